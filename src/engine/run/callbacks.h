@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pondra {
+
+/// The host's callback objects.
+struct EngineCallbacks {};
+
+}  // namespace pondra

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pondra {
+
+/// The working extent.
+struct MapExtent {};
+
+}  // namespace pondra

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pondra {
+
+/// How thorough each stage is.
+struct QualitySettings {};
+
+}  // namespace pondra

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pondra {
+
+/// What the run holds for each feature.
+struct FeatureStore {};
+
+}  // namespace pondra

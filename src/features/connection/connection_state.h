@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pondra {
+
+/// Where street pieces meet.
+struct ConnectionState {};
+
+}  // namespace pondra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cmath>
+
+#include "geometry/point.h"
+
+namespace pondra {
+
+/// A shift and a scale between two coordinate systems: map units to raster units, or back.
+struct MapTransform {
+  double ox = 0.0;  ///< The source origin.
+  double oy = 0.0;
+  double tx = 0.0;  ///< The target origin.
+  double ty = 0.0;
+  double sx = 1.0;  ///< The scale; a negative one mirrors.
+  double sy = 1.0;
+
+  Point2D MapPoint(Point2D point) const { return {(point.x - ox) * sx + tx, (point.y - oy) * sy + ty}; }
+
+  /// A size, width or distance. Only the horizontal scale counts.
+  double MapLength(double length) const { return length * std::abs(sx); }
+};
+
+}  // namespace pondra
