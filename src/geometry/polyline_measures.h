@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "geometry/point.h"
+
+namespace pondra {
+
+class Polyline;
+
+/// The point at `fraction` of the length. Below 0 and above 1 the line is continued straight beyond its end.
+/// A line of no length gives its last point, one without points (0, 0).
+Point2D PolylinePointAtFraction(const Polyline& line, double fraction);
+
+/// The fraction of the length at which `point` lies on the line; negative on its continuation behind the start.
+/// The point is not projected: any other point counts as lying beyond the end, by its distance from the last point.
+/// A line of two points only compares x (y when it is vertical). A line of no length gives 0.
+double PolylineFractionAtPoint(const Polyline& line, Point2D point);
+
+/// The crossing of the segment `from`-`to` with the line that is nearest to `from`. Ends count; parallels never cross.
+std::optional<Point2D> NearestPolylineCrossing(const Polyline& line, Point2D from, Point2D to);
+
+struct PolylineCrossing {
+  Point2D point;
+  Point2D normal;  ///< The unit normal of the crossed segment, pointing the way that the crossing segment runs.
+};
+
+/// `NearestPolylineCrossing` with the line's normal there.
+std::optional<PolylineCrossing> NearestPolylineCrossingNormal(const Polyline& line, Point2D from, Point2D to);
+
+/// The area of a closed ring, positive when it runs clockwise. No closing edge is added to an open one.
+double PolylineSignedArea(const Polyline& ring);
+
+/// The sharpest change of direction between consecutive segments, in degrees from 0 to 180; 0 below three points.
+double MaxTurnAngle(std::span<const Point2D> points);
+
+}  // namespace pondra
