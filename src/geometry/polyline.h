@@ -1,0 +1,101 @@
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "geometry/envelope.h"
+#include "geometry/point.h"
+
+namespace pondra {
+
+class Path;
+
+/// The engine's general list of points, counted from 0. Its cumulative lengths and its envelope are computed when first
+/// asked for, and kept (also by a copy) until the points may have changed.
+class Polyline {
+ public:
+  Polyline() = default;
+  explicit Polyline(std::vector<Point2D> points) : m_points(std::move(points)) {}
+  Polyline(int count, Point2D point) : m_points(count, point) {}
+
+  const std::vector<Point2D>& points() const { return m_points; }
+  int Size() const { return static_cast<int>(m_points.size()); }
+  bool Empty() const { return m_points.empty(); }
+  const Point2D& operator[](int index) const { return m_points[index]; }
+  const Point2D& First() const { return m_points.front(); }
+  const Point2D& Last() const { return m_points.back(); }
+  auto begin() const { return m_points.begin(); }
+  auto end() const { return m_points.end(); }
+
+  /// Whether the first and the last point are exactly equal. True for a single point, false for none.
+  bool IsClosed() const { return !Empty() && First() == Last(); }
+
+  /// The distance along the line to each point: 0 first, the whole length last.
+  const std::vector<double>& CumulativeLengths() const {
+    if (!m_lengthsValid) ComputeCumulativeLengths();
+    return m_lengths;
+  }
+
+  /// The extent of the points; all zero when there are none.
+  const ZtEnvelope& Envelope() const {
+    if (!m_envelopeValid) ComputeEnvelope();
+    return m_envelope;
+  }
+
+  /// Access for writing, which drops the caches: read through the members above instead. Finish writing before you next
+  /// ask for a length or the envelope.
+  std::vector<Point2D>& MutablePoints() {
+    InvalidateCaches();
+    return m_points;
+  }
+  Point2D& At(int index) { return MutablePoints()[index]; }
+  Point2D& Front() { return MutablePoints().front(); }
+  Point2D& Back() { return MutablePoints().back(); }
+
+  void Reserve(int count) { m_points.reserve(count); }
+  void Append(Point2D point) { MutablePoints().push_back(point); }
+
+  /// Cuts the line to `count` points, or fills it up with copies of `point`.
+  void Resize(int count, Point2D point = {}) { MutablePoints().resize(count, point); }
+  void AssignRepeated(int count, Point2D point) { MutablePoints().assign(count, point); }
+
+  /// Removes the points from index `first` up to, but not including, `last`.
+  void EraseRange(int first, int last);
+  Polyline& Reverse();
+
+  /// Removes all points, and keeps their room for the next use.
+  void Clear() { MutablePoints().clear(); }
+
+  /// Removes all points and gives back all memory.
+  void ReleaseStorage() { *this = Polyline(); }
+  void Swap(Polyline& other) { std::swap(*this, other); }
+
+ private:
+  void InvalidateCaches() { m_lengthsValid = m_envelopeValid = false; }
+  void ComputeCumulativeLengths() const;
+  void ComputeEnvelope() const;
+
+  std::vector<Point2D> m_points;
+  mutable std::vector<double> m_lengths;
+  mutable ZtEnvelope m_envelope;
+  mutable bool m_lengthsValid = false;
+  mutable bool m_envelopeValid = false;
+};
+
+/// The whole length; 0 without points.
+inline double PolylineLength(const Polyline& line) { return line.Empty() ? 0.0 : line.CumulativeLengths().back(); }
+
+/// The factor that turns a distance along the line into percent of its length; 0 for a line without length.
+double PolylinePercentPerUnit(const Polyline& line);
+
+/// Appends the vertices of a path.
+void AppendPathToPolyline(Polyline& line, const Path& path);
+
+/// Appends the vertices of a path there and back again, which outlines a line as a ring without area.
+void AppendPathOutlineToPolyline(Polyline& line, const Path& path);
+
+/// Appends a polyline of `count` points (0, 0) and returns it, for the caller to fill in.
+Polyline& AppendZeroPolyline(std::vector<Polyline>& lines, int count);
+
+}  // namespace pondra
