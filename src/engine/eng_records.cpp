@@ -14,31 +14,79 @@
 #include "engine/store/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_state.h"
+#include "features/obstacles/obstacle_state.h"
 #include "model/features/feature_tables.h"
 #include "model/features/prepared_areas.h"
 #include "model/labels/split_candidates.h"
+#include "placement/contour/contour_slopes.h"
+#include "placement/label_order.h"
+#include "placement/label_pair_state.h"
+#include "placement/label_status_counts.h"
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/pass_state.h"
+#include "placement/priority_state.h"
+#include "positions/area/area_generation_state.h"
+#include "positions/common/generation_state.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/layout_state.h"
+#include "positions/common/layout/shape_cache_state.h"
+#include "positions/common/layout/work_record_state.h"
+#include "positions/filter/filter_scratch.h"
+#include "positions/filter/zone_grid_state.h"
+#include "positions/path/curve_fit_state.h"
+#include "positions/path/path_cursor.h"
+#include "positions/path/working_path_state.h"
+#include "positions/point/label_outline.h"
+#include "positions/point/point_feature_grid.h"
+#include "positions/street/adjust/part_adjustment_state.h"
+#include "positions/street/generate/line_end_state.h"
+#include "positions/street/generate/street_pass_state.h"
+#include "positions/street/words/laid_words.h"
+#include "positions/street/words/part_angle_state.h"
+#include "positions/street/words/street_step_state.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/cost/score_state.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/labels/label_raster_state.h"
+#include "raster/raster_window.h"
+#include "report/capacity_table.h"
+#include "report/report_line.h"
+#include "report/run_statistics.h"
+#include "text/abbreviation/abbreviation_state.h"
+#include "text/abbreviation/dictionary_set.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/char_slot_cache.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
+namespace {
 
-EngRecords::EngRecords()
-    : m_objects(std::make_unique<EngineObjects>()),
-      m_options(std::make_unique<EngineOptions>()),
-      m_callbacks(std::make_unique<EngineCallbacks>()),
-      m_transforms(std::make_unique<MapTransforms>()),
-      m_quality(std::make_unique<QualitySettings>()),
-      m_runState(std::make_unique<RunState>()),
-      m_stageSnapshots(std::make_unique<StageSnapshots>()),
-      m_mapExtent(std::make_unique<MapExtent>()),
-      m_changeTracking(std::make_unique<ChangeTracking>()),
-      m_positionBudget(std::make_unique<PositionBudget>()),
-      m_results(std::make_unique<RunResults>()),
-      m_featureStore(std::make_unique<FeatureStore>()),
-      m_labelStore(std::make_unique<LabelStore>()),
-      m_featureTables(std::make_unique<FeatureTables>()),
-      m_preparedAreas(std::make_unique<PreparedAreas>()),
-      m_splitCandidates(std::make_unique<SplitCandidates>()),
-      m_connectionState(std::make_unique<ConnectionState>()) {}
+template <typename... Records>
+void Renew(std::unique_ptr<Records>&... records) {
+  ((records = std::make_unique<Records>()), ...);
+}
+
+}  // namespace
+
+EngRecords::EngRecords() {
+  Renew(m_objects, m_options, m_callbacks, m_transforms, m_quality, m_runState, m_stageSnapshots, m_mapExtent,
+        m_changeTracking, m_positionBudget, m_results, m_featureStore, m_labelStore, m_featureTables, m_preparedAreas,
+        m_splitCandidates, m_connectionState, m_dictionarySet);
+  ResetStageRecords();
+}
 
 EngRecords::~EngRecords() = default;
+
+void EngRecords::ResetStageRecords() {
+  Renew(m_obstacleGroups);
+  Renew(m_currentLabel, m_charSlotCache, m_fitScale, m_abbreviation);
+  Renew(m_rasterWindow, m_featureRaster, m_labelRaster, m_scoreState, m_localAreaGrid);
+  Renew(m_generation, m_workRecord, m_corners, m_layout, m_shapeCache, m_workingPaths, m_pathCursor, m_curveFit,
+        m_labelOutline, m_pointFeatureGrid, m_filterScratch, m_zoneGrid, m_areaGeneration);
+  Renew(m_laidWords, m_partAngles, m_streetSteps, m_streetPass, m_lineEnds, m_partAdjustment);
+  Renew(m_labelStatusCounts, m_labelPairs, m_labelOrder, m_priorityBuckets, m_passState, m_distanceCutoffs,
+        m_contourSlopes);
+  Renew(m_capacityTable, m_runStatistics, m_reportLine);
+}
 
 }  // namespace pondra

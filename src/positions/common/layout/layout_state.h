@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pondra {
+
+/// Where a character stands in its word. A cell at a word's end is shrunk on its outer side only.
+enum class CellSide : int8_t { Inner = 0, WordStart = 1, WordEnd = 2 };
+
+/// What steers a layout, and what it found.
+struct LayoutState {
+  bool g_recordGeometryFailure = false;  ///< A text that leaves its path is a failure.
+  bool g_geometryFailed = false;
+  bool g_expandedFootprint = false;  ///< The corner arrays still hold the plain footprint, ready to be grown.
+
+  double m_placeScale1 = 1.0;  ///< Shrinks the character cells along the baseline.
+  double m_placeScale2 = 1.0;  ///< Shrinks them across it.
+  CellSide m_cellSideCode = CellSide::Inner;
+
+  double g_maxCharTurn = 0.0;      ///< The sharpest turn between two characters, in degrees.
+  double g_measuredOverrun = 0.0;  ///< How far the text runs past an end of its path.
+
+  bool testAreaContainment = false;  ///< A curved area layout tests its cells against the area.
+  bool leavesArea = false;           ///< It found one outside.
+
+  /// Back to cells of full size.
+  void ResetCellScale() {
+    m_placeScale1 = m_placeScale2 = 1.0;
+    m_cellSideCode = CellSide::Inner;
+  }
+};
+
+}  // namespace pondra

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "raster/raster_grid.h"
+#include "raster/span_undo_list.h"
+
+namespace pondra {
+
+/// The footprints of the labels at their chosen positions.
+struct LabelRaster {
+  RasterGrid m_labelRaster;
+  int32_t m_labelRasterMode = 1;  ///< The footprints written: 0 the plain ones, 1 those grown by the buffer.
+  SpanUndoList erased;            ///< The erase of the label that was taken out last. Reset it when a label moves.
+};
+
+}  // namespace pondra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace pondra {
+
+/// A raster of 16-bit weights. Columns and rows start at 1, and the cells of one column are contiguous. A cell's weight
+/// is its value shifted left by the level shift.
+class RasterGrid {
+ public:
+  /// Gives the raster its size, with every cell 0.
+  void Allocate(int32_t columns, int32_t rows) {
+    m_cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+    m_columns = columns;
+    m_rows = rows;
+  }
+  void Free() { *this = {}; }
+  void Clear() { std::fill(m_cells.begin(), m_cells.end(), 0); }
+
+  int32_t Columns() const { return m_columns; }
+  int32_t Rows() const { return m_rows; }
+  int32_t LevelShift() const { return m_levelShift; }
+  void SetLevelShift(int32_t shift) { m_levelShift = shift; }
+
+  uint16_t& Cell(int32_t column, int32_t row) { return m_cells[Index(column, row)]; }
+  const uint16_t& Cell(int32_t column, int32_t row) const { return m_cells[Index(column, row)]; }
+
+  friend bool operator==(const RasterGrid&, const RasterGrid&) = default;
+
+ private:
+  size_t Index(int32_t column, int32_t row) const {
+    assert(column >= 1 && column <= m_columns && row >= 1 && row <= m_rows);
+    return static_cast<size_t>(column - 1) * static_cast<size_t>(m_rows) + static_cast<size_t>(row - 1);
+  }
+
+  std::vector<uint16_t> m_cells;
+  int32_t m_columns = 0;
+  int32_t m_rows = 0;
+  int32_t m_levelShift = 0;
+};
+
+}  // namespace pondra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pondra {
+
+/// How many shorter forms a label's text has. Levels count through the dictionary forms, then the further ones.
+struct AbbreviationLevels {
+  int32_t dictionary = 0;
+  int32_t further = 0;
+  int32_t hyphenations = 0;
+};
+
+/// The shorter forms of one label's text, and which of them is in use.
+struct AbbreviationState {
+  bool m_abbActive = false;
+  int32_t m_abbCurrentLabel = 0;  ///< The label whose forms are built; 0 for none.
+  int32_t m_abbCurrentLevel = 0;  ///< The form that stands in its text now; 0 is the full text.
+  int32_t m_abbCurrentMode = 0;   ///< 1 when that form may be hyphenated.
+  AbbreviationLevels g_abbLevels;
+  std::vector<int32_t> g_hyphenPointByLevel;  ///< Characters before the hyphen; 0 for no hyphen.
+
+  int32_t g_textHoldLabel = 0;  ///< While it is not 0, a text stays abbreviated when it is asked to reset.
+
+  int32_t m_wordCountLabel = 0;  ///< The label whose largest word count was found last, and that count.
+  int32_t m_wordCount = 0;
+
+  /// Forgets the label and its forms.
+  void Reset() {
+    m_abbCurrentLabel = m_abbCurrentLevel = m_abbCurrentMode = 0;
+    g_abbLevels = {};
+    g_textHoldLabel = 0;
+    m_wordCountLabel = 0;
+  }
+};
+
+}  // namespace pondra
