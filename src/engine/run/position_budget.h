@@ -1,8 +1,27 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pondra {
 
+class Eng;
+
 /// How many trial positions the run may hold.
-struct PositionBudget {};
+struct PositionBudget {
+  double m_numTrlPsnsMax = 0.0;   ///< The budget of the run.
+  double m_numTrlPsnsUsed = 0.0;  ///< What all labels hold at the moment; their position lists keep it in step.
+};
+
+/// Sets the budget to what the memory leaves beside features, labels and rasters, or to the registry's value.
+/// Throws std::bad_alloc when that is less than one position for each active label.
+void CalcMaxNumTrialPositions(Eng& eng);
+
+/// How many more trial positions label `ilab` may take: at least its even share of the run's budget (twice or three
+/// times that in the later stages), and more while every label after it still has its share left. 0 when no label is
+/// active.
+int32_t TrialPositionAllowance(const Eng& eng, int ilab);
+
+/// Counts positions that a label has taken, or given back when `count` is negative.
+void AddUsedTrialPositions(Eng& eng, double count);
 
 }  // namespace pondra
