@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/features/feature_list.h"
+
+namespace pondra {
+
+struct NodeBranchGraph;
+
+/// A list of lines that can join those which continue one another.
+class LineFtrList : public FtrList {
+ public:
+  using FtrList::FtrList;
+
+  /// Becomes a copy of `source` and joins its lines at the nodes of `graph`. False when that could not be done.
+  bool BuildConnectivity(const LineFtrList& source, NodeBranchGraph& graph);
+};
+
+/// The lines of a run: joined by stricter rules than the host's list, and never by editing a feature of the host.
+class RouteMap final : public LineFtrList {
+ public:
+  RouteMap(Eng& eng, int32_t labellingMode) : LineFtrList(eng, TableRole::Placement), m_labellingMode(labellingMode) {}
+
+  /// 1 for "Minimise", else "Unambiguous".
+  int32_t labellingMode() const { return m_labellingMode; }
+
+ private:
+  int32_t m_labellingMode;
+};
+
+}  // namespace pondra
