@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "geometry/envelope.h"
+
+namespace pondra {
+
+class Eng;
+struct TrialPosition;
+
+/// Positions are held by handle, so a reference to one stays good while its list grows or is reordered.
+using TrialPositionHandle = std::shared_ptr<TrialPosition>;
+
+/// The trial positions of one label, numbered from 1 in list order. Every change of their number is mirrored in the
+/// engine's `m_numTrlPsnsUsed`, from which the position budget is shared out. The engine must outlive the list.
+class TrialPositionOwner {
+ public:
+  explicit TrialPositionOwner(Eng& eng) : m_engine(&eng) {}
+  TrialPositionOwner(const TrialPositionOwner&) = delete;
+  TrialPositionOwner& operator=(const TrialPositionOwner&) = delete;
+  ~TrialPositionOwner();
+
+  Eng& engine() const { return *m_engine; }
+
+  bool HasPositions() const { return !m_positions.empty(); }
+  int PositionCount() const { return static_cast<int>(m_positions.size()); }
+
+  /// Position `ipos`, 1 to `PositionCount()`.
+  TrialPosition& Position(int ipos) const { return *m_positions[static_cast<size_t>(ipos - 1)]; }
+
+  /// All of them, for walking or reordering.
+  std::span<TrialPositionHandle> Positions() { return m_positions; }
+  std::span<const TrialPositionHandle> Positions() const { return m_positions; }
+
+  /// Appends a position with its defaults. Generators call `AppendLabelTrialPosition`, which also equips it.
+  TrialPosition& AddTrialPosition();
+
+  /// Drops the last position, a candidate that has proved useless. Does nothing to an empty list.
+  void PopTrialPosition();
+
+  /// The same for a generator that counts its candidates.
+  void PopTrialPosition(int& counter) {
+    PopTrialPosition();
+    --counter;
+  }
+
+  /// Drops every position, frees the storage and empties `TrlPsnsBnds`.
+  void ClearTrialPositions();
+
+  /// Drops the positions whose mark is not 0, the first mark being that of position 1. Those past the last mark stay.
+  /// The rest keep their order, and spare storage is given back.
+  void RemoveMarkedPositions(std::span<const uint8_t> marks);
+
+  /// The box around the stored bounds of all positions. It counts as empty while it has no width.
+  Envelope TrlPsnsBnds;
+
+ protected:
+  /// Passes an empty list, or one whose positions are counted there, to another engine.
+  void SetEngine(Eng& eng) { m_engine = &eng; }
+
+ private:
+  void CountPositions(int change);
+
+  Eng* m_engine;
+  std::vector<TrialPositionHandle> m_positions;
+};
+
+}  // namespace pondra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace pondra {
+
+/// A part of a record that only some records need, so it costs one pointer until it is first written. An absent part
+/// reads as its defaults, and a copy of the record gets a part of its own.
+template <typename Record>
+class SubRecord {
+ public:
+  SubRecord() = default;
+  SubRecord(const SubRecord& other) : m_record(other.m_record ? std::make_unique<Record>(*other.m_record) : nullptr) {}
+  SubRecord(SubRecord&&) noexcept = default;
+  SubRecord& operator=(const SubRecord& other) { return *this = SubRecord(other); }
+  SubRecord& operator=(SubRecord&&) noexcept = default;
+  ~SubRecord() = default;
+
+  bool Exists() const { return m_record != nullptr; }
+
+  /// For reading. Creates nothing.
+  const Record& operator*() const { return m_record ? *m_record : c_defaults; }
+  const Record* operator->() const { return &**this; }
+
+  /// For writing. Creates the part, with its defaults, when it is absent.
+  Record& Edit() {
+    if (!m_record) m_record = std::make_unique<Record>();
+    return *m_record;
+  }
+
+  void Remove() { m_record.reset(); }
+
+ private:
+  static inline const Record c_defaults{};
+
+  std::unique_ptr<Record> m_record;
+};
+
+}  // namespace pondra
