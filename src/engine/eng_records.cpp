@@ -71,7 +71,7 @@ void Renew(std::unique_ptr<Records>&... records) {
 EngRecords::EngRecords() {
   Renew(m_objects, m_options, m_callbacks, m_transforms, m_quality, m_runState, m_stageSnapshots, m_mapExtent,
         m_changeTracking, m_positionBudget, m_results, m_featureStore, m_labelStore, m_featureTables, m_preparedAreas,
-        m_splitCandidates, m_connectionState, m_dictionarySet);
+        m_splitCandidates, m_connectionState, m_connectionStateBackup, m_dictionarySet);
   ResetStageRecords();
 }
 

@@ -93,6 +93,7 @@ class EngRecords {
   PreparedAreas& preparedAreas() const { return *m_preparedAreas; }
   SplitCandidates& splitCandidates() const { return *m_splitCandidates; }
   ConnectionState& connectionState() const { return *m_connectionState; }
+  ConnectionState& connectionStateBackup() const { return *m_connectionStateBackup; }
   ObstacleGroups& obstacleGroups() const { return *m_obstacleGroups; }
 
   // Text.
@@ -164,6 +165,7 @@ class EngRecords {
   std::unique_ptr<PreparedAreas> m_preparedAreas;
   std::unique_ptr<SplitCandidates> m_splitCandidates;
   std::unique_ptr<ConnectionState> m_connectionState;
+  std::unique_ptr<ConnectionState> m_connectionStateBackup;
   std::unique_ptr<DictionarySet> m_dictionarySet;
 
   // Renewed for each run.
