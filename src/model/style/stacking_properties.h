@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "model/api/style.h"
+#include "model/object.h"
+
+namespace pondra {
+
+using PondraEngine::SeparatorFlags;
+using PondraEngine::SeparatorType;
+using PondraEngine::StackingRules;
+
+/// Whether a line always breaks at such a character.
+constexpr bool IsForcedSeparator(SeparatorType type) { return type >= SeparatorType::ForcedDropped; }
+
+/// Whether a break at such a character takes it out of the text.
+constexpr bool IsInvisibleSeparator(SeparatorType type) {
+  return type == SeparatorType::Dropped || type == SeparatorType::ForcedDropped;
+}
+
+/// Where the labels of a class may be broken into lines. The limits are the host's, unchecked.
+class StackingProperties final : public PondraEngine::StackingProperties, public Object, public StackingRules {
+ public:
+  explicit StackingProperties(const StackingRules& rules = {});
+
+  void Reset() override;
+  void AddSeparator(char16_t character, SeparatorFlags flags) override { m_separators[character] = flags; }
+  SeparatorType GetSeparatorType(char16_t character) const override;
+  SeparatorFlags GetSeparatorFlags(char16_t character) const override;
+
+  /// Exchanges left and right justification, for a mirrored map.
+  void MirrorJustification();
+
+ private:
+  std::map<char16_t, SeparatorFlags> m_separators;
+};
+
+/// How the lines of a stacked label are lined up.
+enum class StackJustification : int32_t {
+  BySide = 1,       ///< Flush towards the feature when beside it, centred when above or below it.
+  LeftOrRight = 2,  ///< Flush towards the feature, never centred.
+  Left = 3,
+  Right = 4,
+  Centre = 5,
+};
+
+/// The justification that the three flags of `stacking` ask for; Centre without stacking properties.
+StackJustification SplitJustificationMode(const StackingProperties* stacking);
+
+}  // namespace pondra
