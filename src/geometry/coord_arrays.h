@@ -28,7 +28,7 @@ Envelope CoordArraysExtent(CoordArrays points);
 /// The length of the line through the points; 0 for fewer than two.
 double CoordArraysLength(CoordArrays points);
 
-/// `base` plus the lengths of the first `numSegments` segments, or of all that there are.
+/// `base` plus the lengths of the first `numSegments` segments. A negative or too large number stands for all of them.
 double CoordArraysPartialLength(CoordArrays points, int numSegments, double base = 0.0);
 
 /// Reverses the order of the points in place.
