@@ -33,8 +33,8 @@
 #include "positions/common/layout/work_record_state.h"
 #include "positions/filter/filter_scratch.h"
 #include "positions/filter/zone_grid_state.h"
+#include "positions/path/chord_cursor.h"
 #include "positions/path/curve_fit_state.h"
-#include "positions/path/path_cursor.h"
 #include "positions/path/working_path_state.h"
 #include "positions/point/label_outline.h"
 #include "positions/point/point_feature_grid.h"
@@ -81,7 +81,7 @@ void EngRecords::ResetStageRecords() {
   Renew(m_obstacleGroups);
   Renew(m_currentLabel, m_charSlotCache, m_fitScale, m_abbreviation);
   Renew(m_rasterWindow, m_featureRaster, m_labelRaster, m_scoreState, m_localAreaGrid);
-  Renew(m_generation, m_workRecord, m_corners, m_layout, m_shapeCache, m_workingPaths, m_pathCursor, m_curveFit,
+  Renew(m_generation, m_workRecord, m_corners, m_layout, m_shapeCache, m_workingPaths, m_chordCursor, m_curveFit,
         m_labelOutline, m_pointFeatureGrid, m_filterScratch, m_zoneGrid, m_areaGeneration);
   Renew(m_laidWords, m_partAngles, m_streetSteps, m_streetPass, m_lineEnds, m_partAdjustment);
   Renew(m_labelStatusCounts, m_labelPairs, m_labelOrder, m_priorityBuckets, m_passState, m_distanceCutoffs,

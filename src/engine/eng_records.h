@@ -42,7 +42,7 @@ struct ObstacleGroups;
 struct PartAdjustment;
 struct PartAngles;
 struct PassState;
-struct PathCursor;
+struct ChordCursor;
 struct PointFeatureGrid;
 struct PositionBudget;
 struct PreparedAreas;
@@ -117,7 +117,7 @@ class EngRecords {
   LayoutState& layout() const { return *m_layout; }
   ShapeCache& shapeCache() const { return *m_shapeCache; }
   WorkingPaths& workingPaths() const { return *m_workingPaths; }
-  PathCursor& pathCursor() const { return *m_pathCursor; }
+  ChordCursor& chordCursor() const { return *m_chordCursor; }
   CurveFit& curveFit() const { return *m_curveFit; }
   LabelOutline& labelOutline() const { return *m_labelOutline; }
   PointFeatureGrid& pointFeatureGrid() const { return *m_pointFeatureGrid; }
@@ -185,7 +185,7 @@ class EngRecords {
   std::unique_ptr<LayoutState> m_layout;
   std::unique_ptr<ShapeCache> m_shapeCache;
   std::unique_ptr<WorkingPaths> m_workingPaths;
-  std::unique_ptr<PathCursor> m_pathCursor;
+  std::unique_ptr<ChordCursor> m_chordCursor;
   std::unique_ptr<CurveFit> m_curveFit;
   std::unique_ptr<LabelOutline> m_labelOutline;
   std::unique_ptr<PointFeatureGrid> m_pointFeatureGrid;

@@ -14,7 +14,7 @@ struct PathPlace {
 };
 
 /// The chord that a walk along a working path has reached.
-struct PathCursor {
+struct ChordCursor {
   PathPlace g_chordStart;
   PathPlace g_chordEnd;
   int32_t searchHint = 0;  ///< The segment, from 0, at which the next search starts.
