@@ -1,0 +1,38 @@
+#pragma once
+
+// The form that a label takes at a trial position: its size, its offset and its line breaks. These routines carry it
+// between the position and the engine's working values.
+
+namespace pondra {
+
+class Eng;
+
+/// Makes the position's compression and reduction the current ones and measures the label with them. A label that
+/// cannot shrink gets the full size, and is not measured.
+void ApplyPositionReduction(Eng& eng, int ilab, int ipos);
+
+/// Stores the current compression and reduction in the position.
+void StorePositionReduction(Eng& eng, int ilab, int ipos);
+
+/// Sets the current label's `offsetFraction` and `offsetIncrement` to those of a position, and returns its
+/// `PositionOffsetStep`. With label 0 they are those of the regeneration in progress, and the result is its mode.
+int LoadPositionOffset(Eng& eng, int ilab, int ipos);
+
+/// Gives a position the line breaks of split `splitId` of `m_labelSplits`, forced breaks included, and notes the split
+/// in `m_partMaskAll`. Nothing for a label that is not in part mode.
+void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId);
+
+/// The slot, from 1, that holds the shape of the position's split and justification in the label's shape cache.
+int WorkTableSlotOfPosition(const Eng& eng, int ilab, int ipos);
+
+/// Whether the first line of the split label whose work record is loaded is at least as wide as the second.
+bool CompareWordWidthEntries(const Eng& eng);
+
+/// The number, 1 to 96, of the position around a point that lies in a direction given in degrees. The numbers run
+/// clockwise; 96 is at 135 degrees, and twice as wide as the others.
+int PointPositionIndexAtAngle(double angle);
+
+/// A number brought into 1..6 by whole multiples of 6.
+int WrapIndex1To6(int number);
+
+}  // namespace pondra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/store/position_accessors.h"
+
+// Questions about the positions of street labels, whose text is laid word by word in one to three pieces.
+
+namespace pondra {
+
+/// The words, from 1, of the first and the last piece. Unsplit text is one piece; `splId` 1 halves it, and the other
+/// splits take one word off. Of more than 8 words, always just the first and the last word.
+NumberRange FirstPieceWordRange(const Eng& eng, int ilab, int ipos);
+NumberRange LastPieceWordRange(const Eng& eng, int ilab, int ipos);
+
+/// The words between those two pieces; 0 to 0 unless the text is in three.
+NumberRange MiddlePieceWordRange(const Eng& eng, int ilab, int ipos);
+
+bool IsThreePieceSplit(const Eng& eng, int ilab, int ipos);
+
+/// Whether one of the positions from `first` to `last` - 1 lays the text in the same form as position `last`.
+bool HasEquivalentStreetPosition(const Eng& eng, int ilab, int first, int last);
+
+/// Whether the pieces stand a word space apart, or less than 0.01 short of it.
+bool PartsSeparatedEnough(Eng& eng, int ilab, int ipos);
+
+/// Which of the quality's two sets of length factors applies.
+enum class StreetSide { Along, Beside };
+
+/// The length of a working path times each of the four factors: the label widths above which further passes are tried.
+std::array<double, 4> ScaleWorkingPathLength(const Eng& eng, int slot, StreetSide side = StreetSide::Along);
+
+/// Marks every generation pass as still to be run.
+void ClearPartFlagTable(Eng& eng);
+
+/// Marks the passes of one line-end mode, 0 to 3, as done for every split level.
+void SetPartFlagRow(Eng& eng, int lineEndMode);
+
+/// Stores, for the numbering of size variants, how many values each size step has, from the largest value of each.
+void SetLineWorkTableExtents(Eng& eng, int maxCompression, int maxReduction, int maxShift, int maxSpacing);
+
+}  // namespace pondra
