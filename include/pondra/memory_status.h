@@ -5,6 +5,8 @@
 
 namespace pondra {
 
+inline constexpr uint64_t c_bytesPerKilobyte = 1024;
+
 /// The machine's memory in bytes. A figure that the system does not tell is 0.
 struct MemoryStatusRecord {
   uint64_t totalPhysical = 0;

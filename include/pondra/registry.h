@@ -61,7 +61,8 @@ class RegistryKey {
   /// Adds or replaces a value. The key must exist.
   RegistryStatus SetValue(std::u16string_view name, const RegistryValue& value) const;
 
-  /// Removes the key with its values and all keys below it.
+  /// Removes the key with its values and all keys below it. A key above it that the file names only as part
+  /// of these keys goes with them.
   RegistryStatus DeleteTree() const;
 
  private:
