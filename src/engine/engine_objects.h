@@ -44,6 +44,7 @@ struct EngineObjects {
   std::map<int32_t, LabelClass*> m_labelClasses;  ///< The class last made under each key.
   std::vector<LabelClass*> m_unmirroredClasses;   ///< The classes that no run has mirrored yet.
   std::map<std::u16string, CountedPtr<Dictionary>, std::less<>> m_dictionaries;
+  int32_t m_numPropertiesMade = 0;  ///< The creation number of the newest placement properties.
 };
 
 /// The part of AddEngineObject that is the same for every type.

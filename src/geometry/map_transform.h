@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 
 #include "geometry/point.h"
 
@@ -19,6 +20,9 @@ struct MapTransform {
 
   /// A size, width or distance. Only the horizontal scale counts.
   double MapLength(double length) const { return length * std::abs(sx); }
+
+  /// Maps each of the lengths in its place.
+  void MapLengths(std::same_as<double> auto&... lengths) const { ((lengths = MapLength(lengths)), ...); }
 };
 
 }  // namespace pondra

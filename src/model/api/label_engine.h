@@ -70,7 +70,7 @@ class LabelEngine {
   /// An empty class under a key of the host's choice. An earlier class of that key stays valid for its labels.
   virtual LabelClass* CreateLabelClass(int32_t key) = 0;
 
-  /// `metrics` may be null. `widthFactor` is in percent; a `wordSpacing` of 0 takes the font's default.
+  /// `metrics` may be null. A `widthFactor` of 1 is the normal width; a `wordSpacing` of 0 takes the font's default.
   virtual Font* CreateFont(double size, FontMetrics* metrics, double widthFactor, double lineHeight,
                            double characterSpacing, double wordSpacing, int32_t hostValue, int32_t kind) = 0;
   virtual FontMetrics* CreateFontMetrics() = 0;

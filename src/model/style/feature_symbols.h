@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the symbol of feature `iftr` says. A feature without a symbol has no weight and no size.
+// What the symbol of feature `iftr` says.
 namespace pondra {
 
 class Eng;

@@ -1,0 +1,50 @@
+#include "model/style/stacking_properties.h"
+
+#include <utility>
+
+namespace pondra {
+namespace {
+
+/// Parts the segments of a label's text.
+constexpr char16_t c_builtInSeparator = u'\x01';
+
+SeparatorType TypeOf(SeparatorFlags flags) {
+  if (!flags.visible) return flags.forced ? SeparatorType::ForcedDropped : SeparatorType::Dropped;
+  if (flags.breakAfter) return flags.forced ? SeparatorType::ForcedEndsLine : SeparatorType::EndsLine;
+  return flags.forced ? SeparatorType::ForcedStartsLine : SeparatorType::StartsLine;
+}
+
+}  // namespace
+
+StackingProperties::StackingProperties(const StackingRules& rules) : StackingRules(rules) {
+  if (!justifyLeft && !justifyCentre && !justifyRight) justifyLeft = justifyCentre = justifyRight = true;
+  Reset();
+}
+
+void StackingProperties::Reset() {
+  m_separators.clear();
+  AddSeparator(c_builtInSeparator, {.forced = true, .visible = false, .breakAfter = true});
+}
+
+SeparatorType StackingProperties::GetSeparatorType(char16_t character) const {
+  const auto found = m_separators.find(character);
+  return found == m_separators.end() ? SeparatorType::None : TypeOf(found->second);
+}
+
+SeparatorFlags StackingProperties::GetSeparatorFlags(char16_t character) const {
+  const auto found = m_separators.find(character);
+  return found == m_separators.end() ? SeparatorFlags{} : found->second;
+}
+
+void StackingProperties::MirrorJustification() { std::swap(justifyLeft, justifyRight); }
+
+StackJustification SplitJustificationMode(const StackingProperties* stacking) {
+  if (!stacking) return StackJustification::Centre;
+  const bool left = stacking->justifyLeft;
+  const bool centre = stacking->justifyCentre;
+  if (left != stacking->justifyRight) return left ? StackJustification::Left : StackJustification::Right;
+  if (left == centre) return StackJustification::BySide;
+  return centre ? StackJustification::Centre : StackJustification::LeftOrRight;
+}
+
+}  // namespace pondra
