@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 
@@ -11,7 +13,9 @@ namespace pondra {
 /// The sides of a box in walking order.
 enum class BoxSide { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
-constexpr int c_numBoxSides = 4;
+inline constexpr int c_numBoxSides = 4;
+
+enum class BorderDirection { Clockwise, CounterClockwise };
 
 bool PointOnEnvelopeBoundary(const Envelope& box, Point2D point);
 
@@ -23,6 +27,9 @@ double BoxPerimeterDistance(const Envelope& box, Point2D point);
 
 /// The corner at which side `index` begins; the index wraps around in both directions.
 Point2D EnvelopeCorner(const Envelope& box, int index);
+
+/// The corners passed on the way from one side to another, in order. From a side to itself the way is a whole round.
+std::vector<Point2D> CornersPassed(const Envelope& box, BoxSide from, BoxSide to, BorderDirection direction);
 
 /// The point of the box (border or interior) nearest to `point`.
 [[nodiscard]] Point2D ClampPointToBox(const Envelope& box, Point2D point);

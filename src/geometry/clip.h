@@ -24,12 +24,15 @@ std::vector<Polyline> ClipPolylineToEnvelope(const Polyline& source, const Envel
 /// direction. The points lie exactly on the border.
 Polyline ClipSegmentThroughEnvelope(Point2D from, Point2D to, const Envelope& window);
 
-/// The parts of the area inside `ring` that lie within the window, closed along its border. They do not repeat their
-/// first point, and may run either way round.
+/// The parts of the area inside `ring` that lie within the window, closed along its border. Each has three points or
+/// more, does not repeat its first point, and may run either way round.
 std::vector<Polyline> ClipAreaToEnvelope(const Polyline& ring, const Envelope& window);
 
 /// Closes an open line whose ends both lie on the border by the shorter way round the box (clockwise on a tie); any
 /// other line is left as it is. The line may be reversed.
 void ClosePolylineAlongBox(Polyline& line, const Envelope& box);
+
+/// Appends `point` unless the line ends exactly there.
+void AppendPointUnlessRepeated(Polyline& line, Point2D point);
 
 }  // namespace pondra

@@ -43,6 +43,9 @@ class Polyline {
     return m_envelope;
   }
 
+  /// The point of the line nearest to `point`, the first of equally near ones; (0, 0) when there are no points.
+  Point2D NearestPoint(Point2D point) const;
+
   /// Access for writing, which drops the caches: read through the members above instead. Finish writing before you next
   /// ask for a length or the envelope.
   std::vector<Point2D>& MutablePoints() {
@@ -63,6 +66,9 @@ class Polyline {
   /// Removes the points from index `first` up to, but not including, `last`.
   void EraseRange(int first, int last);
   Polyline& Reverse();
+
+  /// Turns the line about `centre` by the angle with the given sine and cosine, counter-clockwise for a positive sine.
+  void RotateAbout(Point2D centre, double sine, double cosine);
 
   /// Removes all points, and keeps their room for the next use.
   void Clear() { MutablePoints().clear(); }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "geometry/coord_arrays.h"
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 
@@ -12,6 +13,13 @@ namespace pondra {
 
 class Path;
 class Polyline;
+
+/// Whether a ray going up from `point` crosses the edge. The ray passes just to the right of a vertex straight above
+/// the point, so a ring that crosses there counts once, and one that only touches twice or not at all.
+constexpr bool EdgePassesAbove(Point2D from, Point2D to, Point2D point) {
+  if ((from.x > point.x) == (to.x > point.x)) return false;
+  return PointOrientation(from, to, point) == (from.x < to.x ? -1 : 1);
+}
 
 enum class RingLocation { Outside = 0, OnVertex = 1, OnEdge = 2, Inside = 3 };
 
@@ -31,6 +39,7 @@ enum class LineSide { Right = -1, Neither = 0, Left = 1 };
 /// The side of the directed line `from`-`to` on which all the points lie, those on the line apart. `Neither` when
 /// there are points on both sides, or none off the line.
 LineSide SideOfPointRun(std::span<const Point2D> points, Point2D from, Point2D to);
+LineSide SideOfPointRun(CoordArrays points, Point2D from, Point2D to);
 
 struct RingCentroid {
   Point2D centre;            ///< For a ring of no area its first point, for an empty one (0, 0).
