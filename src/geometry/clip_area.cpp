@@ -2,6 +2,7 @@
 // area and out of it by turns. The pieces are joined along the stretches that lie in it.
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -126,11 +127,20 @@ void OpenRing(Polyline& ring) {
   if (ring.IsClosed()) ring.EraseRange(0, 1);
 }
 
-/// Whether a piece is what is left of one joined to another, or of a ring that only ran along the border.
+bool StaysOnBorder(const Polyline& ring, const Envelope& window) {
+  Point2D previous = ring.Last();
+  for (const Point2D point : ring) {
+    if (!PointOnEnvelopeBoundary(window, Midpoint(previous, point))) return false;
+    previous = point;
+  }
+  return true;
+}
+
+/// Whether a piece is what is left of one joined to another, or of a ring that only grazed the window from outside.
 bool IsScrap(const Polyline& piece, const Envelope& window) {
-  const auto onBorder = [&window](Point2D point) { return PointOnEnvelopeBoundary(window, point); };
-  return piece.Size() < c_minRingPoints ||
-         (std::ranges::all_of(piece, onBorder) && PolylineCentroid(piece).doubledArea == 0.0);
+  if (piece.Size() < c_minRingPoints) return true;
+  // A ring on the border encloses the whole window or, but for rounding, nothing.
+  return StaysOnBorder(piece, window) && std::abs(PolylineCentroid(piece).doubledArea) < EnvelopeArea(window);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/angle.h"
 #include "geometry/path.h"
 
 namespace pondra {
@@ -15,6 +16,11 @@ void Polyline::EraseRange(int first, int last) {
 Polyline& Polyline::Reverse() {
   std::ranges::reverse(MutablePoints());
   return *this;
+}
+
+void Polyline::RotateAbout(Point2D centre, double sine, double cosine) {
+  if (sine == 0.0 && cosine == 1.0) return;
+  for (Point2D& point : MutablePoints()) point = RotatePoint(point, centre, cosine, sine);
 }
 
 void Polyline::ComputeCumulativeLengths() const {

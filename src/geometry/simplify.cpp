@@ -138,7 +138,8 @@ void StartRingAtMinimumVertex(Polyline& ring) {
   if (ring.Size() < 2) return;
   const bool closed = ring.IsClosed();
   const auto vertices = std::span(ring.MutablePoints()).first(closed ? ring.Size() - 1 : ring.Size());
-  const auto minimum = std::ranges::min_element(vertices, {}, [](Point2D point) { return std::pair(point.x, point.y); });
+  const auto minimum =
+      std::ranges::min_element(vertices, {}, [](Point2D point) { return std::pair(point.x, point.y); });
   std::ranges::rotate(vertices, minimum);
   if (closed) ring.Back() = ring.First();
 }

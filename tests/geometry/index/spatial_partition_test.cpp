@@ -1,0 +1,73 @@
+#include "geometry/index/spatial_partition.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <random>
+
+namespace pondra {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Envelope c_bounds{0, 0, 100, 100};
+
+std::vector<int> Found(const SpatialPartition& tree, const Envelope& box) {
+  std::vector<int> found;
+  tree.Query(box, found);
+  return found;
+}
+
+TEST(SpatialPartition, ReportsLowThenStraddlingThenHighButNoTouchingBox) {
+  SpatialPartition tree(c_bounds);
+  tree.Insert({50, 0, 60, 10}, 1);
+  tree.Insert({45, 0, 55, 10}, 2);
+  tree.Insert({40, 0, 50, 10}, 3);
+  EXPECT_THAT(Found(tree, c_bounds), ElementsAre(3, 2, 1));
+  EXPECT_THAT(Found(tree, {0, 0, 45, 10}), ElementsAre(3));
+}
+
+TEST(SpatialPartition, SplitsAListOnItsThirtyThirdBox) {
+  SpatialPartition tree(c_bounds);
+  for (int number = 1; number <= 31; ++number) tree.Insert({1, 90, 2, 91}, number);
+  tree.Insert({1, 1, 2, 2}, 32);
+  EXPECT_EQ(Found(tree, c_bounds).front(), 1);
+  tree.Insert({1, 90, 2, 91}, 33);
+  EXPECT_EQ(Found(tree, c_bounds).front(), 32);
+}
+
+TEST(SpatialPartition, HoldsManyBoxesThatNoSplitSeparates) {
+  for (const Envelope box : {Envelope{200, 200, 201, 201}, Envelope{7, 7, 7, 7}}) {
+    SpatialPartition tree(c_bounds);
+    for (int number = 1; number <= 100; ++number) tree.Insert(box, number);
+    EXPECT_EQ(Found(tree, {0, 0, 300, 300}).size(), 100u);
+  }
+}
+
+TEST(SpatialPartition, AgreesWithAScanOnRandomBoxes) {
+  std::mt19937 random(1);
+  const auto randomBox = [&random] {
+    const double x = static_cast<double>(random() % 120) - 10;
+    const double y = static_cast<double>(random() % 120) - 10;
+    return Envelope{x, y, x + random() % 8, y + random() % 8};
+  };
+  SpatialPartition tree(c_bounds);
+  std::vector<Envelope> boxes(1500);
+  std::ranges::generate(boxes, randomBox);
+  for (int number = 0; number < std::ssize(boxes); ++number) tree.Insert(boxes[number], number);
+  EXPECT_EQ(tree.Count(), boxes.size());
+
+  for (int trial = 0; trial < 200; ++trial) {
+    const Envelope query = randomBox();
+    std::vector<int> scanned;
+    for (int number = 0; number < std::ssize(boxes); ++number) {
+      if (!EnvelopesDisjoint(boxes[number], query)) scanned.push_back(number);
+    }
+    std::vector<int> found = Found(tree, query);
+    std::ranges::sort(found);
+    ASSERT_EQ(found, scanned);
+  }
+}
+
+}  // namespace
+}  // namespace pondra
