@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/labels/label_metrics.h"
+#include "model/api/style.h"
 
 namespace pondra {
 
@@ -9,6 +9,6 @@ class RawLabel;
 /// The size of character `index`, counted from 0 from the label's first character, in the font that the label is set
 /// in. The host's measures hold where the label has them; elsewhere the font's do, and a space is then as wide as makes
 /// the gap between two words equal the word spacing.
-CharacterExtent LabelCharMetrics(const RawLabel& label, int index);
+PondraEngine::CharacterMetrics LabelCharMetrics(const RawLabel& label, int index);
 
 }  // namespace pondra

@@ -200,6 +200,8 @@ class RawLabel : public Object, public TrialPositionOwner, public SplHelper, pub
     bool runsReversed = false;
   };
 
+  /// Makes the text in use, and its clusters, from the text as given.
+  void PrepareText();
   void BuildAbbreviationVariants();
   void ReverseRightToLeftRuns();
   void BuildCharacterClusters();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "geometry/envelope.h"
+#include "support/counted_ptr.h"
 
 namespace pondra {
 
@@ -13,7 +13,7 @@ class Eng;
 struct TrialPosition;
 
 /// Positions are held by handle, so a reference to one stays good while its list grows or is reordered.
-using TrialPositionHandle = std::shared_ptr<TrialPosition>;
+using TrialPositionHandle = CountedPtr<TrialPosition>;
 
 /// The trial positions of one label, numbered from 1 in list order. Every change of their number is mirrored in the
 /// engine's `m_numTrlPsnsUsed`, from which the position budget is shared out. The engine must outlive the list.
@@ -59,12 +59,13 @@ class TrialPositionOwner {
   Envelope TrlPsnsBnds;
 
  protected:
+  /// Drops all but the first `count` positions, 0 to `PositionCount()`, and gives back their storage.
+  void KeepFirstPositions(int count);
+
   /// Passes an empty list, or one whose positions are counted there, to another engine.
   void SetEngine(Eng& eng) { m_engine = &eng; }
 
  private:
-  void CountPositions(int change);
-
   Eng* m_engine;
   std::vector<TrialPositionHandle> m_positions;
 };

@@ -15,7 +15,7 @@ void WordDistances::Set(int word, double distance) {
 }
 
 TrialPositionExtraFloats& TrialPosition::EditExtra() {
-  if (!extra) extra = std::make_shared<TrialPositionExtraFloats>();
+  if (!extra) extra = MakeCounted<TrialPositionExtraFloats>();
   return *extra;
 }
 

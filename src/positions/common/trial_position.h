@@ -3,12 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "positions/common/sub_record.h"
+#include "support/counted_ptr.h"
 
 namespace pondra {
 
@@ -155,7 +155,7 @@ struct TrialPosition {
   SubRecord<Point2D> ftrAnchor;
 
   /// Shared between a position and its copies. Reach it through `Extra` and `EditExtra`.
-  std::shared_ptr<TrialPositionExtraFloats> extra;
+  CountedPtr<TrialPositionExtraFloats> extra;
 
   Point2D cnt;                 ///< The point about which the label's geometry is built and turned.
   ReductionFactors rdcFactor;  ///< The compression and reduction of the text.

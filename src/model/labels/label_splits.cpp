@@ -1,0 +1,85 @@
+#include "model/labels/label_splits.h"
+
+#include <algorithm>
+
+#include "engine/store/label_store.h"
+#include "model/labels/raw_label.h"
+#include "model/labels/split_search.h"
+#include "model/style/placement_properties.h"
+#include "model/style/stacking_properties.h"
+#include "text/measure/derived_parameters.h"
+
+namespace pondra {
+namespace {
+
+/// A trial position has one bit for each separator of its text.
+constexpr int c_maxMaskedSeparators = 64;
+
+SeparatorType SeparatorTypeAt(const RawLabel& label, int cell) {
+  return label.properties()->GetSeparatorType(LabelChar(label.engine(), cell));
+}
+
+SeparatorClass ClassOf(SeparatorType type) {
+  if (type == SeparatorType::None) return SeparatorClass::None;
+  return IsForcedSeparator(type) ? SeparatorClass::Forced : SeparatorClass::Optional;
+}
+
+void ClassifySeparators(RawLabel& label, TextSpan text) {
+  label.separatorClasses.clear();
+  label.splitStrength = SeparatorClass::None;
+  for (int cell = text.first; cell <= text.last; ++cell) {
+    label.separatorClasses.push_back(ClassOf(SeparatorTypeAt(label, cell)));
+    label.splitStrength = std::max(label.splitStrength, label.separatorClasses.back());
+  }
+}
+
+StackingLimits StackingLimitsOf(const RawLabel& label) {
+  const StackingProperties* const stacking = label.properties()->stackingProperties;
+  if (!stacking) return {};
+  return {stacking->maxLines, stacking->minCharsPerLine, stacking->maxCharsPerLine};
+}
+
+SplitProblem DescribeBreaks(const RawLabel& label, TextSpan text) {
+  SplitProblem problem;
+  problem.numCharacters = text.length();
+  problem.limits = StackingLimitsOf(label);
+  int numSeparators = 0;
+  for (int character = 0; character < text.length(); ++character) {
+    const SeparatorClass separator = label.separatorClasses[character];
+    if (separator != SeparatorClass::None) ++numSeparators;
+    const bool optional = separator == SeparatorClass::Optional && numSeparators <= c_maxMaskedSeparators;
+    const bool always = separator == SeparatorClass::Forced || character == text.length() - 1;
+    if (optional || always) {
+      problem.breakPoints.push_back({character, SeparatorTypeAt(label, text.first + character),
+                                     always ? BreakPoint::c_always : problem.numOptional});
+    }
+    if (optional) ++problem.numOptional;
+  }
+  return problem;
+}
+
+}  // namespace
+
+SplitIdRange BuildLabelSplits(RawLabel& label) {
+  const Eng& eng = label.engine();
+  const TextSpan text = GetLabelCharRange(eng, label.ilab);
+  ClassifySeparators(label, text);
+  SplitProblem problem = DescribeBreaks(label, text);
+  const auto forcedLines = std::ranges::count(label.separatorClasses, SeparatorClass::Forced) + 1;
+
+  std::vector<SplitRecord>& splits = eng.splitCandidates().m_labelSplits;
+  if (problem.numOptional > 0 && forcedLines < problem.limits.maxLines) {
+    problem.prefersStacking = IsStackingCandidate(eng, label.ilab);
+    splits = SearchSplits(problem);
+  } else {
+    splits.assign(1, SplitRecord{});
+  }
+  return {0, static_cast<int>(splits.size()) - 1};
+}
+
+SplitSeparatorTest RawLabel::TestSplitSeparator() const {
+  if (splitIndex <= 0) return {};
+  return {.hasSplit = true, .forced = IsForcedSeparator(SeparatorTypeAt(*this, splitIndex))};
+}
+
+}  // namespace pondra

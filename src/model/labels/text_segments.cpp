@@ -1,0 +1,87 @@
+#include "model/labels/text_segments.h"
+
+#include <algorithm>
+
+namespace pondra {
+namespace {
+
+struct LevelBits {
+  uint8_t first;
+  uint8_t last;
+};
+
+constexpr LevelBits BitsOf(SegmentLevel level) {
+  constexpr LevelBits c_bitsByLevel[] = {{2, 4}, {8, 16}, {32, 64}};
+  return c_bitsByLevel[static_cast<size_t>(level)];
+}
+
+}  // namespace
+
+void TextSegments::OpenSegment(SegmentLevel level, int first) { SetSegmentFlags(first, BitsOf(level).first); }
+
+void TextSegments::CloseSegment(SegmentLevel level, int last) {
+  SetSegmentFlags(last, BitsOf(level).last);
+  ++m_counts[static_cast<size_t>(level)];
+}
+
+void TextSegments::AddSegment(SegmentLevel level, TextRange characters) {
+  OpenSegment(level, characters.first);
+  CloseSegment(level, characters.last);
+}
+
+void TextSegments::ClearSegments(SegmentLevel level) {
+  const LevelBits bits = BitsOf(level);
+  for (uint8_t& flags : m_flags) flags &= ~(bits.first | bits.last);
+  m_counts[static_cast<size_t>(level)] = 0;
+}
+
+void TextSegments::ClearSegments() {
+  m_flags.clear();
+  m_counts = {};
+}
+
+TextRange TextSegments::FindTextSegment(SegmentLevel level, int segment) const {
+  const LevelBits bits = BitsOf(level);
+  int first = m_characterCount;
+  int current = -1;
+  for (int character = 0; character < m_characterCount; ++character) {
+    if (HasFlag(character, bits.first)) {
+      first = character;
+      ++current;
+    }
+    if (HasFlag(character, bits.last) && current == segment) return {first, character};
+  }
+  return {first, first - 1};
+}
+
+void TextSegments::SetSegmentFlags(int character, uint8_t bits) {
+  if (character < 0) return;
+  if (character >= std::ssize(m_flags)) m_flags.resize(character + 1);
+  m_flags[character] |= bits;
+}
+
+bool TextSegments::HasFlag(int character, uint8_t bit) const {
+  return character < std::ssize(m_flags) && (m_flags[character] & bit) != 0;
+}
+
+int TextSegments::WordAt(int character) const {
+  int wordsBegun = 0;
+  for (int earlier = 0; earlier <= character; ++earlier) {
+    if (HasFlag(earlier, BitsOf(SegmentLevel::Word).first)) ++wordsBegun;
+  }
+  return std::max(wordsBegun - 1, 0);
+}
+
+TextRange TextSegments::WordsOf(SegmentLevel level, int segment) const {
+  const TextRange characters = FindTextSegment(level, segment);
+  return {WordAt(characters.first), WordAt(characters.last)};
+}
+
+void TextSegments::CopyToDrawingSegments(SegmentLevel level) {
+  ClearSegments(SegmentLevel::DrawingSegment);
+  for (int segment = 0; segment < Count(level); ++segment) {
+    AddSegment(SegmentLevel::DrawingSegment, FindTextSegment(level, segment));
+  }
+}
+
+}  // namespace pondra

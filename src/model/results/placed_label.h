@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry/quad.h"
+#include "model/labels/formed_label.h"
+
+namespace pondra {
+
+/// A label with its text as placed and a box for every character.
+class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel {
+ public:
+  using pondra::FormedLabel::FormedLabel;
+
+  char16_t GetCharacter(int index) const final { return m_placedText[index]; }
+  const std::u16string& GetPlacedText() const final { return m_placedText; }
+  PondraEngine::CharacterEdge GetCharacterBaseline(int index) const final;
+  Point2D GetCharacterBaselineStart(int index) const final { return GetCharacterBaseline(index).start; }
+  Point2D GetCharacterBaselineEnd(int index) const final { return GetCharacterBaseline(index).end; }
+  Point2D GetCentre() const final;
+  PondraEngine::CharacterEdge GetCharacterLeftEdge(int index) const final;
+  PondraEngine::CharacterEdge GetCharacterRightEdge(int index) const final;
+  PondraEngine::TextSize GetCharacterSize(int index) const final;
+  PondraEngine::TextSize GetOrientedSize() const final;
+  Envelope GetBoundingBox() final;
+  std::array<Point2D, 5> GetBackgroundBox(double marginFactor) final;
+  Point2D GetBackgroundOrigin() final;
+  double GetAverageWordGap() const final;
+  double GetAverageLetterGap() const final;
+  std::vector<Point2D> GetLeaderLine() final;
+  int CountLineBreaks() const final;
+  std::vector<PondraEngine::LineBreak> GetLineBreaks() const final;
+  void ReverseWordOrder() final;
+  bool IsReadingDownward() const final;
+
+  /// Also sets the character count. The spaces of reversed runs become plain spaces again.
+  void SetPlacedText(std::u16string text);
+
+  /// The kerning of two characters of the placed text, in percent of the font's default word spacing.
+  double GetKerning(int first, int second) const;
+
+  /// The unit vector of the label's angle.
+  Point2D GetAngleDirection() const;
+
+  /// One for each character. Corners 0 and 1 are its start and end on its descent line, 2 and 3 on its ascent line.
+  std::vector<Quad> boxes;
+
+ private:
+  std::u16string m_placedText;
+};
+
+}  // namespace pondra

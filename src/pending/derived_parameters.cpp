@@ -1,0 +1,14 @@
+#include "text/measure/derived_parameters.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+int GetPointLabelAlg(const Eng&, int) { Pending("GetPointLabelAlg"); }
+int GetAreaLabelAlg(const Eng&, int) { Pending("GetAreaLabelAlg"); }
+int GetKind4LabelAlg(const Eng&, int) { Pending("GetKind4LabelAlg"); }
+int GetStreetLabelAlg(const Eng&, int) { Pending("GetStreetLabelAlg"); }
+LineLabelAlg GetLineLabelAlg(const Eng&, int) { Pending("GetLineLabelAlg"); }
+bool IsStackingCandidate(const Eng&, int) { Pending("IsStackingCandidate"); }
+
+}  // namespace pondra

@@ -1,0 +1,9 @@
+#include "report/report_line.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+std::ostream& WritePointVector(std::ostream&, std::span<const Point2D>) { Pending("WritePointVector"); }
+
+}  // namespace pondra
