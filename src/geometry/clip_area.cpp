@@ -105,13 +105,12 @@ bool PartsMatchRing(std::span<const Polyline> parts, const Polyline& ring, const
 std::vector<Polyline> CloseAlongBorder(const std::vector<Polyline>& pieces, const Polyline& ring,
                                        const Envelope& window) {
   const std::vector<BoxCrossing> crossings = BuildBoxCrossings(pieces, window);
-  const RingLocation start = LocatePointInRing(PerimeterStartPoint(crossings, window), ring);
-  if (start != RingLocation::Outside) {
-    std::vector<Polyline> parts = JoinPieces(pieces, crossings, FirstStretch::InArea, window);
-    // Where the ring itself runs along the border, the border does not tell on which side the area is.
-    if (start == RingLocation::Inside || PartsMatchRing(parts, ring, window)) return parts;
-  }
-  return JoinPieces(pieces, crossings, FirstStretch::OutOfArea, window);
+  const bool startsInArea = Covers(ring, PerimeterStartPoint(crossings, window));
+  std::vector<Polyline> parts =
+      JoinPieces(pieces, crossings, startsInArea ? FirstStretch::InArea : FirstStretch::OutOfArea, window);
+  if (PartsMatchRing(parts, ring, window)) return parts;
+  // The ring itself runs through the start point, which then does not tell on which side the area is.
+  return JoinPieces(pieces, crossings, startsInArea ? FirstStretch::OutOfArea : FirstStretch::InArea, window);
 }
 
 /// A ring that does not enter the window has all of it in its area, or nothing.
