@@ -8,10 +8,16 @@
 
 namespace pondra {
 
-/// A label with its text as placed and a box for every character.
+/// A label as it leaves a run: its text as placed, with a box for every character. On a mirrored map the boxes of each
+/// line are stored in reverse order. A copy has neither the source's own font nor its marks; see `AssignFrom`.
 class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel {
  public:
-  using pondra::FormedLabel::FormedLabel;
+  /// Each starts without characters: straight, centred and at angle 0.
+  explicit PlacedLabel(Eng& eng);
+  explicit PlacedLabel(const pondra::RawLabel& source);
+
+  /// Becomes a copy of `source`, with a copy of its own font.
+  void AssignFrom(const PlacedLabel& source);
 
   char16_t GetCharacter(int index) const final { return m_placedText[index]; }
   const std::u16string& GetPlacedText() const final { return m_placedText; }
@@ -37,6 +43,14 @@ class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel
   /// Also sets the character count. The spaces of reversed runs become plain spaces again.
   void SetPlacedText(std::u16string text);
 
+  bool IsSpaceAt(int index) const { return m_placedText[index] == u' '; }
+
+  /// Whether the character is white space of any kind.
+  bool IsBlankAt(int index) const;
+
+  /// The word spacing for a space; the width of any other character.
+  double GetDrawnWidth(int index) const;
+
   /// The kerning of two characters of the placed text, in percent of the font's default word spacing.
   double GetKerning(int first, int second) const;
 
@@ -47,6 +61,8 @@ class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel
   std::vector<Quad> boxes;
 
  private:
+  void ResetPlacement();
+
   std::u16string m_placedText;
 };
 

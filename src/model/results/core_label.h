@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "model/results/placed_label.h"
+
+namespace pondra {
+
+/// The result of a label of the run, in map units: at its chosen position, or laid out at its feature when it has none.
+/// Its result status tells into which list it goes; an excluded label has no characters. The engine must still be in
+/// raster units, and `toMap` leads back from them.
+std::unique_ptr<PlacedLabel> BuildCoreLabels(const RawLabel& source, const MapTransform& toMap);
+
+}  // namespace pondra
