@@ -20,7 +20,8 @@ class Feature {
   virtual SymbolProperties* SetSymbol(SymbolProperties* symbol) = 0;
 
   /// Gives the feature a label. A point or line takes any number and ignores those with an empty text; an area keeps
-  /// the last one given.
+  /// the last one given. By the time the feature is added, a label needs a class with properties and a font, or it is
+  /// ignored too.
   virtual void AddLabel(RawLabel* label) = 0;
 
   virtual ~Feature() = default;

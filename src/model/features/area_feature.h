@@ -21,7 +21,6 @@ class AreaFeature final : public Feature {
 
   /// Maps the anchor, the centroid and the interior point too.
   void Transform(const MapTransform& transform) override;
-  void MirrorHorizontally() override;
 
   double GetSymbolRadius() const override { return 0.0; }
 

@@ -50,15 +50,16 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   bool isInput() const { return m_isInput; }
   void SetInput(bool isInput) { m_isInput = isInput; }
 
+  /// Gives the feature what every stage relies on; a table calls it for each that it is offered. A missing symbol, or
+  /// one of another type, is replaced by one of the feature's type without size or code, but with the same weight and
+  /// plot priority. Labels whose class lacks properties or a font are dropped.
+  void MakeUsable();
+
   // The symbol.
 
   /// Null until set. A feature of a table always has a symbol of its own type.
   SymbolProperties* symbol() const { return m_symbol; }
   PondraEngine::SymbolProperties* SetSymbol(PondraEngine::SymbolProperties* symbol) override;
-
-  /// Replaces a missing symbol, or one of another type, by one of the feature's type without size or code. Weight and
-  /// plot priority are kept.
-  void EnsureSymbolOfOwnType();
 
   /// How far the drawn symbol reaches from the geometry.
   virtual double GetSymbolRadius() const = 0;
@@ -103,7 +104,7 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   void Transform(const MapTransform& transform) override;
 
   /// Mirrors the feature left to right inside the map bounds. Rings change their orientation.
-  virtual void MirrorHorizontally();
+  void MirrorHorizontally();
 
   // Saved geometries. Pushes nest, and every stage pops what it pushed.
 
@@ -161,6 +162,9 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   };
   using OutlineCache = std::map<double, Polyline>;
 
+  bool IsInTable() const { return m_number != 0; }
+  void EnsureSymbolOfOwnType();
+
   Eng* m_engine;
   FeatureType m_type;
   bool m_isInput = true;
@@ -172,6 +176,18 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   std::vector<SavedGeometry> m_saved;  ///< Oldest first.
   mutable OutlineCache m_smoothedOutlines;
   mutable OutlineCache m_offsetOutlines;
+};
+
+/// Pushes a feature's geometry for the length of a scope, so that it is also put back when the run is stopped.
+class ScopedGeometry {
+ public:
+  explicit ScopedGeometry(Feature& feature) : m_feature(feature) { m_feature.PushGeometry(); }
+  ~ScopedGeometry() { m_feature.PopGeometry(); }
+  ScopedGeometry(const ScopedGeometry&) = delete;
+  ScopedGeometry& operator=(const ScopedGeometry&) = delete;
+
+ private:
+  Feature& m_feature;
 };
 
 /// The envelope of the current geometry. The path caches it.
@@ -186,8 +202,12 @@ Envelope FeatureEnvelopeWithSymbols(const Feature& feature);
 /// How far the farthest label can extend from the feature: its largest offset plus the width of its text.
 double FeatureLabelReach(const Feature& feature);
 
-/// Whether `point` lies in a hole or on its edge.
-bool IsPointInFeatureHole(const Feature& feature, Point2D point);
+/// Whether `point` lies in one of the rings or on its edge.
+bool IsPointInAnyRing(Point2D point, const RingSet& rings);
+
+inline bool IsPointInFeatureHole(const Feature& feature, Point2D point) {
+  return IsPointInAnyRing(point, feature.holes());
+}
 
 /// The point of the base geometry's line that is nearest to `point`; on the earlier segment when two are as near.
 Point2D NearestPointOnPolyline(const Feature& feature, Point2D point);

@@ -19,6 +19,12 @@ enum class TableRole : int8_t {
 
 enum class DuplicateTest : int8_t { Apply, Skip };
 
+/// The extent of no features.
+inline constexpr Envelope c_noExtent{0.0, 0.0, -1.0, -1.0};
+
+/// The union of two extents, of which an invalid one holds nothing.
+Envelope UniteExtents(const Envelope& a, const Envelope& b);
+
 /// Features of one type in the order of their addition. The engine owns them.
 class FtrList {
  public:
@@ -50,7 +56,7 @@ class FtrList {
   /// Becomes a copy of `source` for a placement table.
   void CopyFrom(const FtrList& source);
 
-  /// The room that the features need with their symbols and labels; (0, 0, -1, -1) for an empty list.
+  /// The room that the features need with their symbols and labels; `c_noExtent` for an empty list.
   Envelope GetExtent() const;
 
  protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,10 +64,13 @@ class FtrTable {
   /// Mirrors all features left to right inside the map bounds.
   void MirrorFeatures();
 
-  /// The room that the features need with their symbols and labels; (0, 0, -1, -1) for an empty table.
+  /// The room that the features need with their symbols and labels; `c_noExtent` for an empty table.
   Envelope GetExtent() const;
 
  protected:
+  /// Points, areas, lines.
+  std::array<const FtrList*, 3> lists() const;
+
   FtrList m_pointList;
   FtrList m_areaList;
   std::unique_ptr<LineFtrList> m_lineList;
@@ -76,6 +80,7 @@ class FtrTable {
  private:
   bool Holds(const Feature& feature) const;
   FtrList& ListFor(const Feature& feature);
+  void AddLinePieces(LineFeature& line);
 
   Eng* m_engine;
   TableRole m_role;

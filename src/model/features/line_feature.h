@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "model/api/placement_properties.h"
 #include "model/features/feature.h"
 
 namespace pondra {
@@ -61,7 +62,7 @@ double GetFeatureEndDirection(const Feature& line, Point2D end);
 /// kind.
 const LineLabelPlacementProperties* GetLineLabelProperties(const Eng& eng, int ilab);
 
-/// Their direction mode: 1 when the label follows the digitised direction. 0 without line properties.
-int32_t GetLineLabelDirectionMode(const Eng& eng, int ilab);
+/// Their direction mode; `ByMap` without line properties.
+PondraEngine::LineDirectionMode GetLineLabelDirectionMode(const Eng& eng, int ilab);
 
 }  // namespace pondra

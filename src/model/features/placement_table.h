@@ -23,7 +23,8 @@ class PlacementFtrTable final : public FtrTable {
   void LoadFeatures();
 
  private:
-  void TakeLines(NodeBranchGraph& graph, const LineFtrList& lines, bool connect, int32_t labellingMode);
+  /// Makes a route map of `lines` the line list. False when that fails.
+  bool ConnectLines(NodeBranchGraph& graph, const LineFtrList& lines, int32_t labellingMode);
 
   const RouteMap* m_routeMap = nullptr;
 };

@@ -1,0 +1,9 @@
+#include "raster/area/local_area_grid.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+Point2D AreaInteriorPointCached(Eng&, int) { Pending("AreaInteriorPointCached"); }
+
+}  // namespace pondra
