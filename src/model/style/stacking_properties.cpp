@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "model/labels/raw_label.h"
+
 namespace pondra {
 namespace {
-
-/// Parts the segments of a label's text.
-constexpr char16_t c_builtInSeparator = u'\x01';
 
 SeparatorType TypeOf(SeparatorFlags flags) {
   if (!flags.visible) return flags.forced ? SeparatorType::ForcedDropped : SeparatorType::Dropped;
@@ -23,7 +22,7 @@ StackingProperties::StackingProperties(const StackingRules& rules) : StackingRul
 
 void StackingProperties::Reset() {
   m_separators.clear();
-  AddSeparator(c_builtInSeparator, {.forced = true, .visible = false, .breakAfter = true});
+  AddSeparator(c_explicitBreak, {.forced = true, .visible = false, .breakAfter = true});
 }
 
 SeparatorType StackingProperties::GetSeparatorType(char16_t character) const {
