@@ -1,4 +1,4 @@
-#include "report/report_line.h"
+#include "report/log_writers.h"
 
 #include "pending/pending.h"
 

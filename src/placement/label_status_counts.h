@@ -1,15 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "engine/store/placement_kind.h"
 
 namespace pondra {
 
-/// How many labels are out of the run.
+/// How many labels are out of the run. `SetLabelDelCode` keeps the counts; they are never taken afresh.
 struct LabelStatusCounts {
   int32_t m_numLabsInactive = 0;
-  std::array<int32_t, 6> m_numLabsInactiveByKind{};  ///< By placement kind, 1 to 5.
-  int32_t m_numLabsPlcDel = 0;                       ///< Those deleted while placing.
+  KindCounts m_numLabsInactiveByKind;
+  int32_t m_numLabsPlcDel = 0;  ///< Those for whose code `IsPlacementDeletion` holds.
 };
 
 }  // namespace pondra

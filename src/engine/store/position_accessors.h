@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/store/label_store.h"
+#include "engine/store/number_range.h"
 #include "geometry/point.h"
 #include "model/labels/raw_label.h"
 #include "positions/common/trial_position.h"
@@ -20,14 +21,6 @@ inline int LabelPositionCount(const Eng& eng, int ilab) {
   const RawLabel* label = FindLabelObject(eng, ilab);
   return label ? label->PositionCount() : 0;
 }
-
-/// The numbers `first` to `last`; none when `last` is below `first`.
-struct NumberRange {
-  int first = 0;
-  int last = 0;
-
-  friend bool operator==(const NumberRange&, const NumberRange&) = default;
-};
 
 inline NumberRange LabelPositionRange(const Eng& eng, int ilab) { return {1, LabelPositionCount(eng, ilab)}; }
 

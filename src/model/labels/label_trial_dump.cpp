@@ -9,7 +9,7 @@
 #include "model/features/feature.h"
 #include "model/labels/raw_label.h"
 #include "model/style/area_placement_properties.h"
-#include "report/report_line.h"
+#include "report/log_writers.h"
 #include "support/text16.h"
 
 namespace pondra {

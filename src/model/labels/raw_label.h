@@ -43,7 +43,8 @@ struct LineMetrics {
 /// What the stages keep with a label so as not to work it out again. A copy of a label starts without it.
 struct PackedLabelFlags {
   uint16_t maxWordCount = 0;  ///< The most words that the text falls into; 0 until positions are first made.
-  uint8_t rasterCount = 0;    ///< How often the label has been added to the label raster and not removed.
+  int8_t rasterCount =
+      0;  ///< Additions to the label raster less removals; below 0 while a label that is out is taken out.
 
   // Filled by `CacheLabelFlags`, and valid while `m_labelFlagsCached` is set.
   uint8_t alignment : 5 = 0;                 ///< `iprm_rb_lab_alg`

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+// The selectors: each finds the best of a label's trial positions under the rasters as they are now, rank by rank up to
+// `maxRank`. `best` is the position to keep when no other qualifies, or 0 for none; the result is the one to choose.
+// `divertMode` is the number of the caller's pass: in pass 1 a boxed label goes by the features under it alone.
+
+namespace pondra {
+
+class Eng;
+
+/// When the walk through the ranks ends.
+enum class StopMode : int32_t {
+  AtFirstRank = 1,  ///< With the first rank that has a candidate. The optimisation chooses so.
+  WhenClear = 2,    ///< Worse ranks are tried too, to get clear of an overlap. The overlap filter chooses so.
+};
+
+/// The positions for a label and for its partner.
+struct PairChoice {
+  int best = 0;
+  int partnerBest = 0;  ///< 0 when the partner is to stay where it is.
+};
+
+/// By the raster score.
+[[nodiscard]] int SelectBestLinePosition(Eng& eng, int ilab, int maxRank, int best);
+[[nodiscard]] int SelectBestAreaPosition(Eng& eng, int ilab, int maxRank, int best);
+[[nodiscard]] int SelectBestPointPosition(Eng& eng, int divertMode, int ilab, int maxRank, int best);
+[[nodiscard]] int SelectBestAreaPointPosition(Eng& eng, int divertMode, int ilab, int maxRank, int best);
+
+/// By the raster score, and among equals by that of the expanded footprint.
+[[nodiscard]] int SelectBestLinePositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank, int best);
+[[nodiscard]] PairChoice SelectBestAreaPositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank,
+                                                           int best);
+[[nodiscard]] int SelectBestPointPositionByTwoScores(Eng& eng, StopMode stopMode, int divertMode, int ilab, int maxRank,
+                                                     int best);
+[[nodiscard]] int SelectBestAreaPointPositionByTwoScores(Eng& eng, StopMode stopMode, int divertMode, int ilab,
+                                                         int maxRank, int best);
+
+}  // namespace pondra
