@@ -19,34 +19,26 @@ class Eng final : public PondraEngine::LabelEngine, public Object, public EngRec
   PondraEngine::AreaFeature* CreateAreaFeature(PondraEngine::SymbolProperties* symbol) override;
   PondraEngine::AreaLabelPlacementProperties* CreateAreaLabelPlacementProperties() override;
   PondraEngine::AreaSymbol* CreateAreaSymbol(double thickness) override;
-  PondraEngine::BoxProperties* CreateBoxProperties(int32_t type, double borderWidth, double leftMargin,
-                                                   double rightMargin, double topMargin, double bottomMargin,
-                                                   double calloutSize, double leaderDistance, bool attachNearest,
-                                                   int32_t leaderStyle, double sideAllowance, double minHeight,
-                                                   double minWidth) override;
+  PondraEngine::BoxProperties* CreateBoxProperties(const PondraEngine::BoxDescription& description) override;
   PondraEngine::DicRecLib* CreateDicRecLib() override;
   PondraEngine::Dictionary* CreateDictionary() override;
   PondraEngine::LabelClass* GetLabelClass(int32_t key) override;
   PondraEngine::LabelClass* CreateLabelClass(int32_t key) override;
-  PondraEngine::Font* CreateFont(double size, PondraEngine::FontMetrics* metrics, double widthFactor, double lineHeight,
-                                 double characterSpacing, double wordSpacing, int32_t hostValue, int32_t kind) override;
+  PondraEngine::Font* CreateFont(const PondraEngine::FontDescription& description) override;
   PondraEngine::FontMetrics* CreateFontMetrics() override;
-  PondraEngine::LabelMetrics* CreateLabelMetrics(double size, double widthFactor,
-                                                 std::span<const double> characterTriples,
-                                                 std::span<const double> lineTriples, std::span<const uint8_t> runMarks,
-                                                 bool hasClusters) override;
+  PondraEngine::LabelMetrics* CreateLabelMetrics(const PondraEngine::MeasuredText& measured) override;
   PondraEngine::LineFeature* CopyLineFeature(PondraEngine::LineFeature* source) override;
   PondraEngine::LineFeature* CreateLineFeature(std::span<const ZtPoint> points) override;
   PondraEngine::LineLabelPlacementProperties* CreateLineLabelPlacementProperties() override;
-  PondraEngine::LineSymbol* CreateLineSymbol(double width, int32_t code, double edgeThickness, int32_t colour) override;
+  PondraEngine::LineSymbol* CreateLineSymbol(double width, PondraEngine::LineSymbolCode code, double edgeThickness,
+                                             int32_t colour) override;
   PondraEngine::PointFeature* CreatePointFeature(double x, double y) override;
   PondraEngine::PointLabelPlacementProperties* CreatePointLabelPlacementProperties() override;
-  PondraEngine::PointSymbol* CreatePointSymbol(int32_t code, double width, double height, double angle) override;
+  PondraEngine::PointSymbol* CreatePointSymbol(PondraEngine::PointShape shape, double width, double height,
+                                               double angle) override;
   PondraEngine::RawLabel* CreateRawLabel(std::u16string_view text, int32_t id) override;
   PondraEngine::StackingProperties* CreateStackingProperties() override;
-  PondraEngine::StackingProperties* CreateStackingPropertiesWith(int32_t maxLines, int32_t minCharsPerLine,
-                                                                 int32_t maxCharsPerLine, bool justifyLeft,
-                                                                 bool justifyCentre, bool justifyRight) override;
+  PondraEngine::StackingProperties* CreateStackingPropertiesWith(const PondraEngine::StackingRules& rules) override;
   PondraEngine::SymbolProperties* CreateSymbolProperties() override;
 
   // Options and input.
@@ -60,7 +52,7 @@ class Eng final : public PondraEngine::LabelEngine, public Object, public EngRec
   void SetGraticuleCalculator(std::unique_ptr<PondraEngine::GraticuleCalculator> calculator) override;
   void BeginFeatures() override;
   void SetKeepRasters(bool keep) override;
-  void GetRasters(RasterGrid& featureRaster, RasterGrid& labelRaster) override;
+  void GetRasters(RasterGrid& features, RasterGrid& labels) override;
   void SetConnection(bool connect) override;
   void SetLabellingMode(int32_t mode) override;
   void SetInvertedLabelTolerance(double degrees) override;

@@ -33,7 +33,7 @@ struct LabelStatusCounts;
 struct LabelStore;
 struct LabelWorkRecord;
 struct LaidWords;
-struct LayoutState;
+struct LayoutControl;
 struct LineEnds;
 struct LocalAreaGrid;
 struct MapExtent;
@@ -114,7 +114,7 @@ class EngRecords {
   GenerationState& generation() const { return *m_generation; }
   LabelWorkRecord& workRecord() const { return *m_workRecord; }
   CornerArrays& corners() const { return *m_corners; }
-  LayoutState& layout() const { return *m_layout; }
+  LayoutControl& layout() const { return *m_layout; }
   ShapeCache& shapeCache() const { return *m_shapeCache; }
   WorkingPaths& workingPaths() const { return *m_workingPaths; }
   ChordCursor& chordCursor() const { return *m_chordCursor; }
@@ -182,7 +182,7 @@ class EngRecords {
   std::unique_ptr<GenerationState> m_generation;
   std::unique_ptr<LabelWorkRecord> m_workRecord;
   std::unique_ptr<CornerArrays> m_corners;
-  std::unique_ptr<LayoutState> m_layout;
+  std::unique_ptr<LayoutControl> m_layout;
   std::unique_ptr<ShapeCache> m_shapeCache;
   std::unique_ptr<WorkingPaths> m_workingPaths;
   std::unique_ptr<ChordCursor> m_chordCursor;

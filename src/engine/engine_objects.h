@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "model/object.h"
 #include "support/counted_ptr.h"
+#include "support/timer.h"
 
 namespace pondra {
 
@@ -42,8 +44,10 @@ class OwnerList {
 struct EngineObjects {
   OwnerList m_objects;                            ///< All that a factory or a run has made, label classes too.
   std::map<int32_t, LabelClass*> m_labelClasses;  ///< The class last made under each key.
-  std::vector<LabelClass*> m_unmirroredClasses;   ///< The classes that no run has mirrored yet.
+  std::vector<LabelClass*> m_allLabelClasses;  ///< Also those whose key a later class has taken.
+  std::set<const Object*> m_mirroredStyles;  ///< The placement and stacking properties that a run has mirrored.
   std::map<std::u16string, CountedPtr<Dictionary>, std::less<>> m_dictionaries;
+  Timer m_lifeTimer;  ///< Since the engine was made: at a run, the time that the host took to hand over its map.
   int32_t m_numPropertiesMade = 0;  ///< The creation number of the newest placement properties.
 };
 
@@ -67,7 +71,7 @@ void TransformEngine(Eng& eng, const MapTransform& transform);
 /// Mirrors the features of the input table and the label classes, each once in its life.
 void MirrorEngineObjects(Eng& eng);
 
-/// Destroys the results, the label classes and all other objects, and frees the vectors of the last run.
+/// Destroys the results, the feature tables, the label classes and all other objects, and empties the store.
 void ClearEngineObjects(Eng& eng);
 
 }  // namespace pondra

@@ -6,6 +6,8 @@
 
 namespace pondra {
 
+class Eng;
+
 /// The labelling mode in which joined lines get as few labels as can be. In any other, no line is left in doubt.
 constexpr int32_t c_minimiseLabelling = 1;
 
@@ -36,5 +38,8 @@ struct EngineOptions : PlacementOptions {
   /// The mirror image of an x coordinate about the middle of the map.
   double MirrorX(double x) const { return m_mapBounds.xmin + m_mapBounds.xmax - x; }
 };
+
+/// Gives the placement options their defaults, and starts the log file anew unless the registry says "Append".
+void ResetOptions(Eng& eng);
 
 }  // namespace pondra

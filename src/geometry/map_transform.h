@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <span>
 
 #include "geometry/point.h"
 
@@ -24,5 +25,10 @@ struct MapTransform {
   /// Maps each of the lengths in its place.
   void MapLengths(std::same_as<double> auto&... lengths) const { ((lengths = MapLength(lengths)), ...); }
 };
+
+/// Maps every point in place.
+inline void ApplyMapTransform(std::span<Point2D> points, const MapTransform& transform) {
+  for (Point2D& point : points) point = transform.MapPoint(point);
+}
 
 }  // namespace pondra

@@ -10,5 +10,6 @@ int GetKind4LabelAlg(const Eng&, int) { Pending("GetKind4LabelAlg"); }
 int GetStreetLabelAlg(const Eng&, int) { Pending("GetStreetLabelAlg"); }
 LineLabelAlg GetLineLabelAlg(const Eng&, int) { Pending("GetLineLabelAlg"); }
 bool IsStackingCandidate(const Eng&, int) { Pending("IsStackingCandidate"); }
+void CacheLabelFlags(Eng&, int) { Pending("CacheLabelFlags"); }
 
 }  // namespace pondra

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace pondra {
@@ -12,13 +13,18 @@ namespace pondra {
 /// is its value shifted left by the level shift.
 class RasterGrid {
  public:
+  /// `name` is a text that outlives the raster.
+  explicit RasterGrid(std::string_view name = {}) : m_name(name) {}
+
+  std::string_view Name() const { return m_name; }
+
   /// Gives the raster its size, with every cell 0.
   void Allocate(int32_t columns, int32_t rows) {
     m_cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
     m_columns = columns;
     m_rows = rows;
   }
-  void Free() { *this = {}; }
+  void Free() { *this = RasterGrid(m_name); }
   void Clear() { std::fill(m_cells.begin(), m_cells.end(), 0); }
 
   int32_t Columns() const { return m_columns; }
@@ -37,10 +43,16 @@ class RasterGrid {
     return static_cast<size_t>(column - 1) * static_cast<size_t>(m_rows) + static_cast<size_t>(row - 1);
   }
 
+  std::string_view m_name;
   std::vector<uint16_t> m_cells;
   int32_t m_columns = 0;
   int32_t m_rows = 0;
   int32_t m_levelShift = 0;
 };
+
+/// The weight of the cell in column `x` and row `y`.
+inline int32_t RasterCellWeightAt(const RasterGrid& grid, int32_t x, int32_t y) {
+  return int32_t{grid.Cell(x, y)} << grid.LevelShift();
+}
 
 }  // namespace pondra

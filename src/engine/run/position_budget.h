@@ -6,6 +6,9 @@ namespace pondra {
 
 class Eng;
 
+/// The trial positions that a label should be able to have.
+inline constexpr int32_t c_preferedMinNumTrlPsnPerLab = 100;
+
 /// How many trial positions the run may hold.
 struct PositionBudget {
   double m_numTrlPsnsMax = 0.0;   ///< The budget of the run.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "support/random.h"
+
 namespace pondra {
 
 class Eng;
@@ -66,6 +68,8 @@ struct RunState {
   StageSwitches m_stageSwitches;
   bool m_anyKind6Feature = false;  ///< Some feature is of kind 6.
   bool m_rastScoreSwitch = false;  ///< Every label lies plainly inside an area, so raster scoring can take a short cut.
+
+  Random m_random;  ///< Every run draws the same numbers.
 };
 
 // Errors and counters.
@@ -111,10 +115,10 @@ StageTime SumProcessTimes(const Eng& eng, RunStage stage);
 
 // Switches that follow from the input.
 
-/// Packs the parameters of every feature. The caller sets m_ftrParamsPacked.
+/// Packs the parameters of every feature.
 void PackAllFeatureParameters(Eng& eng);
 
-/// Caches the flags of every label. The caller sets m_labelFlagsCached.
+/// Caches the flags of every label.
 void PrepareAllLabelParameters(Eng& eng);
 
 /// Sets m_anyKind6Feature from the features that are not purged.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <algorithm>
 #include "model/features/feature_list.h"
 
 namespace pondra {
@@ -15,6 +16,11 @@ class LineFtrList : public FtrList {
 
   /// Becomes a copy of `source` and joins its lines at the nodes of `graph`. False when that could not be done.
   bool BuildConnectivity(const LineFtrList& source, NodeBranchGraph& graph);
+
+  /// Makes `graph` ready for joining the lines of this list.
+  void BuildGraph(NodeBranchGraph& graph);
+
+  void Sort(bool (*goesBefore)(const Feature*, const Feature*)) { std::ranges::stable_sort(m_features, goesBefore); }
 };
 
 /// The lines of a run: joined by stricter rules than the host's list, and never by editing a feature of the host.
@@ -28,5 +34,14 @@ class RouteMap final : public LineFtrList {
  private:
   int32_t m_labellingMode;
 };
+
+/// Turns round the lines that run mostly from right to left, unless their labels depend on their direction.
+void OrientLineFeaturesLeftToRight(LineFtrList& lines);
+
+/// Writes the nodes of the graph to the log, when the connection is being debugged.
+void CheckNodeMap(const NodeBranchGraph& graph);
+
+/// Joins the lines that continue one another at the nodes of `graph`. False when a pair could not be joined.
+bool FindBundles(LineFtrList& lines, NodeBranchGraph& graph);
 
 }  // namespace pondra

@@ -8,7 +8,7 @@
 #include "pondra/core_types.h"
 
 namespace pondra {
-struct RasterGrid;
+class RasterGrid;
 }
 
 namespace PondraEngine {
@@ -36,6 +36,12 @@ class ProgressMonitor;
 class RawLabel;
 class StackingProperties;
 class SymbolProperties;
+struct BoxDescription;
+struct FontDescription;
+struct MeasuredText;
+struct StackingRules;
+enum class LineSymbolCode : int32_t;
+enum class PointShape : int32_t;
 
 /// The label engine. A host sets the options and the map bounds, makes its classes, features and labels with the
 /// factories, adds the features, calls PlaceLabels and reads the two result lists.
@@ -56,11 +62,8 @@ class LabelEngine {
   /// The symbol of an area whose outline reaches `thickness` to either side of its edge.
   virtual AreaSymbol* CreateAreaSymbol(double thickness) = 0;
 
-  /// The background box of a label class. Types 16 to 18 are callouts, with a leader line.
-  virtual BoxProperties* CreateBoxProperties(int32_t type, double borderWidth, double leftMargin, double rightMargin,
-                                             double topMargin, double bottomMargin, double calloutSize,
-                                             double leaderDistance, bool attachNearest, int32_t leaderStyle,
-                                             double sideAllowance, double minHeight, double minWidth) = 0;
+  /// The background box of a label class.
+  virtual BoxProperties* CreateBoxProperties(const BoxDescription& description) = 0;
   virtual DicRecLib* CreateDicRecLib() = 0;
   virtual Dictionary* CreateDictionary() = 0;
 
@@ -70,34 +73,27 @@ class LabelEngine {
   /// An empty class under a key of the host's choice. An earlier class of that key stays valid for its labels.
   virtual LabelClass* CreateLabelClass(int32_t key) = 0;
 
-  /// `metrics` may be null. A `widthFactor` of 1 is the normal width; a `wordSpacing` of 0 takes the font's default.
-  virtual Font* CreateFont(double size, FontMetrics* metrics, double widthFactor, double lineHeight,
-                           double characterSpacing, double wordSpacing, int32_t hostValue, int32_t kind) = 0;
+  virtual Font* CreateFont(const FontDescription& description) = 0;
   virtual FontMetrics* CreateFontMetrics() = 0;
 
-  /// The host's own measurements of one text at `size` and `widthFactor`: width, ascent and descent of each character,
-  /// a triple for each line (unused, height, gap below), and one run mark for each character or none at all.
-  virtual LabelMetrics* CreateLabelMetrics(double size, double widthFactor, std::span<const double> characterTriples,
-                                           std::span<const double> lineTriples, std::span<const uint8_t> runMarks,
-                                           bool hasClusters) = 0;
+  /// Keeps the host's own measurements of one text, for the labels that carry it.
+  virtual LabelMetrics* CreateLabelMetrics(const MeasuredText& measured) = 0;
 
   /// A copy of a line with copies of its labels; null for null.
   virtual LineFeature* CopyLineFeature(LineFeature* source) = 0;
   virtual LineFeature* CreateLineFeature(std::span<const pondra::ZtPoint> points) = 0;
   virtual LineLabelPlacementProperties* CreateLineLabelPlacementProperties() = 0;
-  virtual LineSymbol* CreateLineSymbol(double width, int32_t code, double edgeThickness, int32_t colour) = 0;
+  virtual LineSymbol* CreateLineSymbol(double width, LineSymbolCode code, double edgeThickness, int32_t colour) = 0;
   virtual PointFeature* CreatePointFeature(double x, double y) = 0;
   virtual PointLabelPlacementProperties* CreatePointLabelPlacementProperties() = 0;
-  virtual PointSymbol* CreatePointSymbol(int32_t code, double width, double height, double angle) = 0;
+  virtual PointSymbol* CreatePointSymbol(PointShape shape, double width, double height, double angle) = 0;
 
   /// One text of one feature; `id` comes back with the result.
   virtual RawLabel* CreateRawLabel(std::u16string_view text, int32_t id) = 0;
   virtual StackingProperties* CreateStackingProperties() = 0;
 
   /// With no justification allowed, all three are.
-  virtual StackingProperties* CreateStackingPropertiesWith(int32_t maxLines, int32_t minCharsPerLine,
-                                                           int32_t maxCharsPerLine, bool justifyLeft,
-                                                           bool justifyCentre, bool justifyRight) = 0;
+  virtual StackingProperties* CreateStackingPropertiesWith(const StackingRules& rules) = 0;
   virtual SymbolProperties* CreateSymbolProperties() = 0;
 
   // Options and input.
@@ -130,7 +126,7 @@ class LabelEngine {
   virtual void SetKeepRasters(bool keep) = 0;
 
   /// Copies the rasters of the last run; they are empty unless they were kept.
-  virtual void GetRasters(pondra::RasterGrid& featureRaster, pondra::RasterGrid& labelRaster) = 0;
+  virtual void GetRasters(pondra::RasterGrid& features, pondra::RasterGrid& labels) = 0;
 
   /// Whether lines that meet end to end are joined before they are labelled. On by default.
   virtual void SetConnection(bool connect) = 0;

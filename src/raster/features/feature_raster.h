@@ -18,4 +18,7 @@ void DerasteriseLabelFeatures(Eng& eng, int iftr, FeatureRasterMode mode, int pa
 /// Puts them back.
 void RerasteriseLabelFeatures(Eng& eng, int iftr, FeatureRasterMode mode, int partnerFeature);
 
+/// The step that draws the features into the feature raster.
+void RASTERISE_FEATURES(Eng& eng);
+
 }  // namespace pondra

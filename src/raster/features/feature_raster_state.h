@@ -7,7 +7,7 @@ namespace pondra {
 
 /// How much it costs a label to cover each cell of the map.
 struct FeatureRaster {
-  RasterGrid m_featureRaster;
+  RasterGrid m_featureRaster{"F"};
   SpanUndoList erased;               ///< The erase of the feature that was taken out last.
   bool m_rasterisationFlag = false;  ///< `RASTERISE_FEATURES` has begun.
   bool areaInteriorsIn = false;      ///< The interiors of the active areas are in the raster.

@@ -9,7 +9,7 @@ namespace pondra {
 
 /// The footprints of the labels at their chosen positions.
 struct LabelRaster {
-  RasterGrid m_labelRaster;
+  RasterGrid m_labelRaster{"L"};
   int32_t m_labelRasterMode = 1;  ///< The footprints written: 0 the plain ones, 1 those grown by the buffer.
   SpanUndoList erased;            ///< The erase of the label that was taken out last. Reset it when a label moves.
 };

@@ -5,6 +5,8 @@
 
 namespace pondra {
 
+class Eng;
+
 /// How many shorter forms a label's text has. Levels count through the dictionary forms, then the further ones.
 struct AbbreviationLevels {
   int32_t dictionary = 0;
@@ -34,5 +36,12 @@ struct AbbreviationState {
     m_wordCountLabel = 0;
   }
 };
+
+/// Make room behind each text that may be abbreviated: all at once when the texts are in order, else one by one.
+void SetupAllLabelAbbreviations(Eng& eng);
+void PrepareAbbreviationRoom(Eng& eng);
+
+/// Gives every label its full text back.
+void ResetAllLabelTexts(Eng& eng);
 
 }  // namespace pondra

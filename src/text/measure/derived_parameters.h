@@ -19,4 +19,7 @@ LineLabelAlg GetLineLabelAlg(const Eng& eng, int ilab);
 /// Whether the label reads better stacked than on one line, other things being equal.
 bool IsStackingCandidate(const Eng& eng, int ilab);
 
+/// Fills the packed flags of a label and turns `m_labelFlagsCached` on.
+void CacheLabelFlags(Eng& eng, int ilab);
+
 }  // namespace pondra

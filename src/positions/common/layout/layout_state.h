@@ -8,7 +8,7 @@ namespace pondra {
 enum class CellSide : int8_t { Inner = 0, WordStart = 1, WordEnd = 2 };
 
 /// What steers a layout, and what it found.
-struct LayoutState {
+struct LayoutControl {
   bool g_recordGeometryFailure = false;  ///< A text that leaves its path is a failure.
   bool g_geometryFailed = false;
   bool g_expandedFootprint = false;  ///< The corner arrays still hold the plain footprint, ready to be grown.

@@ -1,0 +1,64 @@
+#include "engine/run/process_timer.h"
+
+#include <array>
+
+#include "engine/eng.h"
+#include "engine/run/working_state.h"
+#include "engine/store/chosen_position.h"
+#include "pondra/clock.h"
+#include "report/run_statistics.h"
+#include "report/status_log.h"
+#include "support/log.h"
+#include "support/timer.h"
+
+namespace pondra {
+namespace {
+
+/// The run statistics that describe the input or belong to a stage.
+constexpr int c_lastStageStatistic = 5000;
+constexpr int64_t c_secondsPerMinute = 60;
+
+constexpr std::array<std::string_view, 17> StepNames = {
+    "LOAD FEATURES AND LABELS    ", "CONNECT LINE FEATURES       ", "EXTRACT LAND/SEA AREAS      ",
+    "EXTRACT LABELS              ", "GET LABELS DIMENSIONS       ", "FILTER FEATURES             ",
+    "FILTER LABELS               ", "RASTERISE FEATURES          ", "GET LABELS TRIAL POSITIONS  ",
+    "FILTER LABEL TRIAL POSITIONS", "GET LABELS OPTIMUM POSITION ", "FILTER OVERLAPPING LABELS   ",
+    "GET LABELS FINAL POSITION   ", "CONNECT FEATURES OL         ", "GENERATE KEYS               ",
+    "GENERATE LISTS              ", "GENERATE INSETS             ",
+};
+
+}  // namespace
+
+ProcessTimer::ProcessTimer(Eng& eng, ProcessNumber process, std::string_view name)
+    : m_eng(eng), m_process(process), m_name(name), m_startClock(ClockMilliseconds()) {
+  Start();
+}
+
+ProcessTimer::~ProcessTimer() { Stop(); }
+
+void ProcessTimer::Start() {
+  SetProcessNumber(m_eng, m_process);
+  if (m_process == ProcessNumber::ConnectFeatures) ResetRunStatistics(m_eng, 1, c_lastStageStatistic, 0);
+  m_eng.runState().m_stageStartClock = ClockMilliseconds();
+  ResetWorkingState(m_eng);
+}
+
+void ProcessTimer::Stop() {
+  const int64_t ticks = ClockMilliseconds() - m_startClock;
+  RunState& state = m_eng.runState();
+  if (m_process > ProcessNumber::BeginPlacement) LogLabelStatus(m_eng);
+  if (m_process < ProcessNumber::FinalPositions) state.m_streetMode = false;
+  ResetWorkingState(m_eng);
+  state.m_stageEndClock = ClockMilliseconds();
+  SetProcessNumber(m_eng, ProcessNumber::None);
+
+  if (!SelectLogCategory(LogCategory::Statistic)) return;
+  const int64_t wholeSeconds = ticks / c_ticksPerSecond;
+  LogStream() << m_process << "\t" << m_name << "\t" << static_cast<double>(ticks) / c_ticksPerSecond << "s\t("
+              << wholeSeconds / c_secondsPerMinute << ":" << wholeSeconds % c_secondsPerMinute << ")\t#TrlPsn\t"
+              << CountAllTrialPositions(m_eng) << "\t";
+}
+
+std::string_view StepName(int process) { return StepNames.at(process); }
+
+}  // namespace pondra

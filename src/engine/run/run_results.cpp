@@ -1,0 +1,98 @@
+#include "engine/run/run_results.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "engine/eng.h"
+#include "engine/run/map_transforms.h"
+#include "engine/store/chosen_position.h"
+#include "engine/store/label_store.h"
+#include "model/results/core_label.h"
+#include "model/results/label_dump.h"
+#include "model/results/overlap_statistics.h"
+#include "model/style/placement_properties.h"
+#include "support/log.h"
+
+namespace pondra {
+namespace {
+
+auto ResultOrderKey(const RawLabel& label) {
+  const LabelPlacementProperties& properties = *label.properties();
+  return std::tuple(!properties.background, -properties.priority, properties.creationNumber(), label.ilab);
+}
+
+std::vector<RawLabel*> LabelsInResultOrder(const Eng& eng) {
+  std::vector<RawLabel*> labels;
+  labels.reserve(LabelCount(eng));
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    RawLabel* const label = FindLabelObject(eng, ilab);
+    if (!label) continue;
+    label->ilab = ilab;
+    labels.push_back(label);
+  }
+  std::ranges::sort(labels, CompareLabelsForResults);
+  return labels;
+}
+
+}  // namespace
+
+void ClearResultLists(Eng& eng) {
+  ClearFileLabels(eng.results().m_placedLabels);
+  ClearFileLabels(eng.results().m_unplacedLabels);
+}
+
+bool CompareLabelsForResults(const RawLabel* a, const RawLabel* b) { return ResultOrderKey(*a) < ResultOrderKey(*b); }
+
+UnpackCounts UnpackLabels(Eng& eng) {
+  const std::vector<RawLabel*> labels = LabelsInResultOrder(eng);
+  UnpackCounts counts;
+  counts.startCount = LabelCount(eng);
+  counts.coreRemoved = counts.startCount - static_cast<int32_t>(labels.size());
+
+  for (RawLabel* const label : labels) {
+    const auto result = BuildCoreLabels(*label, eng.transforms().m_toMap);
+    switch (result->GetResultStatus()) {
+      case ResultStatus::Placed:
+        AddFileLabel(eng.results().m_placedLabels, *result);
+        break;
+      case ResultStatus::Unplaced:
+        AddFileLabel(eng.results().m_unplacedLabels, *result);
+        break;
+      case ResultStatus::Excluded:
+        ++counts.deletions;
+        if (SelectLogCategory(LogCategory::InfoLabel)) DumpLabel(LogStream().stream(), *result).flush();
+        break;
+    }
+  }
+  return counts;
+}
+
+void LogResultLists(Eng& eng) {
+  for (FileLabelList* const list : {&eng.results().m_placedLabels, &eng.results().m_unplacedLabels}) {
+    if (SelectLogCategory(LogCategory::InfoLabel)) DumpFileLabels(*list, LogStream().stream()).flush();
+  }
+}
+
+void LogRunStatistics(Eng& eng, const UnpackCounts& counts) {
+  if (!IsLogCategoryEnabled(LogCategory::Statistic)) return;
+  const auto log = [](const auto&... items) { LogLine(LogCategory::Statistic, items...); };
+  FileLabelList& placedLabels = eng.results().m_placedLabels;
+  const int32_t placed = placedLabels.count();
+  const int32_t unplaced = eng.results().m_unplacedLabels.count();
+
+  log("Used TrlPsns                    =\t", CountAllTrialPositions(eng));
+  log("LabelSelfOverlap                =\t", CountOverlappingCharacters(placedLabels) * 100.0, "\t%");
+  log("LabelLabelOverlap               =\t", CountOverlappingLabels(placedLabels) * 100.0, "\t%");
+  log("#LABELS");
+  log(" Input                          =\t", LabelCount(eng));
+  log(" Core(Additional)               =\t", counts.startCount - LabelCount(eng));
+  log(" Core(Removed)                  =\t", counts.coreRemoved);
+  log(" Placed                         =\t", placed);
+  log(" Unplaced                       =\t", unplaced);
+  log(" Deletions                      =\t", counts.deletions);
+  log(" Counts ok                      =\t", counts.startCount == placed + unplaced + counts.coreRemoved + counts.deletions);
+  log("** Finished Label Placement **  \t", 1);
+}
+
+}  // namespace pondra

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace pondra {
+
+class Eng;
+
+/// Forgets the current label and what is cached of its characters, so that the next use measures it again.
+void ForgetMeasuredLabel(Eng& eng);
+
+/// Forgets all that belongs to the label or feature in hand: its measures, abbreviations, prepared areas and paths.
+/// Every step of a run does so at both of its ends.
+void ResetWorkingState(Eng& eng);
+
+/// The same for the brackets of a stage, which also put back the scales, holds and undo lists that a step may keep for
+/// the next one.
+void ResetBracketWorkingState(Eng& eng);
+
+}  // namespace pondra

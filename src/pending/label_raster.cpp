@@ -1,0 +1,7 @@
+#include "raster/labels/label_raster.h"
+
+namespace pondra {
+
+void ClearLabelRaster(Eng&) {}
+
+}  // namespace pondra

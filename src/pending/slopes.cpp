@@ -1,0 +1,7 @@
+#include "placement/contour/slopes.h"
+
+namespace pondra {
+
+void CalcSlopes(const LineFtrList&, std::vector<Slope>&) {}
+
+}  // namespace pondra
