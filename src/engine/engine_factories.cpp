@@ -87,13 +87,16 @@ PondraEngine::LineSymbol* Eng::CreateLineSymbol(double width, PondraEngine::Line
   return Create<LineSymbol>(*this, width, code, edgeThickness, colour);
 }
 
-PondraEngine::PointFeature* Eng::CreatePointFeature(double x, double y) { return Create<PointFeature>(*this, *this, x, y); }
+PondraEngine::PointFeature* Eng::CreatePointFeature(double x, double y) {
+  return Create<PointFeature>(*this, *this, x, y);
+}
 
 PondraEngine::PointLabelPlacementProperties* Eng::CreatePointLabelPlacementProperties() {
   return Create<PointLabelPlacementProperties>(*this, *this);
 }
 
-PondraEngine::PointSymbol* Eng::CreatePointSymbol(PondraEngine::PointShape shape, double width, double height, double angle) {
+PondraEngine::PointSymbol* Eng::CreatePointSymbol(PondraEngine::PointShape shape, double width, double height,
+                                                  double angle) {
   return Create<PointSymbol>(*this, shape, width, height, angle);
 }
 

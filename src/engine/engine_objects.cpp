@@ -4,11 +4,11 @@
 #include "engine/engine_options.h"
 #include "engine/run/run_results.h"
 #include "engine/run/run_store.h"
+#include "geometry/map_transform.h"
 #include "model/features/feature_tables.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "model/style/stacking_properties.h"
-#include "geometry/map_transform.h"
 
 namespace pondra {
 
@@ -59,7 +59,9 @@ void MirrorEngineObjects(Eng& eng) {
 
   // Classes may share their properties, and properties their stacking: a second mirroring would undo the first.
   EngineObjects& objects = eng.objects();
-  const auto isFirstTime = [&](const Object* object) { return object && objects.m_mirroredStyles.insert(object).second; };
+  const auto isFirstTime = [&](const Object* object) {
+    return object && objects.m_mirroredStyles.insert(object).second;
+  };
   for (const LabelClass* const labelClass : objects.m_allLabelClasses) {
     LabelPlacementProperties* const properties = labelClass->properties();
     if (!isFirstTime(properties)) continue;

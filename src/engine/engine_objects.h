@@ -44,8 +44,8 @@ class OwnerList {
 struct EngineObjects {
   OwnerList m_objects;                            ///< All that a factory or a run has made, label classes too.
   std::map<int32_t, LabelClass*> m_labelClasses;  ///< The class last made under each key.
-  std::vector<LabelClass*> m_allLabelClasses;  ///< Also those whose key a later class has taken.
-  std::set<const Object*> m_mirroredStyles;  ///< The placement and stacking properties that a run has mirrored.
+  std::vector<LabelClass*> m_allLabelClasses;     ///< Also those whose key a later class has taken.
+  std::set<const Object*> m_mirroredStyles;       ///< The placement and stacking properties that a run has mirrored.
   std::map<std::u16string, CountedPtr<Dictionary>, std::less<>> m_dictionaries;
   Timer m_lifeTimer;  ///< Since the engine was made: at a run, the time that the host took to hand over its map.
   int32_t m_numPropertiesMade = 0;  ///< The creation number of the newest placement properties.

@@ -16,7 +16,9 @@ namespace {
 
 const char* OnOrOff(bool on) { return on ? "ON" : "OFF"; }
 
-void LogNamedValue(std::string_view name, const auto& value) { LogLine(LogCategory::Debug, name, "\tval\t", value, "\t"); }
+void LogNamedValue(std::string_view name, const auto& value) {
+  LogLine(LogCategory::Debug, name, "\tval\t", value, "\t");
+}
 
 }  // namespace
 

@@ -8,7 +8,6 @@ namespace pondra {
 void DerasteriseLabelFeatures(Eng&, int, FeatureRasterMode, int, EraseRecord) { Pending("DerasteriseLabelFeatures"); }
 void RerasteriseLabelFeatures(Eng&, int, FeatureRasterMode, int) { Pending("RerasteriseLabelFeatures"); }
 
-
 void RASTERISE_FEATURES(Eng& eng) {
   const ProcessTimer timer(eng, ProcessNumber::RasteriseFeatures, "RASTERISE_FEATURES");
 }

@@ -77,13 +77,16 @@ int ExtentSliceIndex(const Eng& eng, double x) {
   return std::clamp(TruncateToInt((x - extent.xmin) / sliceWidth), 0, c_numSlices - 1) + 1;
 }
 
-bool IsSearchBoxInsideExtent(const Eng& eng) { return EnvelopeContainsEnvelope(eng.mapExtent(), eng.corners().g_searchBox); }
+bool IsSearchBoxInsideExtent(const Eng& eng) {
+  return EnvelopeContainsEnvelope(eng.mapExtent(), eng.corners().g_searchBox);
+}
 
 bool SearchBoxOverlapsExtent(const Eng& eng) { return !EnvelopesDisjoint(eng.mapExtent(), eng.corners().g_searchBox); }
 
 void SetupExtentDivisions(Eng& eng, int itemCount) {
   MapExtent& extent = eng.mapExtent();
-  const auto exceeded = std::ranges::count_if(c_divisionThresholds, [=](int threshold) { return itemCount > threshold; });
+  const auto exceeded =
+      std::ranges::count_if(c_divisionThresholds, [=](int threshold) { return itemCount > threshold; });
   const int divisions = c_minExtentDivs + static_cast<int>(exceeded);
   extent.m_numExtentDivs = divisions;
   for (int division = 0; division < divisions; ++division) {
@@ -103,8 +106,12 @@ int GridRowContaining(const Eng& eng, int iftr, GridSelector selector) {
   return RowContaining(eng.mapExtent(), GridFootprint(eng, iftr, selector));
 }
 
-int GridColumnContaining(const Eng& eng, Point2D point) { return ColumnContaining(eng.mapExtent(), EnvelopeFromPoint(point)); }
+int GridColumnContaining(const Eng& eng, Point2D point) {
+  return ColumnContaining(eng.mapExtent(), EnvelopeFromPoint(point));
+}
 
-int GridRowContaining(const Eng& eng, Point2D point) { return RowContaining(eng.mapExtent(), EnvelopeFromPoint(point)); }
+int GridRowContaining(const Eng& eng, Point2D point) {
+  return RowContaining(eng.mapExtent(), EnvelopeFromPoint(point));
+}
 
 }  // namespace pondra

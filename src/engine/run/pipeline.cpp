@@ -51,7 +51,8 @@ struct RunFrame {
   Envelope raster;
 
   MapTransform ToRaster() const {
-    return {extent.xmin, extent.ymin, 0.0, 0.0, raster.xmax / EnvelopeWidth(extent), raster.ymax / EnvelopeHeight(extent)};
+    return {
+        extent.xmin, extent.ymin, 0.0, 0.0, raster.xmax / EnvelopeWidth(extent), raster.ymax / EnvelopeHeight(extent)};
   }
 
   MapTransform ToMap() const {
@@ -60,7 +61,8 @@ struct RunFrame {
   }
 
   MapTransform ToMirroredMap() const {
-    return {0.0, 0.0, extent.xmax, extent.ymin, -EnvelopeWidth(extent) / raster.xmax, EnvelopeHeight(extent) / raster.ymax};
+    return {
+        0.0, 0.0, extent.xmax, extent.ymin, -EnvelopeWidth(extent) / raster.xmax, EnvelopeHeight(extent) / raster.ymax};
   }
 };
 

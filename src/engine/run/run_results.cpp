@@ -91,7 +91,8 @@ void LogRunStatistics(Eng& eng, const UnpackCounts& counts) {
   log(" Placed                         =\t", placed);
   log(" Unplaced                       =\t", unplaced);
   log(" Deletions                      =\t", counts.deletions);
-  log(" Counts ok                      =\t", counts.startCount == placed + unplaced + counts.coreRemoved + counts.deletions);
+  log(" Counts ok                      =\t",
+      counts.startCount == placed + unplaced + counts.coreRemoved + counts.deletions);
   log("** Finished Label Placement **  \t", 1);
 }
 

@@ -83,7 +83,8 @@ void AddElapsedClock(Eng& eng, bool skipPause) {
 
 void MarkProcessTimesNotRun(Eng& eng, RunStage stage) {
   const StageTime processes = ProcessesOf(stage);
-  for (int process = processes.first; process <= processes.last; ++process) SetProcessTime(eng, process, c_processNotRun);
+  for (int process = processes.first; process <= processes.last; ++process)
+    SetProcessTime(eng, process, c_processNotRun);
 }
 
 void SetProcessTime(Eng& eng, int process, int32_t ticks) { eng.runState().m_processTimes[process] = ticks; }
