@@ -10,6 +10,7 @@
 #include "engine/store/label_store.h"
 #include "model/features/feature_tables.h"
 #include "placement/label_status_counts.h"
+#include "pondra/memory_status.h"
 #include "raster/features/feature_raster_state.h"
 #include "support/memory_monitor.h"
 #include "support/numeric.h"
@@ -17,8 +18,6 @@
 
 namespace pondra {
 namespace {
-
-constexpr double c_bytesPerKilobyte = 1024.0;
 
 class TooManyLabels : public std::bad_alloc {
  public:

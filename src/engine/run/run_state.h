@@ -69,7 +69,7 @@ struct RunState {
   bool m_anyKind6Feature = false;  ///< Some feature is of kind 6.
   bool m_rastScoreSwitch = false;  ///< Every label lies plainly inside an area, so raster scoring can take a short cut.
 
-  Random m_random;  ///< Every run draws the same numbers.
+  Random m_random{Random::c_defaultSeed};  ///< Every run draws the same numbers.
 };
 
 // Errors and counters.

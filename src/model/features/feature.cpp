@@ -46,6 +46,7 @@ Feature::Feature(Eng& eng, FeatureType type, Path geometry)
 
 void Feature::AssignFrom(const Feature& source) {
   m_number = source.m_number;
+  m_isMirrored = source.m_isMirrored;
   m_geometry = source.m_geometry;
   m_holes = source.m_holes;
   m_labels = source.m_labels;

@@ -106,6 +106,12 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   /// Mirrors the feature left to right inside the map bounds. Rings change their orientation.
   void MirrorHorizontally();
 
+  /// The same, unless an earlier run has done it: a feature stays mirrored.
+  void MirrorOnce() {
+    if (!m_isMirrored) MirrorHorizontally();
+    m_isMirrored = true;
+  }
+
   // Saved geometries. Pushes nest, and every stage pops what it pushed.
 
   /// Saves the geometry and the holes, so that a routine can work on a changed copy. Releases the prepared areas.
@@ -168,6 +174,7 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   Eng* m_engine;
   FeatureType m_type;
   bool m_isInput = true;
+  bool m_isMirrored = false;
   int m_number = 0;
   CountedPtr<Path> m_geometry;
   RingSet m_holes;

@@ -90,7 +90,7 @@ AreaFeature* FtrTable::AddAreaFeatureClipped(const AreaFeatureImpl& area, Labell
 
 void FtrTable::MirrorFeatures() {
   for (const FtrList* list : lists()) {
-    for (Feature* feature : *list) feature->MirrorHorizontally();
+    for (Feature* feature : *list) feature->MirrorOnce();
   }
 }
 

@@ -61,7 +61,7 @@ class FtrTable {
   /// Gives `feature` the next number, without putting it into a list.
   void AddFeature(Feature& feature);
 
-  /// Mirrors all features left to right inside the map bounds.
+  /// Mirrors the features left to right inside the map bounds, except those that are mirrored already.
   void MirrorFeatures();
 
   /// The room that the features need with their symbols and labels; `c_noExtent` for an empty table.
