@@ -9,7 +9,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/features/feature_tables.h"
-#include "placement/label_status_counts.h"
+#include "placement/label_status.h"
 #include "pondra/memory_status.h"
 #include "raster/features/feature_raster_state.h"
 #include "support/memory_monitor.h"
@@ -23,8 +23,6 @@ class TooManyLabels : public std::bad_alloc {
  public:
   const char* what() const noexcept override { return "bad allocation"; }
 };
-
-int32_t CountActiveLabels(const Eng& eng) { return LabelCount(eng) - eng.labelStatusCounts().m_numLabsInactive; }
 
 /// Says whether the machine will have to swap if the labels use up the budget.
 void LogProbableMemoryUse(const FigureLog& log, double budget, int32_t nlab) {
@@ -89,7 +87,7 @@ void CalcMaxNumTrialPositions(Eng& eng) {
   const double budget = userSpecifiedMax != 0 ? userSpecifiedMax : BudgetFromMemory(eng);
   eng.positionBudget().m_numTrlPsnsMax = budget;
 
-  const int32_t active = CountActiveLabels(eng);
+  const int32_t active = ActiveLabelCount(eng);
   if (active > budget) {
     LogLine(LogCategory::Error, "Too many labels (", active,
             ") for available memory (actual+virtual). Max number of trial positions (", budget, ")");
@@ -98,7 +96,7 @@ void CalcMaxNumTrialPositions(Eng& eng) {
 }
 
 int32_t TrialPositionAllowance(const Eng& eng, int ilab) {
-  const int32_t active = CountActiveLabels(eng);
+  const int32_t active = ActiveLabelCount(eng);
   if (active == 0) return 0;
   const PositionBudget& budget = eng.positionBudget();
   const double quota = std::trunc(budget.m_numTrlPsnsMax / active);

@@ -14,8 +14,6 @@
 namespace pondra {
 namespace {
 
-/// The run statistics that describe the input or belong to a stage.
-constexpr int c_lastStageStatistic = 5000;
 constexpr int64_t c_secondsPerMinute = 60;
 
 constexpr std::array<std::string_view, 17> StepNames = {
@@ -38,7 +36,7 @@ ProcessTimer::~ProcessTimer() { Stop(); }
 
 void ProcessTimer::Start() {
   SetProcessNumber(m_eng, m_process);
-  if (m_process == ProcessNumber::ConnectFeatures) ResetRunStatistics(m_eng, 1, c_lastStageStatistic, 0);
+  if (m_process == ProcessNumber::ConnectFeatures) ResetRunStatistics(m_eng, 1, c_lastStepStatistic, 0);
   m_eng.runState().m_stageStartClock = ClockMilliseconds();
   ResetWorkingState(m_eng);
 }
