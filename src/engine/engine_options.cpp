@@ -7,6 +7,7 @@
 #include "engine/eng.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
+#include "geometry/angle.h"
 #include "geometry/writers.h"
 #include "support/log.h"
 #include "support/settings.h"
@@ -79,6 +80,10 @@ void Eng::SetLabellingMode(int32_t mode) {
 }
 
 void Eng::SetInvertedLabelTolerance(double degrees) {
+  // Areas are turned half a turn at a time until they read within the tolerance, so it must stay small.
+  if (!std::isfinite(degrees)) degrees = 0.0;
+  if (std::abs(degrees) > c_fullTurnDegrees) degrees = std::fmod(degrees, c_fullTurnDegrees);
+
   const double radians = degrees * std::numbers::pi / 180.0;
   options().m_invLabTolerance = degrees;
   options().m_invLabTolCos = std::cos(radians);

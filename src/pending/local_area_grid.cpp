@@ -6,4 +6,6 @@ namespace pondra {
 
 Point2D AreaInteriorPointCached(Eng&, int) { Pending("AreaInteriorPointCached"); }
 
+void RestoreAreaGridSnapshot(Eng&, int, AreaGridSnapshot) { Pending("RestoreAreaGridSnapshot"); }
+
 }  // namespace pondra

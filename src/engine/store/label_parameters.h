@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "geometry/point.h"
+#include "model/api/placement_properties.h"
 
 // The settings of a label's class, by label number. Where the slot is empty, or the class lacks the properties or the
 // font that a setting belongs to, the answer is false, 0 or null unless said otherwise.
@@ -43,7 +44,7 @@ int32_t Lab_PlacementCode(const Eng& eng, int ilab);
 int32_t Lab_ZonePreference(const Eng& eng, int ilab, int place);
 
 bool Lab_DeleteWithFeature(const Eng& eng, int ilab);
-int32_t Lab_Abbreviation(const Eng& eng, int ilab);
+PondraEngine::AbbreviationMode Lab_Abbreviation(const Eng& eng, int ilab);
 
 /// Labels of the same text within this distance are duplicates; 0 when that is not tested.
 double Lab_DuplicateDistance(const Eng& eng, int ilab);
@@ -94,10 +95,10 @@ bool Lab_AreaAllowOverrun(const Eng& eng, int ilab);
 /// The gap between repeated labels; 0 when they do not repeat.
 double Lab_RepeatInterval(const Eng& eng, int ilab);
 
-/// The class's `positionMode` and `offsetSide`. Repeated labels that are anchored to the line's end are counted from
-/// its start, so both are turned round for them.
-int32_t Lab_LinePositionMode(const Eng& eng, int ilab);
-int32_t Lab_LineSideMode(const Eng& eng, int ilab);
+/// The class's `positionMode` and `offsetSide`. For a repeated label an anchor off an end of the line becomes one
+/// on the line at that end, and the label's near and far end change places.
+PondraEngine::LinePositionMode Lab_LinePositionMode(const Eng& eng, int ilab);
+PondraEngine::LabelAnchorPart Lab_LineSideMode(const Eng& eng, int ilab);
 
 /// Where on its line the label belongs, as a length or in percent as the class has it. For a repeated label that is
 /// its own place in the row, from the line's start; for any other, the class's offset.

@@ -101,8 +101,8 @@ void SetPositionFtrAnchor(Eng& eng, int ilab, int ipos, bool hasLeader);
 
 // Scores.
 
-/// The cost of the features under the position, without the label's own and its partner's. It is computed once; 0 when
-/// the label's feature is not active.
+/// The cost of the features under the position, computed once; 0 when the label's feature is not active. The caller has
+/// taken that feature and the paired label's out of the raster.
 int32_t TrlPsn_PairedRasterScore(Eng& eng, int ilab, int ipos);
 
 /// A sum over the label raster times the weight of label overlaps, at most `c_maxScore`.

@@ -9,4 +9,10 @@ class Eng;
 /// A point deep inside area `iftr`. It is computed once and kept in the feature.
 Point2D AreaInteriorPointCached(Eng& eng, int iftr);
 
+/// The copies of the local grid: `First` of the area as it lies, `Second` of the area as it was turned.
+enum class AreaGridSnapshot { First, Second };
+
+/// Makes the envelope of area `iftr` the working extent, and a snapshot its local grid.
+void RestoreAreaGridSnapshot(Eng& eng, int iftr, AreaGridSnapshot snapshot);
+
 }  // namespace pondra

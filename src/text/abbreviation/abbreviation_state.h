@@ -44,4 +44,10 @@ void PrepareAbbreviationRoom(Eng& eng);
 /// Gives every label its full text back.
 void ResetAllLabelTexts(Eng& eng);
 
+/// Builds the shorter forms of the label's text, and sets `g_abbLevels`. Nothing when they are built already.
+void RebuildLabelWords(Eng& eng, int ilab);
+
+/// Gives the label its full text back, unless `g_textHoldLabel` is set.
+void ResetLabelText(Eng& eng, int ilab);
+
 }  // namespace pondra

@@ -23,4 +23,7 @@ void SeparateLabelTexts(Eng& eng);
 /// Wipes the marks that stand behind abbreviated texts.
 void ClearAllTextMarkers(Eng& eng);
 
+/// Copies the label's text behind the used part of the character store, and makes the copy its text.
+void MoveLabelTextToEnd(Eng& eng, int ilab);
+
 }  // namespace pondra

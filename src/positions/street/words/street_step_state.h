@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace pondra {
 
@@ -31,9 +33,27 @@ struct StreetStepTable {
   std::array<Column, 8> columns{};
 };
 
+/// One attempt of the search: how it differs from the one before.
+struct SequenceEntry {
+  StreetStep step = StreetStep::Abbreviation;
+  int32_t delta = 0;  ///< Added to that step's running value; 0 for an attempt that changes nothing.
+  int32_t mode = 0;   ///< 0 to 4, handed to the search with the entry.
+};
+
+/// How many values each size step has. A size variant's number is made of them as of the digits of a mixed radix.
+struct SizeVariantExtents {
+  int32_t compression = 1;
+  int32_t reduction = 1;
+  int32_t shift = 1;
+  int32_t spacing = 1;
+};
+
 /// The search for a form in which a street label fits.
 struct StreetSteps {
   StreetStepTable table;
+  std::string g_sequenceScript;  ///< The order of the attempts; see `InterpretPositionSequence`.
+  std::vector<SequenceEntry> g_sequenceTable;
+  SizeVariantExtents m_lineWorkExtents;
   std::array<int32_t, 4> g_stepMinimum{};  ///< Where this pass starts the first four steps; below 1 for no minimum.
   double g_rdcCapX = 100.0;                ///< A label is never larger than the one it is linked to; in percent.
   double g_rdcCapY = 100.0;

@@ -1,0 +1,98 @@
+#include "engine/store/position_forms.h"
+
+#include "engine/store/position_accessors.h"
+#include "model/labels/split_candidates.h"
+#include "positions/common/generation_state.h"
+#include "positions/common/layout/work_record_state.h"
+#include "support/numeric.h"
+#include "text/fitting/fit_scale.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/current_label_state.h"
+#include "text/measure/label_dimensions.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_numJustifications = 3;
+
+constexpr int c_numPointPositions = 96;
+constexpr double c_lastPointPositionAngle = 135.0;
+constexpr double c_degreesPerPointPosition = 3.75;
+
+// Entries of the work record's `WordWidthTable`.
+constexpr int c_firstLineWidthEntry = 3;
+constexpr int c_secondLineWidthEntry = 4;
+
+/// A split counts the optional separators only; a position counts the forced ones too.
+uint64_t PositionMaskOfSplit(const SplHelper& label, uint64_t optionalBreaks) {
+  uint64_t mask = 0;
+  int separator = 0;
+  int optionalSeparator = 0;
+  for (const SeparatorClass separatorClass : label.separatorClasses) {
+    if (separatorClass == SeparatorClass::None) continue;
+    const bool broken = separatorClass == SeparatorClass::Forced || (optionalBreaks & PartBit(optionalSeparator++));
+    if (broken) mask |= PartBit(separator);
+    ++separator;
+  }
+  return mask;
+}
+
+}  // namespace
+
+void ApplyPositionReduction(Eng& eng, int ilab, int ipos) {
+  const bool canShrink = CanCompressOrReduceLabel(eng, ilab);
+  const ReductionFactors size = canShrink ? PositionAt(eng, ilab, ipos).rdcFactor : ReductionFactors{};
+  eng.fitScale().m_widthPercent = size.width;
+  eng.fitScale().m_heightPercent = size.height;
+  if (canShrink) MeasureLabel(eng, ilab);
+}
+
+void StorePositionReduction(Eng& eng, int ilab, int ipos) {
+  const FitScale& scale = eng.fitScale();
+  PositionAt(eng, ilab, ipos).rdcFactor = {static_cast<float>(scale.m_widthPercent),
+                                           static_cast<float>(scale.m_heightPercent)};
+}
+
+int LoadPositionOffset(Eng& eng, int ilab, int ipos) {
+  const GenerationState& generation = eng.generation();
+  const double percent = ilab == 0 ? generation.m_positionPercent : PositionAt(eng, ilab, ipos).stepPct;
+
+  CurrentLabelBlock& block = eng.currentLabel().block;
+  block.offsetFraction = percent * 0.01;
+  block.offsetIncrement = block.offsetFraction * block.offsetRange;
+  return ilab == 0 ? static_cast<int>(generation.m_regenerationMode) : PositionOffsetStep(eng, ilab, ipos);
+}
+
+void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  if (!label.IsPartMode()) return;
+
+  const SplitRecord& split = eng.splitCandidates().m_labelSplits[splitId];
+  TrialPosition& position = label.Position(ipos);
+  position.spl = PositionMaskOfSplit(label, split.mask);
+  position.splVariant = static_cast<uint8_t>(splitId);
+  TrlPsn_SetSplCount(eng, ilab, ipos, split.total);
+  eng.generation().m_partMaskAll |= PartBit(splitId);
+}
+
+int WorkTableSlotOfPosition(const Eng& eng, int ilab, int ipos) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  if (label.splitIndex == 0) return 1;
+  const TrialPosition& position = label.Position(ipos);
+  if (label.splitIndex < 0) return position.splVariant * c_numJustifications + position.justId;
+  return position.splId == 0 ? 1 : position.justId + 1;
+}
+
+bool CompareWordWidthEntries(const Eng& eng) {
+  const auto& widths = eng.workRecord().WordWidthTable;
+  return widths[c_firstLineWidthEntry] >= widths[c_secondLineWidthEntry];
+}
+
+int PointPositionIndexAtAngle(double angle) {
+  const int32_t stepsAnticlockwise = TruncateToInt((angle - c_lastPointPositionAngle) / c_degreesPerPointPosition);
+  return c_numPointPositions - WrapIndex(stepsAnticlockwise, c_numPointPositions);
+}
+
+int WrapIndex1To6(int number) { return WrapIndex(number - 1, 6) + 1; }
+
+}  // namespace pondra

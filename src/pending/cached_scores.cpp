@@ -1,0 +1,9 @@
+#include "raster/features/cached_scores.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+void InvalidateScoresNearFeature(Eng&, int) { Pending("InvalidateScoresNearFeature"); }
+
+}  // namespace pondra

@@ -1,0 +1,9 @@
+#include "positions/line/words/word_measures.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+double GetWordSpaceWidth(Eng&, int, int) { Pending("GetWordSpaceWidth"); }
+
+}  // namespace pondra

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+namespace pondra {
+
+class Eng;
+
+/// The gap that counts between the laid words of a position; nothing for a split that defines none.
+std::optional<double> GetPartSeparation(Eng& eng, int ilab, int ipos);
+
+}  // namespace pondra
