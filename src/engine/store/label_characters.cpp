@@ -13,7 +13,7 @@ namespace pondra {
 void LoadLabelCharMetrics(const Eng& eng, int ilab, std::span<LabelCharRecord> records) {
   const RawLabel& label = LabelObject(eng, ilab);
   for (int index = 0; index < std::ssize(records); ++index) {
-    const extent = LabelCharMetrics(label, index);
+    const PondraEngine::CharacterMetrics extent = LabelCharMetrics(label, index);
     records[index].width = extent.width;
     records[index].lowerExtent = extent.descent;
     records[index].upperExtent = extent.ascent;
