@@ -1,4 +1,5 @@
 #include "text/measure/character_store.h"
+#include "text/measure/text_markers.h"
 
 namespace pondra {
 

@@ -1,4 +1,6 @@
-#include "text/measure/derived_parameters.h"
+#include "text/measure/alignment.h"
+#include "text/measure/label_flags.h"
+#include "text/measure/stacking.h"
 
 #include "pending/pending.h"
 

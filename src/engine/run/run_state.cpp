@@ -14,7 +14,7 @@
 #include "model/style/placement_properties.h"
 #include "placement/stage_services.h"
 #include "pondra/clock.h"
-#include "text/measure/derived_parameters.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {

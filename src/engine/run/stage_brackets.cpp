@@ -30,6 +30,7 @@
 #include "report/capacity_table.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/character_store.h"
+#include "text/measure/text_markers.h"
 
 namespace pondra {
 namespace {

@@ -14,8 +14,8 @@
 #include "support/numeric.h"
 #include "support/text16.h"
 #include "text/measure/character_store.h"
-#include "text/measure/derived_parameters.h"
 #include "text/measure/label_dimensions.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {

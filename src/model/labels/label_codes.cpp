@@ -5,7 +5,7 @@
 #include "model/labels/raw_label.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
-#include "text/measure/derived_parameters.h"
+#include "text/measure/alignment.h"
 
 namespace pondra {
 

@@ -7,7 +7,7 @@
 #include "model/labels/split_search.h"
 #include "model/style/placement_properties.h"
 #include "model/style/stacking_properties.h"
-#include "text/measure/derived_parameters.h"
+#include "text/measure/stacking.h"
 
 namespace pondra {
 namespace {

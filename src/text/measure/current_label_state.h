@@ -9,7 +9,6 @@ namespace pondra {
 struct CurrentLabelBlock {
   double widthUnit = 0.0;   ///< The font's width unit, in which advances and spacings are given. Not its size.
   double textHeight = 0.0;  ///< The height of a capital.
-  double halfTextHeight = 0.0;
 
   double heightRatio = 0.0;  ///< textHeight / widthUnit.
   double heightRatioSquared = 0.0;
@@ -24,11 +23,11 @@ struct CurrentLabelBlock {
   double lineSpacing = 0.0;  ///< In percent of the text height.
 
   double buffer = 0.0;
-  double bufferWeight = 0.0;
-  double bufferFactor = 0.0;
+  double bufferWeight = 0.0;  ///< 1 for the most important labels, down to 0.75 for the least.
+  double bufferFactor = 0.0;  ///< 1 once the buffer is loaded.
 
-  double minOffset = 0.0;  ///< The least gap between the label and its feature.
-  double alternativeOffset = 0.0;
+  double minOffset = 0.0;          ///< The least gap between the label and its feature.
+  double alternativeOffset = 0.0;  ///< Loaded with the same value.
   double maxOffset = 0.0;
   double offsetRange = 0.0;
   double offsetFraction = 0.0;   ///< The share of the range that a stepped regeneration has reached.
@@ -39,17 +38,22 @@ struct CurrentLabelBlock {
 
   double compressionLimit = 0.0;  ///< In percent of the full width.
   double compressionStep = 0.0;
-  double compressionSteps = 0.0;
+  double compressionSteps = 0.0;  ///< How many of them lead to the limit.
   double minReducedHeight = 0.0;
   double reductionStep = 0.0;
-  double reducibleHeight = 0.0;
+  double reducibleHeight = 0.0;  ///< From the full height down to the least.
   double reductionSteps = 0.0;
 
   // Written by the layouts, not by selecting the label.
+  double halfTextHeight = 0.0;
   double layoutSpacing = 0.0;  ///< The character spacing in use, as a fraction of the width unit.
   double layoutSpacingLength = 0.0;
   double maxLayoutSpacing = 0.0;
   double pathSymbolWidth = 0.0;  ///< The width of the line under the working path.
+
+  /// The gap between two lines, as a fraction of the text height, and half of it as a length.
+  double LineSpacingFraction() const { return lineSpacing * 0.01; }
+  double HalfLineGap() const { return LineSpacingFraction() * 0.5 * textHeight; }
 };
 
 /// The measures of one character of the current label.
@@ -62,9 +66,11 @@ struct LabelCharRecord {
   double relativeWidth = 0.0;  ///< The advance, in width units.
   double relativeLower = 0.0;  ///< The extents, in text heights.
   double relativeUpper = 0.0;
-  double clampedKerning = 0.0;
-  double spacingAfter = 0.0;  ///< The gap to the next character, kerning included.
-  double halfSpacingAfter = 0.0;
+
+  // All 0 for the last character.
+  double clampedKerning = 0.0;    ///< Within one width unit either way; 0 for a space.
+  double spacingAfter = 0.0;      ///< The gap to the next character, kerning included.
+  double halfSpacingAfter = 0.0;  ///< The same with half the character spacing.
 };
 
 /// The label that is being measured or laid out.

@@ -4,10 +4,17 @@ namespace pondra {
 
 class Eng;
 
-/// The step that measures every label.
+/// The step that packs the parameters of the features and the labels, and measures every label. It deletes none.
 void LABEL_DIMENSIONS(Eng& eng);
 
-/// Fills the label's dimension columns, at the current compression and reduction.
+/// Chooses the label's split, and fills its rows of `LabelDimX` and `LabelDimY` for the size of `m_widthPercent` and
+/// `m_heightPercent`. Of a label that is laid along a street it writes only the width and the height. The label is
+/// current afterwards, with its block at full size.
 void MeasureLabel(Eng& eng, int ilab);
+
+/// The width of the glyphs of one line of a split label, without spacing. Each loads the label afresh and leaves its
+/// block scaled.
+double MeasureFirstLinePart(Eng& eng, int ilab);
+double MeasureSecondLinePart(Eng& eng, int ilab);
 
 }  // namespace pondra

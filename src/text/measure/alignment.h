@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "support/numeric.h"
+
+// The alignment code of a label: the rule that places it, within its placement kind. While `m_labelFlagsCached` is set
+// each routine gives the code that was cached.
+
+namespace pondra {
+
+class Eng;
+
+/// 1 centred on the point, 2 around it, 3 to 18 at a fixed place. A label that its own angle directs counts as 2.
+int GetPointLabelAlg(const Eng& eng, int ilab);
+
+struct LineLabelAlg {
+  int alignment = 1;  ///< 1 to 3 on the line, 4 to 6 shifted, 7 to 9 beside it. Perpendicular text counts as 2.
+  int method = 0;     ///< The class's line code, with 3 and 4 folded to 1 and 2.
+};
+LineLabelAlg GetLineLabelAlg(const Eng& eng, int ilab);
+
+/// 1 to 3 inside the area, 4 to 6 inside or else outside, or one of the three codes below; 0 for an unknown placement.
+int GetAreaLabelAlg(const Eng& eng, int ilab);
+inline constexpr int c_alignAlongBoundary = 7;
+inline constexpr int c_alignOutsideArea = 8;
+inline constexpr int c_alignCurvedOutsideArea = 14;
+
+/// Of an area that is labelled like a point: its placement code, clamped to 1..5.
+int GetKind4LabelAlg(const Eng& eng, int ilab);
+
+/// 1 curved on the street, 2 curved beside it, 3 straight on it, 4 straight beside it.
+int GetStreetLabelAlg(const Eng& eng, int ilab);
+
+enum class TextForm : int8_t { Horizontal = 0, Straight = 1, Curved = 2 };
+
+/// The form of the text, (alignment - 1) mod 3, for the codes of lines and the codes 1 to 6 of areas.
+constexpr TextForm TextFormOf(int alignment) { return static_cast<TextForm>(WrapIndex(alignment - 1, 3)); }
+
+/// What comes first for a curved label inside an area.
+enum class CentredCurveMode : int8_t { PreferHorizontal = 1, PreferCurved = 2, CurvedOnly = 4 };
+
+/// `PreferHorizontal` for any label that is not placed freely inside an area.
+CentredCurveMode iprm_rb_lab_alg_cnt_crv(const Eng& eng, int ilab);
+
+/// Whether the label stands across its line.
+bool iprm_rb_lab_alg_prp(const Eng& eng, int ilab);
+
+/// Whether it is a line label beside its line, or an area label outside its area or at a fixed position.
+bool iprm_rb_lab_alg_off(const Eng& eng, int ilab);
+
+/// Whether text that is placed as horizontal is turned all the same: by the graticule, for a vertical script, or by the
+/// label's own angle at a point. `LabelGraticuleAngle` tells how far.
+bool iprm_rb_lab_gtl(const Eng& eng, int ilab);
+
+}  // namespace pondra
