@@ -12,4 +12,6 @@ void RASTERISE_FEATURES(Eng& eng) {
   const ProcessTimer timer(eng, ProcessNumber::RasteriseFeatures, "RASTERISE_FEATURES");
 }
 
+int32_t DerasteriseFeature(Eng&, FeatureRasterMode, int, EraseRecord) { Pending("DerasteriseFeature"); }
+
 }  // namespace pondra

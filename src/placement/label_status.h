@@ -54,9 +54,6 @@ inline bool HasLabelsOfKind(const Eng& eng, PlacementKind kind) { return eng.lab
 /// Makes every label active. The codes kept from the ends of the stages stay.
 void ResetLabelStatuses(Eng& eng);
 
-/// Forgets all labels, for a new input.
-void ResetLabelCounts(Eng& eng);
-
 // What a label's class allows.
 
 /// Whether the label stays even when it overlaps or has no valid position.

@@ -38,6 +38,12 @@ void TrialPositionOwner::RemoveMarkedPositions(std::span<const uint8_t> marks) {
   KeepFirstPositions(static_cast<int>(kept));
 }
 
+void TrialPositionOwner::RestorePositions(SavedPositions saved) {
+  AddUsedTrialPositions(engine(), static_cast<int>(saved.positions.size()) - PositionCount());
+  m_positions = std::move(saved.positions);
+  TrlPsnsBnds = saved.bounds;
+}
+
 void TrialPositionOwner::KeepFirstPositions(int count) {
   AddUsedTrialPositions(engine(), count - PositionCount());
   m_positions.resize(static_cast<size_t>(count));

@@ -15,6 +15,12 @@ struct TrialPosition;
 /// Positions are held by handle, so a reference to one stays good while its list grows or is reordered.
 using TrialPositionHandle = CountedPtr<TrialPosition>;
 
+/// A label's list as it was at one moment. It shares the records with the list, and does not count towards the budget.
+struct SavedPositions {
+  std::vector<TrialPositionHandle> positions;
+  Envelope bounds;  ///< Their `TrlPsnsBnds`.
+};
+
 /// The trial positions of one label, numbered from 1 in list order. Every change of their number is mirrored in the
 /// engine's `m_numTrlPsnsUsed`, from which the position budget is shared out. The engine must outlive the list.
 class TrialPositionOwner {
@@ -54,6 +60,10 @@ class TrialPositionOwner {
   /// Drops the positions whose mark is not 0, the first mark being that of position 1. Those past the last mark stay.
   /// The rest keep their order, and spare storage is given back.
   void RemoveMarkedPositions(std::span<const uint8_t> marks);
+
+  /// Keeps the list while other positions are tried, and puts it back in their place.
+  SavedPositions SavePositions() const { return {m_positions, TrlPsnsBnds}; }
+  void RestorePositions(SavedPositions saved);
 
   /// The box around the stored bounds of all positions. It counts as empty while it has no width.
   Envelope TrlPsnsBnds;

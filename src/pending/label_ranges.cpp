@@ -1,0 +1,10 @@
+#include "features/connection/label_ranges.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+void FindKindLabelRangeInZone(Eng&, int, PlacementKind, int32_t) { Pending("FindKindLabelRangeInZone"); }
+void FindKindLabelRangeInZoneOrdered(Eng&, int, PlacementKind, int32_t) { Pending("FindKindLabelRangeInZoneOrdered"); }
+
+}  // namespace pondra

@@ -1,0 +1,159 @@
+#include "placement/position_choice.h"
+
+#include <utility>
+
+#include "engine/run/quality_settings.h"
+#include "engine/store/chosen_position.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "placement/label_pairs.h"
+#include "positions/street/passes/pair_selection.h"
+#include "raster/labels/label_raster_state.h"
+#include "text/line_label_predicates.h"
+
+namespace pondra {
+namespace {
+
+/// The family of selectors that serves a label.
+enum class Selector { None, Point, Line, Area, AreaAsPoint, Street };
+
+Selector StreetSelector(const Eng& eng, int ilab) {
+  if (!IsActiveStreetLabel(eng, ilab)) return Selector::Point;
+  const int alignment = LabelAlgForKind5(eng, ilab);
+  const bool onStreet = alignment % 2 != 0;
+  const bool besideStreet = alignment == 2 || alignment == 4;
+  return onStreet || besideStreet ? Selector::Street : Selector::None;
+}
+
+Selector SelectorFor(const Eng& eng, int ilab) {
+  switch (LabelFeatureKind(eng, ilab)) {
+    case PlacementKind::Point:
+      return Selector::Point;
+    case PlacementKind::Line:
+      return Selector::Line;
+    case PlacementKind::Area:
+      return Selector::Area;
+    case PlacementKind::AreaAsPoint:
+      return Selector::AreaAsPoint;
+    case PlacementKind::Street:
+      return StreetSelector(eng, ilab);
+    default:
+      return Selector::None;
+  }
+}
+
+/// Returns where the position stands afterwards.
+int BringToFront(Eng& eng, int ilab, int ipos) {
+  return ipos > 1 && ipos <= LabelPositionCount(eng, ilab) ? SwapToChosenPosition(eng, ilab, 1, ipos) : ipos;
+}
+
+/// The score and place of the first least score.
+ScoreMinimum FirstMinimum(const RawLabel& label, int first, int last) {
+  ScoreMinimum minimum{.score = label.Position(first).geomScore, .ipos = first};
+  for (int ipos = first + 1; ipos <= last && minimum.score != 0; ++ipos) {
+    const int32_t score = label.Position(ipos).geomScore;
+    if (score < minimum.score) minimum = {.score = score, .ipos = ipos};
+  }
+  return minimum;
+}
+
+int LastBlockWithScore(const RawLabel& label, int first, int last, int step, int32_t score) {
+  const int lastBlock = last - step + 1;
+  for (int ipos = lastBlock; ipos >= first; ipos -= step) {
+    if (label.Position(ipos).geomScore == score) return ipos;
+  }
+  return lastBlock;
+}
+
+}  // namespace
+
+int MoveLabelToBestPosition(Eng& eng, int ilab, StopMode stopMode, int maxRank, int pass, int current) {
+  if (LabelPositionCount(eng, ilab) == 0) return current;
+
+  const PairChoice choice = eng.quality().igop_lvl == 0
+                                ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
+                                : SelectBestPositionByKindPaired(eng, ilab, stopMode, pass, maxRank, current);
+  const int best = choice.best == 0 ? 1 : choice.best;
+  ChangeChosenPosition(eng, ilab, best);
+  if (const int partner = PairedLabel(eng, ilab); partner != 0 && choice.partnerBest >= 1) {
+    ChangeChosenPosition(eng, partner, choice.partnerBest);
+  }
+
+  // The chosen number may be the old one while the record behind it is another: the recorded erase is of no use.
+  SpanUndoList& erased = eng.labelRaster().erased;
+  if (erased.owner == ilab) erased.Reset();
+  return best;
+}
+
+int SelectBestPositionByKind(Eng& eng, int ilab, int pass, int maxRank, int current) {
+  const int best = BringToFront(eng, ilab, current);
+  switch (SelectorFor(eng, ilab)) {
+    case Selector::Point:
+      return SelectBestPointPosition(eng, pass, ilab, maxRank, best);
+    case Selector::Line:
+      return SelectBestLinePosition(eng, ilab, maxRank, best);
+    case Selector::Area:
+      return SelectBestAreaPosition(eng, ilab, maxRank, best);
+    case Selector::AreaAsPoint:
+      return SelectBestAreaPointPosition(eng, pass, ilab, maxRank, best);
+    case Selector::Street:
+      return SelectBestPositionByRank(eng, ilab, best);
+    case Selector::None:
+      break;
+  }
+  return best;
+}
+
+PairChoice SelectBestPositionByKindPaired(Eng& eng, int ilab, StopMode stopMode, int pass, int maxRank, int current) {
+  const int best = BringToFront(eng, ilab, current);
+  switch (SelectorFor(eng, ilab)) {
+    case Selector::Point:
+      return {SelectBestPointPositionByTwoScores(eng, stopMode, pass, ilab, maxRank, best)};
+    case Selector::Line:
+      return {SelectBestLinePositionByTwoScores(eng, stopMode, ilab, maxRank, best)};
+    case Selector::Area:
+      return SelectBestAreaPositionByTwoScores(eng, stopMode, ilab, maxRank, best);
+    case Selector::AreaAsPoint:
+      return {SelectBestAreaPointPositionByTwoScores(eng, stopMode, pass, ilab, maxRank, best)};
+    case Selector::Street:
+      return {SelectBestPositionWithPartShift(eng, stopMode, pass, ilab, best)};
+    case Selector::None:
+      break;
+  }
+  return {best};
+}
+
+void SetLabelChosenPosition(Eng& eng, int ilab, SavedPositions saved, int ipos) {
+  LabelObject(eng, ilab).RestorePositions(std::move(saved));
+  SetChosenPosition(eng, ilab, ipos);
+}
+
+ScoreMinimum MinimumPositionScoreNoSwap(const Eng& eng, int ilab, int first, int last, int step) {
+  if (last < first || LabelPositionCount(eng, ilab) == 0) return {};
+  const RawLabel& label = LabelObject(eng, ilab);
+  ScoreMinimum minimum = FirstMinimum(label, first, last);
+  minimum.lastIpos = LastBlockWithScore(label, first, last, step, minimum.score);
+  return minimum;
+}
+
+ScoreMinimum MinimumPositionScore(Eng& eng, int ilab, int first, int last, int step) {
+  ScoreMinimum minimum = MinimumPositionScoreNoSwap(eng, ilab, first, last, step);
+  if (minimum.ipos > first) {
+    minimum.ipos = SwapToChosenPosition(eng, ilab, first, minimum.ipos);
+    minimum.lastIpos = LastBlockWithScore(LabelObject(eng, ilab), first, last, step, minimum.score);
+  }
+  return minimum;
+}
+
+int FindPositionByPsnIdOffset(const Eng& eng, int searched, int ilab, int ipos, int offset) {
+  const int count = LabelPositionCount(eng, searched);
+  if (count == 0) return 0;
+  const float wanted = PositionAt(eng, ilab, ipos).psnId + static_cast<float>(offset);
+  const RawLabel& label = LabelObject(eng, searched);
+  for (int candidate = 1; candidate <= count; ++candidate) {
+    if (label.Position(candidate).psnId == wanted) return candidate;
+  }
+  return 0;
+}
+
+}  // namespace pondra

@@ -1,0 +1,17 @@
+#include "placement/stage_services.h"
+
+#include <algorithm>
+
+#include "engine/store/feature_store.h"
+#include "report/capacity_table.h"
+
+namespace pondra {
+
+int32_t MaxLabelsPerFeature(const Eng& eng, LabelCountSource source) {
+  if (source == LabelCountSource::CapacityTable) return eng.capacityTable()[CapacityItem::FeatureLabels].use;
+  int32_t most = 0;
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) most = std::max(most, FeatureLabelCount(eng, iftr));
+  return most;
+}
+
+}  // namespace pondra
