@@ -127,8 +127,6 @@ void BEGIN_PROCESSES_ST(Eng& eng) {
   ActivateEverything(eng);
   DeriveSwitchesFromInput(eng);
   eng.abbreviation().m_abbActive = true;
-  ResetStateForOpening(eng);
-
   RepackLabelTexts(eng);
   ResetStateForOpening(eng);
   ComputeAreaCentroids(eng);
