@@ -1,0 +1,60 @@
+#include "positions/street/generate/sequence_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/eng.h"
+#include "positions/street/words/street_step_state.h"
+#include "text/abbreviation/abbreviation_state.h"
+
+namespace pondra {
+namespace {
+
+/// A label with three dictionary levels that can be abbreviated, split and compressed.
+class SequenceScriptTest : public testing::Test {
+ protected:
+  SequenceScriptTest() {
+    for (const StreetStep step : {StreetStep::Abbreviation, StreetStep::Split, StreetStep::Compression}) {
+      eng.streetSteps().table[step].maximum = 1;
+    }
+    eng.abbreviation().g_abbLevels.dictionary = 3;
+  }
+
+  int Interpret(const std::string& script) {
+    eng.streetSteps().g_sequenceScript = script;
+    return InterpretPositionSequence(eng, 0);
+  }
+
+  /// Each entry as step:delta/mode.
+  std::string Entries(const std::string& script) {
+    Interpret(script);
+    std::string text;
+    for (const SequenceEntry& entry : eng.streetSteps().g_sequenceTable) {
+      if (entry.delta != 0) text += std::to_string(static_cast<int>(entry.step)) + ":" + std::to_string(entry.delta);
+      text += "/" + std::to_string(entry.mode) + " ";
+    }
+    return text;
+  }
+
+  Eng eng;
+};
+
+TEST_F(SequenceScriptTest, TurnsEachTokenIntoItsEntries) {
+  EXPECT_EQ(Entries("*w*3*b3"), "3:1/2 3:-1/0 3:1/2 ");
+  EXPECT_EQ(Entries("y o p"), "1:1/4 1:1/4 1:1/4 1:-200/0 ");
+  EXPECT_EQ(Entries("x05u0"), "/3 5:1/0 /0 ");
+  EXPECT_EQ(Entries("4 b4 9 b0 b"), "/0 ");
+
+  eng.streetSteps().table[StreetStep::Abbreviation].maximum = 0;
+  EXPECT_EQ(Entries("op1"), "");
+}
+
+TEST_F(SequenceScriptTest, StopsAtItsLimits) {
+  EXPECT_EQ(Interpret(std::string(300, '0')), 200);
+  EXPECT_EQ(Interpret(std::string(100, 'o')), 200);
+  EXPECT_EQ(Interpret(std::string(397, '*') + "000"), 1);
+}
+
+}  // namespace
+}  // namespace pondra
