@@ -48,7 +48,7 @@ std::optional<LineExit> FindLineExitFromBox(const Eng& eng, int iftr, int segmen
   return std::nullopt;
 }
 
-std::optional<LineExit> FindLineExitFromLabelBox(Eng& eng, int ilab, int ipos, int boxCase, int iftr,
+std::optional<LineExit> FindLineExitFromLabelBox(Eng& eng, int ilab, int ipos, OutlineCase boxCase, int iftr,
                                                  FeatureEnd towards) {
   const Point2D centre = GetPositionReferencePoint(eng, ilab, ipos, boxCase);
   const LabelSize size = MeasureReferenceLineOffset(eng, ilab, ipos, boxCase).size;

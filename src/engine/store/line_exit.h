@@ -5,6 +5,7 @@
 #include "engine/store/feature_queries.h"
 #include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "text/measure/box_extents.h"
 
 // Where a line leaves the box of a horizontal label that stands on it.
 
@@ -26,7 +27,7 @@ std::optional<LineExit> FindLineExitFromBox(const Eng& eng, int iftr, int segmen
                                             const Envelope& box);
 
 /// The same for the label's box at a position, centred on its reference point, from the segment of `g_chordStart`.
-std::optional<LineExit> FindLineExitFromLabelBox(Eng& eng, int ilab, int ipos, int boxCase, int iftr,
+std::optional<LineExit> FindLineExitFromLabelBox(Eng& eng, int ilab, int ipos, OutlineCase boxCase, int iftr,
                                                  FeatureEnd towards);
 
 }  // namespace pondra

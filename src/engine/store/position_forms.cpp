@@ -19,10 +19,6 @@ constexpr int c_numPointPositions = 96;
 constexpr double c_lastPointPositionAngle = 135.0;
 constexpr double c_degreesPerPointPosition = 3.75;
 
-// Entries of the work record's `WordWidthTable`.
-constexpr int c_firstLineWidthEntry = 3;
-constexpr int c_secondLineWidthEntry = 4;
-
 /// A split counts the optional separators only; a position counts the forced ones too.
 uint64_t PositionMaskOfSplit(const SplHelper& label, uint64_t optionalBreaks) {
   uint64_t mask = 0;
@@ -84,8 +80,8 @@ int WorkTableSlotOfPosition(const Eng& eng, int ilab, int ipos) {
 }
 
 bool CompareWordWidthEntries(const Eng& eng) {
-  const auto& widths = eng.workRecord().WordWidthTable;
-  return widths[c_firstLineWidthEntry] >= widths[c_secondLineWidthEntry];
+  const LabelWorkRecord& record = eng.workRecord();
+  return record[WorkX::FirstLineWidth] >= record[WorkX::LastLineWidth];
 }
 
 int PointPositionIndexAtAngle(double angle) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "text/measure/box_extents.h"
+
 namespace pondra {
 
 /// Where a character stands in its word. A cell at a word's end is shrunk on its outer side only.
@@ -9,6 +11,8 @@ enum class CellSide : int8_t { Inner = 0, WordStart = 1, WordEnd = 2 };
 
 /// What steers a layout, and what it found.
 struct LayoutControl {
+  OutlineCase geometryMode = OutlineCase::Placing;  ///< That of the layout in progress, or of the last one.
+
   bool g_recordGeometryFailure = false;  ///< A text that leaves its path is a failure.
   bool g_geometryFailed = false;
   bool g_expandedFootprint = false;  ///< The corner arrays still hold the plain footprint, ready to be grown.

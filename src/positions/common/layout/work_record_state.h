@@ -1,19 +1,86 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace pondra {
 
+/// The entries of `WordWidthTable` for a label that is not laid along a street.
+enum class WorkX {
+  SplitWidth = 2,  ///< The widest line of split text.
+  FirstLineWidth = 3,
+  LastLineWidth = 4,
+  WholeWidth = 5,  ///< Of the text on one line, and of the split text; without margins.
+  WholeSplitWidth = 6,
+};
+
+/// The entries of `PartSpanTable` for such a label. Tops and bottoms say how far the glyphs reach beyond the text's
+/// height and baseline, less what the label's box absorbs; they are 0 in the modes that leave the box out.
+enum class WorkY {
+  TextHeight = 1,   ///< Only of text that the host has measured: read it through `GetLabelDimY1`.
+  SplitHeight = 2,  ///< Read it through `GetLabelDimY2`.
+  WholeHeight = 3,  ///< Of the text on one line, and of the split text; without margins.
+  WholeSplitHeight = 4,
+  Bottom = 5,
+  SplitBottom = 6,
+  Top = 7,
+  SplitTop = 8,
+  // The same for the part of the longer line that overhangs the shorter one, by justification.
+  OverhangLeft = 9,
+  OverhangRight = 10,
+  OverhangCentreStart = 11,
+  OverhangCentreEnd = 12,
+  // How far each of two lines moves outwards to clear the descenders of the first, by justification.
+  SplitGapLeft = 13,
+  SplitGapRight = 14,
+  SplitGapCentre = 15,
+};
+
+/// A side of a label's text block.
+enum class TextEdge { Left = 1, Right = 2 };
+
+/// One line of stacked text.
+struct StackedLine {
+  double width = 0.0;
+  double height = 0.0;
+  double baseline = 0.0;  ///< From the top of the label's margin, so negative.
+};
+
 /// The measures of the label that is being laid out. Both tables are indexed from 1. For a street label they hold the
-/// widths and spans of its words, for any other the widths and heights of its whole and its split text.
+/// widths and spans of its words, for any other the widths and heights of its whole and its split text, which are read
+/// as in `record[WorkX::SplitWidth]`.
 struct LabelWorkRecord {
   static constexpr int c_wordWidthEntries = 108;
   static constexpr int c_partSpanEntries = 304;
 
+  double& operator[](WorkX entry) { return WordWidthTable[static_cast<size_t>(entry)]; }
+  double operator[](WorkX entry) const { return WordWidthTable[static_cast<size_t>(entry)]; }
+  double& operator[](WorkY entry) { return PartSpanTable[static_cast<size_t>(entry)]; }
+  double operator[](WorkY entry) const { return PartSpanTable[static_cast<size_t>(entry)]; }
+
+  /// An entry of `PartSpanTable` by number. The table grows to hold it, since a text may have any number of words.
+  double& PartSpan(int entry) {
+    if (entry >= std::ssize(PartSpanTable)) PartSpanTable.resize(entry + 1);
+    return PartSpanTable[entry];
+  }
+
+  /// The size of the text without margins, on one line for `splId` 0 and otherwise split.
+  double WholeWidth(int splId) const { return (*this)[splId == 0 ? WorkX::WholeWidth : WorkX::WholeSplitWidth]; }
+  double WholeHeight(int splId) const { return (*this)[splId == 0 ? WorkY::WholeHeight : WorkY::WholeSplitHeight]; }
+
+  /// The split gap of a justification. Any `justId` but left and right counts as centred, here and below.
+  double SplitGap(int justId) const;
+
+  /// The distance of line 1 or 2 of split text from an edge of the text block.
+  double JustificationOffset(int line, TextEdge edge, int justId) const;
+
   std::array<double, c_wordWidthEntries + 1> WordWidthTable{};
-  std::vector<double> PartSpanTable = std::vector<double>(c_partSpanEntries + 1);  ///< Grows with the word count.
+  std::vector<double> PartSpanTable = std::vector<double>(c_partSpanEntries + 1);
+  std::array<double, 2> lineSlack{};  ///< By how much each of two lines is shorter than the text block.
+  /// From the top. Filled for a position of a label in part mode, and for text that the host has measured.
+  std::vector<StackedLine> lines;
 
   bool g_holdWordMeasure = false;      ///< A street's words are being adjusted: its text is measured once only.
   int32_t g_heldWordMeasureCount = 0;  ///< The measurements asked for since that hold began.

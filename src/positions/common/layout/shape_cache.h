@@ -1,0 +1,41 @@
+#pragma once
+
+#include "positions/common/layout/shape_cache_state.h"
+
+// A shape is kept under its footprint variant, 0 or 1, and the `WorkTableSlotOfPosition` of its position. Other
+// variants, and slot 0, are never kept. The geometry mode and the label's size are not part of the key: set the table
+// up anew when they change.
+
+namespace pondra {
+
+class Eng;
+
+/// Empties the shape cache and turns `m_workTableOn` on. It is turned off instead for a label whose shape differs from
+/// position to position (straight text spread across an area), and when the feature has more than 8 labels.
+void SetupLabelWorkTable(Eng& eng, int ilab);
+
+/// Holds the shape cache open for one label, and leaves it closed.
+class [[nodiscard]] LabelWorkTableGuard {
+ public:
+  /// Sets nothing up for label 0, or unless `wanted`.
+  LabelWorkTableGuard(Eng& eng, int ilab, bool wanted = true);
+  ~LabelWorkTableGuard() { m_cache.m_workTableOn = false; }
+  LabelWorkTableGuard(const LabelWorkTableGuard&) = delete;
+  LabelWorkTableGuard& operator=(const LabelWorkTableGuard&) = delete;
+
+ private:
+  ShapeCache& m_cache;
+};
+
+/// Keeps the corners and the search box as the label's shape at `ipos`, with every cell completed as a parallelogram.
+/// Nothing while the cache is closed.
+void StoreLabelGeometryCache(Eng& eng, int ilab, int ipos, int variant, int slot);
+
+/// The kept shape that serves position `ipos`; null when there is none, or the cache is closed.
+const CachedShape* FindCachedShape(const Eng& eng, int ilab, int ipos, int variant, int slot);
+
+/// Moves and turns a kept shape to the position, and sets the search box. The position's bounds are stored only when
+/// the shape had to be turned.
+void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, int ipos);
+
+}  // namespace pondra
