@@ -20,7 +20,6 @@ class Transformation : public HostObject<IHostTransformation, HostTransformation
   HRESULT SetRotation(double degrees) override { return Take(m_view.rotation, degrees); }
   HRESULT PointsToMapUnits(double points, double* out) override { return Give(out, points * OnePoint()); }
   HRESULT MapUnitsToPoints(double mapUnits, double* out) override { return Give(out, mapUnits / OnePoint()); }
-  HRESULT GetDotsPerInch(double* out) override { return Give(out, 72.0); }
 
   HRESULT GetRotationCentre(HostPoint** out) override {
     const auto [xmin, ymin, xmax, ymax] = m_view.extent;

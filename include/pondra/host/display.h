@@ -40,7 +40,6 @@ struct HostTransformationDetails : IUnknown {
 
   /// Asked only of a rotated display.
   virtual HRESULT GetRotationCentre(HostPoint** centre) = 0;
-  virtual HRESULT GetDotsPerInch(double* resolution) = 0;
 };
 
 /// The drawing calls serve debug drawing only, and use the symbol set last.
