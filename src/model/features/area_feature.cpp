@@ -7,7 +7,7 @@
 #include "geometry/map_transform.h"
 #include "geometry/offset.h"
 #include "geometry/ring.h"
-#include "model/features/centre_line.h"
+#include "model/features/area/centre_line.h"
 #include "model/features/feature_tables.h"
 #include "model/style/area_placement_properties.h"
 #include "raster/area/local_area_grid.h"

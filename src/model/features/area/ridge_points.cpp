@@ -1,4 +1,4 @@
-#include "model/features/ridge_points.h"
+#include "model/features/area/ridge_points.h"
 
 #include <algorithm>
 #include <array>

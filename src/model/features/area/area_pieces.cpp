@@ -1,4 +1,4 @@
-#include "model/features/area_pieces.h"
+#include "model/features/area/area_pieces.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/features/centre_line.h"
+#include "model/features/area/centre_line.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@
 #include "geometry/ring.h"
 #include "geometry/segment.h"
 #include "geometry/simplify.h"
+#include "model/features/area/ridge_points.h"
 #include "model/features/feature_tables.h"
-#include "model/features/ridge_points.h"
 
 namespace pondra {
 namespace {

@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "feature_fixture.h"
+#include "geometry/map_transform.h"
+#include "geometry/ring.h"
+#include "model/features/area/ridge_points.h"
+#include "model/features/area_queries.h"
+#include "model/features/prepared_areas.h"
+
+namespace pondra {
+namespace {
+
+using Areas = FeatureFixture;
+
+TEST_F(Areas, AreStoredClosedAndClockwise) {
+  const AreaFeature area(eng, Points{{0, 0}, {4, 0}, {4, 0}, {4, 4}});
+  EXPECT_EQ(VerticesOf(area), (Points{{0, 0}, {4, 4}, {4, 0}, {0, 0}}));
+  EXPECT_EQ(VerticesOf(AreaFeature(eng, VerticesOf(area))), VerticesOf(area));
+}
+
+TEST_F(Areas, ALeaderEndsWhereTheAnchorModeSays) {
+  areaProperties.SetClipMode(AreaAnchorMode::UnclippedCentroid);
+  AreaFeature& area = AddArea(BoxRing({-20, 10, 40, 30}), {BoxRing({8, 18, 12, 22})});
+  EXPECT_FALSE(area.anchor().isValid) << "the centroid lies in the hole";
+  area.StoreCentroid({20, 20});
+  area.SetInteriorPoint({25, 20});
+  const auto leaderEnd = [&](AreaAnchorMode mode, Point2D from) {
+    areaProperties.SetClipMode(mode);
+    return NearestPointOnFeature(area, from, &areaProperties);
+  };
+
+  EXPECT_EQ(leaderEnd(AreaAnchorMode::Centroid, {30, 12}), (Point2D{30, 12}));
+  EXPECT_EQ(leaderEnd(AreaAnchorMode::Centroid, {10, 20}), (Point2D{20, 20}));
+  EXPECT_EQ(leaderEnd(AreaAnchorMode::InteriorPoint, {50, 15}), (Point2D{25, 20}));
+  EXPECT_EQ(leaderEnd(AreaAnchorMode::NearestOutlinePoint, {30, 12}), (Point2D{30, 10}));
+  EXPECT_EQ(leaderEnd(AreaAnchorMode::UnclippedCentroid, {50, 15}), (Point2D{25, 20}));
+  area.StoreCentroid({10, 20});
+  EXPECT_EQ(leaderEnd(AreaAnchorMode::Centroid, {50, 15}), (Point2D{40, 15}));
+}
+
+TEST_F(Areas, TheirPointsAndHolesFollowAMirrorAndATransform) {
+  areaProperties.SetClipMode(AreaAnchorMode::UnclippedCentroid);
+  AreaFeature& area = AddArea(BoxRing({-20, 10, 40, 30}));
+  area.holes().emplace_back(BoxRing({30, 12, 35, 14}));
+  table.MirrorFeatures();
+  EXPECT_EQ(FeatureEnvelope(area), (Envelope{60, 10, 100, 30}));
+  EXPECT_EQ(area.holes()[0].Envelope(), (Envelope{65, 12, 70, 14}));
+  EXPECT_THAT(NearestPointOnFeature(area, {0, 0}, &areaProperties), IsAt({90, 20}));
+
+  area.StoreCentroid({80, 20});
+  area.SetInteriorPoint({82, 22});
+  area.Transform({.sx = 0.5, .sy = 0.5});
+  EXPECT_THAT(area.anchor().point, IsAt({45, 10}));
+  EXPECT_EQ(area.storedCentroid(), (Point2D{40, 10}));
+  EXPECT_EQ(area.interiorPoint(), (Point2D{41, 11}));
+}
+
+TEST_F(Areas, PointTestsAgreeWithAndWithoutAPreparedSlot) {
+  AddArea({{10, 10}, {12, 50}, {30, 35}, {50, 48}, {45, 12}}, {BoxRing({20, 15, 30, 25})});
+  Load();
+  for (double x = 5.37; x < 55.0; x += 2.0) {
+    for (double y = 5.11; y < 55.0; y += 2.0) {
+      eng.preparedAreas().ReleaseSlots();
+      const bool isInside = IsPointInAreaFeature(eng, 1, {x, y});
+      PrepareAreaFeatureSlot(eng, 1, 1);
+      ASSERT_EQ(IsPointInAreaFeature(eng, 1, {x, y}), isInside) << x << ", " << y;
+    }
+  }
+  for (const int prepared : {1, 0}) {
+    PrepareAreaFeatureSlot(eng, prepared, 1);
+    EXPECT_TRUE(IsPointInAreaFeature(eng, 1, {15, 20}));
+    EXPECT_FALSE(IsPointInAreaFeature(eng, 1, {25, 20}));
+    EXPECT_TRUE(IsPointInAreaFeatureOnBoundary(eng, {10, 10}, 1));
+    EXPECT_FALSE(IsPointInAreaFeatureOnBoundary(eng, {20, 20}, 1));
+  }
+}
+
+TEST_F(Areas, HoldAFeatureOnlyWithAllItsVertices) {
+  AddArea(BoxRing({10, 10, 50, 50}), {BoxRing({20, 20, 30, 30})});
+  table.AddFeatureClipped(Line({{12, 12}, {40, 15}}));
+  table.AddFeatureClipped(Line({{12, 12}, {25, 25}}));
+  Load();
+  EXPECT_TRUE(IsFeatureInsideAreaFeature(eng, 2, 1));
+  EXPECT_FALSE(IsFeatureInsideAreaFeature(eng, 3, 1));
+  EXPECT_FALSE(IsFeatureRingDegenerate(eng, 1));
+  EXPECT_TRUE(IsFeatureRingDegenerate(eng, 2));
+}
+
+TEST_F(Areas, APopReleasesTheIndexOfTheChangedGeometry) {
+  AreaFeature& area = AddArea(BoxRing({10, 10, 20, 20}));
+  Load();
+  OffsetAreaFeatureGeometry(eng, 1, 2.0);
+  {
+    const ScopedGeometry saved(area);
+    SwapFeatureGeometry(eng, 1);
+    PrepareAreaFeatureSlot(eng, 1, 0);
+    EXPECT_TRUE(IsPointInAreaFeature(eng, 1, {21, 15}));
+  }
+  EXPECT_FALSE(IsPointInAreaFeature(eng, 1, {21, 15}));
+}
+
+TEST_F(Areas, AnOffsetRingBecomesACircleWhenTheDistanceExceedsBothSides) {
+  const AreaFeature area(eng, BoxRing({0, 0, 10, 2}));
+  EXPECT_NEAR(BuildOffsetFeatureRing(area, 5.0).Envelope().ymin, -5.0, 1e-9);
+
+  const Path circle = BuildOffsetFeatureRing(area, 12.0);
+  EXPECT_EQ(circle.count(), 17 + 1);  // 2 pi times 17.1, over a mean side of 6.
+  EXPECT_NEAR(PointDistance(circle.Vertex(3), {5, 1}), 0.5 * std::sqrt(104.0) + 12.0, 1e-9);
+
+  EXPECT_EQ(BuildOffsetFeatureRing(AreaFeature(eng, BoxRing({0, 0, 1e-12, 1e-12})), 12.0).count(), 72 + 1);
+}
+
+TEST(RidgePoints, LieOnAGridOfOddCounts) {
+  const std::vector<RidgePoint> ridge = FindRidgePoints(Polyline(BoxRing({0, 0, 400, 100})));
+  ASSERT_GT(ridge.size(), 150u);
+  // 199 by 49 cells: the first that is 50 from every side is in column 25 of the middle row.
+  EXPECT_THAT(ridge[0].point, IsAt({25.5 * 400 / 199, 50}));
+  EXPECT_DOUBLE_EQ(ridge[0].depth, 50.0);
+}
+
+TEST_F(Areas, TheCentreLineFollowsTheMiddleRoundABend) {
+  const AreaFeature& area = AddArea({{0, 0}, {0, 100}, {20, 100}, {20, 20}, {100, 20}, {100, 0}});
+  Load();
+  const Polyline line = area.GetCentreLine();
+  ASSERT_GT(PolylineLength(line), 130.0);
+  for (const Point2D point : line) EXPECT_TRUE(IsPointInAreaFeatureOnBoundary(eng, point, 1));
+  EXPECT_NEAR(line.NearestPoint({10, 70}).x, 10.0, 3.0);
+  EXPECT_NEAR(line.NearestPoint({70, 10}).y, 10.0, 3.0);
+}
+
+TEST_F(Areas, AFlatOrVeryThinOneHasNoCentreLine) {
+  areaProperties.SetPlacementCode(AreaPlacementCode::FixedHorizontal);
+  AddArea({{10, 10}, {10, 20}, {10, 90}});
+  AddArea(BoxRing({0, 0, 100, 1e-5}));
+  AddArea(BoxRing({0, 0, 1e-5, 100}));
+  for (const Feature* area : Load().features()) EXPECT_TRUE(AsArea(*area)->GetCentreLine().Empty());
+}
+
+}  // namespace
+}  // namespace pondra
