@@ -9,7 +9,7 @@
 #include "raster/features/feature_raster.h"
 #include "raster/labels/label_raster.h"
 #include "raster/labels/label_raster_state.h"
-#include "text/measure/derived_parameters.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {

@@ -90,7 +90,4 @@ double GetLabelOverrunAllowance(const Eng& eng, int ilab);
 /// 0.1 for the label of an area, 0 for any other.
 double GetCurvedAreaFactor(const Eng& eng, int ilab);
 
-/// Whether the label's feature is deleted together with it.
-bool iprm_rb_lab_del_ftr(const Eng& eng, int ilab);
-
 }  // namespace pondra
