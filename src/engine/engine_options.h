@@ -37,6 +37,9 @@ struct EngineOptions : PlacementOptions {
 
   /// The mirror image of an x coordinate about the middle of the map.
   double MirrorX(double x) const { return m_mapBounds.xmin + m_mapBounds.xmax - x; }
+
+  /// A point of a mirrored run as the host's map has it, and the other way round.
+  Point2D MirrorIfAsked(Point2D point) const { return m_mirrored ? Point2D{MirrorX(point.x), point.y} : point; }
 };
 
 /// Gives the placement options their defaults, and starts the log file anew unless the registry says "Append".

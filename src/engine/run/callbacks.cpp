@@ -13,11 +13,6 @@ namespace {
 
 constexpr int64_t c_haltCheckInterval = 1000;
 
-/// A point of a mirrored run as the host's map has it, and the other way round.
-Point2D MirrorIfAsked(const EngineOptions& options, Point2D point) {
-  return options.m_mirrored ? Point2D{options.MirrorX(point.x), point.y} : point;
-}
-
 /// The way through the host's projection and back shifts a line a little: its label must still meet the point.
 void PassLineThroughPoint(Polyline& line, Point2D point) {
   if (line.Empty() || (line.Size() == 2 && PointsCoincide(line.First(), point))) return;
@@ -49,9 +44,9 @@ void GraticuleLineThroughPoint(const Eng& eng, Point2D point, Polyline& line, in
   const EngineOptions& options = eng.options();
   const MapTransforms& transforms = eng.transforms();
 
-  calculator->GetGraticuleLine(transforms.m_toMap.MapPoint(MirrorIfAsked(options, point)),
+  calculator->GetGraticuleLine(transforms.m_toMap.MapPoint(options.MirrorIfAsked(point)),
                                transforms.m_toMap.MapLength(length), halfCount, line);
-  for (Point2D& vertex : line.MutablePoints()) vertex = MirrorIfAsked(options, transforms.m_toRaster.MapPoint(vertex));
+  for (Point2D& vertex : line.MutablePoints()) vertex = options.MirrorIfAsked(transforms.m_toRaster.MapPoint(vertex));
   PassLineThroughPoint(line, point);
 }
 

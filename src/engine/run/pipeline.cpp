@@ -85,14 +85,16 @@ class CompletionMark {
   Eng& m_eng;
 };
 
+void EnterRasterUnits(Eng& eng, const RunFrame& frame) {
+  eng.transforms() = {frame.ToRaster(), frame.ToMap()};
+  TransformEngine(eng, eng.transforms().m_toRaster);
+}
+
 /// The time for which the engine is in raster units and has rasters. Whatever has not been undone by its end, as after
 /// a stop, is undone then.
 class RasterScope {
  public:
-  RasterScope(Eng& eng, const RunFrame& frame) : m_eng(eng) {
-    eng.transforms() = {frame.ToRaster(), frame.ToMap()};
-    TransformEngine(eng, eng.transforms().m_toRaster);
-  }
+  RasterScope(Eng& eng, const RunFrame& frame) : m_eng(eng) { EnterRasterUnits(eng, frame); }
 
   ~RasterScope() {
     ReturnToMapUnits();
@@ -120,25 +122,35 @@ void FindSlopes(Eng& eng) {
   CalcSlopes(eng.featureTables().m_placementFtrTable->lineList(), eng.contourSlopes().m_slopes);
 }
 
-/// Each stage returns at once when there is nothing left for it to do.
-void RunStages(Eng& eng) {
-  const Timer timer(LogCategory::Statistic, "Total Placement Time           =", "s");
-  BEGIN_PROCESSES_ST(eng);
-  ICONNECT_FEATURES(eng);
-  END_PROCESSES_ST(eng);
+struct Stage {
+  ProcessNumber process;
+  void (*run)(Eng&);
+};
 
-  BEGIN_PROCESSES_PL(eng);
-  LABEL_DIMENSIONS(eng);
-  FILTER_FEATURES(eng);
-  FILTER_LABELS(eng);
-  RASTERISE_FEATURES(eng);
-  CalcMaxNumTrialPositions(eng);
-  GET_TRIAL_POSITIONS(eng);
-  FILTER_TRIAL_POSITIONS(eng);
-  GET_OPTIMUM_POSITIONS(eng);
-  FILTER_OVERLAPPING_LABELS(eng);
-  GET_FINAL_POSITIONS(eng);
-  END_PROCESSES_PL(eng);
+constexpr Stage c_stages[] = {
+    {ProcessNumber::ConnectFeatures, BEGIN_PROCESSES_ST},
+    {ProcessNumber::ConnectFeatures, ICONNECT_FEATURES},
+    {ProcessNumber::EndConnection, END_PROCESSES_ST},
+    {ProcessNumber::BeginPlacement, BEGIN_PROCESSES_PL},
+    {ProcessNumber::LabelDimensions, LABEL_DIMENSIONS},
+    {ProcessNumber::FilterFeatures, FILTER_FEATURES},
+    {ProcessNumber::FilterLabels, FILTER_LABELS},
+    {ProcessNumber::RasteriseFeatures, RASTERISE_FEATURES},
+    {ProcessNumber::RasteriseFeatures, CalcMaxNumTrialPositions},
+    {ProcessNumber::TrialPositions, GET_TRIAL_POSITIONS},
+    {ProcessNumber::FilterTrialPositions, FILTER_TRIAL_POSITIONS},
+    {ProcessNumber::OptimumPositions, GET_OPTIMUM_POSITIONS},
+    {ProcessNumber::FilterOverlappingLabels, FILTER_OVERLAPPING_LABELS},
+    {ProcessNumber::FinalPositions, GET_FINAL_POSITIONS},
+    {ProcessNumber::EndPlacement, END_PROCESSES_PL},
+};
+
+/// Each stage returns at once when there is nothing left for it to do.
+void RunStages(Eng& eng, ProcessNumber last) {
+  const Timer timer(LogCategory::Statistic, "Total Placement Time           =", "s");
+  for (const Stage& stage : c_stages) {
+    if (stage.process <= last) stage.run(eng);
+  }
 }
 
 void DrawRunForDebugging(Eng& eng, const RunFrame& frame) {
@@ -165,16 +177,30 @@ UnpackCounts DeliverResults(Eng& eng, const RunFrame& frame, RasterScope& scope)
   return counts;
 }
 
-void LabelExtent(Eng& eng, const Envelope& extent) {
+void ForgetLastRun(Eng& eng) {
+  ClearResultLists(eng);
+  eng.ResetStageRecords();
+  eng.runState() = {};
+}
+
+RunFrame FrameExtent(Eng& eng, const Envelope& extent) {
   eng.SetMapBounds(extent.xmin, extent.ymin, extent.xmax, extent.ymax);
-  const RunFrame frame{extent, SizeRasters(eng, extent, eng.options().m_mapScale, eng.quality().m_rasterResolution)};
-  RasterScope scope(eng, frame);
+  return {extent, SizeRasters(eng, extent, eng.options().m_mapScale, eng.quality().m_rasterResolution)};
+}
+
+void LoadRun(Eng& eng, const RunFrame& frame) {
   AllocateRasters(eng, frame.raster);
   FortranLoad(eng);
   FindSlopes(eng);
+}
+
+void LabelExtent(Eng& eng, const Envelope& extent) {
+  const RunFrame frame = FrameExtent(eng, extent);
+  RasterScope scope(eng, frame);
+  LoadRun(eng, frame);
   if (FeatureCount(eng) == 0 || LabelCount(eng) == 0) return;
 
-  RunStages(eng);
+  RunStages(eng, ProcessNumber::EndPlacement);
   LogRunStatistics(eng, DeliverResults(eng, frame, scope));
 }
 
@@ -183,9 +209,7 @@ void Run(Eng& eng) {
   const FtrTable* const input = eng.featureTables().m_ftrTable.get();
   if (!input || input->size() == 0) return;
 
-  ClearResultLists(eng);
-  eng.ResetStageRecords();
-  eng.runState() = {};
+  ForgetLastRun(eng);
   LogLine(LogCategory::Statistic, "Client Data Loading time   =\t", eng.objects().m_lifeTimer, "s");
   LogLine(LogCategory::Statistic, "Num Original Features      =\t", input->size());
 
@@ -200,6 +224,14 @@ void NoteInterruption(LogCategory category, const char* message) {
 }
 
 }  // namespace
+
+void RunThroughProcess(Eng& eng, ProcessNumber last) {
+  ForgetLastRun(eng);
+  const RunFrame frame = FrameExtent(eng, PlacementExtent(eng));
+  EnterRasterUnits(eng, frame);
+  LoadRun(eng, frame);
+  RunStages(eng, last);
+}
 
 void PlaceLabels(Eng& eng) {
   try {

@@ -227,7 +227,7 @@ class PlacedLabel : public virtual FormedLabel {
   virtual double GetAverageWordGap() const = 0;
   virtual double GetAverageLetterGap() const = 0;
 
-  /// The points of the leader line, from the feature towards the label.
+  /// The points of the leader line, from the label to its anchor on the feature; the anchor alone without a leader.
   virtual std::vector<pondra::ZtPoint> GetLeaderLine() = 0;
 
   /// The characters at which the text is broken, and their number.

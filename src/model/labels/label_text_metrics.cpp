@@ -12,15 +12,6 @@
 namespace pondra {
 namespace {
 
-/// A registered label's characters are those of the store, where they may stand abbreviated.
-char16_t CharacterAt(const RawLabel& label, int index) {
-  const Eng& eng = label.engine();
-  if (IsLabelNumber(eng, label.ilab)) {
-    return eng.labelStore().LabelCharArray.GetOr(GetLabelCharRange(eng, label.ilab).first + index);
-  }
-  return index < std::ssize(label.CurrentText()) ? label.CurrentText()[index] : u'\0';
-}
-
 /// A space has character spacing on both sides, and with it makes up the word spacing.
 CharacterMetrics MeasureByFont(const Font& font, char16_t character) {
   CharacterMetrics metrics = font.MeasureCharacter(character);
@@ -71,6 +62,14 @@ LineMetrics LineByHost(const Font& font, std::span<const LabelMetrics::Line> lin
 
 }  // namespace
 
+char16_t RawLabel::CharacterAt(int index) const {
+  const Eng& eng = engine();
+  if (IsLabelNumber(eng, ilab)) {
+    return eng.labelStore().LabelCharArray.GetOr(GetLabelCharRange(eng, ilab).first + index);
+  }
+  return index < std::ssize(CurrentText()) ? CurrentText()[index] : u'\0';
+}
+
 CharacterMetrics LabelCharMetrics(const RawLabel& label, int index) {
   if (label.GetLabelMetrics()) {
     const int place = label.skippedCharacters + index;
@@ -78,7 +77,7 @@ CharacterMetrics LabelCharMetrics(const RawLabel& label, int index) {
     const auto measured = isCluster ? MeasureCluster(label, label.clusters[place]) : MeasureByHost(label, place);
     if (measured) return *measured;
   }
-  return MeasureByFont(*label.font(), CharacterAt(label, index));
+  return MeasureByFont(*label.font(), label.CharacterAt(index));
 }
 
 double RawLabel::MeasureText() const {

@@ -150,6 +150,9 @@ class RawLabel : public Object, public TrialPositionOwner, public SplHelper, pub
   /// The text for a trial position. Abbreviation works on the engine's character store, so all positions share one.
   const std::u16string& SelectTextForPosition(int /*ipos*/) const { return CurrentText(); }
 
+  /// Character `index`, counted from 0. A registered label's are those of the store, where they may stand abbreviated.
+  virtual char16_t CharacterAt(int index) const;
+
   bool HasSameText(const RawLabel& other) const { return CurrentText() == other.CurrentText(); }
 
   /// The width of the text on one line, by the font's metrics and without kerning. 0 without a font.

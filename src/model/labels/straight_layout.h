@@ -60,6 +60,14 @@ PondraEngine::TextRange TextSegmentRange(const PlacedLabel& label, TextLevel lev
 /// What the label's class does with a character when it stacks a text.
 PondraEngine::SeparatorType GetSeparatorTypeOf(const PlacedLabel& label, char16_t character);
 
+/// Whether a separator stays in the text at a break: at the end of the earlier line, or at the start of the later one.
+constexpr bool SeparatorEndsLine(PondraEngine::SeparatorType type) {
+  return type == PondraEngine::SeparatorType::EndsLine || type == PondraEngine::SeparatorType::ForcedEndsLine;
+}
+constexpr bool SeparatorStartsLine(PondraEngine::SeparatorType type) {
+  return type == PondraEngine::SeparatorType::StartsLine || type == PondraEngine::SeparatorType::ForcedStartsLine;
+}
+
 /// The angle at `vertex` from the direction of `from` to that of `to`: -pi to pi, counter-clockwise.
 double SignedAngle(Point2D from, Point2D vertex, Point2D to);
 

@@ -44,7 +44,9 @@ Polyline PlacedLabelBoxOutline(const PlacedLabel& label);
 /// Widens the label's bounds to hold its box and the border of that.
 void ExtendEnvelopeByBoxOutline(PlacedLabel& label);
 
-/// The rectangle round the characters that is turned as the first of them is. All zero without characters.
-Quad OutlineAroundCharacterBoxes(const PlacedLabel& label);
+enum class OutlineFrame { MapAxes, FirstCharacter };
+
+/// The rectangle round the characters of a straight label, turned as `frame` says. All zero without characters.
+Quad OutlineAroundCharacterBoxes(const PlacedLabel& label, OutlineFrame frame);
 
 }  // namespace pondra

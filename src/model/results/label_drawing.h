@@ -13,7 +13,7 @@ class PlacedLabel;
 bool ShouldDrawPlacedLabel(const PlacedLabel& label);
 
 /// Draws the box of each visible character: one that is not blank and has a width.
-void DrawCharacterBoxes(PlacedLabel& label, PondraEngine::DebugDrawDisplay& display);
+void DrawCharacterBoxes(const PlacedLabel& label, PondraEngine::DebugDrawDisplay& display);
 
 void DrawBoundingBox(PlacedLabel& label, PondraEngine::DebugDrawDisplay& display);
 
@@ -21,6 +21,6 @@ void DrawBoundingBox(PlacedLabel& label, PondraEngine::DebugDrawDisplay& display
 void DrawLeaderLines(PlacedLabel& label, PondraEngine::DebugDrawDisplay& display);
 
 /// The extent of the visible characters; all zero when there is none.
-Envelope VisibleCharactersEnvelope(PlacedLabel& label);
+Envelope VisibleCharactersEnvelope(const PlacedLabel& label);
 
 }  // namespace pondra

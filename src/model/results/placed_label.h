@@ -40,6 +40,9 @@ class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel
   void ReverseWordOrder() final;
   bool IsReadingDownward() const final;
 
+  /// From the placed text, which outlives the run's character store.
+  char16_t CharacterAt(int index) const final { return m_placedText[index]; }
+
   /// Also sets the character count. The spaces of reversed runs become plain spaces again.
   void SetPlacedText(std::u16string text);
 
@@ -56,6 +59,12 @@ class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel
 
   /// The unit vector of the label's angle.
   Point2D GetAngleDirection() const;
+
+  /// Makes `bounds` the extent of the characters and of the box behind them.
+  void UpdateBounds();
+
+  /// Whether the label is curved, yet drawn line by line.
+  bool IsCurvedAlongPath() const { return IsIrregular() && marks.lineDrawing; }
 
   /// One for each character. Corners 0 and 1 are its start and end on its descent line, 2 and 3 on its ascent line.
   std::vector<Quad> boxes;

@@ -31,6 +31,8 @@ class Font final : public PondraEngine::Font, public Object {
 
   void Transform(const MapTransform& transform) override;
 
+  void SetWidthFactor(double factor) { m_widthFactor = factor; }
+
   /// Multiplies the size and every other length by `factor`.
   void Scale(double factor);
 

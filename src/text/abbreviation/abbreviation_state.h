@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace pondra {
@@ -43,6 +44,18 @@ void PrepareAbbreviationRoom(Eng& eng);
 
 /// Gives every label its full text back.
 void ResetAllLabelTexts(Eng& eng);
+
+/// Writes the form of `level` into the label's text and measures it; level 0 is the full text. With `mode` 1 the form
+/// may be hyphenated. A label without room for its forms stays as it is.
+void RebuildLabelAbbreviation(Eng& eng, int ilab, int level, int mode);
+
+struct AbbreviatedText {
+  std::u16string text;
+  int32_t level = 0;  ///< The number of dictionary forms: `WordListVariantCount`.
+};
+
+/// The last, and so the shortest, dictionary form of a label's text; its stored characters when it has none.
+AbbreviatedText GetAbbreviatedLabelText(Eng& eng, int ilab);
 
 /// Builds the shorter forms of the label's text, and sets `g_abbLevels`. Nothing when they are built already.
 void RebuildLabelWords(Eng& eng, int ilab);

@@ -1,0 +1,167 @@
+// Whole runs: what must hold of every one, wherever its labels go.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <new>
+
+#include "engine/engine_options.h"
+#include "engine/run/callbacks.h"
+#include "engine/store/label_store.h"
+#include "model/features/feature_tables.h"
+#include "support/log_capture.h"
+#include "support/point_matchers.h"
+#include "support/settings.h"
+#include "support/test_map.h"
+
+namespace pondra {
+namespace {
+
+using namespace testing;
+
+/// Far from the origin, so that raster units cannot pass for map units.
+constexpr Envelope c_bounds{7000, 3000, 7400, 3300};
+constexpr Point2D c_town{7100, 3250};
+constexpr Envelope c_road{7050, 3050, 7350, 3050};
+constexpr Envelope c_lake{7200, 3120, 7380, 3220};
+
+void AddTownRoadAndLake(TestMap& map) {
+  map.eng().SetMinRasterSize(4 * static_cast<int>(EnvelopeArea(c_bounds)));  // Two cells to the map unit.
+  map.AddPoint(c_town, u"Town");
+  map.AddLine({LowerLeft(c_road), UpperRight(c_road)}, u"Long Road");
+  map.AddArea(RingOf(c_lake), u"Lake");
+}
+
+std::vector<ResultLabel> AllLabels(MapResult result) {
+  result.placed.insert(result.placed.end(), result.unplaced.begin(), result.unplaced.end());
+  return result.placed;
+}
+
+Matcher<ResultLabel> IsFullSizeLabel(std::u16string text, int id, const Envelope& feature) {
+  constexpr double c_reach = 60.0;
+  constexpr double c_tolerance = 0.01;
+  const double width = static_cast<double>(text.size()) * test_font::c_width;
+  return AllOf(Field(&ResultLabel::text, text), Field(&ResultLabel::id, id),
+               Field(&ResultLabel::fontSize, DoubleNear(test_font::c_size, c_tolerance)),
+               Field(&ResultLabel::size, Field(&PondraEngine::TextSize::width, DoubleNear(width, c_tolerance))),
+               IsInside(GrowEnvelope(feature, c_reach, c_reach)));
+}
+
+auto AreTownRoadAndLake() {
+  return UnorderedElementsAre(IsFullSizeLabel(u"Town", 1, EnvelopeFromPoint(c_town)),
+                              IsFullSizeLabel(u"Long Road", 2, c_road), IsFullSizeLabel(u"Lake", 3, c_lake));
+}
+
+/// Stops the run the first time that it is asked, and no later one.
+class StopOnce final : public PondraEngine::ProgressMonitor {
+ public:
+  StopOnce() { g_nextHaltCheck = -1; }
+  bool IsCancelled() override { return !std::exchange(m_stopped, true); }
+  void Step(int32_t, int32_t) override {}
+
+ private:
+  bool m_stopped = false;
+};
+
+TEST(MapRun, GivesEveryLabelBackInMapUnitsAndAccountsForItInTheLog) {
+  const LogCapture log({u"Statistic", u"InfoLabel"});
+  TestMap map(c_bounds);
+  AddTownRoadAndLake(map);
+
+  EXPECT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
+  for (const char* text :
+       {"Num Original Features      =\t3", "Total Placement Time           =", "lab(Long Road),\t",
+        "LabelLabelOverlap               =\t0.000000\t%", " Input                          =\t3",
+        " Deletions                      =\t0", " Counts ok                      =\t1",
+        "** Finished Label Placement **  \t1"}) {
+    EXPECT_THAT(log.Text(), HasSubstr(text));
+  }
+}
+
+TEST(MapRun, ClipsFeaturesToTheMap) {
+  TestMap map({0, 0, 300, 300});
+  map.AddLine({{-200, 50}, {200, 50}}, u"Crossing");
+  map.AddArea(RingOf({200, 200, 500, 500}), u"Corner");
+  map.AddLine({{-200, 50}, {-100, 50}}, u"Outside");
+  map.AddPoint({400, 100}, u"Beyond");
+  const Eng& eng = map.RunThrough(ProcessNumber::None);
+
+  const auto extentOf = [&](std::u16string_view text) {
+    return FeatureEnvelope(eng, LabelFeatureIndex(eng, map.LabelNumber(text)));
+  };
+  EXPECT_EQ(LabelCount(eng), 2);
+  EXPECT_EQ(extentOf(u"Crossing"), (Envelope{0, 50, 200, 50}));
+  EXPECT_EQ(extentOf(u"Corner"), (Envelope{200, 200, 300, 300}));
+}
+
+TEST(MapRun, ASecondRunGivesTheFirstRunsResult) {
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    TestMap map(c_bounds);
+    map.eng().SetMirrored(mirrored);
+    AddTownRoadAndLake(map);
+
+    const std::vector<ResultLabel> first = AllLabels(map.Place());
+    const std::vector<ResultLabel> second = AllLabels(map.Place());
+    ASSERT_THAT(first, AreTownRoadAndLake());
+    ASSERT_THAT(second, AreTownRoadAndLake());
+    for (size_t index = 0; index < first.size(); ++index) {
+      EXPECT_THAT(second[index], IsCentredAt(first[index].centre, 1e-6));
+    }
+  }
+}
+
+TEST(MapRun, AStopLeavesNoResultsAndAnEngineThatCanRunAgain) {
+  const LogCapture log({u"Warning"});
+  TestMap map(c_bounds);
+  AddTownRoadAndLake(map);
+  map.eng().SetProgressMonitor(std::make_unique<StopOnce>());
+
+  EXPECT_THAT(AllLabels(map.Place()), IsEmpty());
+  EXPECT_THAT(log.Text(), HasSubstr("LabelEngineHalt"));
+  EXPECT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
+}
+
+TEST(MapRun, AnExhaustedBudgetIsReportedAndLeavesAnEngineThatCanRunAgain) {
+  const LogCapture log({u"Error"});
+  TestMap map(c_bounds);
+  AddTownRoadAndLake(map);
+
+  log.registry().Set(LogSettingsKey(), u"MaxNumTrialPositions", 1u);
+  EXPECT_THROW(map.Place(), std::bad_alloc);
+  EXPECT_THAT(log.Text(), HasSubstr("Exception: std::bad_alloc (out of memory)"));
+
+  log.registry().Set(LogSettingsKey(), u"MaxNumTrialPositions", 0u);
+  EXPECT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
+}
+
+TEST(MapRun, AMapWithoutAreaOrWithoutLabelsHasNoResults) {
+  TestMap flat({0, 50, 100, 50});
+  flat.AddPoint({50, 50}, u"Town");
+  EXPECT_THAT(AllLabels(flat.Place()), IsEmpty());
+
+  TestMap unlabelled;
+  EXPECT_THAT(AllLabels(unlabelled.Place()), IsEmpty());
+  unlabelled.AddBarrier({10, 10, 50, 50});
+  EXPECT_THAT(AllLabels(unlabelled.Place()), IsEmpty());
+}
+
+TEST(MapRun, ResetForgetsTheResultsAndTheFeatures) {
+  TestMap map(c_bounds);
+  AddTownRoadAndLake(map);
+  map.Place();
+  Eng& eng = map.eng();
+  eng.ResetResultCursors();
+  ASSERT_TRUE(eng.NextPlacedLabel() || eng.NextUnplacedLabel());
+
+  eng.Reset();
+  EXPECT_THAT(AllLabels(ReadResults(eng)), IsEmpty());
+  EXPECT_THAT(AllLabels(map.Place()), IsEmpty());
+
+  eng.BeginFeatures();
+  map.AddPoint(c_town, u"Anew", map.NewPointClass());
+  EXPECT_THAT(AllLabels(map.Place()), ElementsAre(IsFullSizeLabel(u"Anew", 4, EnvelopeFromPoint(c_town))));
+}
+
+}  // namespace
+}  // namespace pondra
