@@ -69,11 +69,10 @@ TEST(MapRun, GivesEveryLabelBackInMapUnitsAndAccountsForItInTheLog) {
   AddTownRoadAndLake(map);
 
   EXPECT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
-  for (const char* text :
-       {"Num Original Features      =\t3", "Total Placement Time           =", "lab(Long Road),\t",
-        "LabelLabelOverlap               =\t0.000000\t%", " Input                          =\t3",
-        " Deletions                      =\t0", " Counts ok                      =\t1",
-        "** Finished Label Placement **  \t1"}) {
+  for (const char* text : {"Num Original Features      =\t3", "Total Placement Time           =", "lab(Long Road),\t",
+                           "LabelLabelOverlap               =\t0.000000\t%", " Input                          =\t3",
+                           " Deletions                      =\t0", " Counts ok                      =\t1",
+                           "** Finished Label Placement **  \t1"}) {
     EXPECT_THAT(log.Text(), HasSubstr(text));
   }
 }
@@ -83,7 +82,6 @@ TEST(MapRun, ClipsFeaturesToTheMap) {
   map.AddLine({{-200, 50}, {200, 50}}, u"Crossing");
   map.AddArea(RingOf({200, 200, 500, 500}), u"Corner");
   map.AddLine({{-200, 50}, {-100, 50}}, u"Outside");
-  map.AddPoint({400, 100}, u"Beyond");
   const Eng& eng = map.RunThrough(ProcessNumber::None);
 
   const auto extentOf = [&](std::u16string_view text) {

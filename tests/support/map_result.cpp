@@ -110,7 +110,8 @@ ResultLabel MapResult::Unplaced(std::u16string_view givenText) const {
 
 std::vector<ResultLabel> MapResult::Labels(std::u16string_view givenText) const {
   std::vector<ResultLabel> labels;
-  std::ranges::copy_if(placed, std::back_inserter(labels), [&](const auto& label) { return label.givenText == givenText; });
+  std::ranges::copy_if(placed, std::back_inserter(labels),
+                       [&](const auto& label) { return label.givenText == givenText; });
   return labels;
 }
 
@@ -147,8 +148,9 @@ testing::Matcher<ResultLabel> IsClearOfLine(const std::vector<Point2D>& line) {
 }
 
 testing::Matcher<ResultLabel> IsInside(const Envelope& box) {
-  return HasEveryCharacter([box](const Quad& character) { return EnvelopeContainsEnvelope(box, QuadEnvelope(character)); },
-                           "inside " + PrintToString(box));
+  return HasEveryCharacter(
+      [box](const Quad& character) { return EnvelopeContainsEnvelope(box, QuadEnvelope(character)); },
+      "inside " + PrintToString(box));
 }
 
 testing::Matcher<ResultLabel> IsInsideRing(const std::vector<Point2D>& ring) {

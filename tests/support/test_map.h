@@ -24,7 +24,8 @@
 //     map.AddBarrier({50, 60, 100, 100});
 //     EXPECT_THAT(map.Place().Label(u"Oslo"), IsClearOf(Envelope{50, 60, 100, 100}));
 //
-// Nothing reaches the engine before the next run, so classes, symbols and labels can be changed in any order until then.
+// Nothing reaches the engine before the next run, so classes, symbols and labels can be changed in any order until
+// then.
 
 namespace pondra {
 
@@ -153,8 +154,8 @@ class TestMap {
   LineClass& streetClass();
   AreaClass& areaClass();
 
-  /// A feature with one label, or with none for an empty text. Symbols have the engine's default weights; an area has no
-  /// outline and a free inside.
+  /// A feature with one label, or with none for an empty text. Symbols have the engine's default weights; an area has
+  /// no outline and a free inside.
   TestFeature& AddPoint(Point2D point, std::u16string_view text = {});
   TestFeature& AddPoint(Point2D point, std::u16string_view text, TestClass& labelClass);
   TestFeature& AddLine(const Points& line, std::u16string_view text = {});

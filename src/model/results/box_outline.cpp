@@ -63,7 +63,8 @@ double BoxShapePoints(BoxShape shape, const BoxHalfSize& half, Polyline& outline
                 {left, top},    {left, bottom}, {0.0, bottom},   {0.0, top}};
       return half.width;
     case BoxShape::PointedEnds:
-      points = {{left, bottom}, {right, bottom}, {endTip, 0.0}, {right, top}, {left, top}, {-endTip, 0.0}, {left, bottom}};
+      points = {{left, bottom}, {right, bottom}, {endTip, 0.0}, {right, top},
+                {left, top},    {-endTip, 0.0},  {left, bottom}};
       return top;
     case BoxShape::PointedBottom:
       points = {{left, bottom}, {0.0, -topTip}, {right, bottom}, {right, flatTop}, {left, flatTop}, {left, bottom}};

@@ -34,7 +34,9 @@ struct JustificationFit {
 
 /// The most that a line's start, middle or end is off from the first line's, for each line between them.
 JustificationFit FitJustification(const CoreLabel& label, Point2D direction, Justification justification) {
-  const auto anchorOf = [&](int line) { return LineAnchorPoint(label, line, justification, VerticalAlignment::Baseline); };
+  const auto anchorOf = [&](int line) {
+    return LineAnchorPoint(label, line, justification, VerticalAlignment::Baseline);
+  };
   double deviation = 0.0;
   for (int line = 1; line < label.GetLineCount(); ++line) {
     deviation = std::max(deviation, std::abs(Dot(anchorOf(0) - anchorOf(line), direction)) / line);

@@ -63,7 +63,8 @@ Point2D AlignWithLineStart(CoreLabel& label, const Path& line) {
   const Point2D direction = UnitDirection(start, end);
   label.SetAngle(std::atan2(direction.y, direction.x));
 
-  const double rise = IsLineLabelPlacementCode2or3(label) ? -0.5 * label.font()->TextHeight() : LabelOffsetDistance(label);
+  const double rise =
+      IsLineLabelPlacementCode2or3(label) ? -0.5 * label.font()->TextHeight() : LabelOffsetDistance(label);
   return start + LeftNormal(direction) * rise;
 }
 
