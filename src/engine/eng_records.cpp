@@ -55,7 +55,6 @@
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/abbreviation/dictionary_set.h"
 #include "text/fitting/fit_scale_state.h"
-#include "text/measure/char_slot_cache.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {
@@ -79,7 +78,7 @@ EngRecords::~EngRecords() = default;
 
 void EngRecords::ResetStageRecords() {
   Renew(m_obstacleGroups);
-  Renew(m_currentLabel, m_charSlotCache, m_fitScale, m_abbreviation);
+  Renew(m_currentLabel, m_fitScale, m_abbreviation);
   Renew(m_rasterWindow, m_featureRaster, m_labelRaster, m_scoreState, m_localAreaGrid);
   Renew(m_generation, m_workRecord, m_corners, m_layout, m_shapeCache, m_workingPaths, m_chordCursor, m_curveFit,
         m_labelOutline, m_pointFeatureGrid, m_filterScratch, m_zoneGrid, m_areaGeneration);

@@ -8,7 +8,6 @@ struct AbbreviationState;
 struct AreaGeneration;
 struct CapacityTable;
 struct ChangeTracking;
-struct CharSlotCache;
 struct ConnectionState;
 struct ContourSlopes;
 struct CornerArrays;
@@ -98,7 +97,6 @@ class EngRecords {
 
   // Text.
   CurrentLabel& currentLabel() const { return *m_currentLabel; }
-  CharSlotCache& charSlotCache() const { return *m_charSlotCache; }
   FitScale& fitScale() const { return *m_fitScale; }
   AbbreviationState& abbreviation() const { return *m_abbreviation; }
   DictionarySet& dictionarySet() const { return *m_dictionarySet; }
@@ -170,7 +168,6 @@ class EngRecords {
 
   // Renewed for each run.
   std::unique_ptr<CurrentLabel> m_currentLabel;
-  std::unique_ptr<CharSlotCache> m_charSlotCache;
   std::unique_ptr<FitScale> m_fitScale;
   std::unique_ptr<AbbreviationState> m_abbreviation;
   std::unique_ptr<ObstacleGroups> m_obstacleGroups;

@@ -4,6 +4,8 @@
 
 namespace pondra {
 
+void FindKindLabelRange(Eng&, int, PlacementKind) { Pending("FindKindLabelRange"); }
+void FindKindLabelRangeOrdered(Eng&, int, PlacementKind) { Pending("FindKindLabelRangeOrdered"); }
 void FindKindLabelRangeInZone(Eng&, int, PlacementKind, int32_t) { Pending("FindKindLabelRangeInZone"); }
 void FindKindLabelRangeInZoneOrdered(Eng&, int, PlacementKind, int32_t) { Pending("FindKindLabelRangeInZoneOrdered"); }
 

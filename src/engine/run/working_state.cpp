@@ -14,7 +14,6 @@
 #include "raster/labels/label_raster_state.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/fit_scale_state.h"
-#include "text/measure/char_slot_cache.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {
@@ -22,7 +21,6 @@ namespace pondra {
 void ForgetMeasuredLabel(Eng& eng) {
   eng.currentLabel().m_currentLabel = 0;
   eng.abbreviation().m_wordCountLabel = 0;
-  eng.charSlotCache().Reset();
 }
 
 void ResetWorkingState(Eng& eng) {

@@ -4,7 +4,7 @@ namespace pondra {
 
 class Eng;
 
-/// Forgets the current label and what is cached of its characters, so that the next use measures it again.
+/// Forgets the current label and its word count, so that the next use measures it again.
 void ForgetMeasuredLabel(Eng& eng);
 
 /// Forgets all that belongs to the label or feature in hand: its measures, abbreviations, prepared areas and paths.

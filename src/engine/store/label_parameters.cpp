@@ -35,18 +35,8 @@ Value Setting(const Eng& eng, int ilab, Value PlacementSettings::*field) {
   return ReadOrZero(Lab_Properties(eng, ilab), field);
 }
 
-const LineLabelPlacementProperties* Lab_LineProperties(const Eng& eng, int ilab) {
-  const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
-  return properties ? properties->AsLine() : nullptr;
-}
-
 const Feature* Lab_Feature(const Eng& eng, int ilab) {
   return ReadOrZero(FindLabelObject(eng, ilab), &RawLabel::GetFeature);
-}
-
-bool IsLabelOfType(const Eng& eng, int ilab, FeatureType type) {
-  const Feature* feature = Lab_Feature(eng, ilab);
-  return feature && feature->type() == type;
 }
 
 double SizeAsCapitalHeight(const Eng& eng, int ilab, double size) {
@@ -112,6 +102,16 @@ const LineLabelPlacementProperties* LabelLineProperties(const RawLabel& label) {
 
 const AreaLabelPlacementProperties* LabelAreaProperties(const RawLabel& label) {
   return label.properties() ? label.properties()->AsArea() : nullptr;
+}
+
+const LineLabelPlacementProperties* Lab_LineProperties(const Eng& eng, int ilab) {
+  const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
+  return properties ? properties->AsLine() : nullptr;
+}
+
+bool IsLabelOfType(const Eng& eng, int ilab, FeatureType type) {
+  const Feature* feature = Lab_Feature(eng, ilab);
+  return feature && feature->type() == type;
 }
 
 const Font* Lab_Font(const Eng& eng, int ilab) { return ReadOrZero(FindLabelObject(eng, ilab), &RawLabel::font); }

@@ -17,15 +17,20 @@ class LabelPlacementProperties;
 class LineLabelPlacementProperties;
 class PointLabelPlacementProperties;
 class RawLabel;
+enum class FeatureType : int8_t;
 
 // The objects.
 
 LabelPlacementProperties* Lab_Properties(const Eng& eng, int ilab);
 const PointLabelPlacementProperties* Lab_PointProperties(const Eng& eng, int ilab);
+const LineLabelPlacementProperties* Lab_LineProperties(const Eng& eng, int ilab);
 const AreaLabelPlacementProperties* Lab_AreaProperties(const Eng& eng, int ilab);
 const LineLabelPlacementProperties* LabelLineProperties(const RawLabel& label);
 const AreaLabelPlacementProperties* LabelAreaProperties(const RawLabel& label);
 const Font* Lab_Font(const Eng& eng, int ilab);
+
+/// Whether the label's feature has this geometry, whatever its placement kind.
+bool IsLabelOfType(const Eng& eng, int ilab, FeatureType type);
 
 // Settings of every kind of label.
 

@@ -29,6 +29,12 @@ struct AbbreviationState {
   int32_t m_wordCountLabel = 0;  ///< The label whose largest word count was found last, and that count.
   int32_t m_wordCount = 0;
 
+  /// For the rest of the run, when the texts could not be given room of their own.
+  void SwitchOff() {
+    m_abbActive = false;
+    m_abbCurrentLevel = m_abbCurrentMode = 0;
+  }
+
   /// Forgets the label and its forms.
   void Reset() {
     m_abbCurrentLabel = m_abbCurrentLevel = m_abbCurrentMode = 0;

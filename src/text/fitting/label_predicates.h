@@ -4,6 +4,9 @@ namespace pondra {
 
 class Eng;
 
+/// Whether the text follows a curve, so that its shape differs from one position to the next. Always so on a street.
+bool IsLabelAlignFlag5(const Eng& eng, int ilab);
+
 /// Whether the label has a box with a leader that starts within its largest offset.
 bool BoxWithinMaxOffset(const Eng& eng, int ilab);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/store/placement_kind.h"
 #include "support/numeric.h"
 
 // The alignment code of a label: the rule that places it, within its placement kind. While `m_labelFlagsCached` is set
@@ -29,8 +30,15 @@ inline constexpr int c_alignCurvedOutsideArea = 14;
 /// Of an area that is labelled like a point: its placement code, clamped to 1..5.
 int GetKind4LabelAlg(const Eng& eng, int ilab);
 
-/// 1 curved on the street, 2 curved beside it, 3 straight on it, 4 straight beside it.
+/// One of the four codes below: the odd ones lie on the street, the even ones beside it.
 int GetStreetLabelAlg(const Eng& eng, int ilab);
+inline constexpr int c_streetCurved = 1;
+inline constexpr int c_streetCurvedBeside = 2;
+inline constexpr int c_streetStraight = 3;
+inline constexpr int c_streetStraightBeside = 4;
+
+/// Whether labels of a kind lie along or across their feature, so that they can be spread over it or overrun it.
+constexpr bool RunsAlongFeature(PlacementKind kind) { return IsLineKind(kind) || kind == PlacementKind::Area; }
 
 enum class TextForm : int8_t { Horizontal = 0, Straight = 1, Curved = 2 };
 

@@ -13,7 +13,13 @@ namespace pondra {
 double LabelCharsMinY(Eng& eng, int ilab, TextSpan characters);
 double LabelCharsMaxY(Eng& eng, int ilab, TextSpan characters);
 
-/// The width of the characters with their kerning, at the block's `layoutSpacing`.
+/// The width of the glyphs alone.
+double MeasureGlyphWidths(Eng& eng, int ilab, TextSpan characters);
+
+/// The width of the characters with their kerning, at the font's character spacing.
+double MeasureLineWidth(Eng& eng, int ilab, TextSpan characters);
+
+/// The same at the block's `layoutSpacing`.
 double MeasureCharRangeWidth(Eng& eng, int ilab, TextSpan characters);
 
 /// The character that reaches beyond `limit` from the start of the first one; the last when none does, and 0 when there

@@ -61,7 +61,7 @@ class LabelCharSlots {
     BreakFinder m_breaks;
     CharSlot m_slot;
     int32_t m_numVanished = 0;
-    int32_t m_lineStart;  ///< The cell behind the last break that ended a line with its separator.
+    int32_t m_lineStart;  ///< The first cell of the line that the last break began.
     bool m_afterSpace = false;
   };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct CurrentLabelBlock {
   double LineSpacingFraction() const { return lineSpacing * 0.01; }
   double HalfLineGap() const { return LineSpacingFraction() * 0.5 * textHeight; }
 };
+
+/// Kerning, in percent, moves a character by one width unit at most.
+constexpr double ClampKerning(double kerning) { return std::clamp(kerning, -100.0, 100.0); }
 
 /// The measures of one character of the current label.
 struct LabelCharRecord {

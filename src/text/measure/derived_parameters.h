@@ -25,7 +25,7 @@ double rprmp_rb_lab_chr_spc_max(const Eng& eng, int ilab);
 double rprmp_rb_lab_lin_spc(const Eng& eng, int ilab);
 
 /// The font's word spacing in percent of its width unit, at least 50. Along a street it is no wider than lets all the
-/// words fit.
+/// words fit; the floor holds for an empty slot too.
 double rprmp_rb_lab_wrd_spc(const Eng& eng, int ilab);
 
 /// How far that may be stretched along a street; for other labels, the spacing itself.

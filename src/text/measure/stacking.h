@@ -31,7 +31,15 @@ constexpr SeparatorType WithoutForce(SeparatorType type) {
   return IsForcedSeparator(type) ? static_cast<SeparatorType>(static_cast<int>(type) - c_forcedOffset) : type;
 }
 
-/// That for a character of the label.
+/// Where the lines on either side of a break at `cell` end and begin, by what it does with its separator.
+constexpr int LastCellBeforeBreak(int cell, SeparatorType type) {
+  return type == SeparatorType::EndsLine ? cell : cell - 1;
+}
+constexpr int FirstCellAfterBreak(int cell, SeparatorType type) {
+  return type == SeparatorType::StartsLine ? cell : cell + 1;
+}
+
+/// The type of a character of the label, `WithoutForce`.
 SeparatorType LabelCharSeparatorType(const Eng& eng, int ilab, int cell);
 
 bool IsLabelCharForcedSeparator(const Eng& eng, int ilab, int cell);

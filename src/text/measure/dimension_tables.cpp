@@ -1,0 +1,113 @@
+#include "text/measure/dimension_tables.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/store/label_store.h"
+#include "model/labels/raw_label.h"
+#include "positions/common/layout/work_record_state.h"
+#include "support/numeric.h"
+
+namespace pondra {
+namespace {
+
+// The work record has these measures in the entries with the numbers of their columns.
+
+double SplitTextWidth(const Eng& eng, int ilab, DimX column) {
+  if (LabelObject(eng, ilab).IsPartMode()) return eng.workRecord().WordWidthTable[static_cast<size_t>(column)];
+  return LabelDim(eng, ilab, column);
+}
+
+double WorkHeight(const Eng& eng, DimY column) { return eng.workRecord().PartSpanTable[static_cast<size_t>(column)]; }
+
+/// The entries of `WordWidthTable` for one piece of a street label.
+struct PieceEntries {
+  size_t withSpaces;
+  size_t withoutSpaces;
+};
+
+constexpr PieceEntries c_wholeText = {2, 1};
+
+/// For the words `first` to `last`, at most four: a word has entry 10 + its number, and the runs of two, three and four
+/// words have twenty entries each.
+constexpr PieceEntries Words(size_t first, size_t last) {
+  const size_t runs = 20 * (last - first);
+  return {runs + 10 + first, std::max<size_t>(runs, 10) + first};
+}
+
+/// One way of cutting a street label.
+struct Cut {
+  int numWords;
+  int splId;
+  PieceEntries first;
+  PieceEntries last;
+};
+
+constexpr Cut c_uncut = {0, 0, c_wholeText, c_wholeText};
+constexpr Cut c_threePieces = {3, 3, Words(1, 1), Words(3, 3)};
+constexpr std::array<Cut, 9> c_cuts = {{
+    {2, 1, Words(1, 1), Words(2, 2)},
+    {3, 1, Words(1, 2), Words(3, 3)},
+    {3, 2, Words(1, 1), Words(2, 3)},
+    c_threePieces,
+    {4, 1, Words(1, 2), Words(3, 4)},
+    {5, 1, Words(1, 3), Words(4, 5)},
+    {6, 1, Words(1, 3), Words(4, 6)},
+    {7, 1, Words(1, 4), Words(5, 7)},
+    {8, 1, Words(1, 4), Words(5, 8)},
+}};
+
+const Cut& FindCut(int numWords, int splId) {
+  const auto found =
+      std::ranges::find_if(c_cuts, [=](const Cut& cut) { return cut.numWords == numWords && cut.splId == splId; });
+  return found != c_cuts.end() ? *found : c_uncut;
+}
+
+}  // namespace
+
+double GetLabelDimX2(const Eng& eng, int ilab) { return SplitTextWidth(eng, ilab, DimX::SplitWidth); }
+double GetLabelDimX3(const Eng& eng, int ilab) { return SplitTextWidth(eng, ilab, DimX::FirstLineWidth); }
+double GetLabelDimX4(const Eng& eng, int ilab) { return SplitTextWidth(eng, ilab, DimX::SecondLineWidth); }
+
+double GetLabelDimY1(const Eng& eng, int ilab) {
+  return LabelObject(eng, ilab).GetFormatted() ? WorkHeight(eng, DimY::TextHeight)
+                                               : LabelDim(eng, ilab, DimY::TextHeight);
+}
+
+double GetLabelDimY2(const Eng& eng, int ilab) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  return label.IsPartMode() || label.GetFormatted() ? WorkHeight(eng, DimY::SplitHeight)
+                                                    : LabelDim(eng, ilab, DimY::SplitHeight);
+}
+
+double GetLabelTextWidth(const Eng& eng, int ilab, int splId) {
+  return splId != 0 ? GetLabelDimX2(eng, ilab) : LabelDim(eng, ilab, DimX::TextWidth);
+}
+
+int32_t GetLabelDimY2Rounded(const Eng& eng, int ilab) {
+  return RoundHalfAway(LabelDim(eng, ilab, DimY::ParentStreet));
+}
+
+double GetPartWidthA(const Eng& eng, int numWords, int splId) {
+  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).first.withSpaces];
+}
+
+double GetPartWidthB(const Eng& eng, int numWords, int splId) {
+  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).last.withSpaces];
+}
+
+double GetPartWidthC(const Eng& eng, int numWords, int splId) {
+  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).first.withoutSpaces];
+}
+
+double GetPartWidthD(const Eng& eng, int numWords, int splId) {
+  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).last.withoutSpaces];
+}
+
+double GetPartWidthE(const Eng& eng, int numWords, int splId) {
+  const auto& widths = eng.workRecord().WordWidthTable;
+  if (splId == c_uncut.splId) return widths[c_wholeText.withoutSpaces];
+  return numWords == c_threePieces.numWords && splId == c_threePieces.splId ? widths[Words(2, 2).withoutSpaces] : 0.0;
+}
+
+}  // namespace pondra
