@@ -153,6 +153,29 @@ TEST_F(LabelStatus, UndeletionRevivesOnlyCompanionsThatHavePositions) {
                                    NoTrialPositions));
 }
 
+TEST_F(LabelStatus, PropagationDeletesTheLinkedLabelAndNotItsNeighbour) {
+  for (int added = 0; added < 5; ++added) AddStreetLabel();
+  Link(1, 2);
+  Link(4, 5);
+  SetLabelDelCode(eng, 1, StreetTooSmall);
+  SetLabelEditedManually(eng, 4);
+  PropagateLabelDeletions(eng);
+  EXPECT_THAT(Codes(), ElementsAre(StreetTooSmall, StreetTooSmall, Active, EditedManually, Active));
+}
+
+TEST_F(LabelStatus, AFeatureGoesWithItsLabelWhenTheClassSaysSo) {
+  AddLine(straightLine, Label(u"Elbe", lineClass));
+  pointClass.deleteFeature = true;
+  AddPointLabels(3);
+  Pair(3, 4);
+
+  for (const int ilab : {1, 3}) DeleteLabel(eng, ilab, TooCloseToDuplicate, Derasterise::No, Refilter::No);
+  EXPECT_TRUE(IsFeatureActive(eng, 1));
+  EXPECT_TRUE(IsFeatureActive(eng, 2));
+  EXPECT_EQ(FeatureDelCode(eng, 3), FeatureDeleted);
+  EXPECT_EQ(FeatureDelCode(eng, 4), FeatureDeleted);
+}
+
 TEST_F(LabelStatus, FurtherLabelsOfAStreetAreHeldBackAndGivenBack) {
   AddPointLabels(2);
   AddStreetLabel();
