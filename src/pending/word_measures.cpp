@@ -6,4 +6,6 @@ namespace pondra {
 
 double GetWordSpaceWidth(Eng&, int, int) { Pending("GetWordSpaceWidth"); }
 
+int MeasureLabelWords(Eng&, int, int) { Pending("MeasureLabelWords"); }
+
 }  // namespace pondra

@@ -10,4 +10,8 @@ void ExtractFeatureSubPath(Eng&, int, SubPathForm) { Pending("ExtractFeatureSubP
 
 bool IsWorkingPathReversed(const Eng&, int) { Pending("IsWorkingPathReversed"); }
 
+void BuildPositionPath(Eng&, int, int) { Pending("BuildPositionPath"); }
+
+void OffsetWorkingPath(Eng&, int, int, int, double, int) { Pending("OffsetWorkingPath"); }
+
 }  // namespace pondra

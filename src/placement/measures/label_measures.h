@@ -31,7 +31,7 @@ bool HasWideLabelSpacing(Eng& eng, int ilab);
 double LabelLineOffsetDistance(Eng& eng, int ipos, int ilab, int iftr);
 
 /// Sets the work record's `m_meanCharWidth` to the mean advance of the label's characters other than spaces, times the
-/// quality's `rqlt_chw`. The label must be the current one.
+/// quality's `rqlt_chw`. Makes the label the current one.
 void MeanCharacterWidth(Eng& eng, int ilab);
 
 struct LabelWords {

@@ -11,6 +11,9 @@ namespace pondra {
 /// The lines on which curved text is laid, addressed by slot number.
 using WorkingPathSlots = std::array<Polyline, 27>;
 
+/// The slot of the line that the label follows.
+inline constexpr int c_basePathSlot = 1;
+
 /// The last few parallels made of street lines.
 struct OffsetPathCache {
   struct Entry {

@@ -69,4 +69,7 @@ void RebuildLabelWords(Eng& eng, int ilab);
 /// Gives the label its full text back, unless `g_textHoldLabel` is set.
 void ResetLabelText(Eng& eng, int ilab);
 
+/// Brings the label's text to the abbreviation level of a position, and returns that level.
+int SetLabelTextForPosition(Eng& eng, int ilab, int ipos);
+
 }  // namespace pondra

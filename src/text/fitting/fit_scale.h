@@ -20,4 +20,7 @@ double rprm_rb_lab_rdf_stp(const Eng& eng, int ilab);
 /// Whether the label's class lets it become narrower or smaller at all.
 bool CanCompressOrReduceLabel(const Eng& eng, int ilab);
 
+/// The separators of the label's text at which a line always breaks.
+int CountLabelSeparatorChars(const Eng& eng, int ilab);
+
 }  // namespace pondra

@@ -18,8 +18,8 @@ void BuildLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos, int vari
 /// label or loading its work record.
 void BuildLabelGeometryCached(Eng& eng, int ilab, OutlineCase mode, int ipos, int slot);
 
-/// Lays out the characters as the host will draw them: one cell each, without box or margin. Straight text gets cells
-/// of the full text height. Ends the current process.
+/// Lays out the characters as the host will draw them: one cell each, without box or margin. The cells hug the glyphs;
+/// in any mode but `Result` they reach from the baseline to the text height. Clears the process number.
 void BuildCoreLabelGeometry(Eng& eng, int ilab, int ipos, OutlineCase mode = OutlineCase::Result);
 
 /// Whether the label's class bends horizontal text along the parallels of the graticule.

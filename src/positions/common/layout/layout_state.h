@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "geometry/polyline.h"
 #include "text/measure/box_extents.h"
 
 namespace pondra {
@@ -26,6 +27,8 @@ struct LayoutControl {
 
   bool testAreaContainment = false;  ///< A curved area layout tests its cells against the area.
   bool leavesArea = false;           ///< It found one outside.
+
+  Polyline boxOutline;  ///< Kept for its storage: the outline of the last box, about the origin.
 
   /// Back to cells of full size.
   void ResetCellScale() {

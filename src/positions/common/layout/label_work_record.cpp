@@ -1,0 +1,189 @@
+#include "positions/common/layout/label_work_record.h"
+
+#include <algorithm>
+
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "positions/line/words/word_measures.h"
+#include "support/percent.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/current_label.h"
+#include "text/measure/current_label_state.h"
+#include "text/measure/derived_parameters.h"
+#include "text/measure/dimension_tables.h"
+#include "text/measure/line_ranges.h"
+
+namespace pondra {
+namespace {
+
+/// Each of two lines gives way by this share of the descenders that hang between them.
+constexpr double c_splitGapPerDescent = 0.25;
+
+void ClearTables(LabelWorkRecord& record) {
+  record.WordWidthTable.fill(0.0);
+  record.PartSpanTable.assign(LabelWorkRecord::c_partSpanEntries + 1, 0.0);
+}
+
+/// The host's measures of a line, counted from 0, at the current height.
+LineMetrics ScaledLineMetrics(const Eng& eng, const RawLabel& label, int line) {
+  const double scale = FromPercent(eng.fitScale().m_heightPercent);
+  const LineMetrics full = label.GetLineMetrics(line);
+  return {full.leading * scale, full.lineHeight * scale, full.textHeight * scale};
+}
+
+/// The one or two lines of a text that the host has measured.
+void LoadFormattedLines(Eng& eng, int ilab) {
+  LabelWorkRecord& record = eng.workRecord();
+  const RawLabel& label = LabelObject(eng, ilab);
+  const LineMetrics first = ScaledLineMetrics(eng, label, 0);
+  const LineMetrics second = ScaledLineMetrics(eng, label, 1);
+  record[WorkY::TextHeight] = std::max(first.textHeight, second.textHeight);
+  record[WorkY::SplitHeight] = second.lineHeight + first.textHeight;
+
+  const double height = eng.currentLabel().block.textHeight;
+  const double baseline = -first.textHeight - eng.currentLabel().g_labelBuffer;
+  if (label.splitIndex == 0) {
+    record.lines.push_back({LabelDim(eng, ilab, DimX::TextWidth), height, baseline});
+  } else {
+    record.lines.push_back({record[WorkX::FirstLineWidth], height, baseline});
+    record.lines.push_back({record[WorkX::LastLineWidth], height, baseline - second.lineHeight});
+  }
+}
+
+void LoadGlyphExtents(Eng& eng, int ilab) {
+  LabelWorkRecord& record = eng.workRecord();
+  const RawLabel& label = LabelObject(eng, ilab);
+  const double boxBuffer = iprm_rb_lab_box(label) != 0 ? rprm_rb_lab_box_buf_wid(eng, ilab) : 0.0;
+  const double topOfBox = LabelDim(eng, ilab, DimY::TextHeight) + boxBuffer;
+
+  // A negative extent counts only as far as the margin of the box does not absorb it.
+  const auto extentFrom = [&](double level, DimY column) {
+    const double extent = LabelDim(eng, ilab, column) - level;
+    return extent >= 0.0 ? extent : std::min(extent + boxBuffer, 0.0);
+  };
+  record[WorkY::Bottom] = extentFrom(0.0, DimY::Bottom);
+  record[WorkY::SplitBottom] = extentFrom(0.0, DimY::SecondLineBottom);
+  record[WorkY::Top] = extentFrom(topOfBox, DimY::Top);
+  record[WorkY::SplitTop] = extentFrom(topOfBox, DimY::FirstLineTop);
+  if (label.splitIndex == 0 || label.GetFormatted()) return;
+
+  // Of a longer second line the overhang is measured by its tops, of a longer first line by its bottoms.
+  const double level = record[WorkX::FirstLineWidth] < record[WorkX::LastLineWidth] ? topOfBox : 0.0;
+  record[WorkY::OverhangLeft] = extentFrom(level, DimY::OverhangLeft);
+  record[WorkY::OverhangRight] = extentFrom(level, DimY::OverhangRight);
+  record[WorkY::OverhangCentreStart] = extentFrom(level, DimY::OverhangCentreStart);
+  record[WorkY::OverhangCentreEnd] = extentFrom(level, DimY::OverhangCentreEnd);
+}
+
+void LoadSplitGaps(Eng& eng, int ilab) {
+  const auto gapFor = [&](DimY bottom) { return std::max(0.0, -LabelDim(eng, ilab, bottom)) * c_splitGapPerDescent; };
+  LabelWorkRecord& record = eng.workRecord();
+  record[WorkY::SplitGapLeft] = gapFor(DimY::SharedBottomLeft);
+  record[WorkY::SplitGapRight] = gapFor(DimY::SharedBottomRight);
+  record[WorkY::SplitGapCentre] = gapFor(DimY::SharedBottomCentre);
+}
+
+double LineWidth(const CurrentLabel& current, TextSpan text, TextSpan line) {
+  double width = 0.0;
+  for (int cell = line.first; cell <= line.last; ++cell) {
+    const LabelCharRecord& character = current.chars[cell - text.first];
+    width += character.relativeWidth * current.block.widthUnit;
+    if (cell < line.last) width += character.spacingAfter;
+  }
+  return width;
+}
+
+/// The vertical measures of a stacked line, counted from 0.
+LineMetrics StackedLineMetrics(const Eng& eng, const RawLabel& label, int line) {
+  if (label.GetFormatted()) return ScaledLineMetrics(eng, label, line);
+  const CurrentLabelBlock& block = eng.currentLabel().block;
+  return {.lineHeight = (1.0 + FromPercent(block.lineSpacing)) * block.textHeight, .textHeight = block.textHeight};
+}
+
+/// Replaces the measures of two lines by those of the lines that a label in part mode has at the position.
+void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
+  LabelWorkRecord& record = eng.workRecord();
+  const CurrentLabel& current = eng.currentLabel();
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+
+  double widest = 0.0;
+  double totalHeight = 0.0;
+  double tallest = 0.0;
+  record.lines.clear();
+  for (int part = 1; const std::optional<TextSpan> line = GetPositionPartCharRange(eng, ilab, ipos, part); ++part) {
+    const LineMetrics metrics = StackedLineMetrics(eng, label, part - 1);
+    const double width = LineWidth(current, text, *line);
+    totalHeight += part == 1 ? metrics.textHeight : metrics.lineHeight;
+    widest = std::max(widest, width);
+    tallest = std::max(tallest, metrics.textHeight);
+    record.lines.push_back({width, current.block.textHeight, -totalHeight - current.g_labelBuffer});
+  }
+
+  std::fill(&record[WorkY::OverhangLeft], &record[WorkY::SplitGapCentre] + 1, 0.0);
+  record[WorkX::SplitWidth] = widest;
+  record[WorkY::SplitHeight] = totalHeight;
+  if (label.GetFormatted()) record[WorkY::TextHeight] = tallest;
+  if (record.lines.empty()) return;
+  record[WorkX::FirstLineWidth] = record.lines.front().width;
+  record[WorkX::LastLineWidth] = record.lines.back().width;
+}
+
+void LoadWholeSizes(Eng& eng, int ilab) {
+  LabelWorkRecord& record = eng.workRecord();
+  const double splitWidth = GetLabelDimX2(eng, ilab);
+  record[WorkX::WholeWidth] = LabelDim(eng, ilab, DimX::TextWidth);
+  record[WorkX::WholeSplitWidth] = splitWidth;
+  record[WorkY::WholeHeight] = GetLabelDimY1(eng, ilab);
+  record[WorkY::WholeSplitHeight] = GetLabelDimY2(eng, ilab);
+  record.lineSlack = {splitWidth - GetLabelDimX3(eng, ilab), splitWidth - GetLabelDimX4(eng, ilab)};
+}
+
+}  // namespace
+
+double JustifiedIndent(double slack, int justId) {
+  if (justId == c_justifyLeft) return 0.0;
+  return justId == c_justifyRight ? slack : slack * 0.5;
+}
+
+double LabelWorkRecord::SplitGap(int justId) const {
+  if (justId == c_justifyLeft) return (*this)[WorkY::SplitGapLeft];
+  return (*this)[justId == c_justifyRight ? WorkY::SplitGapRight : WorkY::SplitGapCentre];
+}
+
+double LabelWorkRecord::JustificationOffset(int line, TextEdge edge, int justId) const {
+  const double slack = lineSlack[line - 1];
+  const double indent = JustifiedIndent(slack, justId);
+  return edge == TextEdge::Left ? indent : slack - indent;
+}
+
+void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
+  LabelWorkRecord& record = eng.workRecord();
+  record.lines.clear();
+  if (LabelAlgForKind5(eng, ilab) != 0) {
+    MeasureLabelWords(eng, ilab, ipos);
+    return;
+  }
+
+  SelectCurrentLabel(eng, ilab);
+  const ScopedLabelScale scaled(eng, ilab);
+  GetLabelBoxExtents(eng, ilab, mode, variant);
+
+  ClearTables(record);
+  record[WorkX::SplitWidth] = LabelDim(eng, ilab, DimX::SplitWidth);
+  record[WorkX::FirstLineWidth] = LabelDim(eng, ilab, DimX::FirstLineWidth);
+  record[WorkX::LastLineWidth] = LabelDim(eng, ilab, DimX::SecondLineWidth);
+  record[WorkY::SplitHeight] = LabelDim(eng, ilab, DimY::SplitHeight);
+
+  const RawLabel& label = LabelObject(eng, ilab);
+  if (label.GetFormatted()) {
+    LoadFormattedLines(eng, ilab);
+  } else {
+    LoadSplitGaps(eng, ilab);
+  }
+  if (IncludesLabelBox(mode)) LoadGlyphExtents(eng, ilab);
+  if (label.IsPartMode() && ipos >= 1) BuildStackedLineMeasures(eng, ilab, ipos);
+  LoadWholeSizes(eng, ilab);
+}
+
+}  // namespace pondra

@@ -1,0 +1,9 @@
+#include "positions/line/words/word_spans.h"
+
+#include "engine/store/position_accessors.h"
+
+namespace pondra {
+
+int GetPositionOffsetSide(const Eng& eng, int ilab, int ipos) { return TrlPsn_Off(eng, ilab, ipos) > 0.0 ? 1 : 2; }
+
+}  // namespace pondra

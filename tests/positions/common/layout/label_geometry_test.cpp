@@ -1,0 +1,159 @@
+#include "positions/common/layout/label_geometry.h"
+
+#include <string>
+
+#include "model/features/feature.h"
+#include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/label_work_record.h"
+#include "positions/common/layout/text_parts.h"
+#include "support/layout_fixture.h"
+
+namespace pondra {
+namespace {
+
+class LabelGeometry : public LayoutFixture {
+ protected:
+  void Build(int ipos, OutlineCase mode = OutlineCase::Placing) { BuildLabelGeometry(eng, c_label, mode, ipos); }
+
+  void MeasureSpreadLabel(const TestMap::Points& ring, double maxSpacing = 0.0) {
+    map.areaClass()->SetStretchCharSpacing(true);
+    map.areaClass()->SetMaxCharSpacing(maxSpacing);
+    map.AddArea(ring, u"Oslo");
+    Measure();
+  }
+};
+
+TEST_F(LabelGeometry, CentresOneLineOnThePositionAndTurnsIt) {
+  MeasurePointLabel(u"Oslo");
+  Build(AddPosition());
+  ASSERT_EQ(eng.corners().Count(), 16);
+  EXPECT_THAT(eng.corners().CellAt(4).corners, AreAt({{94, 94}, {100, 94}, {100, 104}, {94, 104}}));
+  EXPECT_EQ(Position(1).bounds.ToEnvelope(), (Envelope{88, 94, 112, 104}));
+
+  const int upright = AddPosition({200, 200}, 90.0f);
+  EXPECT_EQ(GetPositionBoundsState(eng, c_label, upright), BoundsState::NotYetStored);
+  Build(upright);
+  EXPECT_EQ(GetPositionBoundsState(eng, c_label, upright), BoundsState::Stored);
+  ExpectSearchBox({196, 188, 206, 212});
+  EXPECT_THAT(OrientedBoxOfOutline(eng).corners, AreAt({{206, 188}, {206, 212}, {196, 212}, {196, 188}}));
+  EXPECT_THAT(UpperRight(LabelObject(eng, c_label).TrlPsnsBnds), IsAt({206, 212}));
+  EXPECT_THAT(LowerLeft(LabelObject(eng, c_label).TrlPsnsBnds), IsAt({88, 94}));
+}
+
+TEST_F(LabelGeometry, CloselySetTextHalvesItsFirstGapExceptInCharacterBoxes) {
+  map.pointClass().font().SetCharacterSpacing(2.0);
+  MeasurePointLabel(u"Oslo");
+  Build(AddPosition());
+  EXPECT_THAT(CellStart(2), IsAt({92, 94}));
+  EXPECT_THAT(CellStart(3), IsAt({100, 94}));
+  Build(1, OutlineCase::CharacterBoxes);
+  ExpectSearchBox({85, 94, 115, 104});
+}
+
+TEST_F(LabelGeometry, JustifiesTwoLinesAndPartsThemForTheDescenders) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"New York");
+  for (const auto& [justId, start] : {std::pair{c_justifyLeft, 88.0}, {c_justifyRight, 94.0}, {c_justifyCentre, 91.0}}) {
+    Build(AddSplitPosition(justId));
+    ASSERT_EQ(eng.corners().CellCount(), 7);
+    EXPECT_THAT(CellStart(1), IsAt({start, 100.5}));
+    EXPECT_THAT(CellStart(4), IsAt({88, 87.5}));
+    EXPECT_DOUBLE_EQ(eng.workRecord().JustificationOffset(1, TextEdge::Right, justId), 94.0 - start);
+  }
+  EXPECT_DOUBLE_EQ(eng.workRecord().WholeWidth(0), 48.0);
+  EXPECT_DOUBLE_EQ(eng.workRecord().WholeHeight(1), 20.0);
+}
+
+TEST_F(LabelGeometry, AReducedSplitLabelShrinksAboutItsCentre) {
+  map.pointClass().Stack();
+  map.pointClass()->SetMinReductionFactor(4.0);
+  map.pointClass()->SetReductionStep(1.0);
+  MeasurePointLabel(u"New York");
+  const int ipos = AddSplitPosition(c_justifyCentre);
+  Position(ipos).rdcFactor = {50.0f, 50.0f};
+  Build(ipos);
+  ExpectSearchBox({94, 93.75, 106, 105.25});
+}
+
+TEST_F(LabelGeometry, StacksSeveralLinesAtTheFontsPitch) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Rio Grande City");
+  Build(AddSplitPosition(c_justifyRight));
+  ASSERT_EQ(eng.corners().CellCount(), 13);
+  EXPECT_THAT(CellStart(1), IsAt({100, 106}));
+  EXPECT_THAT(CellStart(4), IsAt({82, 94}));
+  EXPECT_THAT(CellStart(10), IsAt({94, 82}));
+}
+
+TEST_F(LabelGeometry, StacksSixtyForcedLinesAndKeepsNoBoundsForThem) {
+  map.pointClass().Stack().AddSeparator(u'/', {.forced = true, .visible = false});
+  std::u16string text = u"ab";
+  for (int line = 2; line <= 60; ++line) text += u"/ab";
+  MeasurePointLabel(text);
+  Build(AddSplitPosition(c_justifyLeft));
+  ExpectSearchBox({94, 100 - 358 - 2, 106, 100 + 358});
+  EXPECT_EQ(GetPositionBoundsState(eng, c_label, 1), BoundsState::NeverStored);
+}
+
+TEST_F(LabelGeometry, SetsEachLineOfAnUpsideDownAddressRangeUpright) {
+  map.lineClass().Stack();
+  map.lineClass()->SetLineLabelType(LineLabelType::Address);
+  map.AddLine({{10, 100}, {300, 100}}, u"101 202");
+  Measure();
+  Build(AddSplitPosition(c_justifyCentre, 180.0f));
+  EXPECT_THAT(CellStart(1), IsAt({91, 89.5}));
+  EXPECT_THAT(CellStart(4), IsAt({91, 102.5}));
+}
+
+TEST_F(LabelGeometry, ABoxedLabelIsItsBoxWhichAbsorbsTheDescenders) {
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::Balloon, .borderWidth = 2.0, .leftMargin = 1.5});
+  MeasurePointLabel(u"Oslo");
+  Build(AddPosition());
+  EXPECT_EQ(eng.corners().Count(), 4);
+  ExpectSearchBox({85.5, 93.5, 114.5, 106.5});
+  EXPECT_DOUBLE_EQ(eng.workRecord()[WorkY::Bottom], -0.5);
+  EXPECT_DOUBLE_EQ(eng.workRecord()[WorkY::Top], 0.0);
+}
+
+TEST_F(LabelGeometry, SpreadsTextOverTheNarrowerChordOfItsArea) {
+  // The slanted side is at x = 204 under the baseline of the text, and at 196 at its top.
+  MeasureSpreadLabel({{72, 50}, {72, 150}, {150, 150}, {250, 50}, {72, 50}});
+  Build(AddPosition());
+  EXPECT_THAT(Position(1).cnt, IsAt({134, 100}));
+  EXPECT_FLOAT_EQ(Position(1).Extra().spacing, 20.0f);
+  ExpectSearchBox({92, 94, 176, 104});
+}
+
+TEST_F(LabelGeometry, SpreadsTurnedTextAlongItsOwnBaselineNoWiderThanAllowed) {
+  MeasureSpreadLabel(RingOf({80, 90, 120, 400}), 100.0);
+  Build(AddPosition(c_centre, 90.0f));
+  EXPECT_THAT(Position(1).cnt, IsAt({100, 111}));
+  ExpectSearchBox({96, 90, 106, 132});
+  EXPECT_EQ(FeatureEnvelope(*LabelObject(eng, c_label).GetFeature()), (Envelope{80, 90, 120, 400}));
+}
+
+TEST_F(LabelGeometry, GivesTheHostOneQuadForEachCharacter) {
+  map.pointClass().Stack().AddSeparator(u'/', {.visible = false});
+  MeasurePointLabel(u"Alt/Moabit");
+  const int ipos = AddSplitPosition(c_justifyLeft);
+  const FlaggedText copy = CopyLabelTextWithCharFlags(eng, c_label, ipos);
+  EXPECT_EQ(copy.text, u"Alt/Moabit");
+  EXPECT_THAT(copy.hidden, testing::ElementsAre(0, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(CopyLabelTextWithCharFlags(eng, c_label, 0).hidden, copy.hidden);
+
+  const std::vector<Quad> quads = BuildCharacterQuadList(eng, c_label, ipos, copy.hidden);
+  ASSERT_EQ(quads.size(), 10u);
+  EXPECT_THAT(quads[3].corners, testing::Each(IsAt({100, 110.5})));
+  EXPECT_THAT(quads[4][0], IsAt({82, 87.5}));
+}
+
+TEST_F(LabelGeometry, MakesUpQuadsForAHiddenFirstCharacterAndForThoseWithoutACell) {
+  MeasurePointLabel(u"ab");
+  const std::vector<Quad> quads = BuildCharacterQuadList(eng, c_label, AddPosition(), {true, false, false, false});
+  ASSERT_EQ(quads.size(), 4u);
+  EXPECT_THAT(quads[0].corners, testing::Each(IsAt({94, 94})));
+  EXPECT_THAT(quads[3].corners, AreAt({{106, 94}, {112, 94}, {112, 104}, {106, 104}}));
+}
+
+}  // namespace
+}  // namespace pondra
