@@ -33,7 +33,7 @@ TEST(LabelLineOffset, DependsOnHowTheTextComparesWithTheLineAndItsCasing) {
     labels->SetPlacementCode(LinePlacementCode::CurvedBeside);
     labels->SetOffset({.offset = 3.0});
     map.AddLine({{10, 100}, {400, 100}}, u"Main", labels)
-        .SetSymbol(map.eng().CreateLineSymbol(test.width, PondraEngine::LineSymbolCode::Plain, test.casing, 0));
+        .SetSymbol(map.eng().CreateLineSymbol(test.width, PondraEngine::LineSymbolCode::Cased, test.casing, 0));
     Eng& eng = map.RunThrough(ProcessNumber::LabelDimensions);
     EXPECT_DOUBLE_EQ(LabelLineOffsetDistance(eng, 0, 1, LabelFeatureIndex(eng, 1)), test.distance) << test.width;
   }

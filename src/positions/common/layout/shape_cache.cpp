@@ -21,7 +21,8 @@ bool IsSpreadAcrossArea(const Eng& eng, int ilab) {
 /// Null while the cache is closed, and for a key that it has no slot for.
 CachedShape* OpenSlot(const Eng& eng, int variant, int slot) {
   ShapeCache& cache = eng.shapeCache();
-  const bool exists = variant >= 0 && variant < ShapeCache::c_numVariants && slot >= 1 && slot <= ShapeCache::c_numSlots;
+  const bool exists =
+      variant >= 0 && variant < ShapeCache::c_numVariants && slot >= 1 && slot <= ShapeCache::c_numSlots;
   return cache.m_workTableOn && exists ? &cache.shapes[variant][slot - 1] : nullptr;
 }
 

@@ -33,7 +33,8 @@ struct LevelledView {
 
 /// Only the view is turned, so the area and the label's other positions stay exactly as they are.
 LevelledView RotateAreaForStretch(const Eng& eng, int ilab, const TrialPosition& position) {
-  const bool alreadyTurned = LabelFeatureKind(eng, ilab) == PlacementKind::Area && eng.preparedAreas().m_areaRotated != 0;
+  const bool alreadyTurned =
+      LabelFeatureKind(eng, ilab) == PlacementKind::Area && eng.preparedAreas().m_areaRotated != 0;
   if (alreadyTurned || position.angle == 0.0f) return {};
   const double angle = ToRadians(position.angle);
   return {eng.featureStore().m_rotationPivot, {std::cos(angle), std::sin(angle)}};
@@ -85,7 +86,8 @@ BaselineStretch FreeSpan(const Eng& eng, int ilab, const LevelledView& view, Poi
   }
 
   const BaselineStretch room = RoomInArea(label, view, centre, textHeight);
-  const bool ignoresSymbol = iprm_rb_lab_alg_off(eng, ilab) && label.properties()->offset.mode == OffsetMode::FromGeometry;
+  const bool ignoresSymbol =
+      iprm_rb_lab_alg_off(eng, ilab) && label.properties()->offset.mode == OffsetMode::FromGeometry;
   const double inset = ignoresSymbol ? 0.0 : feature.GetSymbolRadius();
   return {room.left + inset, room.right - inset};
 }
@@ -119,8 +121,8 @@ TextBlock ComputeStretchedSpacing(Eng& eng, int ilab, int ipos) {
   const Point2D centre = view(position.cnt);
   const LabelSize size = GetLabelTextSizeAtPosition(eng, ilab, ipos);
   const int numCharacters = std::max(LongestPositionPartLength(eng, ilab, ipos), 1);
-  const TextBlock spread = SpreadText(eng.currentLabel().block, FreeSpan(eng, ilab, view, centre, size.height), centre.x,
-                                      size.width, numCharacters);
+  const TextBlock spread = SpreadText(eng.currentLabel().block, FreeSpan(eng, ilab, view, centre, size.height),
+                                      centre.x, size.width, numCharacters);
 
   const double middle = spread.left + spread.width * 0.5;
   position.EditExtra() = {static_cast<float>(spread.left), static_cast<float>(middle),

@@ -53,7 +53,8 @@ TEST_F(LabelGeometry, CloselySetTextHalvesItsFirstGapExceptInCharacterBoxes) {
 TEST_F(LabelGeometry, JustifiesTwoLinesAndPartsThemForTheDescenders) {
   map.pointClass().Stack();
   MeasurePointLabel(u"New York");
-  for (const auto& [justId, start] : {std::pair{c_justifyLeft, 88.0}, {c_justifyRight, 94.0}, {c_justifyCentre, 91.0}}) {
+  for (const auto& [justId, start] :
+       {std::pair{c_justifyLeft, 88.0}, {c_justifyRight, 94.0}, {c_justifyCentre, 91.0}}) {
     Build(AddSplitPosition(justId));
     ASSERT_EQ(eng.corners().CellCount(), 7);
     EXPECT_THAT(CellStart(1), IsAt({start, 100.5}));
@@ -83,6 +84,23 @@ TEST_F(LabelGeometry, StacksSeveralLinesAtTheFontsPitch) {
   EXPECT_THAT(CellStart(1), IsAt({100, 106}));
   EXPECT_THAT(CellStart(4), IsAt({82, 94}));
   EXPECT_THAT(CellStart(10), IsAt({94, 82}));
+}
+
+TEST_F(LabelGeometry, TextThatTheHostMeasuredKeepsItsLinePitchInProportion) {
+  map.pointClass().Stack();
+  map.pointClass()->SetMinReductionFactor(4.0);
+  map.pointClass()->SetReductionStep(1.0);
+  map.AddPoint({50, 50}, u"Rio Bravo").label().SetFormatted(true);
+  map.AddPoint({90, 50}, u"Rio Grande City").label().SetFormatted(true);
+  Measure();
+  for (const int ilab : {1, 2}) {
+    TrialPosition& position = LabelObject(eng, ilab).AddTrialPosition();
+    position.splId = 1;
+    position.spl = 0b11;
+    position.rdcFactor = {50.0f, 50.0f};
+    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, 1);
+    EXPECT_DOUBLE_EQ(CellStart(1).y - CellStart(4).y, test_font::c_lineHeight / 2) << ilab;
+  }
 }
 
 TEST_F(LabelGeometry, StacksSixtyForcedLinesAndKeepsNoBoundsForThem) {
