@@ -84,8 +84,7 @@ int32_t TrlPsn_PairedRasterScore(Eng& eng, int ilab, int ipos) {
   if (score >= 0) return score;
   if (!IsFeatureActive(eng, LabelFeatureIndex(eng, ilab))) return score = 0;
 
-  RasterScoreTrialPosition(eng, ilab, ipos, ScoreMode::Features);
-  return score = eng.scoreState().g_overlapScore;
+  return score = RasterScoreTrialPosition(eng, ilab, ipos, {.mode = ScoreMode::Features}).featureSum;
 }
 
 int32_t SaturatingMul(const Eng& eng, int32_t overlap) {

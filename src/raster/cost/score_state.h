@@ -10,12 +10,20 @@ struct ScoreState {
   int32_t g_overlapCount = 0;  ///< The sum over the label raster: a sum of weights, not a number of cells.
 
   int32_t g_overlapWeight = 10;          ///< How much worse it is to cover a label than a feature.
-  int32_t m_calloutOverlapWeight = 100;  ///< The same for a leader line.
+  int32_t m_calloutOverlapWeight = 100;  ///< While it is 0, a leader may cross other labels at no cost.
 
   int32_t g_rasterScore = 0;    ///< The sum over an area's local grid.
-  int32_t g_rasterBlocked = 0;  ///< Its companion count.
+  int32_t g_rasterBlocked = 0;  ///< The cells outside the area in search mode 1; in mode 3, 1 once a marked one is met.
 
   bool g_partModeScoreCaching = false;  ///< Trial positions keep their feature costs between scorings.
+
+  bool countingCells = false;  ///< See `StartOverlapCount`.
+  int32_t m_numFreeCells = 0;
+  int32_t m_numCoveredCells = 0;
+
+  /// The label and position whose plain footprint the corner arrays hold while `g_expandedFootprint` is set.
+  int32_t plainLabel = 0;
+  int32_t plainPosition = 0;
 };
 
 }  // namespace pondra

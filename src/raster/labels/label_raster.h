@@ -1,19 +1,64 @@
 #pragma once
 
+#include <cstdint>
+
 #include "raster/features/feature_raster.h"
+
+// Puts the footprints of labels into the label raster and takes them out again. `geometryMode` is the footprint's
+// variant, as a rule `GetLabelRasterGeometryMode`; a label must be erased with the position and the mode that it was
+// written with. Writing or erasing a footprint lays the label out, and polls the stop check.
 
 namespace pondra {
 
 class Eng;
 
-/// Takes every label out of the label raster.
+/// Empties the raster for the placement stage, and ends any counting of cells.
 void ClearLabelRaster(Eng& eng);
 
+/// The weight of the labels on a cell; 0 outside the window.
+int32_t LabelRasterCellInWindow(const Eng& eng, int32_t column, int32_t row);
+
+/// `m_labelRasterMode`.
+int GetLabelRasterGeometryMode(const Eng& eng);
+void SetLabelRasterGeometryMode(Eng& eng, int geometryMode);
+
+enum class FootprintAction { Write = 1, Erase = 2 };
+
+/// Writes or erases a footprint with its leader, whatever the label's raster count. A label without weight has none,
+/// nor has position 0. An erase stops the recording of an earlier one.
+void RasteriseLabelAtPosition(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode);
+
 /// Raises the label's raster count, and writes its footprint at `ipos` when it was 0. The change counts for the pass in
-/// slot `pass`, or for none when that is 0.
+/// slot `pass`, or for none when that is 0. A label whose erase was recorded comes back as it was, whatever `ipos` is:
+/// whoever moves or changes it meanwhile must call `StopSpanRecording`.
 void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass = 0);
 
-/// Lowers the label's raster count, and erases its footprint at `ipos` when it was 1.
+/// Lowers the label's raster count, and erases its footprint at `ipos` when it was 1. A recording lasts until the next
+/// footprint is added or erased.
 void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record = EraseRecord::None);
+
+/// The same for a label and its partner, which is taken at its own chosen position; 0 for no partner. Putting back a
+/// recorded erase in this way counts as no change.
+void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass = 0);
+void Lab_RemovePairFromRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode,
+                              EraseRecord record = EraseRecord::None);
+
+/// Forgets the recorded erase.
+void StopSpanRecording(Eng& eng);
+
+/// The label whose erase is recorded; 0 for none.
+int SpanRecordingLabel(const Eng& eng);
+
+/// Every active label that has trial positions, at its chosen one. Adding makes `geometryMode` the raster's, unless no
+/// label is active.
+void AddAllLabelsToRaster(Eng& eng, int geometryMode);
+void RemoveAllLabelsFromRaster(Eng& eng, int geometryMode);
+
+/// The same for the background labels alone, in the raster's geometry mode.
+void AddGroupLabelsToRaster(Eng& eng);
+void RemoveGroupLabelsFromRaster(Eng& eng);
+
+/// Writes all labels anew in `geometryMode`, 0 or 1, unless that is the raster's already.
+void SwitchLabelRasterGeometryMode(Eng& eng, int geometryMode);
 
 }  // namespace pondra
