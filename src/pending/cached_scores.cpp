@@ -4,6 +4,6 @@
 
 namespace pondra {
 
-void InvalidateScoresNearFeature(Eng&, int) { Pending("InvalidateScoresNearFeature"); }
+void InvalidateScoresNearFeature(Eng&, int, std::optional<PlacementKind>) { Pending("InvalidateScoresNearFeature"); }
 
 }  // namespace pondra

@@ -44,11 +44,6 @@ Envelope FeatureReach(const Eng& eng, int iftr) {
   return kind == PlacementKind::Point || kind == PlacementKind::AreaAsPoint ? GrowEnvelope(box, width, width) : box;
 }
 
-CellRect CellsOf(const Eng& eng, const Envelope& box, double margin) {
-  return {WorldToRasterCol(eng, box.xmin - margin), WorldToRasterRow(eng, box.ymin - margin),
-          WorldToRasterCol(eng, box.xmax + margin), WorldToRasterRow(eng, box.ymax + margin)};
-}
-
 }  // namespace
 
 void BeginPassChangeTracking(Eng& eng, int slot, PassTracking tracking) {
@@ -88,16 +83,17 @@ void MergeChangeRectangles(Eng& eng, int first, int last) {
   for (int slot = first; slot < last; ++slot) RecordChange(eng, last, ChangesOfPass(eng, slot));
 }
 
-bool LabelTouchesChangedArea(Eng& eng, int ilab, int slotA, int slotB) {
-  if (eng.changeTracking().m_wholeMapChanged) return true;
+bool LabelPositionsNearCells(Eng& eng, int ilab, const CellRect& cells) {
   if (!LabelObject(eng, ilab).HasPositions()) return false;
-
   const Envelope positions = LabelPositionsExtent(eng, ilab, ExtentMode::AllPositions);
   const CurrentLabelBlock& font = eng.currentLabel().block;
-  const CellRect label = CellsOf(eng, positions, c_touchMargin * VectorLength(font.widthUnit, font.textHeight));
-  const CellRect changed = CellsOf(eng, UnionEnvelope(ChangesOfPass(eng, slotA), ChangesOfPass(eng, slotB)), 0.0);
-  return label.firstColumn <= changed.lastColumn && label.firstRow <= changed.lastRow &&
-         changed.firstColumn <= label.lastColumn && changed.firstRow <= label.lastRow;
+  return WorldToRasterRect(eng, positions, c_touchMargin * VectorLength(font.widthUnit, font.textHeight)).Meets(cells);
+}
+
+bool LabelTouchesChangedArea(Eng& eng, int ilab, int slotA, int slotB) {
+  if (eng.changeTracking().m_wholeMapChanged) return true;
+  const Envelope changed = UnionEnvelope(ChangesOfPass(eng, slotA), ChangesOfPass(eng, slotB));
+  return LabelPositionsNearCells(eng, ilab, WorldToRasterRect(eng, changed));
 }
 
 }  // namespace pondra

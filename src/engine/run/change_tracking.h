@@ -8,6 +8,7 @@
 namespace pondra {
 
 class Eng;
+struct CellRect;
 
 /// Where on the map each pass moved labels, so that a later pass need only look near the changes.
 struct ChangeTracking {
@@ -46,6 +47,9 @@ void GrowChangeRectangles(Eng& eng, ChangeMode mode, int iftr, int slot);
 
 /// Grows the rectangle of slot `last` by those of the slots from `first` up to it.
 void MergeChangeRectangles(Eng& eng, int first, int last);
+
+/// Whether the trial positions of a label come within a quarter of a character of the cells; false when it has none.
+bool LabelPositionsNearCells(Eng& eng, int ilab, const CellRect& cells);
 
 /// Whether the trial positions of a label come near what the passes of two slots changed. Always true while the whole
 /// map counts as changed.

@@ -1,7 +1,0 @@
-#include "raster/raster_window.h"
-
-namespace pondra {
-
-void SetFullRasterWindow(Eng&) {}
-
-}  // namespace pondra
