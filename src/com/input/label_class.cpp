@@ -1,0 +1,123 @@
+#include "com/input/label_class.h"
+
+#include <algorithm>
+
+#include "com/host_calls.h"
+#include "com/input/font_metrics.h"
+#include "com/input/placement_properties.h"
+#include "com/input/text_background.h"
+#include "pondra/reference_scale.h"
+
+namespace pondra {
+namespace {
+
+constexpr double c_normalPercent = 100.0;
+
+/// The font that a symbol selects when it draws.
+LOGFONTW FontOf(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation) {
+  const SymbolContext context(Query<HostSymbolDrawing>(symbol), transformation);
+  const HFONT font = SelectObject(context.Get(), GetStockObject(DEFAULT_GUI_FONT));
+  LOGFONTW description;
+  GetObjectW(font, &description);
+  SelectObject(context.Get(), font);
+  return description;
+}
+
+/// Classes of one font share its measures.
+FontMetricsEx* MetricsSourceFor(OverposterState& state, const LOGFONTW& font, bool kerning) {
+  for (const std::shared_ptr<FontMetricsEx>& known : state.m_fontMetricsCache) {
+    if (known->UsesKerning() == kerning && known->SameFont(font)) return known.get();
+  }
+  return state.m_fontMetricsCache.emplace_back(std::make_shared<FontMetricsEx>(font, kerning)).get();
+}
+
+/// The engine's font size is the height of the character cell, which is more than the host's size.
+PondraEngine::Font& CreateClassFont(OverposterState& state, const ComPtr<HostTextSymbol>& symbol) {
+  IHostTransformation* const transformation = state.m_displayTransformation.Get();
+  const auto formatted = Query<HostFormattedTextSymbol>(symbol);
+  const double size = PointsToMap(transformation, Ask(symbol, &HostTextSymbol::GetSize));
+  const bool kerning = IsSet(formatted, &HostFormattedTextSymbol::UsesKerning, VARIANT_TRUE);
+
+  PondraEngine::FontMetrics* const metrics = state.m_engine->CreateFontMetrics();
+  metrics->SetMetricsSource(MetricsSourceFor(state, FontOf(symbol, transformation), kerning));
+  PondraEngine::Font& font = *state.m_engine->CreateFont({
+      .size = size,
+      .metrics = metrics,
+      .widthFactor = Ask(formatted, &HostFormattedTextSymbol::GetCharacterWidth, c_normalPercent) * 0.01,
+      .hostValue = RgbOf(AskObject(symbol, &HostTextSymbol::GetColor)),
+  });
+  font.SetSize(size * font.GetLineSpacingFactor());
+  return font;
+}
+
+/// Returns the gap between characters. Arabic letters join, so they get none.
+double ApplyCharacterSpacing(PondraEngine::Font& font, double percent, PrimaryLanguage language) {
+  if (percent == 0.0 || language == PrimaryLanguage::Arabic) return 0.0;
+  const double gap = font.DefaultWordSpacing() * percent * 0.01 * font.GetWidthFactor();
+  font.SetCharacterSpacing(gap);
+  return gap;
+}
+
+void ApplyWordSpacing(PondraEngine::Font& font, double percent, double characterGap) {
+  const double unit = font.DefaultWordSpacing();
+  const double extra = percent != c_normalPercent ? (unit * percent * 0.01 - unit) * font.GetWidthFactor() : 0.0;
+  font.SetWordSpacing(std::max(font.GetSpaceWidth(), font.GetSpaceWidth() + 2.0 * characterGap + extra));
+}
+
+PondraEngine::Font& ConvertFont(OverposterState& state, const ComPtr<HostTextSymbol>& symbol,
+                                const PondraEngine::LabelPlacementProperties& properties) {
+  IHostTransformation* const transformation = state.m_displayTransformation.Get();
+  const auto formatted = Query<HostFormattedTextSymbol>(symbol);
+  PondraEngine::Font& font = CreateClassFont(state, symbol);
+
+  const double gap = ApplyCharacterSpacing(font, Ask(formatted, &HostFormattedTextSymbol::GetCharacterSpacing),
+                                           state.language.language);
+  if (!properties.GetStretchWordSpacing())
+    ApplyWordSpacing(font, Ask(formatted, &HostFormattedTextSymbol::GetWordSpacing), gap);
+  font.SetLeading(PointsToMap(transformation, Ask(formatted, &HostFormattedTextSymbol::GetLeading)));
+
+  const auto mask = Query<HostTextMask>(symbol);
+  if (Ask(mask, &HostTextMask::GetMaskStyle) == HostMaskStyle::Halo)
+    font.SetExtraExtent(PointsToMap(transformation, Ask(mask, &HostTextMask::GetMaskSize)));
+  return font;
+}
+
+PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const ComPtr<HostTextSymbol>& symbol,
+                                        const PondraEngine::Font& font) {
+  const PondraEngine::BoxDescription description =
+      GetTextSymbolBackground(state.m_displayTransformation.Get(), state.m_display.Get(), symbol.Get());
+  if (description.type == PondraEngine::BoxType::None) return nullptr;
+  PondraEngine::BoxProperties* const box = state.m_engine->CreateBoxProperties(description);
+  box->SetMarginScale(font.GetLineSpacingFactor());
+  return box;
+}
+
+}  // namespace
+
+PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelClass* hostClass) {
+  const auto hostProperties =
+      Query<HostPlacementProperties>(AskObject(hostClass, &HostLabelClass::GetPlacementProperties));
+  const auto symbol = AskObject(hostClass, &HostLabelClass::GetTextSymbol);
+  if (!hostProperties || !Query<HostSymbolDrawing>(symbol)) return nullptr;
+
+  const auto extension = Query<HostLabelClassExtension>(hostClass);
+  const bool followsReferenceScale = IsSet(AskObject(extension, &HostLabelClassExtension::GetScaleSource),
+                                           &HostScaleSource::FollowsReferenceScale, VARIANT_TRUE);
+  const ClearReferenceScale scope(followsReferenceScale ? nullptr : state.m_displayTransformation.Get());
+
+  auto* const properties =
+      ConvertLabelProperties(*state.m_engine, hostProperties.Get(), state.m_displayTransformation.Get());
+  if (!properties) return nullptr;
+  properties->SetIsCJK(
+      IsTrue(Query<HostTextSymbolOrientation>(symbol), &HostTextSymbolOrientation::IsVerticalScript, VARIANT_TRUE));
+  if (extension) properties->SetPriority(Ask(extension, &HostLabelClassExtension::GetPriority, 1));
+
+  PondraEngine::Font& font = ConvertFont(state, symbol, *properties);
+  PondraEngine::LabelClass* const labelClass = state.m_engine->CreateLabelClass(state.nextClassKey++);
+  labelClass->SetBoxProperties(ConvertBox(state, symbol, font));
+  labelClass->SetFont(&font);
+  labelClass->SetProperties(properties);
+  return labelClass;
+}
+
+}  // namespace pondra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "com/overposter_state.h"
+
+namespace pondra {
+
+/// Makes the engine's class for one of the host's: its placement properties, its font and its box. Null, with nothing
+/// made, when the class lacks placement properties of a known feature type or a text symbol that can draw.
+PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelClass* hostClass);
+
+}  // namespace pondra
