@@ -1,15 +1,35 @@
 #pragma once
 
-#include "geometry/envelope.h"
+#include <cstdint>
+
+#include "engine/store/feature_store.h"
+#include "engine/store/number_range.h"
+#include "features/obstacles/positions_extent.h"
+
+// The features that labels must keep clear of, sorted into groups that lie one behind the other in the group list,
+// `m_ftrNeighbours`. They hold until another pass writes that list, the features' group codes or `m_ftrCellTable`.
 
 namespace pondra {
 
-class Eng;
+inline int GroupListEntry(const Eng& eng, int position) { return eng.featureStore().m_ftrNeighbours[position]; }
 
-/// Which of a label's trial positions `LabelPositionsExtent` looks at.
-enum class ExtentMode { Extremes = 1, AllPositions = 3 };
+inline void SetGroupListEntry(Eng& eng, int position, int iftr) {
+  eng.featureStore().m_ftrNeighbours.GrowTo(position) = iftr;
+}
 
-/// The rectangle that a label covers at its trial positions.
-Envelope LabelPositionsExtent(Eng& eng, int ilab, ExtentMode mode);
+/// Group 1: the features that no label may cover.
+void BuildBarrierGroup(Eng& eng);
+
+/// Group 2: the points that have a weight. More than ten are sorted into vertical slices of the map.
+void CollectPointObstacles(Eng& eng);
+
+/// Group 3: the features of kind `AreaAsPoint` that have a weight.
+void CollectAreaPointObstacles(Eng& eng);
+
+/// All three, in that order. Each is built behind the ones before it.
+void BuildObstacleGroups(Eng& eng);
+
+/// The positions of the group list that hold every point obstacle whose symbol may reach between `xLow` and `xHigh`.
+NumberRange PointObstacleRange(const Eng& eng, double xLow, double xHigh);
 
 }  // namespace pondra
