@@ -37,4 +37,20 @@ struct PairChoice {
 [[nodiscard]] int SelectBestAreaPointPositionByTwoScores(Eng& eng, StopMode stopMode, int divertMode, int ilab,
                                                          int maxRank, int best);
 
+/// For a label that may have a leader; the selectors of points hand such a label on to these. Among positions that are
+/// equal by both scores, the one nearest to the centre of the map wins.
+[[nodiscard]] int SelectBestPointPositionNearCentre(Eng& eng, int divertMode, int ilab, int maxRank, int best);
+[[nodiscard]] int SelectBestAreaPointPositionNearCentre(Eng& eng, int divertMode, int ilab, int maxRank, int best);
+
+/// A position of a label with the raster score that it got.
+struct ScoredPosition {
+  int ipos = 0;
+  int32_t score = 0;
+};
+
+/// Compare by the raster score and then by `geomScore`. When both are equal, the candidate is better only if its score
+/// is below `bound`.
+bool IsBetterPosition(const Eng& eng, int ilab, ScoredPosition candidate, ScoredPosition best, int32_t bound);
+bool IsAtLeastAsGoodPosition(const Eng& eng, int ilab, ScoredPosition candidate, ScoredPosition best);
+
 }  // namespace pondra

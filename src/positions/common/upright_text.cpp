@@ -23,6 +23,21 @@ bool IsAngleUpright(const Eng& eng, int ilab, double angle) {
          direction > readingAngle + (c_halfTurnDegrees + c_quarterTurnDegrees);
 }
 
+double MakeAngleUpright(const Eng& eng, int ilab, double angle) {
+  const double direction = WrapDouble(angle, c_fullTurnDegrees);
+  return IsAngleUpright(eng, ilab, direction) ? direction
+                                              : WrapDouble(direction + c_halfTurnDegrees, c_fullTurnDegrees);
+}
+
+double MakeLabelAngleUpright(const Eng& eng, int ilab, double angle) {
+  return Lab_Properties(eng, ilab)->keepUpright ? MakeAngleUpright(eng, ilab, angle)
+                                                : WrapDouble(angle, c_fullTurnDegrees);
+}
+
+bool IsSegmentUpright(const Eng& eng, int ilab, Point2D start, Point2D end) {
+  return !Lab_Properties(eng, ilab)->keepUpright || IsAngleUpright(eng, ilab, DirectionAngleDegrees(start, end));
+}
+
 bool ShouldFlipLineLabel(const Eng& eng, int ilab) {
   const LineLabelPlacementProperties* line = Lab_LineProperties(eng, ilab);
   if (line && line->directionMode == LineDirectionMode::AsDigitised) return false;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+// How the label that is in the corner arrays lies to its own area. The area's outline belongs to it.
+
+namespace pondra {
+
+class Eng;
+class Polyline;
+
+/// Whether `g_edgeSamples` points of each edge of each cell all lie in the area.
+bool IsLabelInsideOwnArea(const Eng& eng, int ilab);
+
+/// Whether the centres of the cells lie outside the area, and their edges too, at steps of half the area's smaller
+/// extent. True without corners.
+bool IsLabelOutsideOwnArea(const Eng& eng, int ilab);
+
+enum class AreaFitMode {
+  Test = 1,     ///< The label fits when at most `percent` of it lies outside.
+  Measure = 2,  ///< It fits however much lies outside, unless `percent` is 0 or less.
+};
+
+struct AreaFit {
+  bool fits = false;
+  /// In `Measure` mode the share of the edge samples that lie outside, and 100 when nearly all do. Otherwise, and when
+  /// the label is refused on other grounds, the percentage that was given.
+  double percent = 0.0;
+};
+
+/// Allows the label no sample outside, and looks at single cells of the grid only.
+inline constexpr double c_exactAreaFit = -1.0;
+
+/// Tests the label, laid out at `ipos`, against the area and its local grid, which must be the raster window. A label
+/// never fits when the centre of a cell lies off the grid, or a character covers a vertex of a hole.
+AreaFit TestLabelFitsOwnArea(const Eng& eng, AreaFitMode mode, int ilab, int ipos, double percent);
+
+/// Whether a drawn character of the label, laid out at `ipos`, covers a vertex of one of the lines.
+bool LabelCoversPolylineVertex(const Eng& eng, int ilab, int ipos, std::span<const Polyline> lines);
+
+}  // namespace pondra
