@@ -6,6 +6,10 @@ namespace pondra {
 
 Point2D AreaInteriorPointCached(Eng&, int) { Pending("AreaInteriorPointCached"); }
 
+void BuildAreaLabelRaster(Eng&, int) { Pending("BuildAreaLabelRaster"); }
+
+void SaveAreaGridSnapshot(Eng&, AreaGridSnapshot) { Pending("SaveAreaGridSnapshot"); }
+
 void RestoreAreaGridSnapshot(Eng&, int, AreaGridSnapshot) { Pending("RestoreAreaGridSnapshot"); }
 
 }  // namespace pondra

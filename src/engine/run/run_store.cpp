@@ -6,6 +6,8 @@
 #include "features/connection/connection_state.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
+#include "model/style/label_class.h"
+#include "model/style/placement_properties.h"
 #include "placement/contour/contour_slopes.h"
 #include "placement/label_status_counts.h"
 
@@ -19,6 +21,9 @@ void ForgetPlacement(RawLabel& label) {
   label.ilab = label.alignmentCode = label.lineCode = label.skippedCharacters = 0;
   label.flags = {};
   label.strategyState = {};
+  for (const LabelClass* labelClass = label.labelClass(); labelClass; labelClass = labelClass->fallback().get()) {
+    labelClass->properties()->overrunState = {};
+  }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "raster/labels/label_raster_state.h"
 #include "raster/raster_window.h"
 #include "report/capacity_table.h"
+#include "text/abbreviation/abbreviation_room.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/character_store.h"
 #include "text/measure/text_markers.h"

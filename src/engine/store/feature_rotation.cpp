@@ -13,7 +13,7 @@
 #include "positions/street/passes/word_ranges.h"
 #include "raster/area/local_area_grid.h"
 #include "support/numeric.h"
-#include "text/fitting/label_predicates.h"
+#include "text/fitting/turned_area.h"
 
 namespace pondra {
 namespace {

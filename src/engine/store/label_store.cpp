@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/labels/raw_label.h"
+#include "text/fitting/label_predicates.h"
 
 namespace pondra {
 namespace {
@@ -15,11 +16,7 @@ void CountStreetLabel(LabelList& list, const RawLabel* label, int change) {
 
 }  // namespace
 
-int LabelOrdinalInFeature(const Eng& eng, int ilab) {
-  const std::vector<RawLabel*>& labels = FeatureObject(eng, LabelFeatureIndex(eng, ilab)).labels();
-  const auto found = std::ranges::find(labels, ilab, &RawLabel::ilab);
-  return found == labels.end() ? 1 : static_cast<int>(found - labels.begin()) + 1;
-}
+int LabelOrdinalInFeature(const Eng& eng, int ilab) { return std::max(1, GetLabelIndexInFeature(eng, ilab)); }
 
 void SetLabelListEntry(LabelList& list, int ilab, RawLabel* label) {
   RawLabel*& slot = list.labels.GrowTo(ilab);

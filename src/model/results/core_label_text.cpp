@@ -84,7 +84,7 @@ std::vector<CharacterRole> LayOutAtFeature(CoreLabel& label) {
   Eng& eng = label.engine();
   std::vector<bool> separators = CopyLabelTextWithCharFlags(eng, label.ilab, 0).hidden;
   auto [text, level] = GetAbbreviatedLabelText(eng, label.ilab);
-  RebuildLabelAbbreviation(eng, label.ilab, level, 0);
+  RebuildLabelAbbreviation(eng, label.ilab, level);
 
   if (text.size() == separators.size()) {
     for (size_t index = 0; index < text.size(); ++index) {

@@ -33,6 +33,7 @@ using ZonePreferences = std::array<int32_t, c_numZones>;
 struct OverrunState {
   bool raised = false;
   double savedMaxOverrun = 0.0;
+  bool firstFinal = true;  ///< No label of the class has been probed yet in this run.
 };
 
 /// The settings that labels of every kind have, as the stages read them. Distances follow the map transform.

@@ -7,14 +7,15 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
+#include "support/percent.h"
 #include "text/fitting/fit_scale.h"
+#include "text/fitting/fit_scale_state.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
 
-constexpr double c_fullWidth = 100.0;
 constexpr double c_minCompressionStep = 0.1;
 constexpr double c_minReductionStepRatio = 0.01;
 
@@ -36,12 +37,12 @@ bool HasRoomForStep(double full, double least, double step) {
 
 double rprmp_rb_lab_cmp_min(const Eng& eng, int ilab) {
   if (!FindLabelObject(eng, ilab)) return 0.0;
-  return std::clamp(Lab_CompressionMin(eng, ilab), eng.quality().rqlt_cmp_stp, c_fullWidth);
+  return std::clamp(Lab_CompressionMin(eng, ilab), eng.quality().rqlt_cmp_stp, c_fullSizePercent);
 }
 
 double rprmp_rb_lab_cmp_stp(const Eng& eng, int ilab) {
-  const double step = EnlargedStep(Lab_CompressionStep(eng, ilab), c_fullWidth - rprmp_rb_lab_cmp_min(eng, ilab));
-  return std::clamp(step, c_minCompressionStep, c_fullWidth);
+  const double step = EnlargedStep(Lab_CompressionStep(eng, ilab), c_fullSizePercent - rprmp_rb_lab_cmp_min(eng, ilab));
+  return std::clamp(step, c_minCompressionStep, c_fullSizePercent);
 }
 
 double rprm_rb_lab_rdf_min(const Eng& eng, int ilab) {
@@ -56,9 +57,17 @@ double rprm_rb_lab_rdf_stp(const Eng& eng, int ilab) {
   return std::clamp(step, c_minReductionStepRatio * height, height);
 }
 
+double rprmp_rb_lab_rdf_min(const Eng& eng, int ilab) {
+  return PercentOf(rprm_rb_lab_rdf_min(eng, ilab), GetLabelFontHeight(eng, ilab));
+}
+
+double rprmp_rb_lab_rdf_stp(const Eng& eng, int ilab) {
+  return PercentOf(rprm_rb_lab_rdf_stp(eng, ilab), GetLabelFontHeight(eng, ilab));
+}
+
 bool CanCompressOrReduceLabel(const Eng& eng, int ilab) {
   if (const PackedLabelFlags* cached = CachedLabelFlags(eng, ilab)) return cached->canCompressOrReduce;
-  return HasRoomForStep(c_fullWidth, rprmp_rb_lab_cmp_min(eng, ilab), rprmp_rb_lab_cmp_stp(eng, ilab)) ||
+  return HasRoomForStep(c_fullSizePercent, rprmp_rb_lab_cmp_min(eng, ilab), rprmp_rb_lab_cmp_stp(eng, ilab)) ||
          HasRoomForStep(GetLabelFontHeight(eng, ilab), rprm_rb_lab_rdf_min(eng, ilab), rprm_rb_lab_rdf_stp(eng, ilab));
 }
 

@@ -17,10 +17,27 @@ double rprm_rb_lab_rdf_min(const Eng& eng, int ilab);
 /// The step of reduction, a hundredth of the full height at least. It is multiplied like that of compression.
 double rprm_rb_lab_rdf_stp(const Eng& eng, int ilab);
 
+/// The same two in percent of the full height.
+double rprmp_rb_lab_rdf_min(const Eng& eng, int ilab);
+double rprmp_rb_lab_rdf_stp(const Eng& eng, int ilab);
+
 /// Whether the label's class lets it become narrower or smaller at all.
 bool CanCompressOrReduceLabel(const Eng& eng, int ilab);
 
-/// The separators of the label's text at which a line always breaks.
-int CountLabelSeparatorChars(const Eng& eng, int ilab);
+/// Starts a sequence of steps for the current label, from the present width and height percentages: sets
+/// `m_aspectPercent` and `m_reducedTextSize`. Its block must be at full size.
+void StartCompressionAndReduction(Eng& eng);
+
+enum class ShrinkAction {
+  Test = 0,               ///< Only tell whether a step is left.
+  Step = 1,               ///< A reduced label stays as compressed as it was.
+  StepAndDecompress = 2,  ///< A reduced label regains its proportions.
+};
+
+enum class ShrinkMode { Compression = 0, Reduction = 1, CompressionThenReduction = 2 };
+
+/// Makes the label one step narrower or smaller: sets `m_widthPercent` and `m_heightPercent`, and measures it. False,
+/// with nothing changed, when the step would pass the limit by more than 0.01.
+bool StepCompressionOrReduction(Eng& eng, int ilab, ShrinkAction action, ShrinkMode mode);
 
 }  // namespace pondra

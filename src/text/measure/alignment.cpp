@@ -14,7 +14,6 @@
 namespace pondra {
 namespace {
 
-constexpr int c_alignAroundPoint = 2;
 constexpr int c_lastPointAlignment = 18;
 constexpr int c_lastAreaAsPointAlignment = 5;
 constexpr int c_alignStraightOnLine = 2;

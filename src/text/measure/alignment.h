@@ -14,6 +14,7 @@ class Eng;
 
 /// 1 centred on the point, 2 around it, 3 to 18 at a fixed place. A label that its own angle directs counts as 2.
 int GetPointLabelAlg(const Eng& eng, int ilab);
+inline constexpr int c_alignAroundPoint = 2;
 
 struct LineLabelAlg {
   int alignment = 1;  ///< 1 to 3 on the line, 4 to 6 shifted, 7 to 9 beside it. Perpendicular text counts as 2.

@@ -13,9 +13,9 @@
 #include "model/style/label_class.h"
 #include "model/style/line_placement_properties.h"
 #include "model/style/point_placement_properties.h"
-#include "positions/line/words/word_measures.h"
 #include "support/numeric.h"
 #include "support/percent.h"
+#include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
 
 namespace pondra {
@@ -40,8 +40,6 @@ bool MayShiftAtPoint(const Eng& eng, int ilab) {
   const PointLabelPlacementProperties* point = Lab_PointProperties(eng, ilab);
   return point && point->shiftAllowed && IsLabelOfType(eng, ilab, FeatureType::Point);
 }
-
-bool IsRepeated(const Eng& eng, int ilab) { return GetFeatureLabelRepeatCount(eng, LabelFeatureIndex(eng, ilab)) > 1; }
 
 bool StandsBesideStreet(const Eng& eng, int ilab) {
   const LinePlacementCode code{Lab_PlacementCode(eng, ilab)};
@@ -96,14 +94,14 @@ double rprm_rb_lab_clr(const Eng& eng, int ilab) {
   double clearance = std::max(Lab_LineClearance(eng, ilab), floor * unit);
   const double required = rprm_rb_lab_clr_min(eng, ilab);
   if (required > 0.0) clearance = std::max(clearance - required, c_leastClearance * unit);
-  if (IsRepeated(eng, ilab)) clearance = std::max(clearance, c_clearanceOfRepeatedLabel * unit);
+  if (HasRepeatedFeatureLabels(eng, ilab)) clearance = std::max(clearance, c_clearanceOfRepeatedLabel * unit);
   return std::max(clearance, 0.0);
 }
 
 double rprm_rb_lab_clr_min(const Eng& eng, int ilab) {
   const LineLabelPlacementProperties* line = Lab_LineProperties(eng, ilab);
   if (!line || LabelFeatureKind(eng, ilab) != PlacementKind::Street) return 0.0;
-  if (IsRepeated(eng, ilab) || Lab_HasOverrun(eng, ilab)) return 0.0;
+  if (HasRepeatedFeatureLabels(eng, ilab) || Lab_HasOverrun(eng, ilab)) return 0.0;
   return FromPercent(line->secondClearance * Lab_FontWordSpacing(eng, ilab));
 }
 

@@ -1,0 +1,57 @@
+#include "text/fitting/fit_scale.h"
+
+#include "engine/store/label_store.h"
+#include "support/percent.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/current_label.h"
+#include "text/measure/label_dimensions.h"
+
+namespace pondra {
+namespace {
+
+/// The sizes that a label's class allows, in steps down to a limit.
+struct SizeSteps {
+  double least;
+  double step;
+
+  bool HasStepBelow(double size) const {
+    return least > 0.0 && size > least && step > 0.0 && size - step >= least - c_hundredthTolerance;
+  }
+};
+
+void MeasureAtSizeReached(Eng& eng, int ilab) {
+  FitScale& scale = eng.fitScale();
+  scale.m_heightPercent = PercentOf(scale.m_reducedTextSize, GetLabelFontHeight(eng, ilab));
+  scale.m_widthPercent = FromPercent(scale.m_aspectPercent * scale.m_heightPercent);
+  MeasureLabel(eng, ilab);
+}
+
+}  // namespace
+
+void StartCompressionAndReduction(Eng& eng) {
+  FitScale& scale = eng.fitScale();
+  scale.m_aspectPercent = PercentOf(scale.m_widthPercent, scale.m_heightPercent);
+  scale.m_reducedTextSize = FromPercent(eng.currentLabel().block.textHeight * scale.m_heightPercent);
+}
+
+bool StepCompressionOrReduction(Eng& eng, int ilab, ShrinkAction action, ShrinkMode mode) {
+  if (!FindLabelObject(eng, ilab)) return false;
+  FitScale& scale = eng.fitScale();
+  const SizeSteps widths{rprmp_rb_lab_cmp_min(eng, ilab), rprmp_rb_lab_cmp_stp(eng, ilab)};
+  const SizeSteps heights{rprm_rb_lab_rdf_min(eng, ilab), rprm_rb_lab_rdf_stp(eng, ilab)};
+  const bool compresses = mode != ShrinkMode::Reduction && widths.HasStepBelow(scale.m_aspectPercent);
+  const bool reduces = mode != ShrinkMode::Compression && heights.HasStepBelow(scale.m_reducedTextSize);
+  if (!compresses && !reduces) return false;
+  if (action == ShrinkAction::Test) return true;
+
+  if (compresses) {
+    scale.m_aspectPercent -= widths.step;
+  } else {
+    scale.m_reducedTextSize -= heights.step;
+    if (action == ShrinkAction::StepAndDecompress) scale.m_aspectPercent = c_fullSizePercent;
+  }
+  MeasureAtSizeReached(eng, ilab);
+  return true;
+}
+
+}  // namespace pondra
