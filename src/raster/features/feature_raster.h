@@ -67,7 +67,4 @@ void AddAreaLabelFeaturesToRaster(Eng& eng);
 /// Whether the interior of feature `iftr` is being kept out in this way.
 bool IsAreaInteriorSwitchedOut(const Eng& eng, int iftr);
 
-/// The step that prepares the streets and then draws the active features into the feature raster.
-void RASTERISE_FEATURES(Eng& eng);
-
 }  // namespace pondra

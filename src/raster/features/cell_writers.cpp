@@ -1,0 +1,51 @@
+#include "raster/features/cell_writers.h"
+
+#include "raster/cell_weights.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/features/span_recording.h"
+#include "raster/raster_window.h"
+
+namespace pondra {
+namespace {
+
+void AddMarkedRun(Eng& eng, int32_t weight, const CellRun& run) {
+  FeatureRaster& state = eng.featureRaster();
+  AddClippedRect(eng, weight, run.Rect());
+  state.footprint.Mark(state.m_featureRaster, run.Rect().ClippedTo(eng.rasterWindow().bounds));
+}
+
+void AddRestrictedRun(Eng& eng, int32_t weight, const CellRun& run) {
+  FeatureRaster& state = eng.featureRaster();
+  const CellRange candidates = run.cells.ClippedTo(state.footprint.MarkedRange(run.kind, run.line));
+  const auto isMarked = [&](int32_t cell) { return state.footprint.IsMarked(run.kind, run.line, cell); };
+  ForEachRunWhere(candidates, isMarked, [&](CellRange marked) {
+    AddClippedRect(eng, weight, CellRun{run.kind, run.line, marked}.Rect());
+    state.wroteInFootprint = true;
+  });
+}
+
+}  // namespace
+
+void AddClippedRect(Eng& eng, int32_t weight, const CellRect& cells) {
+  const CellRect clipped = cells.ClippedTo(eng.rasterWindow().bounds);
+  if (clipped.Empty()) return;
+  RasterAddRect(eng.featureRaster().m_featureRaster, weight, clipped);
+  if (weight < 0) RecordFeatureSpan(eng, -weight, clipped);
+}
+
+void AddCellRun(Eng& eng, CellBrush brush, const CellRun& run) {
+  switch (brush.kind) {
+    case WriterKind::Plain:
+      return AddClippedRect(eng, brush.weight, run.Rect());
+    case WriterKind::Marked:
+      return AddMarkedRun(eng, brush.weight, run);
+    case WriterKind::Restricted:
+      return AddRestrictedRun(eng, brush.weight, run);
+  }
+}
+
+bool BrushReachesLine(const Eng& eng, CellBrush brush, LineKind kind, int32_t line) {
+  return brush.kind != WriterKind::Restricted || !eng.featureRaster().footprint.MarkedRange(kind, line).Empty();
+}
+
+}  // namespace pondra

@@ -1,0 +1,132 @@
+#include "raster/features/feature_raster.h"
+
+#include "engine/run/callbacks.h"
+#include "engine/store/feature_parameters.h"
+#include "engine/store/feature_store.h"
+#include "raster/features/feature_drawing.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/features/span_recording.h"
+#include "support/scoped_restore.h"
+
+namespace pondra {
+namespace {
+
+int32_t& References(Eng& eng, int iftr) { return eng.featureStore().m_ftrRasterRefs[iftr]; }
+
+void EraseIntoRecord(Eng& eng, FeatureRasterMode mode, int iftr) {
+  bool& recording = eng.featureRaster().recordingErase;
+  const ScopedRestore restore(recording);
+  recording = true;
+  RasteriseFeatureGeometry(eng, mode, iftr);
+}
+
+/// Whether the record holds the erase of this feature and this partner (0 for none), and of nothing else.
+bool IsEraseRecorded(const Eng& eng, int iftr, int partnerFeature) {
+  const FeatureRaster& state = eng.featureRaster();
+  return state.erased.owner == iftr && state.erasedPartner == partnerFeature;
+}
+
+bool AnyAreaActive(const Eng& eng) {
+  const FeatureStore& store = eng.featureStore();
+  return store.m_numFtrsOfKind[PlacementKind::Area] != store.m_numFtrsInactiveOfKind[PlacementKind::Area];
+}
+
+/// An area that is erased has no interior in the raster to move; it only learns whether to bring one when it returns.
+void SwitchAreaFeatureInterior(Eng& eng, int iftr, FeatureRasterMode mode) {
+  CheckHalt(eng);
+  eng.featureRaster().interiorSwitchedOut.GrowTo(iftr) = IsEraseMode(mode);
+  if (References(eng, iftr) >= 1 && !iprm_rb_ftr_sup(eng, iftr)) RasteriseFeatureInterior(eng, mode, iftr);
+}
+
+}  // namespace
+
+int32_t RasteriseFeature(Eng& eng, int iftr, FeatureRasterMode mode) {
+  if (References(eng, iftr) == 0) {
+    if (IsEraseRecorded(eng, iftr, 0)) {
+      ReplayFeatureSpanList(eng);
+    } else {
+      ForgetFeatureSpanList(eng);
+      RasteriseFeatureGeometry(eng, mode, iftr);
+    }
+  }
+  return ++References(eng, iftr);
+}
+
+int32_t DerasteriseFeature(Eng& eng, FeatureRasterMode mode, int iftr, EraseRecord record) {
+  if (References(eng, iftr) == 1) {
+    if (record == EraseRecord::Keep && eng.featureRaster().erased.owner == 0) {
+      BeginFeatureSpanRecording(eng, iftr);
+      EraseIntoRecord(eng, mode, iftr);
+    } else {
+      ForgetFeatureSpanList(eng);
+      RasteriseFeatureGeometry(eng, mode, iftr);
+    }
+  }
+  return --References(eng, iftr);
+}
+
+void DerasteriseLabelFeatures(Eng& eng, int iftr, FeatureRasterMode mode, int partnerFeature, EraseRecord record) {
+  const bool erasedNow = DerasteriseFeature(eng, mode, iftr, record) == 0;
+  if (partnerFeature <= 0) return;
+  if (erasedNow && IsEraseRecorded(eng, iftr, 0) && References(eng, partnerFeature) == 1) {
+    eng.featureRaster().erasedPartner = partnerFeature;
+    EraseIntoRecord(eng, mode, partnerFeature);
+    --References(eng, partnerFeature);
+  } else {
+    DerasteriseFeature(eng, mode, partnerFeature, EraseRecord::None);
+  }
+}
+
+void RerasteriseLabelFeatures(Eng& eng, int iftr, FeatureRasterMode mode, int partnerFeature) {
+  const bool hasPartner = partnerFeature > 0;
+  if (hasPartner && IsEraseRecorded(eng, iftr, partnerFeature) && References(eng, iftr) == 0 &&
+      References(eng, partnerFeature) == 0) {
+    ReplayFeatureSpanList(eng);
+    ++References(eng, iftr);
+    ++References(eng, partnerFeature);
+    return;
+  }
+  RasteriseFeature(eng, iftr, mode);
+  if (hasPartner) RasteriseFeature(eng, partnerFeature, mode);
+}
+
+FeatureRasterOutGuard::FeatureRasterOutGuard(Eng& eng, int iftr, FeatureRasterMode eraseMode, int partnerFeature)
+    : m_eng(eng),
+      m_iftr(iftr),
+      m_partnerFeature(partnerFeature),
+      m_addMode(IsFullMode(eraseMode) ? FeatureRasterMode::AddInFull : FeatureRasterMode::Add) {
+  DerasteriseLabelFeatures(eng, iftr, eraseMode, partnerFeature, EraseRecord::Keep);
+}
+
+FeatureRasterOutGuard::~FeatureRasterOutGuard() {
+  RerasteriseLabelFeatures(m_eng, m_iftr, m_addMode, m_partnerFeature);
+}
+
+void RemoveAreaLabelFeaturesFromRaster(Eng& eng) {
+  FeatureRaster& state = eng.featureRaster();
+  if (!AnyAreaActive(eng) || !state.areaInteriorsIn) return;
+  ForgetFeatureSpanList(eng);
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (IsFeatureActive(eng, iftr) && FeatureKind(eng, iftr) == PlacementKind::Area) {
+      SwitchAreaFeatureInterior(eng, iftr, FeatureRasterMode::Erase);
+    }
+  }
+  state.areaInteriorsIn = false;
+}
+
+void AddAreaLabelFeaturesToRaster(Eng& eng) {
+  FeatureRaster& state = eng.featureRaster();
+  if (!AnyAreaActive(eng) || state.areaInteriorsIn) return;
+  ForgetFeatureSpanList(eng);
+  // Those that were taken out, and not the active areas: a feature's status and kind may have changed meanwhile.
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (IsAreaInteriorSwitchedOut(eng, iftr)) SwitchAreaFeatureInterior(eng, iftr, FeatureRasterMode::Add);
+  }
+  state.areaInteriorsIn = true;
+}
+
+bool IsAreaInteriorSwitchedOut(const Eng& eng, int iftr) {
+  return eng.featureRaster().interiorSwitchedOut.GetOr(iftr) != 0;
+}
+
+}  // namespace pondra
