@@ -72,6 +72,11 @@ bool ConvexRingsOverlap(std::span<const Point2D> a, std::span<const Point2D> b);
 bool ConvexRingsOverlap(CoordArrays a, CoordArrays b);
 bool QuadsOverlap(const Quad& a, const Quad& b);
 
+/// Whether two neighbouring corners are exactly the same point.
+inline bool IsQuadDegenerate(const Quad& quad) {
+  return quad[0] == quad[1] || quad[1] == quad[2] || quad[2] == quad[3] || quad[3] == quad[0];
+}
+
 /// Whether a point lies strictly inside.
 bool PointInQuad(const Quad& quad, Point2D point);
 

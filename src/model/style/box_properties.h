@@ -36,6 +36,8 @@ class BoxProperties final : public PondraEngine::BoxProperties, public Object {
   /// `text` with the scaled margins and the side allowance around it.
   Envelope AddMargins(const Envelope& text) const;
 
+  /// Its margins are not scaled.
+  const BoxDescription& description() const { return m_box; }
   BoxType type() const { return m_box.type; }
   /// Something is drawn behind the text. This is the box code of a label.
   bool hasBox() const { return m_box.type != BoxType::None && m_box.type != BoxType::SimpleCallout; }

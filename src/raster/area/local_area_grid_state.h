@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/point.h"
+#include "raster/area/area_grid.h"
 #include "raster/cell_rect.h"
 
 namespace pondra {
@@ -27,6 +28,9 @@ struct LocalAreaGrid {
   double cellWidth = 1.0;
   double cellHeight = 1.0;
   Point2D g_areaCentre;
+
+  AreaGrid work;            ///< 0 outside the area. Once the grid is built, the cost of the cell's layer inside it.
+  AreaGrid centreDistance;  ///< From the cell to `g_areaCentre`, in cell diagonals.
 
   int32_t g_areaGenMode = 0;  ///< The search mode, 1 to 3. While it is not 0, footprints are scored on this grid.
   AreaCostTable m_areaGenTable = c_startAreaCosts;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "geometry/quad.h"
+#include <cstdint>
 
 namespace pondra {
 
 class Eng;
 
-/// The rectangle round the label whose shape at position `ipos` is in the corner arrays.
-Quad LabelFootprintCorners(Eng& eng, int ilab, int ipos);
+/// Lays a label out at a position and adds `weight`, which is negative to erase, to the label raster under its text or
+/// its box, and ten times as much under its leader. The search box is left round the label or, when there is a leader,
+/// round the last segment of that.
+void RasteriseFootprint(Eng& eng, int ilab, int ipos, int variant, int32_t weight);
 
 }  // namespace pondra

@@ -12,6 +12,7 @@ struct LabelRaster {
   RasterGrid m_labelRaster{"L"};
   int32_t m_labelRasterMode = 1;  ///< The footprints written: 0 the plain ones, 1 those grown by the buffer.
   SpanUndoList erased;            ///< The erase of the label that was taken out last. Reset it when a label moves.
+  int32_t erasedPartner = 0;      ///< The partner whose erase that recording holds as well; 0 for none.
 };
 
 }  // namespace pondra

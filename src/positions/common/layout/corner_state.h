@@ -34,6 +34,8 @@ struct CornerArrays {
     g_yprm.push_back(point.y);
   }
 
+  bool HasCellAt(int32_t offset) const { return offset + Quad::c_numCorners <= Count(); }
+
   /// The four corners after the first `offset`, which is what the character slot routines give.
   Quad CellAt(int32_t offset) const {
     return {{Corner(offset + 1), Corner(offset + 2), Corner(offset + 3), Corner(offset + 4)}};

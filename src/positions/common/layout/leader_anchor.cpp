@@ -7,7 +7,7 @@
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/label_leader.h"
-#include "raster/labels/footprint_shapes.h"
+#include "raster/labels/box_rectangle.h"
 
 namespace pondra {
 namespace {

@@ -1,0 +1,107 @@
+#include "raster/cost/span_costs.h"
+
+#include "engine/run/run_state.h"
+#include "placement/label_pairs.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/cost/area_costs.h"
+#include "raster/cost/cell_sums.h"
+#include "raster/cost/overlap_count.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/labels/label_raster_state.h"
+
+namespace pondra {
+namespace {
+
+/// A shape of up to this many columns is summed exactly, also outside the window.
+constexpr int64_t c_maxOutsideBands = 4096;
+
+void CountCells(Eng& eng, const CellRect& cells) {
+  ScoreState& state = eng.scoreState();
+  const int32_t covered = Raster_CountNonZero(eng.labelRaster().m_labelRaster, cells);
+  state.m_numCoveredCells = SaturatingAdd(state.m_numCoveredCells, covered);
+  state.m_numFreeCells = SaturatingAdd(state.m_numFreeCells, CellCount(cells) - covered);
+}
+
+}  // namespace
+
+SpanCosts::SpanCosts(Eng& eng, int ilab, const ScanRule& rule, const PositionCost& start)
+    : m_eng(eng),
+      m_window(eng.rasterWindow()),
+      m_rule(rule),
+      m_overlapWeight(eng.scoreState().g_overlapWeight),
+      m_outsideWeight(PairedLabel(eng, ilab) != 0 ? 0 : OutsideWeightSwitch(eng)),
+      m_featureSum(start.featureSum),
+      m_labelSum(start.labelSum) {}
+
+bool SpanCosts::ScoreBoxSpan(const CellRect& cells) {
+  if (cells.Empty()) return false;
+  if (m_eng.localAreaGrid().g_areaGenMode != 0) {
+    AddAreaGridCost(m_eng, cells);
+    return false;
+  }
+  const CellRect inside = cells.ClippedTo(m_window.bounds);
+  if (m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng)) {
+    CountCells(m_eng, inside);
+    return false;
+  }
+  return inside == cells ? RectCostInWindow(cells) : RectCostClipped(cells);
+}
+
+void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
+  if (const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad)) ScanColumns(*shape);
+}
+
+bool SpanCosts::ScanMayContinue() const {
+  if (m_rule.mode != ScoreMode::FullWithCutoff) return !IsCutoffPassed();
+  const int32_t total = Total();
+  return SaturatingAdd(total, GeomBoundForCutoff(m_rule.startScore, total, m_rule.variant)) <= m_rule.cutoff;
+}
+
+bool SpanCosts::IsCutoffPassed() const {
+  switch (m_rule.mode) {
+    case ScoreMode::Full:
+      return false;
+    case ScoreMode::FullWithCutoff:
+    case ScoreMode::Rasters:
+      return SaturatingAdd(m_rule.startScore, Total()) > m_rule.cutoff;
+    case ScoreMode::Features:
+    case ScoreMode::FeaturesUncached:
+      return m_featureSum > m_rule.cutoff;
+    case ScoreMode::Labels:
+      return m_labelSum > m_rule.cutoff;
+    case ScoreMode::Conflict:
+      break;
+  }
+  return std::min(m_featureSum, m_labelSum) > m_rule.cutoff;
+}
+
+bool SpanCosts::RectCostInWindow(const CellRect& cells) {
+  if (m_rule.SumsFeatures()) AddFeatureCost(RasterRectSum(m_eng.featureRaster().m_featureRaster, cells));
+  if (m_rule.SumsLabels()) {
+    m_labelSum = SaturatingAdd(m_labelSum, RasterRectSum(m_eng.labelRaster().m_labelRaster, cells));
+  }
+  return IsCutoffPassed();
+}
+
+bool SpanCosts::RectCostClipped(const CellRect& cells) {
+  if (m_rule.SumsFeatures()) {
+    for (const CellRect& strip : StripsOutside(cells, m_window.bounds)) {
+      AddFeatureCost(SaturatingMul(m_outsideWeight, CellCount(strip)));
+    }
+  }
+
+  const bool passed = m_rule.SumsFeatures() && m_rule.mode != ScoreMode::Conflict && IsCutoffPassed();
+  const CellRect inside = cells.ClippedTo(m_window.bounds);
+  if (inside.Empty()) return passed;
+  if (!passed) return RectCostInWindow(inside);
+  MarkPruned();
+  return true;
+}
+
+int32_t SpanCosts::EndOfOutsideBand(CellRange columns, int32_t first) const {
+  const int64_t furtherColumns = (int64_t{columns.last} - columns.first) / c_maxOutsideBands;
+  const int32_t limit = first < m_window.bounds.firstColumn ? m_window.bounds.firstColumn - 1 : columns.last;
+  return static_cast<int32_t>(std::min<int64_t>({first + furtherColumns, limit, columns.last}));
+}
+
+}  // namespace pondra

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "raster/cost/position_cost.h"
+#include "raster/labels/column_shapes.h"
+
+namespace pondra {
+
+/// A plain footprint that covers anything is worse than any that covers nothing and is not badly placed.
+inline constexpr int32_t c_leastCostOfCovering = 1000;
+
+/// What a position's geometric score adds to the raster cost of its footprint.
+constexpr int32_t GeomBoundForCutoff(int32_t geomScore, int32_t rasterCost, int variant) {
+  return variant == c_plainFootprint && rasterCost > 0 ? std::max(geomScore, c_leastCostOfCovering) : geomScore;
+}
+
+/// What a scan sums and when it gives up.
+struct ScanRule {
+  ScoreMode mode = ScoreMode::Full;
+  int32_t cutoff = c_noCutoff;
+  int32_t startScore = 0;  ///< The geometric score that counts towards the cut-off.
+  int variant = c_plainFootprint;
+
+  bool SumsFeatures() const { return mode != ScoreMode::Labels; }
+  bool SumsLabels() const { return mode != ScoreMode::Features && mode != ScoreMode::FeaturesUncached; }
+};
+
+/// The running sums of one footprint over the two rasters. While `g_areaGenMode` is set the cells go to the area's
+/// score instead, and while cells are being counted to those counts.
+class SpanCosts {
+ public:
+  /// The sums start at those of `start`. A cell outside the window costs the border weight, except for a paired label.
+  SpanCosts(Eng& eng, int ilab, const ScanRule& rule, const PositionCost& start = {});
+
+  const ScanRule& rule() const { return m_rule; }
+
+  /// The sums so far, and their total without the geometric score.
+  PositionCost Cost() const { return {m_unusable ? c_unusableScore : Total(), m_featureSum, m_labelSum, m_pruned}; }
+
+  /// Adds a rectangle, which may be empty or leave the window. True when that passed the cut-off.
+  bool ScoreBoxSpan(const CellRect& cells);
+
+  /// Adds an upright box; nothing for a flat one.
+  void ScoreBoxIfSegmentMeets(Point2D lowerLeft, Point2D upperRight) {
+    ScoreBoxSpan(SegmentBoxTest(m_window, lowerLeft, upperRight));
+  }
+
+  /// Adds a counter-clockwise rectangle at any angle; nothing when its base has no length.
+  void ScoreQuadOnRaster(const Quad& quad);
+
+  /// Adds a shape column by column, until the cut-off is passed. Where a shape of thousands of columns leaves the
+  /// window, those outside are taken in bands, each as high as its middle column.
+  void ScanColumns(const ColumnShape auto& shape) {
+    const CellRange columns = ColumnsOf(m_window, shape);
+    if (columns.Empty()) return;
+    for (int32_t first = columns.first;;) {
+      const int32_t last = m_window.bounds.Columns().Contains(first) ? first : EndOfOutsideBand(columns, first);
+      const bool passed =
+          ScoreBoxSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)));
+      if (last == columns.last) return;
+      if (passed) return MarkPruned();
+      first = last + 1;
+    }
+  }
+
+  /// Adds to the feature sum what does not come from the raster.
+  void AddFeatureCost(int32_t cost) { m_featureSum = SaturatingAdd(m_featureSum, cost); }
+
+  /// Whether the next piece of the footprint is still worth scoring.
+  bool ScanMayContinue() const;
+
+  /// Some of the footprint is left unscored.
+  void MarkPruned() { m_pruned = true; }
+
+  /// The layout lacks some of the label's characters.
+  void MarkUnusable() { m_unusable = m_pruned = true; }
+
+ private:
+  int32_t Total() const { return SaturatingAdd(m_featureSum, SaturatingMul(m_overlapWeight, m_labelSum)); }
+  bool IsCutoffPassed() const;
+  bool RectCostInWindow(const CellRect& cells);
+  bool RectCostClipped(const CellRect& cells);
+  int32_t EndOfOutsideBand(CellRange columns, int32_t first) const;
+
+  Eng& m_eng;
+  const RasterWindow& m_window;
+  ScanRule m_rule;
+  int32_t m_overlapWeight;
+  int32_t m_outsideWeight;
+  int32_t m_featureSum;
+  int32_t m_labelSum;
+  bool m_pruned = false;
+  bool m_unusable = false;
+};
+
+}  // namespace pondra

@@ -1,0 +1,93 @@
+#include "raster/labels/column_shapes.h"
+
+#include <cmath>
+#include <limits>
+
+namespace pondra {
+namespace {
+
+/// A side with a smaller slope counts as running along an axis: turning by a right angle is never exact.
+constexpr double c_uprightSlope = 1e-6;
+
+/// The same ring, started so that its first edge runs to the right, or along its left side.
+Quad InScanOrder(const Quad& quad) {
+  const bool startsLeft = quad[0].x < quad[1].x || (quad[0].x == quad[1].x && quad[0].x < quad[2].x);
+  return startsLeft ? quad : Quad{{quad[2], quad[3], quad[0], quad[1]}};
+}
+
+}  // namespace
+
+std::optional<QuadColumns> QuadColumns::SetupQuadEdges(const Quad& quad) {
+  if (quad[0] == quad[1] || quad[2] == quad[3]) return std::nullopt;
+
+  QuadColumns shape;
+  const Envelope bounds = QuadEnvelope(quad);
+  shape.m_x = {bounds.xmin, bounds.xmax};
+  shape.m_y = {bounds.ymin, bounds.ymax};
+
+  const Quad ring = InScanOrder(quad);
+  const Point2D base = ring[1] - ring[0];
+  const bool steep = std::abs(base.y) > std::abs(base.x);
+  const double slope = steep ? base.x / base.y : base.y / base.x;
+  shape.m_upright = std::abs(slope) < c_uprightSlope;
+  if (shape.m_upright) return shape;
+
+  const std::array edges{Edge::Through(ring[0], steep, slope), Edge::Through(ring[1], !steep, -slope),
+                         Edge::Through(ring[2], steep, slope), Edge::Through(ring[3], !steep, -slope)};
+  if (ring[0].x <= ring[3].x) {
+    shape.m_lower = {edges[0], ring[1].x, edges[1]};
+    shape.m_upper = {edges[3], ring[3].x, edges[2]};
+  } else {
+    shape.m_lower = {edges[3], ring[0].x, edges[0]};
+    shape.m_upper = {edges[2], ring[2].x, edges[1]};
+  }
+  return shape;
+}
+
+double DiscHalfHeight(double radius, double distance) {
+  return std::sqrt(std::max(0.0, radius * radius - distance * distance));
+}
+
+std::optional<Interval> HalfDiscColumns::SectionAt(double x) const {
+  const double halfHeight = DiscHalfHeight(radius, x - centre.x);
+  const Interval chord{centre.y - halfHeight, centre.y + halfHeight};
+
+  const int side = PointOrientation(onCut, centre, inside);
+  const bool keepsLow = side * PointOrientation(onCut, centre, {x, chord.low}) > 0;
+  const bool keepsHigh = side * PointOrientation(onCut, centre, {x, chord.high}) > 0;
+  if (!keepsLow && !keepsHigh) return std::nullopt;
+  if (keepsLow && keepsHigh) return chord;
+
+  // The ends lie on different sides, so the cut is not vertical.
+  const Point2D cut = centre - onCut;
+  const double cutY = chord.Clamp(centre.y + (x - centre.x) * cut.y / cut.x);
+  return keepsLow ? Interval{chord.low, cutY} : Interval{cutY, chord.high};
+}
+
+Interval TriangleColumns::XRange() const {
+  const auto [low, high] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+  return {low, high};
+}
+
+std::optional<Interval> TriangleColumns::SectionAt(double x) const {
+  Interval section{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+  const auto include = [&](double y) { section = {std::min(section.low, y), std::max(section.high, y)}; };
+
+  Point2D from = corners.back();
+  for (const Point2D to : corners) {
+    const Point2D edge = to - from;
+    const double slack = c_uprightSlope * std::abs(edge.y);
+    if (std::abs(edge.x) <= slack) {
+      if (std::abs(x - to.x) <= slack) {
+        include(from.y);
+        include(to.y);
+      }
+    } else if (x >= std::min(from.x, to.x) && x <= std::max(from.x, to.x)) {
+      include(from.y + (x - from.x) * edge.y / edge.x);
+    }
+    from = to;
+  }
+  return section.low <= section.high ? std::optional(section) : std::nullopt;
+}
+
+}  // namespace pondra

@@ -1,0 +1,158 @@
+#include "raster/labels/label_raster.h"
+
+#include "engine/run/callbacks.h"
+#include "engine/run/change_tracking.h"
+#include "engine/store/chosen_position.h"
+#include "engine/store/label_parameters.h"
+#include "model/labels/raw_label.h"
+#include "placement/label_status.h"
+#include "placement/priority_buckets.h"
+#include "raster/cost/overlap_count.h"
+#include "raster/labels/footprint_shapes.h"
+#include "raster/labels/label_raster_state.h"
+#include "raster/labels/scan_conversion.h"
+
+namespace pondra {
+namespace {
+
+/// A label of the greatest weight adds 4 to a cell, so thousands can lie on one another.
+constexpr int32_t c_labelLevelShift = 8;
+
+int8_t& RasterCount(const Eng& eng, int ilab) { return LabelObject(eng, ilab).flags.rasterCount; }
+
+/// Leaves the recording as it is.
+void ApplyFootprint(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode) {
+  CheckHalt(eng);
+  const int32_t weight = iprm_rb_lab_wgt(eng, ilab);
+  if (weight <= 0 || ipos == 0) return;
+  RasteriseFootprint(eng, ilab, ipos, geometryMode, action == FootprintAction::Write ? weight : -weight);
+}
+
+void StartSpanRecording(Eng& eng, int ilab) {
+  LabelRaster& raster = eng.labelRaster();
+  raster.erased.Reset();
+  raster.erased.owner = ilab;
+  raster.erasedPartner = 0;
+}
+
+/// Whether the recording holds these footprints and no other; `partner` may be 0.
+bool IsEraseRecorded(const Eng& eng, int ilab, int partner) {
+  return SpanRecordingLabel(eng) == ilab && eng.labelRaster().erasedPartner == partner;
+}
+
+void EraseAndRememberBox(Eng& eng, int ilab, int ipos, int geometryMode) {
+  ApplyFootprint(eng, ilab, FootprintAction::Erase, ipos, geometryMode);
+  GrowChangeRectangles(eng, ChangeMode::RememberBox, 0, 0);
+}
+
+enum class LabelSet { All, Background };
+
+/// Calls `visit` with each active label of the set that has trial positions, and its chosen one.
+template <class Visit>
+void ForEachPlacedLabel(Eng& eng, LabelSet set, Visit visit) {
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    const RawLabel* const label = FindLabelObject(eng, ilab);
+    if (!label || !IsLabelActive(eng, ilab) || !label->HasPositions()) continue;
+    if (set == LabelSet::All || iprm_rb_lab_bkg(eng, ilab)) visit(ilab, ChosenPosition(eng, ilab));
+  }
+}
+
+void AddLabels(Eng& eng, LabelSet set, int geometryMode) {
+  ForEachPlacedLabel(eng, set, [&](int ilab, int ipos) { Lab_AddToRaster(eng, ilab, ipos, geometryMode); });
+}
+
+void RemoveLabels(Eng& eng, LabelSet set, int geometryMode) {
+  ForEachPlacedLabel(eng, set, [&](int ilab, int ipos) { Lab_RemoveFromRaster(eng, ilab, ipos, geometryMode); });
+}
+
+}  // namespace
+
+void ClearLabelRaster(Eng& eng) {
+  RasterGrid& raster = eng.labelRaster().m_labelRaster;
+  raster.Clear();
+  raster.SetLevelShift(c_labelLevelShift);
+  StopOverlapCount(eng);
+}
+
+int32_t LabelRasterCellInWindow(const Eng& eng, int32_t column, int32_t row) {
+  return IsCellInRasterWindow(eng, column, row) ? RasterCellWeightAt(eng.labelRaster().m_labelRaster, column, row) : 0;
+}
+
+int GetLabelRasterGeometryMode(const Eng& eng) { return eng.labelRaster().m_labelRasterMode; }
+void SetLabelRasterGeometryMode(Eng& eng, int geometryMode) { eng.labelRaster().m_labelRasterMode = geometryMode; }
+
+void StopSpanRecording(Eng& eng) { eng.labelRaster().erased.Reset(); }
+int SpanRecordingLabel(const Eng& eng) { return eng.labelRaster().erased.owner; }
+
+void RasteriseLabelAtPosition(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode) {
+  if (action == FootprintAction::Erase) StopSpanRecording(eng);
+  ApplyFootprint(eng, ilab, action, ipos, geometryMode);
+}
+
+void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
+  if (RasterCount(eng, ilab) == 0) {
+    if (IsEraseRecorded(eng, ilab, 0)) {
+      SpanUndoList_Replay(eng);
+    } else {
+      ApplyFootprint(eng, ilab, FootprintAction::Write, ipos, geometryMode);
+    }
+    GrowChangeRectangles(eng, ChangeMode::Moved, 0, pass);
+    StopSpanRecording(eng);
+  }
+  ++RasterCount(eng, ilab);
+}
+
+void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record) {
+  if (RasterCount(eng, ilab) == 1) {
+    StartSpanRecording(eng, record == EraseRecord::Keep ? ilab : 0);
+    EraseAndRememberBox(eng, ilab, ipos, geometryMode);
+  }
+  --RasterCount(eng, ilab);
+}
+
+void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass) {
+  const bool partnerIsOut = partner > 0 && RasterCount(eng, partner) == 0;
+  if (RasterCount(eng, ilab) == 0 && IsEraseRecorded(eng, ilab, partnerIsOut ? partner : 0)) {
+    SpanUndoList_Replay(eng);
+    ++RasterCount(eng, ilab);
+    if (partner > 0) ++RasterCount(eng, partner);
+    return;
+  }
+  Lab_AddToRaster(eng, ilab, ipos, geometryMode, pass);
+  if (partner > 0) Lab_AddToRaster(eng, partner, ChosenPosition(eng, partner), geometryMode, pass);
+}
+
+void Lab_RemovePairFromRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, EraseRecord record) {
+  const bool recordsLabel = record == EraseRecord::Keep && RasterCount(eng, ilab) == 1;
+  Lab_RemoveFromRaster(eng, ilab, ipos, geometryMode, record);
+  if (partner <= 0) return;
+
+  if (recordsLabel && RasterCount(eng, partner) == 1) {
+    eng.labelRaster().erasedPartner = partner;
+    EraseAndRememberBox(eng, partner, ChosenPosition(eng, partner), geometryMode);
+    --RasterCount(eng, partner);
+  } else {
+    Lab_RemoveFromRaster(eng, partner, ChosenPosition(eng, partner), geometryMode);
+  }
+}
+
+void AddAllLabelsToRaster(Eng& eng, int geometryMode) {
+  if (ActiveLabelCount(eng) == 0) return;
+  AddLabels(eng, LabelSet::All, geometryMode);
+  SetLabelRasterGeometryMode(eng, geometryMode);
+}
+
+void RemoveAllLabelsFromRaster(Eng& eng, int geometryMode) { RemoveLabels(eng, LabelSet::All, geometryMode); }
+
+void AddGroupLabelsToRaster(Eng& eng) { AddLabels(eng, LabelSet::Background, GetLabelRasterGeometryMode(eng)); }
+
+void RemoveGroupLabelsFromRaster(Eng& eng) { RemoveLabels(eng, LabelSet::Background, GetLabelRasterGeometryMode(eng)); }
+
+void SwitchLabelRasterGeometryMode(Eng& eng, int geometryMode) {
+  const int presentMode = GetLabelRasterGeometryMode(eng);
+  if (presentMode == geometryMode) return;
+  RemoveAllLabelsFromRaster(eng, presentMode);
+  AddAllLabelsToRaster(eng, geometryMode);
+}
+
+}  // namespace pondra

@@ -1,0 +1,45 @@
+#include "raster/labels/scan_conversion.h"
+
+#include "raster/cell_weights.h"
+#include "raster/labels/label_raster_state.h"
+
+namespace pondra {
+namespace {
+
+constexpr size_t c_maxRecordedSpans = 10'000;
+constexpr int32_t c_maxRecordedWeight = INT16_MAX;
+
+/// An erase that does not fit is not recorded at all: the label is then drawn again.
+void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cells) {
+  if (erased.entries.size() >= c_maxRecordedSpans || weight > c_maxRecordedWeight) {
+    erased.Reset();
+  } else {
+    erased.entries.push_back({weight, cells});
+  }
+}
+
+}  // namespace
+
+FootprintWriter::FootprintWriter(Eng& eng, int32_t weight)
+    : m_window(eng.rasterWindow()), m_raster(eng.labelRaster()), m_weight(weight) {}
+
+void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
+  const CellRect inside = cells.ClippedTo(m_window.bounds);
+  if (inside.Empty()) return;
+  RasterAddRect(m_raster.m_labelRaster, m_weight, inside);
+  if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside);
+}
+
+void FootprintWriter::RasteriseLabelQuad(const Quad& quad) const {
+  if (!IsQuadDegenerate(quad)) ScanConvertFootprint(*QuadColumns::SetupQuadEdges(quad));
+}
+
+void SpanUndoList_Replay(Eng& eng) {
+  LabelRaster& raster = eng.labelRaster();
+  for (const SpanUndoList::Entry& entry : raster.erased.entries) {
+    RasterAddRect(raster.m_labelRaster, entry.weight, entry.cells);
+  }
+  raster.erased.Reset();
+}
+
+}  // namespace pondra
