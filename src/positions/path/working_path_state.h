@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "geometry/polyline.h"
 
@@ -26,11 +25,40 @@ struct OffsetPathCache {
   int32_t cursor = 0;  ///< The entry written last, from 1.
 };
 
-/// The trial position for which the slots of a street label were built last.
-struct WorkingLabelState {
-  int32_t label = 0;              ///< 0 for none.
-  double g_workPathLength = 0.0;  ///< The length of the slot that was selected last.
+/// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
+enum class OverrunMode : int8_t { None = 0, Start = 1, Finish = 2, Both = 3 };
+
+/// By how much the paths of a street label reach beyond its line.
+struct PathOverrun {
+  double freeStart = 0.0;
+  double freeFinish = 0.0;
+  OverrunMode mode = OverrunMode::None;
+
+  friend bool operator==(const PathOverrun&, const PathOverrun&) = default;
 };
+
+/// All that the paths of a street label take from a trial position.
+struct WorkingPosition {
+  double offset = 0.0;  ///< The magnitude of `off`.
+  PathOverrun overrun;
+  int8_t sSSplId = 0;
+  int8_t crvTextMode = 0;
+  bool ReduceLeading = false;
+
+  friend bool operator==(const WorkingPosition&, const WorkingPosition&) = default;
+};
+
+/// The label whose line is in slot 1 and, for a street label, the trial position for which its slots were built last.
+struct WorkingLabelState {
+  int32_t label = 0;  ///< 0 for none.
+  WorkingPosition position;
+  std::array<bool, 4> groupBuilt{};  ///< By overrun mode.
+  int32_t slotBase = 0;              ///< The group in use begins behind this slot.
+  double g_workPathLength = 0.0;     ///< The length of the slot that was selected last.
+};
+
+/// By how much a parallel is longer than its line, up to each thousandth of the way.
+using OffsetLengthRow = std::array<double, 1001>;
 
 /// The paths of the label that is being laid out.
 struct WorkingPaths {
@@ -38,9 +66,8 @@ struct WorkingPaths {
   OffsetPathCache offsetPaths;
   WorkingLabelState workingLabel;
 
-  /// By how much a parallel is longer than its line up to each thousandth of the way. Rows 1 to 8.
-  std::array<std::array<double, 1001>, 9> OffsetLengthTable{};
-  int32_t m_offsetPathLabel = 0;  ///< The label for which that table was filled.
+  std::array<OffsetLengthRow, 9> OffsetLengthTable{};  ///< Rows 1 to 8.
+  int32_t m_offsetPathLabel = 0;                       ///< The label for which that table was filled.
 
   /// Has the slots and the parallels built afresh for the next position.
   void ResetWorkingLabelState() {
