@@ -61,7 +61,11 @@ class PositionScoring {
   }
   bool HasStrictBuffer() const { return LabelObject(m_eng, m_ilab).properties()->bufferMode; }
 
+  /// The cache has room for the sum under the whole label only.
+  bool IsCacheable() const { return m_request.pieces.IsWhole(); }
+
   void LookUpFeatureSum() {
+    if (!IsCacheable()) return;
     if (m_request.mode == ScoreMode::Labels || m_request.mode == ScoreMode::FeaturesUncached) return;
     // The words of a street label move within their position.
     if (LabelFeatureKind(m_eng, m_ilab) >= PlacementKind::Street && !HasStrictBuffer()) return;
@@ -128,7 +132,7 @@ class PositionScoring {
     if (IsFeatureSumCached()) {
       cost.featureSum = m_cached.score;
       cost.total = SaturatingAdd(SaturatingMul(m_eng, cost.labelSum), cost.featureSum);
-    } else if (m_rule.SumsFeatures() && m_rule.mode != ScoreMode::Conflict) {
+    } else if (IsCacheable() && m_rule.SumsFeatures() && m_rule.mode != ScoreMode::Conflict) {
       StorePartModeScore(m_eng, m_ilab, m_ipos, m_request.variant, cost.featureSum, cost.pruned);
     }
     if (AddsGeomScore()) cost.total = WithGeomScore(cost.total);

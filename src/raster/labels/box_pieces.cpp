@@ -41,7 +41,8 @@ Interval BoxProfileColumns::XRange() const {
   const auto between = [&](int left, int right) { return Interval{outline->Corner(left).x, outline->Corner(right).x}; };
   switch (shape) {
     case BoxShape::Circle:
-      return between(1, 2);
+      // The corners of its bounds turn with the label, so only its centre can be relied on.
+      return {outline->Corner(3).x - outline->boxRadius, outline->Corner(3).x + outline->boxRadius};
     case BoxShape::PointedEndsWithAxis:
     case BoxShape::PointedEnds:
       return between(6, 3);

@@ -14,7 +14,7 @@ namespace pondra {
 
 struct CornerArrays;
 
-/// A whole box that is not turned.
+/// A whole box that is not turned, or a circle.
 struct BoxProfileColumns {
   BoxShape shape;
   const CornerArrays* outline;

@@ -1,0 +1,122 @@
+#include "raster/cost/footprint_scans.h"
+
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/label_geometry.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/cost/score_state.h"
+#include "raster/footprint_fixture.h"
+
+namespace pondra {
+namespace {
+
+using testing::FieldsAre;
+
+/// Scans a straight layout as any form, over a feature weight of 1 in every cell.
+class FootprintScanTest : public FootprintFixture {
+ protected:
+  static constexpr int32_t c_cellsOfCharacter = 7 * 11;
+
+  void LayOut(std::u16string_view text) {
+    Measure({text});
+    BuildLabelGeometry(eng, 1, OutlineCase::Scoring, AddPosition(1));
+    AddRasterRect(features(), c_window, 1);
+  }
+
+  PositionCost Scan(FootprintForm form, PieceRange pieces = {}, const ScanRule& rule = {}) {
+    SpanCosts costs(eng, 1, rule);
+    ScanFootprint(eng, 1, 1, form, pieces, costs);
+    return costs.Cost();
+  }
+};
+
+TEST_F(FootprintScanTest, ScoresTheChosenCharactersOrWords) {
+  LayOut(u"Rue de Lys");
+  EXPECT_EQ(Scan(FootprintForm::Text).featureSum, 10 * c_cellsOfCharacter);
+  EXPECT_EQ(Scan(FootprintForm::Curved).featureSum, 8 * c_cellsOfCharacter);
+  EXPECT_EQ(Scan(FootprintForm::Curved, {2, 4}).featureSum, 2 * c_cellsOfCharacter);
+  EXPECT_EQ(Scan(FootprintForm::Street, {2, 3}).featureSum, 5 * c_cellsOfCharacter);
+}
+
+TEST_F(FootprintScanTest, IsPrunedOnlyWhenCharactersRemain) {
+  LayOut(u"Oslo");
+  const auto scanUpTo = [&](int32_t cutoff) {
+    return Scan(FootprintForm::SplitText, {}, {ScoreMode::Features, cutoff});
+  };
+  EXPECT_THAT(scanUpTo(c_cellsOfCharacter), FieldsAre(testing::_, 2 * c_cellsOfCharacter, 0, true));
+  EXPECT_THAT(scanUpTo(3 * c_cellsOfCharacter), FieldsAre(testing::_, 4 * c_cellsOfCharacter, 0, false));
+}
+
+TEST_F(FootprintScanTest, RefusesALayoutThatLacksCharacters) {
+  LayOut(u"Oslo");
+  eng.corners().Resize(8);
+  EXPECT_EQ(Scan(FootprintForm::PartText).total, c_unusableScore);
+  EXPECT_EQ(Scan(FootprintForm::Curved).total, c_unusableScore);
+  EXPECT_EQ(Scan(FootprintForm::SplitText).total, 2 * c_cellsOfCharacter);
+  EXPECT_EQ(Scan(FootprintForm::Street).total, 2 * c_cellsOfCharacter);
+}
+
+TEST_F(FootprintScanTest, GuardsTheGapBetweenTheWordsOfAStreet) {
+  LayOut(u"A B");
+  features().Clear();
+  features().Cell(101, 100) = 5000;
+  labels().Cell(101, 100) = 1;
+  EXPECT_THAT(Scan(FootprintForm::Street), FieldsAre(25, 25, 0, false));
+  EXPECT_THAT(Scan(FootprintForm::Street, {}, {ScoreMode::Rasters, 25}), FieldsAre(25, 25, 0, false));
+  EXPECT_EQ(Scan(FootprintForm::Street, {1, 2}).total, 0);
+
+  const Quad second = eng.corners().CellAt(8);
+  const auto totalWithSecondWordAt = [&](const Quad& cell) {
+    eng.corners().SetCellAt(8, cell);
+    return Scan(FootprintForm::Street).total;
+  };
+  EXPECT_EQ(totalWithSecondWordAt(TranslatedQuad(second, {34, 0})), 25) << "five text heights";
+  EXPECT_EQ(totalWithSecondWordAt(TranslatedQuad(second, {35, 0})), 0);
+  EXPECT_EQ(totalWithSecondWordAt(RotatedQuad(second, second[0], 0.8, -0.6)), 0) << "on a bend";
+
+  PositionAt(eng, 1, 1).splId = 1;
+  EXPECT_EQ(totalWithSecondWordAt(second), 0);
+}
+
+TEST_F(FootprintScanTest, ChargesAHugeShapeWithoutVisitingEachColumn) {
+  LayOut(u"Oslo");
+  SpanCosts strip(eng, 1, {});
+  strip.ScoreQuadOnRaster(QuadFromEnvelope({-4e7, 50.5, 4e7 - 0.5, 50.6}));
+  EXPECT_EQ(strip.Cost().featureSum, 200 + 10 * (80'000'000 - 200));
+
+  SpanCosts endless(eng, 1, {});
+  endless.ScoreQuadOnRaster({{{{0, -1e12}, {1e12, 0}, {0, 1e12}, {-1e12, 0}}}});
+  EXPECT_EQ(endless.Cost().featureSum, c_maxScore);
+}
+
+TEST_F(FootprintScanTest, CostsTheCellsOfAnAreaGridByItsSearchMode) {
+  LayOut(u"Oslo");
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  grid.window = {1, 1, 3, 1};
+  grid.m_areaGenTable = {{{0, 0, 2, 1}, {3, 2, 4, 1}, {1, 1, 1, 1}}};
+  for (const auto [column, layer, distance] : {std::array{1, 5, 10}, std::array{2, 1, 20}, std::array{3, 0, 30}}) {
+    grid.work.Cell(column, 1) = layer;
+    grid.centreDistance.Cell(column, 1) = distance;
+  }
+  // Seven cell diagonals from the middle of the strip beyond the window, the cell in column 5.
+  grid.g_areaCentre = {4.5 + 7, 0.5 + 7};
+
+  struct Case {
+    int32_t mode;
+    int32_t score;
+    int32_t blocked;
+  };
+  for (const Case& expected : {Case{1, 20 + 22, 1 + 3}, Case{2, 30 + 24 + 36 + 3 * 13, 0}, Case{3, 30 + 3 * 7, 1}}) {
+    ScoreState& state = eng.scoreState() = {};
+    grid.g_areaGenMode = expected.mode;
+    SpanCosts(eng, 1, {}).ScoreBoxSpan({1, 1, 6, 1});
+    EXPECT_EQ(state.g_rasterScore, expected.score) << expected.mode;
+    EXPECT_EQ(state.g_rasterBlocked, expected.blocked) << expected.mode;
+  }
+
+  grid.g_areaGenMode = 1;
+  EXPECT_EQ(RasterScorePositionByShape(eng, 1, 1), 0);
+  EXPECT_EQ(eng.scoreState().g_rasterBlocked, c_osloCellCount);
+}
+
+}  // namespace
+}  // namespace pondra

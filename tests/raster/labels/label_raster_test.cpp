@@ -1,0 +1,180 @@
+#include "engine/run/change_tracking.h"
+#include "positions/common/layout/label_geometry.h"
+#include "raster/footprint_fixture.h"
+#include "raster/labels/box_rectangle.h"
+#include "raster/labels/scan_conversion.h"
+#include "support/point_matchers.h"
+
+namespace pondra {
+namespace {
+
+using PondraEngine::BoxType;
+using LabelRasterTest = FootprintFixture;
+
+TEST_F(LabelRasterTest, HoldsTheWeightOfEachCharacterRoundedUp) {
+  map.pointClass()->labelWeight = 1000;
+  Measure();
+  AddPosition(1);
+  Add(1);
+  EXPECT_EQ(OccupiedCells(), 25 * 11);
+  EXPECT_EQ(OccupiedCells(c_osloCells), 25 * 11);
+  EXPECT_EQ(LabelRasterCellInWindow(eng, 90, 100), 1024);
+  EXPECT_EQ(LabelRasterCellInWindow(eng, 95, 100), 2048) << "the column that two characters share";
+  EXPECT_EQ(LabelRasterCellInWindow(eng, -5, 100), 0);
+}
+
+TEST_F(LabelRasterTest, IsEmptyAgainAfterAnyFootprintIsRemoved) {
+  map.pointClass().Stack();
+  map.pointClass().SetBox({.type = BoxType::SimpleCallout});
+  Measure({u"Port Arthur"});
+  for (const Point2D centre : {c_centre, Point2D{3, 198}}) {
+    for (const float angle : {0.0f, 30.0f, 90.0f, 180.0f, -135.0f}) {
+      for (const int8_t splId : {int8_t{0}, int8_t{1}}) {
+        TrialPosition& position = PositionAt(eng, 1, AddPosition(1, centre, angle));
+        position.splId = splId;
+        position.spl = splId;
+        position.ftrAnchor.Edit() = {-20, 30};
+        Add(1);
+        EXPECT_GT(OccupiedCells(), 0);
+        Remove(1);
+        ASSERT_EQ(OccupiedCells(), 0) << angle;
+      }
+    }
+  }
+}
+
+TEST_F(LabelRasterTest, CountsAdditionsAlsoBelowZero) {
+  Measure();
+  AddPosition(1);
+  Add(1);
+  Add(1);
+  Remove(1);
+  EXPECT_EQ(Raster_SumRect(labels(), c_window), c_osloCellCount);
+  Remove(1);
+  Remove(1);
+  Add(1);
+  EXPECT_EQ(OccupiedCells(), 0);
+}
+
+TEST_F(LabelRasterTest, ReplaysARecordedEraseWhateverPositionIsAskedFor) {
+  Measure();
+  const int elsewhere = AddPosition(1, {40, 40});
+  AddPosition(1, {5, 100}, 20.0f);
+  Add(1);
+  const RasterGrid before = labels();
+
+  Remove(1, EraseRecord::Keep);
+  Lab_AddToRaster(eng, 1, elsewhere, 0);
+  EXPECT_TRUE(labels() == before);
+
+  Remove(1, EraseRecord::Keep);
+  StopSpanRecording(eng);
+  Lab_AddToRaster(eng, 1, elsewhere, 0);
+  EXPECT_EQ(OccupiedCells({29, 35, 53, 45}), OccupiedCells());
+}
+
+TEST_F(LabelRasterTest, BringsBackOnlyTheLabelsThatAreAdded) {
+  Measure({u"Oslo", u"Rome"});
+  AddPosition(1);
+  AddPosition(2, {40, 40}, 45.0f);
+  Add(1);
+  const RasterGrid firstAlone = labels();
+  Add(2);
+  const RasterGrid both = labels();
+
+  Remove(1, EraseRecord::Keep);
+  Remove(2);
+  Add(1);
+  EXPECT_TRUE(labels() == firstAlone) << "an erase made during another label's recording";
+
+  Remove(1, EraseRecord::Keep);
+  Lab_AddPairToRaster(eng, 1, 1, 2, 0);
+  EXPECT_TRUE(labels() == both) << "a partner that is not in the recording";
+
+  Lab_RemovePairFromRaster(eng, 1, 1, 2, 0, EraseRecord::Keep);
+  EXPECT_EQ(SpanRecordingLabel(eng), 1);
+  EXPECT_EQ(OccupiedCells(), 0);
+  Lab_AddPairToRaster(eng, 1, 1, 2, 0);
+  EXPECT_TRUE(labels() == both);
+
+  Lab_RemovePairFromRaster(eng, 1, 1, 2, 0, EraseRecord::Keep);
+  Add(1);
+  EXPECT_TRUE(labels() == firstAlone) << "one label of a recorded pair";
+}
+
+TEST_F(LabelRasterTest, DropsARecordingThatOverflows) {
+  Measure();
+  eng.labelRaster().erased.owner = 1;
+  const FootprintWriter eraser(eng, -1);
+  for (int span = 0; span < 10'000; ++span) eraser.FillRasterCellRect({1, 1, 1, 1});
+  EXPECT_EQ(SpanRecordingLabel(eng), 1);
+  eraser.FillRasterCellRect({1, 1, 1, 1});
+  EXPECT_EQ(SpanRecordingLabel(eng), 0);
+}
+
+TEST_F(LabelRasterTest, WritesOnlyTheWindowOfAHugeShape) {
+  Measure();
+  FootprintWriter(eng, 1).RasteriseLabelQuad({{{{0, -1e12}, {1e12, 0}, {0, 1e12}, {-1e12, 0}}}});
+  EXPECT_EQ(Raster_SumRect(labels(), c_window), 200 * 200);
+}
+
+TEST_F(LabelRasterTest, NotesWhereALabelLeftAndWhereItWent) {
+  Measure();
+  AddPosition(1);
+  Add(1);
+  EndPassChangeTracking(eng, 3, PassTracking::Off);
+  Remove(1);
+  Lab_AddToRaster(eng, 1, AddPosition(1, {140, 150}), 0, 3);
+  const Envelope changed = eng.changeTracking().m_changeRects[3];
+  EXPECT_THAT(LowerLeft(changed), IsAt(Point2D{88, 94}));
+  EXPECT_THAT(UpperRight(changed), IsAt(Point2D{152, 154}));
+}
+
+TEST_F(LabelRasterTest, SwitchesBetweenPlainAndBufferedFootprints) {
+  map.pointClass()->buffer = 30.0;
+  Measure({u"Oslo", u"Rome"});
+  AddPosition(1);
+  AddAllLabelsToRaster(eng, 0);
+  const RasterGrid plain = labels();
+
+  SwitchLabelRasterGeometryMode(eng, 1);
+  EXPECT_EQ(GetLabelRasterGeometryMode(eng), 1);
+  EXPECT_GT(LabelRasterCellInWindow(eng, c_osloCells.lastColumn + 2, c_osloCells.lastRow + 2), 0);
+  RemoveGroupLabelsFromRaster(eng);
+  SwitchLabelRasterGeometryMode(eng, 0);
+  EXPECT_TRUE(labels() == plain);
+}
+
+TEST_F(LabelRasterTest, WeighsALeaderTenTimesItsLabel) {
+  map.pointClass().SetBox({.type = BoxType::SimpleCallout});
+  Measure();
+  PositionAt(eng, 1, AddPosition(1)).ftrAnchor.Edit() = {20, 99};
+  Add(1);
+  int32_t heaviest = 0;
+  for (int32_t row = 90; row <= 110; ++row) heaviest = std::max(heaviest, LabelRasterCellInWindow(eng, 22, row));
+  EXPECT_EQ(heaviest, 10 * c_labelWeight);
+  EXPECT_EQ(OccupiedCells({1, 1, 19, 200}), 0);
+}
+
+TEST_F(LabelRasterTest, GivesABoxEachOfItsMargins) {
+  map.pointClass().SetBox(
+      {.type = BoxType::Marker, .leftMargin = 1, .rightMargin = 2, .topMargin = 3, .bottomMargin = 4});
+  Measure();
+  AddPosition(1);
+  BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, 1);
+  const Envelope box = BuildHorzBoxRect(eng, 1, 1);
+  EXPECT_DOUBLE_EQ(box.xmin, 88 - 1);
+  EXPECT_DOUBLE_EQ(box.xmax, 112 + 2);
+  EXPECT_DOUBLE_EQ(EnvelopeHeight(box), 3 + test_font::c_size + 4);
+  Add(1);
+  EXPECT_EQ(OccupiedCells(), 28 * 18);
+
+  const int upright = AddPosition(1, c_centre, 90.0f);
+  BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, upright);
+  const Quad turned = RebuildAngledBoxRect(eng, 1, upright);
+  EXPECT_THAT(turned[0], IsAt(Point2D{200 - box.ymin, box.xmin}));
+  EXPECT_THAT(turned[2], IsAt(Point2D{200 - box.ymax, box.xmax}));
+}
+
+}  // namespace
+}  // namespace pondra
