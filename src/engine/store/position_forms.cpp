@@ -4,6 +4,7 @@
 #include "model/labels/split_candidates.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/point/position_numbers.h"
 #include "support/numeric.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
@@ -14,10 +15,6 @@ namespace pondra {
 namespace {
 
 constexpr int c_numJustifications = 3;
-
-constexpr int c_numPointPositions = 96;
-constexpr double c_lastPointPositionAngle = 135.0;
-constexpr double c_degreesPerPointPosition = 3.75;
 
 /// A split counts the optional separators only; a position counts the forced ones too.
 uint64_t PositionMaskOfSplit(const SplHelper& label, uint64_t optionalBreaks) {
@@ -85,10 +82,10 @@ bool CompareWordWidthEntries(const Eng& eng) {
 }
 
 int PointPositionIndexAtAngle(double angle) {
-  const int32_t stepsAnticlockwise = TruncateToInt((angle - c_lastPointPositionAngle) / c_degreesPerPointPosition);
+  const int32_t stepsAnticlockwise = TruncateToInt((angle - c_firstPointPositionAngle) / c_degreesPerPointPosition);
   return c_numPointPositions - WrapIndex(stepsAnticlockwise, c_numPointPositions);
 }
 
-int WrapIndex1To6(int number) { return WrapIndex(number - 1, 6) + 1; }
+int WrapIndex1To6(int number) { return WrapIndex(number - 1, c_positionsPerZone) + 1; }
 
 }  // namespace pondra

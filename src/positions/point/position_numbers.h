@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The 96 positions around a point are numbered clockwise from the upper left, and fall into 16 zones of six.
 
 namespace pondra {
@@ -37,5 +39,8 @@ ZonePlaces ThinnedZonePlaces(const Eng& eng);
 
 /// The same for a point's label, which has one place only when its own angle directs it.
 ZonePlaces ZonePlacesOfLabel(const Eng& eng, int ilab);
+
+/// The zones in which a point's label is tried, the preferred first: only one when its own angle directs it.
+std::vector<int> ZonesOfLabel(const Eng& eng, int ilab);
 
 }  // namespace pondra

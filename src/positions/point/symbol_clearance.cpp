@@ -1,0 +1,111 @@
+#include "positions/point/symbol_clearance.h"
+
+#include <algorithm>
+
+#include "engine/run/quality_settings.h"
+#include "engine/store/feature_parameters.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/feature_store.h"
+#include "model/features/point_symbol_outline.h"
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_distances.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/point/label_outline.h"
+#include "support/scoped_restore.h"
+#include "text/measure/current_label_state.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_coarseEdgeSamples = 2;
+constexpr int c_mediumEdgeSamples = 4;
+constexpr int c_fineEdgeSamples = 8;
+
+/// The value of `iqlt_sym` at which every symbol is measured as a circle.
+constexpr int32_t c_simpleSymbols = 1;
+
+/// No outline reaches farther from its point than this share of the symbol's size.
+constexpr double c_outlineReach = 0.75;
+
+double SymbolSize(const Eng& eng, int iftr) {
+  return std::max(rprm_rb_ftr_sym_wid(eng, iftr), rprm_rb_ftr_sym_hgt(eng, iftr));
+}
+
+/// The cut-offs hold for the circle's edge, so they are raised while its centre is measured.
+template <typename DistanceTo>
+double CircleClearance(Eng& eng, int iftr, double radius, ClearanceMode mode, DistanceTo distanceTo) {
+  DistanceCutoffs& cutoffs = eng.distanceCutoffs();
+  const ScopedRestore restore(cutoffs);
+  cutoffs.m_distCutoff += radius;
+  if (mode == ClearanceMode::Graded) cutoffs.g_obstacleClearance += radius;
+  return distanceTo(FeatureFirstPoint(eng, iftr)) - radius;
+}
+
+template <typename DistanceTo>
+double OutlineClearance(Eng& eng, int iftr, EdgeSampling sampling, DistanceTo distanceTo) {
+  BuildPointSymbolOutline(eng, 0, iftr);
+  const LabelOutline& outline = eng.labelOutline();
+  const int samples = sampling == EdgeSampling::ByLabelSize ? SymbolEdgeSampleCount(eng, iftr) : c_fineEdgeSamples;
+
+  double clearance = c_unmeasuredDistance;
+  for (int edge = 1; edge < outline.count; ++edge) {
+    for (int sample = 0; sample < samples; ++sample) {
+      const double fraction = static_cast<double>(sample) / samples;
+      clearance =
+          std::min(clearance, distanceTo(PointBetween(outline.Vertex(edge), outline.Vertex(edge + 1), fraction)));
+      if (clearance < eng.distanceCutoffs().m_distCutoff) return clearance;
+    }
+  }
+  return clearance;
+}
+
+template <typename DistanceTo>
+double SymbolClearance(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling, DistanceTo distanceTo) {
+  if (PointShape{iprm_rb_ftr_sym(eng, iftr)} == PointShape::Circle) {
+    return CircleClearance(eng, iftr, rprm_rb_ftr_sym_wid(eng, iftr) / 2.0, mode, distanceTo);
+  }
+  if (eng.quality().iqlt_sym == c_simpleSymbols) {
+    return CircleClearance(eng, iftr, SymbolSize(eng, iftr) / 2.0, mode, distanceTo);
+  }
+  if (mode == ClearanceMode::Graded) {
+    const double estimate = CircleClearance(eng, iftr, c_outlineReach * SymbolSize(eng, iftr), mode, distanceTo);
+    if (estimate > eng.distanceCutoffs().g_obstacleClearance) return estimate;
+  }
+  return OutlineClearance(eng, iftr, sampling, distanceTo);
+}
+
+}  // namespace
+
+double PointToBoxDistance(const Eng& eng, Point2D point, ClearanceMode mode) {
+  const Envelope& box = eng.corners().g_searchBox;
+  // A gap is negative where the point lies between the two sides.
+  const double gapX = std::max(box.xmin - point.x, point.x - box.xmax);
+  const double gapY = std::max(box.ymin - point.y, point.y - box.ymax);
+  if (gapX < 0.0) return std::max(gapX, gapY);
+
+  const DistanceCutoffs& cutoffs = eng.distanceCutoffs();
+  const double cutoff = mode == ClearanceMode::Conflict ? cutoffs.m_distCutoff : cutoffs.g_obstacleClearance;
+  if (gapX >= cutoff) return cutoff + 1.0;
+  if (gapY < 0.0) return gapX;
+  return gapY >= cutoff ? cutoff + 1.0 : VectorLength(gapX, gapY);
+}
+
+int SymbolEdgeSampleCount(const Eng& eng, int iftr) {
+  const CurrentLabelBlock& block = eng.currentLabel().block;
+  const double characterSize = std::max(block.widthUnit, block.textHeight);
+  const double symbolSize = SymbolSize(eng, iftr);
+  if (symbolSize <= characterSize / 2.0) return c_coarseEdgeSamples;
+  return symbolSize <= characterSize ? c_mediumEdgeSamples : c_fineEdgeSamples;
+}
+
+double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, int ilab, int ipos) {
+  return SymbolClearance(eng, iftr, mode, EdgeSampling::ByLabelSize,
+                         [&](Point2D point) { return LabelPartsDistanceToPoint(eng, ilab, ipos, point); });
+}
+
+double MeasureSymbolToLabelBox(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling) {
+  return SymbolClearance(eng, iftr, mode, sampling,
+                         [&](Point2D point) { return PointToBoxDistance(eng, point, mode); });
+}
+
+}  // namespace pondra
