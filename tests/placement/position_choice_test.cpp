@@ -29,6 +29,16 @@ TEST_F(PositionChoice, ALabelWithoutPositionsIsLeftAlone) {
   EXPECT_EQ(ChosenPosition(eng, 1), 0);
 }
 
+TEST_F(PositionChoice, TheFirstLeastScoreComesToTheFront) {
+  AddScores({5, 3, 0, -1, 0, 3});
+  EXPECT_THAT(MinimumPositionScoreNoSwap(eng, 1, 1, 6), FieldsAre(0, 3, 5));
+  EXPECT_THAT(MinimumPositionScoreNoSwap(eng, 1, 1, 6, 3), FieldsAre(0, 3, 4));
+
+  EXPECT_THAT(MinimumPositionScore(eng, 1, 1, 4), FieldsAre(0, 1, 1));
+  EXPECT_EQ(PositionAt(eng, 1, 3).geomScore, 5);
+  EXPECT_EQ(ChosenPosition(eng, 1), 1);
+}
+
 TEST_F(PositionChoice, ThePartnersPositionIsFoundByItsOffset) {
   AddPosition(1).psnId = 30;
   EXPECT_EQ(FindPositionByPsnIdOffset(eng, 2, 1, 1, 0), 0);

@@ -29,11 +29,12 @@ DictionaryForms DictionaryFormsOf(const Eng& eng, const RawLabel& label) {
   return ComputeLabelAbbreviations(eng, *label.properties(), label.CurrentText());
 }
 
-/// They go on from the shortest dictionary form or, without one, from the text as it stands.
-std::vector<std::u16string> ComputeFurtherForms(const Eng& eng, int ilab, const DictionaryForms& dictionary) {
+/// They go on from the shortest dictionary form or, without one, from the full text. Never from the text as it stands:
+/// a level that a position has recorded must mean the same form whenever the forms are built again.
+std::vector<std::u16string> ComputeFurtherForms(const Eng& eng, int ilab, const DictionaryForms& dictionary,
+                                                const std::u16string& fullText) {
   if (iprm_rb_lab_abb(eng, ilab) <= AbbreviationMode::Dictionary) return {};
-  const std::u16string text = dictionary.abbreviated.empty() ? StoredText(eng, GetLabelCharRange(eng, ilab))
-                                                             : dictionary.abbreviated.back().text;
+  const std::u16string& text = dictionary.abbreviated.empty() ? fullText : dictionary.abbreviated.back().text;
   return MakeFurtherForms(SplitLabelWords(text, *LabelObject(eng, ilab).properties()).words, dictionary.matchedWords);
 }
 
@@ -58,16 +59,16 @@ int32_t HyphenPointOfForm(const std::vector<WordForm>& hyphenations, const std::
   return found != hyphenations.end() && found->hyphenPoint < std::ssize(form) ? found->hyphenPoint : 0;
 }
 
-void BuildLevels(Eng& eng, int ilab, const AbbreviationRoom& room) {
+void BuildLevels(Eng& eng, int ilab, const std::u16string& fullText) {
   const RawLabel& label = LabelObject(eng, ilab);
   DictionaryForms dictionary = DictionaryFormsOf(eng, label);
-  std::vector<std::u16string> further = ComputeFurtherForms(eng, ilab, dictionary);
+  std::vector<std::u16string> further = ComputeFurtherForms(eng, ilab, dictionary, fullText);
   const std::vector<WordForm> hyphenations = ComputeLabelHyphenations(label, dictionary);
 
   AbbreviationState& state = eng.abbreviation();
   state.g_abbLevels = {static_cast<int32_t>(dictionary.abbreviated.size()), static_cast<int32_t>(further.size()),
                        static_cast<int32_t>(hyphenations.size())};
-  state.g_hyphenPointByLevel = {HyphenPointOfFullText(hyphenations, StoredText(eng, room.saved))};
+  state.g_hyphenPointByLevel = {HyphenPointOfFullText(hyphenations, fullText)};
   for (WordForm& form : dictionary.abbreviated) {
     state.g_hyphenPointByLevel.push_back(HyphenPointOfForm(hyphenations, form.text));
     state.forms.push_back(std::move(form.text));
@@ -87,7 +88,7 @@ void RebuildLabelWords(Eng& eng, int ilab) {
   state.forms.clear();
   state.g_hyphenPointByLevel.assign(1, 0);
   if (state.m_abbActive && IsLabelNumber(eng, ilab) && HasTextEndMarker(eng, ilab)) {
-    BuildLevels(eng, ilab, *ScanTextEndMarkers(eng, ilab));
+    BuildLevels(eng, ilab, StoredText(eng, ScanTextEndMarkers(eng, ilab)->saved));
   }
 }
 

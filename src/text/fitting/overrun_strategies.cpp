@@ -24,10 +24,9 @@ struct AreaOverrunSteps {
 
 AreaOverrunSteps AllowedSteps(const Eng& eng, int ilab) {
   const int alignment = LabelAlgOrDefault(eng, ilab);
-  if (alignment >= c_alignAlongBoundary) return {};
+  if (alignment >= c_alignAlongBoundary || !ClassAllowsOverrun(eng, ilab)) return {};
   const bool straight = TextFormOf(alignment) != TextForm::Curved;
-  const bool overruns = ClassAllowsOverrun(eng, ilab);
-  return {straight && GetLabelOverrunAllowance(eng, ilab) != 0.0, overruns, straight && overruns};
+  return {.shift = straight && GetLabelOverrunAllowance(eng, ilab) != 0.0, .firstStage = true, .secondStage = straight};
 }
 
 /// False when the last stage that the label has is reached.
