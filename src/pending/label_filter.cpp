@@ -6,4 +6,8 @@ namespace pondra {
 
 void FILTER_LABELS(Eng& eng) { const ProcessTimer timer(eng, ProcessNumber::FilterLabels, "FILTER_LABELS"); }
 
+void SortLabelsByFeatureLength(Eng&) {}
+
+void SortStreetLabelsByFeatureLength(Eng&) {}
+
 }  // namespace pondra

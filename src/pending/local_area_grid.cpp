@@ -4,6 +4,8 @@
 
 namespace pondra {
 
+void ResetAreaSearchTable(Eng&) {}
+
 Point2D AreaInteriorPointCached(Eng&, int) { Pending("AreaInteriorPointCached"); }
 
 void BuildAreaLabelRaster(Eng&, int) { Pending("BuildAreaLabelRaster"); }

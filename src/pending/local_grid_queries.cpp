@@ -6,4 +6,6 @@ namespace pondra {
 
 GridCoverage PointInAreaGrid(const Eng&, Point2D) { Pending("PointInAreaGrid"); }
 
+GridCoverage ClassifyBoxInAreaGrid(const Eng&, Point2D, int32_t, int32_t) { Pending("ClassifyBoxInAreaGrid"); }
+
 }  // namespace pondra

@@ -16,10 +16,6 @@ const AreaStripIndex* PreparedIndexOf(const Eng& eng, int iftr) {
   return prepared.m_preparedAreaFtrs[slot] == iftr ? &prepared.m_indexes[slot] : nullptr;
 }
 
-bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {
-  return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeature(eng, iftr, point);
-}
-
 bool IsInRasterWindow(const Eng& eng, Point2D point) {
   return eng.rasterWindow().bounds.Contains(WorldToRasterCol(eng, point.x), WorldToRasterRow(eng, point.y));
 }
@@ -38,6 +34,10 @@ bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr) {
   const bool isInOuterRing =
       index ? index->ContainsPoint(point) : LocatePointInCoordRing(point, area.geometry()) != RingLocation::Outside;
   return isInOuterRing && !IsPointInFeatureHole(area, point);
+}
+
+bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {
+  return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeature(eng, iftr, point);
 }
 
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea) {

@@ -15,6 +15,9 @@ bool IsPointInAreaFeature(const Eng& eng, int iftr, Point2D point);
 /// The same, but the outer edge is always inside and the edge of a hole always outside.
 bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr);
 
+/// `IsPointInAreaFeature` for a point that may well lie far away: the envelope is tried first.
+bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point);
+
 /// Whether every vertex of feature `iftr` lies in area `iftrArea`.
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea);
 

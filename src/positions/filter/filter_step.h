@@ -10,6 +10,9 @@
 
 namespace pondra {
 
+/// The worst rank from which a position can still be admitted, when its label is never to be deleted.
+inline constexpr int8_t c_nearlyWorstRank = c_worstRank - 1;
+
 /// Whether a filtering in this mode looks at position `ipos` of the label in hand.
 bool IsPositionToFilter(const Eng& eng, FilterMode mode, int ipos);
 

@@ -2,13 +2,34 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "geometry/index/spatial_partition.h"
+#include "support/per_item_vector.h"
 
 namespace pondra {
+
+/// Where each label can stand, whichever of its positions it takes.
+struct LabelReachIndex {
+  std::optional<SpatialPartition> tree;  ///< Absent until it is first asked. A label may be in it more than once.
+  int32_t numFiled = 0;                  ///< The labels that existed when it was last asked.
+  std::vector<int> outdated;             ///< Those that have got new positions since.
+  PerItemVector<Envelope> filedReach;    ///< The box under which each label was filed last.
+};
 
 /// Two grids over the map, a coarse and a fine one, that tell which labels can meet at all.
 struct ZoneGrid {
   std::array<int32_t, 2> m_zoneColumns{};  ///< For levels 1 and 2; 0 until the grid is built.
   std::array<int32_t, 2> m_zoneRows{};
+
+  /// For each level. Column or row i lies between entries i - 1 and i.
+  std::array<std::vector<double>, 2> columnBounds;
+  std::array<std::vector<double>, 2> rowBounds;
+
+  LabelReachIndex reach;
+  std::vector<int> nearMarked;  ///< The labels whose near mark has been set since all were cleared.
+  std::vector<int> candidates;  ///< Kept for its storage: the labels that a search looks at.
 };
 
 }  // namespace pondra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/envelope.h"
+#include "model/api/style.h"
 
 // Operations on the engine's `LabelOutline`, the outline of the point symbol that is being labelled.
 
@@ -27,6 +28,9 @@ void RotateLabelOutline(Eng& eng, double angle);
 void FindExtremePoints(Eng& eng);
 
 enum class OutlineLocation { Outside = 0, OnOutline = 1, Inside = 2 };
+
+/// The box around the outline of a symbol of this shape.
+Envelope LabelOutlineExtent(const Eng& eng, PondraEngine::PointShape shape);
 
 /// Where a point lies against the outline of a polygon. `extent` is its `LabelOutlineExtent`: all beyond is outside.
 OutlineLocation PointInSymbolOutline(const Eng& eng, Point2D point, const Envelope& extent);

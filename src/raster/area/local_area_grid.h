@@ -6,6 +6,9 @@ namespace pondra {
 
 class Eng;
 
+/// Empties `m_rootCache`.
+void ResetAreaSearchTable(Eng& eng);
+
 /// A point deep inside area `iftr`. It is computed once and kept in the feature.
 Point2D AreaInteriorPointCached(Eng& eng, int iftr);
 

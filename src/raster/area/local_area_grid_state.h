@@ -29,6 +29,9 @@ struct LocalAreaGrid {
   double cellHeight = 1.0;
   Point2D g_areaCentre;
 
+  CellRect growRect;             ///< The filled rectangle that was grown around the seed cell.
+  double growFillPercent = 0.0;  ///< Its share of the window.
+
   AreaGrid work;            ///< 0 outside the area. Once the grid is built, the cost of the cell's layer inside it.
   AreaGrid centreDistance;  ///< From the cell to `g_areaCentre`, in cell diagonals.
 

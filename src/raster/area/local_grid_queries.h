@@ -18,4 +18,8 @@ GridCoverage PointInAreaGrid(const Eng& eng, Point2D point);
 /// the window.
 int32_t CentreRingOfCell(const Eng& eng, int32_t column, int32_t row);
 
+/// How much of the box of cells that reaches so many `columns` and `rows` to either side of the point's cell belongs to
+/// the area. A box that leaves the window is `Partial` at best.
+GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t columns, int32_t rows);
+
 }  // namespace pondra

@@ -1,0 +1,7 @@
+#include "positions/area/outside/area_point_score.h"
+
+namespace pondra {
+
+void ReevaluateAreaPointLabelPositions(Eng&, int, ReevaluationLevel, bool&) {}
+
+}  // namespace pondra

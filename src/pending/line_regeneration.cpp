@@ -1,0 +1,7 @@
+#include "positions/line/line_regeneration.h"
+
+namespace pondra {
+
+void RegenerateLineLabelGrid(Eng&, int, ReevaluationLevel, bool&) {}
+
+}  // namespace pondra

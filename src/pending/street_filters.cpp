@@ -1,0 +1,11 @@
+#include "positions/street/generate/street_filters.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+void FilterStreetLabelPositions(Eng&, int, StreetChain, FilterMode) { Pending("FilterStreetLabelPositions"); }
+
+void FilterStreetLabelPositionsPlain(Eng&, int, FilterMode) { Pending("FilterStreetLabelPositionsPlain"); }
+
+}  // namespace pondra

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "positions/filter/filter_chain.h"
+
+namespace pondra {
+
+class Eng;
+
+/// The filter chain of an area that is labelled like a point.
+void EvaluateNeighbourConflicts(Eng& eng, int ilab, FilterMode mode);
+
+/// The least distance from a vertex of the feature to the label, which is laid out at `ipos`. Set the engine's
+/// `DistanceCutoffs` first.
+double ClearanceToFeature(Eng& eng, int ilab, int iftr, int ipos);
+
+}  // namespace pondra

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "positions/common/label_generation.h"
+
+namespace pondra {
+
+class Eng;
+
+/// Appends a grid of positions around an area that is labelled like a point, for a last attempt.
+void ReevaluateAreaPointLabelPositions(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded);
+
+}  // namespace pondra

@@ -1,0 +1,51 @@
+#include "positions/filter/label_reach_index.h"
+
+#include <algorithm>
+
+#include "engine/run/map_extent.h"
+#include "engine/store/position_accessors.h"
+#include "features/obstacles/positions_extent.h"
+#include "model/features/feature.h"
+#include "positions/filter/zone_grid_state.h"
+
+namespace pondra {
+namespace {
+
+/// Later passes shift words and resize text without making new positions. They stay by the feature, so the label is
+/// filed under all the room around that too.
+void FileLabel(Eng& eng, LabelReachIndex& index, int ilab) {
+  if (LabelPositionCount(eng, ilab) == 0) return;
+  const Feature& feature = *LabelObject(eng, ilab).GetFeature();
+  const Envelope needed = UnionEnvelope(LabelPositionsExtent(eng, ilab), FeatureEnvelopeWithSymbolSize(feature));
+
+  Envelope& filed = index.filedReach.GrowTo(ilab);
+  if (EnvelopeWidth(filed) > 0.0 && EnvelopeContainsEnvelope(filed, needed)) return;
+  const double margin = FeatureLabelReach(feature);
+  filed = GrowEnvelope(needed, margin, margin);
+  index.tree->Insert(filed, ilab);
+}
+
+}  // namespace
+
+void NoteNewLabelPositions(Eng& eng, int ilab) {
+  LabelReachIndex& index = eng.zoneGrid().reach;
+  if (ilab <= index.numFiled) index.outdated.push_back(ilab);
+}
+
+void UpdateLabelReachIndex(Eng& eng) {
+  LabelReachIndex& index = eng.zoneGrid().reach;
+  if (!index.tree) index.tree.emplace(eng.mapExtent());
+
+  while (index.numFiled < LabelCount(eng)) FileLabel(eng, index, ++index.numFiled);
+  for (const int ilab : index.outdated) FileLabel(eng, index, ilab);
+  index.outdated.clear();
+}
+
+void FindLabelsReaching(const Eng& eng, const Envelope& box, std::vector<int>& found) {
+  found.clear();
+  eng.zoneGrid().reach.tree->Query(box, found);
+  std::ranges::sort(found);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+}  // namespace pondra

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "text/measure/box_extents.h"
+
+namespace pondra {
+
+class Eng;
+
+/// Appends the trial positions of a line's label, by the placement method of its class.
+void GenerateLineLabelTrialPositions(Eng& eng, int ilab, OutlineCase mode, bool& recorded);
+
+}  // namespace pondra
