@@ -8,6 +8,7 @@
 #include "engine/store/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
+#include "features/feature_filter.h"
 #include "geometry/path.h"
 #include "placement/stage_services.h"
 
@@ -82,7 +83,7 @@ PerItemVector<bool> FindSharedEdges(const Eng& eng, const std::vector<DrawnEdge>
 
 bool FeatureCoincidenceTest(Eng& eng) {
   if (!eng.quality().lqlt_fco) return false;
-  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) SetFeatureMark(eng, iftr, 0);
+  SetAllFeatureMarks(eng, 0);
 
   const std::vector<int> areas = OverrunAreas(eng);
   if (areas.empty()) return false;

@@ -7,7 +7,7 @@
 #include "engine/store/feature_parameters.h"
 #include "engine/store/feature_store.h"
 #include "engine/store/label_store.h"
-#include "features/obstacles/obstacle_groups.h"
+#include "features/obstacles/positions_extent.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 #include "positions/common/layout/corner_state.h"

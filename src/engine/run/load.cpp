@@ -10,33 +10,19 @@
 #include "engine/store/label_store.h"
 #include "features/network/line_analysis.h"
 #include "features/network/line_network.h"
+#include "features/network/route_drawing.h"
 #include "model/features/feature_tables.h"
+#include "support/scoped_restore.h"
 #include "support/settings.h"
 #include "support/timer.h"
 
 namespace pondra {
 namespace {
 
-/// Of two lines of one length, the one added later goes first.
-bool IsShorterLine(const Feature* a, const Feature* b) {
-  const double lengthA = a->geometry().Length();
-  const double lengthB = b->geometry().Length();
-  return lengthA == lengthB ? a->number() > b->number() : lengthA < lengthB;
-}
-
-void JoinInputLines(LineFtrList& lines, NodeBranchGraph& graph) {
-  OrientLineFeaturesLeftToRight(lines);
-  lines.Sort(IsShorterLine);
-  if (lines.empty()) return;
-  lines.BuildGraph(graph);
-  CheckNodeMap(graph);
-  FindBundles(lines, graph);
-}
-
-void DrawConnectivity(const Eng& eng, const RouteMap* routes) {
+void DrawConnectivity(const Eng& eng, const NodeBranchGraph& graph) {
   const auto& display = eng.callbacks().m_debugDisplay;
-  if (display && routes && ReadRegBool(DebugSettingsKey(), u"DrawConnectivity")) {
-    DrawRouteMapDebug(eng.transforms().m_toMap, *routes, *display);
+  if (display && ReadRegBool(DebugSettingsKey(), u"DrawConnectivity")) {
+    DrawRouteMapDebug(eng.transforms().m_toMap, graph, *display);
   }
 }
 
@@ -47,12 +33,14 @@ void LoadInputTable(Eng& eng, FtrTable& input) {
   for (int number = 1; number <= input.size(); ++number) input.FeatureByNumber(number).SetNumber(number);
   if (options.m_mirrored) MirrorEngineObjects(eng);
 
+  // The joins are for this run only: the next one starts from the host's lines again.
+  const ScopedRestore hostLines(input.lineList());
   NodeBranchGraph graph;
-  if (options.m_connection) JoinInputLines(input.lineList(), graph);
+  if (options.m_connection) input.lineList().JoinInputLines(graph);
   auto& table = eng.featureTables().m_placementFtrTable;
   table = std::make_unique<PlacementFtrTable>(eng, graph, input, options.m_connection, options.m_labellingMode);
   table->LoadFeatures();
-  DrawConnectivity(eng, table->routeMap());
+  DrawConnectivity(eng, graph);
 }
 
 }  // namespace

@@ -1,47 +1,51 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
-#include <algorithm>
 #include "model/features/feature_list.h"
 
 namespace pondra {
 
+struct Branch;
+struct Node;
 struct NodeBranchGraph;
 
-/// A list of lines that can join those which continue one another.
+/// A list of lines that can join those which continue one another. As it is, it has the cautious rules for the host's
+/// lines: it joins only where no other labelled line, and none that looks the same, meets them. A join never edits a
+/// feature of the host, but a copy that takes its place in the list.
 class LineFtrList : public FtrList {
  public:
   using FtrList::FtrList;
 
-  /// Becomes a copy of `source` and joins its lines at the nodes of `graph`. False when that could not be done.
-  bool BuildConnectivity(const LineFtrList& source, NodeBranchGraph& graph);
+  /// Orients the lines, sorts them from the shortest, builds `graph` from them and joins them. Joined lines count as
+  /// the host's from then on.
+  void JoinInputLines(NodeBranchGraph& graph);
 
-  /// Makes `graph` ready for joining the lines of this list.
-  void BuildGraph(NodeBranchGraph& graph);
+  /// Whether two lines that meet may be labelled as one.
+  virtual bool CanBundle(const Feature& a, const Feature& b) const;
 
-  void Sort(bool (*goesBefore)(const Feature*, const Feature*)) { std::ranges::stable_sort(m_features, goesBefore); }
-};
+ protected:
+  /// Prepares `graph` for this list, and joins the lines at each of its nodes.
+  void JoinLines(NodeBranchGraph& graph);
 
-/// The lines of a run: joined by stricter rules than the host's list, and never by editing a feature of the host.
-class RouteMap final : public LineFtrList {
- public:
-  RouteMap(Eng& eng, int32_t labellingMode) : LineFtrList(eng, TableRole::Placement), m_labellingMode(labellingMode) {}
+  /// Makes the branches of `graph` those that this list may join.
+  virtual void BuildGraph(NodeBranchGraph& graph);
 
-  /// 1 for "Minimise", else "Unambiguous".
-  int32_t labellingMode() const { return m_labellingMode; }
+  /// Classes a node, moves the pairs that are to be joined there to the front of its branches, and returns their
+  /// number.
+  virtual size_t AnalyseBranches(NodeBranchGraph& graph, Node& node);
+
+  /// The one of two branches whose line is to take up the other's.
+  virtual Branch& ChooseEditedBranch(Branch& first, Branch& second) const;
 
  private:
-  int32_t m_labellingMode;
+  void FindBundles(NodeBranchGraph& graph);
+
+  /// Makes one branch of two open ones that meet at `node`, and empties the other.
+  void ConnectBranchPair(Node& node, Branch& first, Branch& second);
 };
 
 /// Turns round the lines that run mostly from right to left, unless their labels depend on their direction.
-void OrientLineFeaturesLeftToRight(LineFtrList& lines);
-
-/// Writes the nodes of the graph to the log, when the connection is being debugged.
-void CheckNodeMap(const NodeBranchGraph& graph);
-
-/// Joins the lines that continue one another at the nodes of `graph`. False when a pair could not be joined.
-bool FindBundles(LineFtrList& lines, NodeBranchGraph& graph);
+void OrientLineFeaturesLeftToRight(const LineFtrList& lines);
 
 }  // namespace pondra

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/store/feature_store.h"
 #include "engine/store/number_range.h"
-#include "features/obstacles/positions_extent.h"
 
 // The features that labels must keep clear of, sorted into groups that lie one behind the other in the group list,
 // `m_ftrNeighbours`. They hold until another pass writes that list, the features' group codes or `m_ftrCellTable`.
@@ -15,6 +15,24 @@ inline int GroupListEntry(const Eng& eng, int position) { return eng.featureStor
 
 inline void SetGroupListEntry(Eng& eng, int position, int iftr) {
   eng.featureStore().m_ftrNeighbours.GrowTo(position) = iftr;
+}
+
+/// The `count` entries behind position `base`. The view is good until the list grows.
+inline std::span<int32_t> GroupListEntries(const Eng& eng, int32_t base, int32_t count) {
+  if (count == 0) return {};
+  return std::span(eng.featureStore().m_ftrNeighbours).subspan(base, count);
+}
+
+/// Makes the features for which `belongs` holds, in the order of their numbers, the entries behind position `base`, and
+/// returns how many they are.
+template <class Predicate>
+int32_t FillGroup(Eng& eng, int32_t base, Predicate belongs) {
+  eng.featureStore().m_numNeighbours = base;
+  int32_t count = 0;
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (belongs(iftr)) SetGroupListEntry(eng, base + ++count, iftr);
+  }
+  return count;
 }
 
 /// Group 1: the features that no label may cover.

@@ -37,20 +37,14 @@ bool FtrList::AddUniqueFeature(Feature& feature, DuplicateTest test) {
   return true;
 }
 
-int FtrList::IndexOf(const Feature* feature) const {
-  const auto found = std::ranges::find(m_features, feature);
-  return found == m_features.end() ? -1 : static_cast<int>(found - m_features.begin());
+void FtrList::ApplyEdits() {
+  for (Feature*& feature : m_features) {
+    // A replacement may have been replaced or removed in its turn.
+    while (const auto edit = m_edits.extract(feature)) feature = edit.mapped();
+  }
+  std::erase(m_features, nullptr);
+  m_edits.clear();
 }
-
-void FtrList::RemoveFeature(const Feature* feature) {
-  if (const int position = IndexOf(feature); position >= 0) RemoveAt(position);
-}
-
-void FtrList::ReplaceFeature(const Feature* oldFeature, Feature* newFeature) {
-  if (const int position = IndexOf(oldFeature); position >= 0) m_features[position] = newFeature;
-}
-
-void FtrList::RemoveAt(int position) { m_features.erase(m_features.begin() + position); }
 
 void FtrList::Clear() { m_features = std::vector<Feature*>(); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/envelope.h"
@@ -44,13 +45,12 @@ class FtrList {
   /// of the two is labelled: then the one in the list ends up with the labels.
   bool AddUniqueFeature(Feature& feature, DuplicateTest test);
 
-  /// The first position of `feature`, counted from 0; -1 when it is absent.
-  int IndexOf(const Feature* feature) const;
+  // These are for after the last addition: the duplicate test does not see what they do. They are only noted, and
+  // `ApplyEdits` carries them all out in one pass. An absent feature is ignored.
+  void RemoveFeature(const Feature* feature) { m_edits[feature] = nullptr; }
+  void ReplaceFeature(const Feature* oldFeature, Feature* newFeature) { m_edits[oldFeature] = newFeature; }
+  void ApplyEdits();
 
-  // These are for after the last addition: the duplicate test does not see what they do. An absent feature is ignored.
-  void RemoveFeature(const Feature* feature);
-  void ReplaceFeature(const Feature* oldFeature, Feature* newFeature);
-  void RemoveAt(int position);
   void Clear();
 
   /// Becomes a copy of `source` for a placement table.
@@ -69,7 +69,8 @@ class FtrList {
 
   Eng* m_engine;
   TableRole m_role;
-  std::multiset<Feature*, IndexOrder> m_index;  ///< The features that passed the duplicate test.
+  std::multiset<Feature*, IndexOrder> m_index;           ///< The features that passed the duplicate test.
+  std::unordered_map<const Feature*, Feature*> m_edits;  ///< What is to take a feature's place; null for nothing.
 };
 
 }  // namespace pondra

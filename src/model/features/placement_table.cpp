@@ -5,7 +5,7 @@
 #include "engine/store/feature_store.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/label_store.h"
-#include "features/network/line_analysis.h"
+#include "features/network/route_map.h"
 #include "model/features/area_feature.h"
 #include "model/features/feature_tables.h"
 #include "model/features/line_feature.h"
@@ -62,7 +62,13 @@ PlacementFtrTable::PlacementFtrTable(Eng& eng, NodeBranchGraph& graph, const Ftr
     : FtrTable(eng, TableRole::Placement) {
   m_pointList.CopyFrom(input.pointList());
   m_areaList.CopyFrom(input.areaList());
-  if (!connect || !ConnectLines(graph, input.lineList(), labellingMode)) m_lineList->CopyFrom(input.lineList());
+  if (connect) {
+    auto routeMap = std::make_unique<RouteMap>(eng, labellingMode);
+    routeMap->BuildConnectivity(input.lineList(), graph);
+    m_lineList = std::move(routeMap);
+  } else {
+    m_lineList->CopyFrom(input.lineList());
+  }
   m_numVertices = input.numVertices();
 
   for (const FtrList* list : lists()) m_features.insert(m_features.end(), list->begin(), list->end());
@@ -70,14 +76,6 @@ PlacementFtrTable::PlacementFtrTable(Eng& eng, NodeBranchGraph& graph, const Ftr
     for (RawLabel* label : feature->labels()) label->SetFeature(feature);
     if (AreaFeature* area = AsArea(*feature)) area->ResetPlacementData();
   }
-}
-
-bool PlacementFtrTable::ConnectLines(NodeBranchGraph& graph, const LineFtrList& lines, int32_t labellingMode) {
-  auto routeMap = std::make_unique<RouteMap>(engine(), labellingMode);
-  if (!routeMap->BuildConnectivity(lines, graph)) return false;
-  m_routeMap = routeMap.get();
-  m_lineList = std::move(routeMap);
-  return true;
 }
 
 void PlacementFtrTable::LoadFeatures() {

@@ -6,7 +6,6 @@
 
 namespace pondra {
 
-class RouteMap;
 struct NodeBranchGraph;
 
 /// The features of a run: the points, then the areas, then the lines.
@@ -16,17 +15,8 @@ class PlacementFtrTable final : public FtrTable {
   /// `graph` are joined first, by the rules of `labellingMode`.
   PlacementFtrTable(Eng& eng, NodeBranchGraph& graph, const FtrTable& input, bool connect, int32_t labellingMode);
 
-  /// The line list, when lines were connected; else null.
-  const RouteMap* routeMap() const { return m_routeMap; }
-
   /// Loads all features and their labels into the engine's arrays, which must be empty.
   void LoadFeatures();
-
- private:
-  /// Makes a route map of `lines` the line list. False when that fails.
-  bool ConnectLines(NodeBranchGraph& graph, const LineFtrList& lines, int32_t labellingMode);
-
-  const RouteMap* m_routeMap = nullptr;
 };
 
 /// Gives `feature` the next slot of the feature arrays and registers its labels. It must have the same place in the

@@ -38,6 +38,15 @@ void OrderOutlineCorners(Eng& eng) {
   outline.Vertex(5) = outline.Vertex(1);
 }
 
+Envelope LabelOutlineExtent(const Eng& eng, PondraEngine::PointShape shape) {
+  const LabelOutline& outline = eng.labelOutline();
+  if (shape == PondraEngine::PointShape::Circle) {
+    const double radius = 0.5 * std::abs(outline.Vertex(2).x - outline.Vertex(1).x);
+    return GrowEnvelope(EnvelopeFromPoint(outline.Vertex(3)), radius, radius);
+  }
+  return ExpandEnvelopeByPoints(EnvelopeFromPoint(outline.Vertex(1)), std::span(outline.vertices).first(outline.count));
+}
+
 void SetCircleOutlineCentre(Eng& eng) { SetMidVertex(eng.labelOutline(), 3, 1, 2); }
 void SetOutlineMidVertex23(Eng& eng) { SetMidVertex(eng.labelOutline(), 5, 2, 3); }
 void SetOutlineMidVertex13(Eng& eng) { SetMidVertex(eng.labelOutline(), 5, 1, 3); }

@@ -132,7 +132,8 @@ TEST_F(Pipeline, ConnectionTakesShortLinesFirstAndOfEqualOnesTheLater) {
   for (int run = 0; run < 2; ++run) {
     FortranLoad(eng);
     std::vector<double> rows;
-    for (const Feature* line : eng.featureTables().m_ftrTable->lineList()) rows.push_back(line->geometry().First().y);
+    for (const Feature* line : eng.featureTables().m_placementFtrTable->lineList())
+      rows.push_back(line->geometry().First().y);
     EXPECT_THAT(rows, ElementsAre(20, 30, 10)) << run;
   }
 }

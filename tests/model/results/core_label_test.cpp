@@ -107,6 +107,7 @@ TEST_F(CoreLabels, WithoutAPositionAreLaidOutAtTheirFeatures) {
   map.pointClass().Stack().AddSeparator(u'/', {});
   map.AddPoint({100, 100}, u"a/b");
   map.AddArea(RingOf({200, 200, 300, 260}), u"Area");
+  map.eng().SetConnection(false);  // It would turn the next line round.
   map.AddLine({{130, 40}, {100, 0}, {50, 0}}, u"On");
   map.AddLine({{10, 300}, {90, 300}}, u"Beside", beside);
   map.RunThrough(ProcessNumber::None);

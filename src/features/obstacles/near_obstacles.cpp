@@ -1,0 +1,160 @@
+#include "features/obstacles/near_obstacles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/run/quality_settings.h"
+#include "engine/store/feature_parameters.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "features/obstacles/obstacle_groups.h"
+#include "features/obstacles/obstacle_state.h"
+#include "features/obstacles/positions_extent.h"
+#include "model/features/area_queries.h"
+#include "model/features/point_symbol_outline.h"
+#include "positions/point/symbol_outline.h"
+#include "text/measure/derived_parameters.h"
+
+namespace pondra {
+namespace {
+
+constexpr int32_t c_topPriority = 1;
+constexpr int32_t c_halfSymbolQuality = 1;  ///< The value of `iqlt_sym` at which a symbol reaches half its width.
+constexpr int c_centredAlignment = 1;       ///< A label on top of its point has no offset.
+constexpr double c_roundingSlack = 1.0;
+
+/// Empties the neighbour list, and tells whether there can be anything to put into it.
+bool StartNeighbourList(Eng& eng, int ilab, int32_t groupSize) {
+  ObstacleGroups& groups = eng.obstacleGroups();
+  groups.m_numNearFtrs = 0;
+  if (groupSize == 0 || LabelPositionCount(eng, ilab) == 0) return false;
+  eng.featureStore().m_numNeighbours = groups.NeighbourBase();
+  return true;
+}
+
+void AppendNeighbour(Eng& eng, int iftr) {
+  ObstacleGroups& groups = eng.obstacleGroups();
+  SetGroupListEntry(eng, groups.NeighbourBase() + ++groups.m_numNearFtrs, iftr);
+}
+
+void SortNeighbourList(Eng& eng) {
+  const ObstacleGroups& groups = eng.obstacleGroups();
+  std::ranges::sort(GroupListEntries(eng, groups.NeighbourBase(), groups.m_numNearFtrs));
+}
+
+bool IsOtherActiveFeature(const Eng& eng, int iftr, int own) { return iftr != own && IsFeatureActive(eng, iftr); }
+
+bool StartAtSamePoint(const Eng& eng, int iftr, int other) { return FeatureVerticesEqual(eng, iftr, 1, other, 1); }
+
+bool SymbolOutlineMeetsBox(Eng& eng, int ilab, int point, const Envelope& box) {
+  const SymbolPose pose = BuildPointSymbolOutline(eng, ilab, point);
+  return EnvelopesOverlapInclusive(LabelOutlineExtent(eng, pose.shape), box);
+}
+
+/// Lists the other active point obstacles that lie within their reach of `box`. `reachOf` gives nothing for one that
+/// does not count.
+template <class Reach>
+NearFeatures ListPointObstacles(Eng& eng, int own, const Envelope& box, Reach reachOf) {
+  const ObstacleGroups& groups = eng.obstacleGroups();
+  const NumberRange range = PointObstacleRange(eng, box.xmin, box.xmax);
+  for (int position = range.first; position <= range.last; ++position) {
+    const int iftr = GroupListEntry(eng, position);
+    if (!IsOtherActiveFeature(eng, iftr, own)) continue;
+    const std::optional<double> reach = reachOf(iftr);
+    if (!reach) continue;
+
+    const Point2D point = FeatureFirstPoint(eng, iftr);
+    if (!InClosedRange(point.x, box.xmin - *reach, box.xmax + *reach) || point.y < box.ymin - *reach) continue;
+    if (point.y <= box.ymax + *reach) {
+      AppendNeighbour(eng, iftr);
+    } else if (groups.ArePointsSliced()) {
+      // The rest of this slice lies higher still.
+      position = groups.m_ftrCellTable[FeatureGroupCode(eng, iftr)].last;
+    }
+  }
+  if (groups.ArePointsSliced()) SortNeighbourList(eng);
+  return NeighbourList(eng);
+}
+
+}  // namespace
+
+NearFeatures NeighbourList(const Eng& eng) {
+  const ObstacleGroups& groups = eng.obstacleGroups();
+  return GroupListEntries(eng, groups.NeighbourBase(), groups.m_numNearFtrs);
+}
+
+NearFeatures CollectGroup1Neighbours(Eng& eng, int ilab) {
+  ObstacleGroups& groups = eng.obstacleGroups();
+  if (!StartNeighbourList(eng, ilab, groups.m_numBarriers)) return {};
+
+  const Envelope box = LabelPositionsExtent(eng, ilab);
+  const int own = LabelFeatureIndex(eng, ilab);
+  for (const int iftr : groups.barrierIndex.Touching(box)) {
+    if (!IsOtherActiveFeature(eng, iftr, own)) continue;
+    const bool isPoint = FeatureObject(eng, iftr).type() == FeatureType::Point;
+    if (!isPoint || SymbolOutlineMeetsBox(eng, ilab, iftr, box)) AppendNeighbour(eng, iftr);
+  }
+  return NeighbourList(eng);
+}
+
+NearFeatures CollectPointObstaclesNearPosition(Eng& eng, int ilab) {
+  if (!StartNeighbourList(eng, ilab, eng.obstacleGroups().m_numPointObstacles)) return {};
+
+  const Envelope box = LabelPositionsExtent(eng, ilab);
+  const int own = LabelFeatureIndex(eng, ilab);
+  const bool aroundSymbol = LabelFeatureKind(eng, ilab) == PlacementKind::Point;
+  const bool hasOffset = aroundSymbol && LabelAlgOrDefault(eng, ilab) != c_centredAlignment;
+  const double offset = hasOffset ? GetLabelMaxOffset(eng, ilab) : 0.0;
+  const bool buffered = aroundSymbol && !iprm_rb_ftr_sup(eng, own);
+  const bool ownIsPoint = IsLabelOfType(eng, ilab, FeatureType::Point);
+  const double symbolShare = eng.quality().iqlt_sym == c_halfSymbolQuality ? 0.5 : 1.0;
+
+  return ListPointObstacles(eng, own, box, [&](int iftr) -> std::optional<double> {
+    if (ownIsPoint && StartAtSamePoint(eng, iftr, own)) return std::nullopt;
+    return symbolShare * rprm_rb_ftr_sym_wid(eng, iftr) + (buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0) + offset;
+  });
+}
+
+NearFeatures CollectPointObstaclesInBox(Eng& eng, PointObstacleSearch search, int ilab, int32_t priority,
+                                        Envelope& box) {
+  if (!StartNeighbourList(eng, ilab, eng.obstacleGroups().m_numPointObstacles)) return {};
+
+  const bool samePriority = search == PointObstacleSearch::SamePriority;
+  if (!samePriority) box = LabelPositionsExtent(eng, ilab);
+  const int own = LabelFeatureIndex(eng, ilab);
+
+  return ListPointObstacles(eng, own, box, [&](int iftr) -> std::optional<double> {
+    const int32_t itsPriority = Lab_Priority(eng, NthLabelOfFeature(eng, iftr, 1));
+    const bool wanted = samePriority ? itsPriority == priority : itsPriority > c_topPriority && itsPriority >= priority;
+    if (!wanted || StartAtSamePoint(eng, iftr, own)) return std::nullopt;
+    return 0.5 * rprm_rb_ftr_sym_wid(eng, iftr);
+  });
+}
+
+NearAreaPointObstacles CollectAreaPointObstaclesNear(Eng& eng, int ilab) {
+  ObstacleGroups& groups = eng.obstacleGroups();
+  if (!StartNeighbourList(eng, ilab, groups.m_numAreaPointObstacles)) return {};
+
+  const Envelope box = LabelPositionsExtent(eng, ilab);
+  const int own = LabelFeatureIndex(eng, ilab);
+  const bool buffered = !iprm_rb_ftr_sup(eng, own);
+  const auto bufferOf = [&](int iftr) { return buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0; };
+  NearAreaPointObstacles near;
+  near.reach = GetLabelMaxOffset(eng, ilab);
+  near.ownBuffer = bufferOf(own);
+
+  const double searchMargin = std::abs(near.reach) + c_roundingSlack;
+  for (const int iftr : groups.areaPointIndex.Touching(GrowEnvelope(box, searchMargin, searchMargin))) {
+    if (!IsOtherActiveFeature(eng, iftr, own) || IsFeatureInsideAreaFeature(eng, own, iftr)) continue;
+    const double margin = near.reach + bufferOf(iftr);
+    if (!EnvelopesOverlapInclusive(GrowEnvelope(FeatureEnvelope(eng, iftr), margin, margin), box)) continue;
+    AppendNeighbour(eng, iftr);
+    if (bufferOf(iftr) != near.ownBuffer) near.sameBuffer = false;
+  }
+  near.features = NeighbourList(eng);
+  return near;
+}
+
+}  // namespace pondra

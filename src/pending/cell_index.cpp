@@ -1,9 +1,0 @@
-#include "features/obstacles/cell_index.h"
-
-#include "pending/pending.h"
-
-namespace pondra {
-
-int32_t IndexFeaturesOfKindByCell(Eng&, PlacementKind) { Pending("IndexFeaturesOfKindByCell"); }
-
-}  // namespace pondra

@@ -1,9 +1,0 @@
-#include "features/obstacles/obstacle_groups.h"
-
-#include "pending/pending.h"
-
-namespace pondra {
-
-Envelope LabelPositionsExtent(Eng&, int, ExtentMode) { Pending("LabelPositionsExtent"); }
-
-}  // namespace pondra
