@@ -151,6 +151,18 @@ TEST_F(NearObstacles, LabelsThatReachAFeatureAreMarkedForRefiltering) {
   EXPECT_TRUE(isMarked());
 }
 
+TEST_F(NearObstacles, AMarkedFeaturesLabelGoesWhenNoPositionIsValid) {
+  map.AddBarrier({60, 60, 140, 120});
+  Measure();
+  BuildObstacleGroups(eng);
+  AddPosition();
+  SetFeatureStatusBit24(eng, 1, true);
+
+  DeleteGroup4FeaturesWithLabels(eng, 0, FilterMode::All);
+  EXPECT_EQ(Lab_DelCode(eng, c_label), EDelLabReason::NoValidTrialPositions);
+  EXPECT_FALSE(eng.featureStore().m_ftrStatus[1].refilterMark);
+}
+
 using PositionsExtent = LayoutFixture;
 
 TEST_F(PositionsExtent, UnitesTheBoxesOfThePositions) {
