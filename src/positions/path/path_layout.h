@@ -3,7 +3,8 @@
 #include "text/measure/box_extents.h"
 
 // Lay a label's characters along a working path, one cell each, into the empty corner arrays. The label's work record
-// is loaded and its block scaled. A text that does not fit sets `g_geometryFailed`.
+// is loaded and its block scaled. A text that comes out upside down is laid again the other way, if its class minds.
+// One that does not fit sets `g_geometryFailed`, and leaves only the cells before the failure.
 
 namespace pondra {
 
@@ -13,7 +14,8 @@ class Eng;
 void LayCharsAlongLinePath(Eng& eng, OutlineCase mode, int ilab, int ipos);
 void LayCharsAlongLinePathStretched(Eng& eng, int ilab, int ipos);
 
-/// On the curve through the label's area.
+/// On the curve through the label's area. With `testAreaContainment` it stops at the first cell outside the area, and
+/// sets `leavesArea`.
 void LayAreaLabelCharsAlongPath(Eng& eng, int ilab, int iftr, int ipos);
 
 /// On a curve that is fitted beside a line or the edge of an area.

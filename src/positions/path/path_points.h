@@ -30,7 +30,7 @@ double NextPointAtChordDistance(Eng& eng, int slot, AlongPath start, double chor
 /// Both of these in turn, with a fresh search.
 void PlaceChordOnPath(Eng& eng, int slot, AlongPath start, double chord, double overrun = 0.0);
 
-/// Where a circle meets a segment, which must have a length. When it meets only the segment's line, the nearer of those
+/// Where a circle meets a segment. When it meets only the segment's line, the nearer of those
 /// two points; when it misses that too, the segment's end.
 Point2D IntersectCircleSegment(Point2D centre, double radius, const Segment& segment);
 

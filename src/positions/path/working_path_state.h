@@ -13,6 +13,12 @@ using WorkingPathSlots = std::array<Polyline, 27>;
 /// The slot of the line that the label follows.
 inline constexpr int c_basePathSlot = 1;
 
+/// Places on a path are percentages of its length.
+inline constexpr double c_middlePercent = 50.0;
+
+/// A path of fewer points is straight.
+inline constexpr int c_leastPointsOfBend = 3;
+
 /// The last few parallels made of street lines.
 struct OffsetPathCache {
   struct Entry {

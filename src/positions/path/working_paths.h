@@ -52,6 +52,9 @@ void CopyWorkingPath(Eng& eng, int destination, int source, double percent = 0.0
 void ReverseWorkingPath(Eng& eng, int source, int destination);
 void AssignReversedPath(const Polyline& source, Polyline& destination);
 
+/// Drops the bends that are too small to show in the label's text.
+void SimplifyWorkingPath(Eng& eng, int slot, int ilab);
+
 /// Makes slot `destination` the simplified parallel of slot `source` at `distance` to its left. A `tableRow` of 1 to 8
 /// also fills that row of `OffsetLengthTable`, with zeros for a source without length. Forgets the working label
 /// unless `ilab` is laid along a street.

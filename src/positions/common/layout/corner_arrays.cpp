@@ -60,7 +60,7 @@ void StorePositionBounds(Eng& eng, int ilab, int ipos) {
 
 void StorePositionBoundsFromCorners(Eng& eng, int ilab, int ipos) {
   SetSearchBoxFromCorners(eng);
-  StorePositionBounds(eng, ilab, ipos);
+  if (eng.corners().Count() > 0) StorePositionBounds(eng, ilab, ipos);
 }
 
 void LoadPositionBounds(Eng& eng, int ilab, int ipos) {

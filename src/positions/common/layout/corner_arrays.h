@@ -26,7 +26,7 @@ void SetSearchBoxFromCorners(Eng& eng);
 /// Stores the search box as the position's bounds and, except for a street label, widens `TrlPsnsBnds` to hold it.
 void StorePositionBounds(Eng& eng, int ilab, int ipos);
 
-/// Both of these in turn.
+/// Both of these in turn. A layout that failed before its first cell has no bounds to store.
 void StorePositionBoundsFromCorners(Eng& eng, int ilab, int ipos);
 
 /// Makes the position's stored bounds the search box.

@@ -1,0 +1,166 @@
+// The path in slot 1: the label's stretch of its feature, or the graticule under one of its positions.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/run/callbacks.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "geometry/ring.h"
+#include "geometry/simplify.h"
+#include "model/features/feature.h"
+#include "model/features/feature_tables.h"
+#include "placement/label_pairs.h"
+#include "positions/common/upright_text.h"
+#include "positions/path/working_paths.h"
+#include "support/numeric.h"
+#include "support/percent.h"
+#include "text/measure/label_flags.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_wholeStreetSlot = 0;
+constexpr int c_reversedStreetSlot = 2;
+constexpr int c_wholeStreetCopySlot = 3;
+
+/// How many text widths of the graticule are asked for.
+constexpr double c_graticuleLengthPerWidth = 2.0;
+
+const Feature& FeatureOf(const Eng& eng, int ilab) { return FeatureObject(eng, LabelFeatureIndex(eng, ilab)); }
+
+bool IsSplitPartLabel(const Eng& eng, int ilab) { return PairedLabel(eng, ilab) != 0; }
+
+/// Counted from 0. The numbers go round a ring, and stop at the ends of an open line.
+Point2D VertexAt(const Path& line, int vertex) {
+  const int last = line.count() - 1;
+  return line.Vertex(line.IsClosed() ? WrapIndex(vertex, last) : std::clamp(vertex, 0, last));
+}
+
+void AppendStretch(Polyline& path, const Path& line, const LabelLinePositions& stretch) {
+  if (line.count() == 0) return;
+  const int start = stretch.startVertex - 1;
+  int end = stretch.endVertex - 1;
+  if (start > end && line.IsClosed()) end += line.count() - 1;
+  if (start > end) return;
+
+  path.Append((1.0 - stretch.startFraction) * VertexAt(line, start) +
+              stretch.startFraction * VertexAt(line, start + 1));
+  for (int vertex = start + 1; vertex <= end; ++vertex) path.Append(VertexAt(line, vertex));
+  if (stretch.endFraction != 0.0) {
+    path.Append(PointBetween(VertexAt(line, end), VertexAt(line, end + 1), stretch.endFraction));
+  }
+}
+
+void OrientClosedWorkingPath(Polyline& ring) {
+  StartRingAtMinimumVertex(ring);
+  if (ring.Size() >= 2 && ring[1].y < ring[0].y) ring.Reverse();
+}
+
+bool IsMostlyUpright(const Eng& eng, int ilab, const Polyline& path) {
+  double upright = 0.0;
+  double upsideDown = 0.0;
+  for (int point = 1; point < path.Size(); ++point) {
+    double& sum = IsSegmentUpright(eng, ilab, path[point - 1], path[point]) ? upright : upsideDown;
+    sum += PointDistance(path[point - 1], path[point]);
+  }
+  return upsideDown <= upright;
+}
+
+void OrientWorkingPathForReading(Eng& eng, int ilab) {
+  Polyline& path = eng.workingPaths().slots[c_basePathSlot];
+  if (path.IsClosed()) {
+    OrientClosedWorkingPath(path);
+  } else if (!IsMostlyUpright(eng, ilab, path)) {
+    path.Reverse();
+  }
+}
+
+void PrepareStreetPaths(Eng& eng, int ilab) {
+  const Path& street = FeatureOf(eng, ilab).geometry();
+  const bool isRing = street.count() > 0 && street.First() == street.Last();
+  if (isRing || LabelAlgForKind5(eng, ilab) == 0) return;
+
+  SimplifyWorkingPath(eng, c_basePathSlot, ilab);
+  WorkingPathSlots& slots = eng.workingPaths().slots;
+  slots[c_wholeStreetSlot] = slots[c_wholeStreetCopySlot] = slots[c_basePathSlot];
+  TrimPolylineEnds(slots[c_basePathSlot], LabelDim(eng, ilab, DimX::StartJunction),
+                   LabelDim(eng, ilab, DimX::EndJunction));
+  ReverseWorkingPath(eng, c_basePathSlot, c_reversedStreetSlot);
+}
+
+/// The steps on either side of the middle that cover `length` with a fifth to spare.
+int32_t GraticuleHalfCount(double length, double step) {
+  return static_cast<int32_t>(int64_t{TruncateToInt(QuotientOrZero(length, step))} * 3 / 5);
+}
+
+void DropPointsOutsideArea(Polyline& line, const Feature& feature, Point2D reference) {
+  const Path& ring = feature.geometry();
+  if (feature.type() != FeatureType::Area || !PointInCoordRing(reference, ring)) return;
+  std::erase_if(line.MutablePoints(), [&](Point2D point) { return !PointInCoordRing(point, ring); });
+}
+
+}  // namespace
+
+void SetLabelLinePositions(Eng& eng, int ilab, int startVertex, int endVertex, double startFraction,
+                           double endFraction) {
+  LabelDim(eng, ilab, DimX::PartStart) = startVertex + startFraction;
+  LabelDim(eng, ilab, DimY::PartEnd) = endVertex + endFraction;
+}
+
+LabelLinePositions GetLabelLinePositions(const Eng& eng, int ilab) {
+  if (!IsSplitPartLabel(eng, ilab)) return {.endVertex = FeatureOf(eng, ilab).geometry().count()};
+  const double start = LabelDim(eng, ilab, DimX::PartStart);
+  const double end = LabelDim(eng, ilab, DimY::PartEnd);
+  return {TruncateToInt(start), TruncateToInt(end), start - std::trunc(start), end - std::trunc(end)};
+}
+
+void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
+  eng.workingPaths().ResetWorkingLabelState();
+  Polyline& path = eng.workingPaths().slots[c_basePathSlot];
+  path.Clear();
+  if (ilab == 0) return;
+
+  const Path& line = FeatureOf(eng, ilab).geometry();
+  const bool isPart = IsSplitPartLabel(eng, ilab);
+  if (isPart) {
+    AppendStretch(path, line, GetLabelLinePositions(eng, ilab));
+  } else {
+    AppendPathToPolyline(path, line);
+  }
+  if (form == SubPathForm::AsDigitised) return;
+
+  const PlacementKind kind = LabelFeatureKind(eng, ilab);
+  if (kind == PlacementKind::Street || (kind == PlacementKind::Area && isPart)) OrientWorkingPathForReading(eng, ilab);
+  if (kind == PlacementKind::Street) PrepareStreetPaths(eng, ilab);
+}
+
+bool IsWorkingPathReversed(const Eng& eng, int ilab) {
+  const Polyline& path = WorkingPath(eng, c_wholeStreetSlot);
+  const Path& line = FeatureOf(eng, ilab).geometry();
+  return path.Size() >= 2 && line.count() > 0 && path.Last() == line.First() && path.First() == line.Last();
+}
+
+void BuildPositionPath(Eng& eng, int ilab, int ipos) {
+  eng.workingPaths().ResetWorkingLabelState();
+  const Feature& feature = FeatureOf(eng, ilab);
+  const bool fillsArea = LabelFeatureKind(eng, ilab) == PlacementKind::Area && iprm_rb_lab_stretch_chr_spc(eng, ilab);
+  double length = c_graticuleLengthPerWidth * LabelDim(eng, ilab, DimX::TextWidth);
+  if (fillsArea) {
+    const Envelope& extent = FeatureEnvelope(feature);
+    length = std::max({length, EnvelopeWidth(extent), EnvelopeHeight(extent)});
+  }
+
+  const Point2D reference = PositionAt(eng, ilab, ipos).cnt;
+  const double step = Lab_FontWordSpacing(eng, ilab);
+  Polyline& parallel = eng.workingPaths().slots[c_basePathSlot];
+  parallel.Clear();
+  GraticuleLineThroughPoint(eng, reference, parallel, GraticuleHalfCount(length, step), step);
+  if (fillsArea) DropPointsOutsideArea(parallel, feature, reference);
+  if (parallel.Size() >= 2) return;
+
+  const Point2D direction = GraticuleDirection(eng, reference);
+  parallel.MutablePoints() = {reference - direction, reference + direction};
+}
+
+}  // namespace pondra

@@ -1,0 +1,137 @@
+#include "positions/path/parabola_search.h"
+
+#include <cmath>
+
+namespace pondra {
+namespace {
+
+/// A bent curve may cut into the line by less than this.
+constexpr double c_grazingDepth = 0.01;
+
+// Limits of the bulge, which is the height of an extreme over the length of the chord.
+constexpr double c_negligibleBulge = 0.01;
+constexpr double c_slightBulge = 0.025;
+constexpr double c_smallBulge = 0.05;
+constexpr double c_moderateBulge = 0.1;
+constexpr double c_largeBulge = 0.25;
+
+/// A number of steps for each of the three heights that fix a parabola.
+struct LatticePoint {
+  int start = 0;
+  int middle = 0;
+  int end = 0;
+};
+
+/// The steps for the heights that have far to go, and for the others.
+struct StepCounts {
+  int fine = 0;
+  int coarse = 0;
+};
+
+StepCounts StepCountsFor(double bulge, int base) {
+  if (bulge <= c_negligibleBulge) return {1, 1};
+  if (bulge <= c_slightBulge) return {2, 1};
+  if (bulge <= c_smallBulge) return {2, 2};
+  if (bulge <= c_moderateBulge) return {base + 1, base};
+  if (bulge <= c_largeBulge) return {base + 1, base + 1};
+  return {base + 2, base + 1};
+}
+
+/// Through (0, `startHeight`) and two further points.
+Parabola ParabolaThrough(double startHeight, Point2D middle, Point2D end) {
+  const double firstSlope = (middle.y - startHeight) / middle.x;
+  const double secondSlope = (end.y - middle.y) / (end.x - middle.x);
+  const double quadratic = (secondSlope - firstSlope) / end.x;
+  return {startHeight, firstSlope - quadratic * middle.x, quadratic};
+}
+
+/// A place where a curve lies under the line.
+struct Violation {
+  double x = 0.0;
+  double depth = 0.0;
+};
+
+std::optional<Violation> ViolationOnSegment(const Parabola& curve, Point2D from, Point2D to) {
+  const auto violationAt = [&](Point2D onLine) -> std::optional<Violation> {
+    const double depth = onLine.y - curve.At(onLine.x);
+    const bool tooDeep = curve.quadratic == 0.0 ? depth > 0.0 : depth >= c_grazingDepth;
+    return tooDeep ? std::optional(Violation{onLine.x, depth}) : std::nullopt;
+  };
+  if (curve.quadratic > 0.0) {
+    const double slope = (to.y - from.y) / (to.x - from.x);
+    const double nearest = (slope - curve.linear) / (2.0 * curve.quadratic);
+    if (InClosedRange(nearest, from.x, to.x)) return violationAt({nearest, from.y + slope * (nearest - from.x)});
+  }
+  const std::optional<Violation> atStart = violationAt(from);
+  return atStart ? atStart : violationAt(to);
+}
+
+/// Stretches on which the line runs backwards are left out.
+std::optional<Violation> FirstViolation(const Parabola& curve, std::span<const Point2D> samples) {
+  for (size_t sample = 1; sample < samples.size(); ++sample) {
+    if (samples[sample - 1].x >= samples[sample].x) continue;
+    if (const auto violation = ViolationOnSegment(curve, samples[sample - 1], samples[sample])) return violation;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct ParabolaSearch::Lattice {
+  Point2D extreme;
+  LatticePoint counts;
+  double endRise = 0.0;  ///< Of one step, at either end.
+  double middleRise = 0.0;
+  LatticePoint accepted = counts;  ///< A candidate that is higher than this one throughout cannot be better.
+};
+
+ParabolaSearch::Lattice ParabolaSearch::LatticeAbout(Point2D extreme) const {
+  const double height = std::abs(extreme.y);
+  const auto [fine, coarse] = StepCountsFor(height / ChordLength(), m_baseCount);
+  // Over a hump it is mostly the ends that must rise; in a hollow, the middle.
+  if (extreme.y > 0.0) return {extreme, {fine, coarse, fine}, height / fine, height / (4 * coarse)};
+  return {extreme, {coarse, fine, coarse}, height / (4 * coarse), height / (2 * fine)};
+}
+
+bool ParabolaSearch::SearchAbout(Point2D extreme) {
+  if (extreme.x == 0.0 || extreme.x == ChordLength() || ChordLength() == 0.0) return false;
+  Lattice lattice = LatticeAbout(extreme);
+  for (int startStep = 0; startStep <= lattice.counts.start; ++startStep) {
+    for (int middleStep = 0; middleStep <= lattice.counts.middle; ++middleStep)
+      RaiseEnd(lattice, startStep, middleStep);
+  }
+  return true;
+}
+
+void ParabolaSearch::RaiseEnd(Lattice& lattice, int startStep, int middleStep) {
+  const Point2D middle{lattice.extreme.x, lattice.extreme.y + middleStep * lattice.middleRise};
+  int stepsSinceViolation = 0;
+  double violationDepth = 0.0;
+  for (int endStep = 0; endStep <= lattice.counts.end; ++endStep) {
+    const LatticePoint& accepted = lattice.accepted;
+    if (startStep > accepted.start && middleStep > accepted.middle && endStep > accepted.end) continue;
+
+    const Parabola candidate =
+        ParabolaThrough(startStep * lattice.endRise, middle, {ChordLength(), endStep * lattice.endRise});
+    const double area = candidate.AreaUpTo(ChordLength());
+    if (m_best && area >= m_bestArea) continue;
+    if (violationDepth > stepsSinceViolation * lattice.endRise) {
+      ++stepsSinceViolation;
+      continue;
+    }
+
+    const std::optional<Violation> violation = FirstViolation(candidate, m_samples);
+    if (!violation) {
+      m_best = candidate;
+      m_bestArea = area;
+      lattice.accepted = {startStep, middleStep, endStep};
+    } else if (violation->x <= middle.x) {
+      return;  // Raising the end only lowers the curve there.
+    } else {
+      stepsSinceViolation = 1;
+      violationDepth = violation->depth;
+    }
+  }
+}
+
+}  // namespace pondra

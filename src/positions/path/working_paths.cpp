@@ -1,0 +1,109 @@
+#include "positions/path/working_paths.h"
+
+#include <cmath>
+
+#include "engine/run/callbacks.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "geometry/offset.h"
+#include "geometry/simplify.h"
+#include "positions/path/chord_cursor.h"
+#include "support/log.h"
+#include "support/numeric.h"
+#include "support/percent.h"
+
+namespace pondra {
+namespace {
+
+/// A wiggle of less than this share of a character's width does not show in the text.
+constexpr double c_simplifyTolerance = 0.2;
+constexpr uint32_t c_debugPathColour = 255;
+
+/// `origins` holds, for each point of the parallel, the point of the line that it was made from.
+void FillOffsetLengthRow(OffsetLengthRow& row, const Polyline& parallel, const Polyline& origins) {
+  row.fill(0.0);
+  const double lineLength = PolylineLength(origins);
+  if (lineLength == 0.0) return;
+
+  const int numEntries = static_cast<int>(row.size());
+  const double entriesPerUnit = (numEntries - 1) / lineLength;
+  int fromEntry = 0;
+  double fromGain = 0.0;
+  for (int point = 1; point < origins.Size(); ++point) {
+    const double along = origins.CumulativeLengths()[point];
+    const double gain = parallel.CumulativeLengths()[point] - along;
+    const int toEntry = point + 1 < origins.Size() ? TruncateToInt(along * entriesPerUnit) : numEntries;
+    for (int entry = fromEntry; entry < toEntry; ++entry) {
+      row[entry] = fromGain + (entry - fromEntry) * (gain - fromGain) / (toEntry - fromEntry);
+    }
+    fromEntry = toEntry;
+    fromGain = gain;
+  }
+  row.back() = fromGain;
+}
+
+WorkingPosition WorkingPositionOf(const Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
+  const TrialPositionTextLayout& layout = PositionLayout(eng, ilab, ipos);
+  return {std::abs(layout.off), overrun, layout.sSSplId, layout.crvTextMode, layout.ReduceLeading};
+}
+
+}  // namespace
+
+const Polyline& WorkingPath(const Eng& eng, int slot) { return eng.workingPaths().slots[slot]; }
+
+void CopyWorkingPath(Eng& eng, int destination, int source, double percent) {
+  Polyline& copy = eng.workingPaths().slots[destination];
+  copy = WorkingPath(eng, source);
+  const double cut = FromPercent(PolylineLength(copy) * percent);
+  eng.chordCursor().g_chordStart.distance = cut;
+  TrimPolylineEnds(copy, cut, 0.0);
+}
+
+void ReverseWorkingPath(Eng& eng, int source, int destination) {
+  AssignReversedPath(WorkingPath(eng, source), eng.workingPaths().slots[destination]);
+}
+
+void AssignReversedPath(const Polyline& source, Polyline& destination) {
+  destination.MutablePoints() = source.points();
+  destination.Reverse();
+}
+
+void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
+  SimplifyPolyline(eng.workingPaths().slots[slot], c_simplifyTolerance * Lab_FontWordSpacing(eng, ilab));
+}
+
+void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {
+  WorkingPaths& paths = eng.workingPaths();
+  Polyline& parallel = paths.slots[destination];
+  if (tableRow == 0) {
+    parallel = OffsetPolyline(paths.slots[source], distance);
+  } else {
+    Polyline origins;
+    parallel = OffsetPolyline(paths.slots[source], distance, origins);
+    FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], parallel, origins);
+  }
+  SimplifyWorkingPath(eng, destination, ilab);
+
+  if (IsLogCategoryEnabled(LogCategory::PlotStreetCurves)) DebugDrawPolyline(eng, parallel, c_debugPathColour, 0.0);
+  if (LabelAlgForKind5(eng, ilab) == 0) paths.ResetWorkingLabelState();
+}
+
+void SetWorkingLabelPosition(Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
+  if (ilab == 0) {
+    eng.workingPaths().ResetWorkingLabelState();
+    return;
+  }
+  WorkingLabelState& working = eng.workingPaths().workingLabel;
+  working.label = ilab;
+  if (LabelAlgForKind5(eng, ilab) == 0) return;
+  working.position = WorkingPositionOf(eng, ilab, ipos, overrun);
+  working.groupBuilt = {};
+}
+
+bool IsWorkingPositionChanged(const Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
+  if (ipos == 0 || !PositionAt(eng, ilab, ipos).layout.Exists()) return true;
+  const WorkingLabelState& working = eng.workingPaths().workingLabel;
+  return working.label != ilab || working.position != WorkingPositionOf(eng, ilab, ipos, overrun);
+}
+
+}  // namespace pondra
