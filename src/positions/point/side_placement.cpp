@@ -37,7 +37,7 @@ class FacingLabel {
   /// The stretch that `line` covers, margins included, when the label's centre is at `x`.
   BaselineStretch StretchOfLine(int line, double x) const;
 
-  /// The characters at the ends of a line; of the whole text when it is not split.
+  /// The characters of a line; the whole text when it is not split, or the line is empty.
   TextSpan LineCharacters(int line) const;
   int FirstCharacter(int line) const { return LineCharacters(line).first; }
   int LastCharacter(int line) const { return LineCharacters(line).last; }
