@@ -10,6 +10,7 @@
 #include "engine/store/position_forms.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_settings.h"
+#include "positions/common/trial_position.h"
 #include "positions/path/working_path_state.h"
 #include "positions/point/position_numbers.h"
 #include "support/numeric.h"
@@ -17,12 +18,15 @@
 #include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
+#include "text/measure/stacking.h"
 
 namespace pondra {
 namespace {
 
 constexpr ScanRange c_firstSideFirst{1, 2, 1};
 constexpr ScanRange c_secondSideFirst{2, 1, -1};
+
+constexpr ScanRange c_centreThenLeftAndRight{c_justifyCentre, c_justifyCentre + c_justifyRight};
 
 constexpr int c_positionUpperRight = 28;
 constexpr int c_positionLowerRight = 46;
@@ -87,6 +91,22 @@ ScanRange ChooseOffsetSides(const Eng& eng, int ilab, SideOrder order, int reque
   if (requestedSide != 0) return Only(requestedSide);
   const int iftr = LabelFeatureIndex(eng, ilab);
   return order == SideOrder::ByFeature && IsSpecialArea(eng, iftr) ? SidesOfSpecialArea(eng, iftr) : c_firstSideFirst;
+}
+
+ScanRange StackedJustificationRange(const Eng& eng, int ilab) {
+  switch (iprm_rb_lab_spl_jus(eng, ilab)) {
+    case StackJustification::BySide:
+      return eng.quality().lqlt_rev ? Only(c_justifyCentre) : c_centreThenLeftAndRight;
+    case StackJustification::LeftOrRight:
+      return {c_justifyLeft, c_justifyRight};
+    case StackJustification::Left:
+      return Only(c_justifyLeft);
+    case StackJustification::Right:
+      return Only(c_justifyRight);
+    case StackJustification::Centre:
+      break;
+  }
+  return Only(c_justifyCentre);
 }
 
 AnchoredRange PointAlignmentPositionRange(const Eng& eng, int ilab) {

@@ -17,6 +17,18 @@ struct ScanRange {
   /// Whether a loop from `first` has not yet passed `last`.
   bool Reaches(int number) const { return step > 0 ? number <= last : number >= last; }
 
+  /// Walks the numbers in a range-based loop.
+  struct Iterator {
+    int number;
+    int step;
+
+    int operator*() const { return number; }
+    void operator++() { number += step; }
+    bool operator==(const ScanRange& range) const { return !range.Reaches(number); }
+  };
+  Iterator begin() const { return {first, step}; }
+  ScanRange end() const { return *this; }
+
   friend bool operator==(const ScanRange&, const ScanRange&) = default;
 };
 
@@ -28,6 +40,9 @@ enum class SideOrder {
 /// The sides of its line, 1 and 2, on which a label is tried: side 0 alone for a label that is not offset, and
 /// `requestedSide` alone unless that is 0.
 ScanRange ChooseOffsetSides(const Eng& eng, int ilab, SideOrder order, int requestedSide);
+
+/// The justification numbers, see `JustIdOf`, with which split text is tried along a line or in an area.
+ScanRange StackedJustificationRange(const Eng& eng, int ilab);
 
 /// Position numbers around a point. Those of a range may run past 96.
 struct AnchoredRange {

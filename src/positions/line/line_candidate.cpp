@@ -1,0 +1,67 @@
+#include "positions/line/line_candidate.h"
+
+#include "engine/store/position_forms.h"
+#include "model/style/box_properties.h"
+#include "model/style/label_class.h"
+#include "placement/measures/label_distances.h"
+#include "placement/measures/label_size.h"
+#include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/common/upright_text.h"
+#include "positions/path/chord_cursor.h"
+#include "support/scoped_restore.h"
+#include "text/measure/current_label_state.h"
+
+namespace pondra {
+
+LineCandidate::LineCandidate(Eng& eng, int ilab, const PositionIds& ids, int splitId)
+    : m_eng(eng),
+      m_label(LabelObject(eng, ilab)),
+      m_position(AppendLabelTrialPosition(m_label)),
+      m_ilab(ilab),
+      m_ipos(m_label.PositionCount()) {
+  TrlPsn_SetIds(eng, ilab, m_ipos, ids);
+  SetPositionPartMasks(eng, ilab, m_ipos, splitId);
+  StorePositionReduction(eng, ilab, m_ipos);
+}
+
+LineCandidate::~LineCandidate() {
+  if (!m_isKept) m_label.PopTrialPosition();
+}
+
+void LineCandidate::TurnUpright(OutlineCase mode, double angle) {
+  RotatePositionAboutReference(m_eng, m_ilab, m_ipos, mode, MakeLabelAngleUpright(m_eng, m_ilab, angle));
+}
+
+void LineCandidate::LayOut() {
+  const int slot = WorkTableSlotOfPosition(m_eng, m_ilab, m_ipos);
+  BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos, c_plainFootprint, slot);
+  m_isLaidOut = true;
+}
+
+void LineCandidate::EnsureLaidOut() {
+  if (!m_isLaidOut) LayOut();
+}
+
+bool LineCandidate::CoversLineEnd() {
+  // Text that bends with the graticule is laid out with the same cursor.
+  const ScopedRestore keepChord(m_eng.chordCursor());
+  const PositionShape shape = m_isLaidOut ? PositionShape::LaidOut : PositionShape::ToBeLaidOut;
+  m_isLaidOut = true;
+  const int iftr = LabelFeatureIndex(m_eng, m_ilab);
+  return LabelDistanceToFeatureEnds(m_eng, m_ilab, m_ipos, EndDistanceMode::Covering, iftr, shape) < 0.0;
+}
+
+void LineCandidate::AnchorLeader() {
+  const BoxProperties* const box = m_label.labelClass()->boxProperties();
+  const bool hasLeader = box && box->leadersOn() && box->leaderTolerance() <= m_eng.currentLabel().block.minOffset;
+  SetPositionFtrAnchor(m_eng, m_ilab, m_ipos, hasLeader);
+}
+
+void LineCandidate::StoreBounds() {
+  if (GetPositionBoundsState(m_eng, m_ilab, m_ipos) == BoundsState::NeverStored) return;
+  EnsureLaidOut();
+  StorePositionBounds(m_eng, m_ilab, m_ipos);
+}
+
+}  // namespace pondra
