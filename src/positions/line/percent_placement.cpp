@@ -17,7 +17,6 @@ namespace pondra {
 namespace {
 
 constexpr int c_reversedLineSlot = 2;
-constexpr int c_middlePercent = 50;
 
 Point2D ChordMiddle(const Eng& eng) {
   return Midpoint(eng.chordCursor().g_chordStart.point, eng.chordCursor().g_chordEnd.point);
@@ -36,7 +35,6 @@ Point2D CentreChord(Eng& eng, int ilab, int ipos, OutlineCase mode, int percent,
 void PlaceLabelAtPercent(Eng& eng, int ilab, int ipos, OutlineCase mode, const Polyline& path, int percent,
                          LineOverrun overrun) {
   const AlongPath place{static_cast<double>(percent), GetLineLabelSideOffset(eng, ilab, mode, ipos)};
-  eng.chordCursor().searchHint = 0;
   PointAtPathPercent(eng, path, place, OverrunAllowance(eng, ilab, overrun));
   SetPositionFromReferencePoint(eng, ilab, ipos, mode, eng.chordCursor().g_chordStart.point);
 }
