@@ -4,4 +4,6 @@ namespace pondra {
 
 void ReevaluateAreaPointLabelPositions(Eng&, int, ReevaluationLevel, bool&) {}
 
+void ScoreAreaPointPositions(Eng&, int) {}
+
 }  // namespace pondra

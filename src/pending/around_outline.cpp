@@ -4,4 +4,6 @@ namespace pondra {
 
 void GenerateAreaPointTrialPositions(Eng&, int, AreaPointMethod, bool&) {}
 
+void GenerateAreaPointPositionsAtCentre(Eng&, int, int) {}
+
 }  // namespace pondra

@@ -4,4 +4,6 @@ namespace pondra {
 
 void GenerateLineLabelTrialPositions(Eng&, int, OutlineCase, bool&) {}
 
+void GenerateLineMethod1Positions(Eng&, int, OutlineCase, HorizontalLineMethod, bool&) {}
+
 }  // namespace pondra

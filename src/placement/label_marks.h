@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/store/label_store.h"
+#include "model/labels/raw_label.h"
 
 // What a pass notes on the labels while it walks them. Each pass gives the values their meaning.
 
@@ -30,5 +31,9 @@ inline void SetLabelPassMark(Eng& eng, int ilab, bool marked) {
   uint8_t& state = eng.labelStore().LabelLinkNumber.GrowTo(ilab).passState;
   state = static_cast<uint8_t>(marked ? state | 1 : state & ~1);
 }
+
+/// Leaves a street label out of the street routines while `m_streetMode` is on. The mark shares its bit with the cached
+/// `iprm_rb_lab_del_ftr`, so it may be set only while `m_labelFlagsCached` is off.
+inline void SetLabelFlagBit7(Eng& eng, int ilab) { LabelObject(eng, ilab).flags.deleteWithFeature = true; }
 
 }  // namespace pondra

@@ -12,6 +12,7 @@
 #include "features/network/line_network.h"
 #include "features/network/route_drawing.h"
 #include "model/features/feature_tables.h"
+#include "placement/stages/fallback_classes.h"
 #include "support/scoped_restore.h"
 #include "support/settings.h"
 #include "support/timer.h"
@@ -31,6 +32,7 @@ void LoadInputTable(Eng& eng, FtrTable& input) {
   ResetRunStore(eng);
   // An earlier run has left its own numbers on the features, and the joining breaks ties by the order of addition.
   for (int number = 1; number <= input.size(); ++number) input.FeatureByNumber(number).SetNumber(number);
+  RestoreHostLabelClasses(eng);
   if (options.m_mirrored) MirrorEngineObjects(eng);
 
   // The joins are for this run only: the next one starts from the host's lines again.

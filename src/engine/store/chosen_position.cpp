@@ -1,5 +1,6 @@
 #include "engine/store/chosen_position.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/store/position_accessors.h"
@@ -40,6 +41,11 @@ int32_t CountAllTrialPositions(const Eng& eng) {
     if (IsLabelProcessed(eng, ilab)) count += LabelPositionCount(eng, ilab);
   }
   return count;
+}
+
+void CountLowRankPositions(Eng& eng, int ilab) {
+  const auto count = std::ranges::count_if(LabelObject(eng, ilab).Positions(), &TrialPosition::IsValid);
+  SetTopRankPositionCount(eng, ilab, static_cast<int32_t>(count));
 }
 
 }  // namespace pondra

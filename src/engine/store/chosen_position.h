@@ -33,6 +33,9 @@ inline void SetTopRankPositionCount(Eng& eng, int ilab, int32_t count) {
   eng.labelStore().m_labTopRankCount[ilab] = count;
 }
 
+/// Counts them afresh.
+void CountLowRankPositions(Eng& eng, int ilab);
+
 /// No chosen position, and no valid one counted.
 void ResetLabelPlacementState(Eng& eng, int ilab);
 

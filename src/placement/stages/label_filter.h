@@ -4,12 +4,8 @@ namespace pondra {
 
 class Eng;
 
-/// The step that removes the labels that cannot take part.
+/// The step that deletes the labels that cannot take part: those without a usable feature or font, and those of
+/// features below their class's minimum size. Labels that go along shared boundaries are replaced by pairs.
 void FILTER_LABELS(Eng& eng);
-
-/// Sort the address-range labels, and the labels that are laid along streets, among their places in the `LabelOrder`:
-/// those of the shortest features first.
-void SortLabelsByFeatureLength(Eng& eng);
-void SortStreetLabelsByFeatureLength(Eng& eng);
 
 }  // namespace pondra

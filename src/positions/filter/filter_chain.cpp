@@ -21,10 +21,6 @@
 namespace pondra {
 namespace {
 
-int32_t NumValidPositions(const RawLabel& label) {
-  return static_cast<int32_t>(std::ranges::count_if(label.Positions(), &TrialPosition::IsValid));
-}
-
 /// A label that is laid along its street is never left without a position here: when the full chain leaves none, the
 /// lenient one runs, and whatever that rejects is valid too.
 void FilterStreetLabel(Eng& eng, int ilab, FilterMode mode) {
@@ -32,7 +28,7 @@ void FilterStreetLabel(Eng& eng, int ilab, FilterMode mode) {
   bool admitAll = false;
   if (LabelAlgForKind5(eng, ilab) != 0) {
     FilterStreetLabelPositions(eng, ilab, StreetChain::Full, mode);
-    admitAll = NumValidPositions(label) == 0;
+    admitAll = std::ranges::none_of(label.Positions(), &TrialPosition::IsValid);
     if (admitAll) FilterStreetLabelPositions(eng, ilab, StreetChain::Lenient, mode);
   }
   if (IsUnrepeatedStreetLabel(eng, ilab)) FilterStreetLabelPositionsPlain(eng, ilab, mode);
@@ -74,7 +70,7 @@ void FilterLabelTrialPositions(Eng& eng, int ilab, FilterMode mode, PointRegener
   RunChainOfKind(eng, ilab, mode, regeneration);
   if (IsEngineErrorSet(eng)) return;
 
-  SetTopRankPositionCount(eng, ilab, NumValidPositions(LabelObject(eng, ilab)));
+  CountLowRankPositions(eng, ilab);
   ReadmitRejectedPositions(eng, ilab);
   if (TopRankPositionCount(eng, ilab) == 0 && iprm_rb_lab_xdel_ovl(eng, ilab)) AdmitAllButTheWorst(eng, ilab);
 }

@@ -1,0 +1,9 @@
+#include "positions/street/passes/relay_parts.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+bool HasOverrunTrialPosition(const Eng&, int) { Pending("HasOverrunTrialPosition"); }
+
+}  // namespace pondra

@@ -1,0 +1,143 @@
+#include "placement/measures/label_distances.h"
+
+#include <algorithm>
+
+#include "engine/store/feature_queries.h"
+#include "engine/store/position_accessors.h"
+#include "engine/store/position_forms.h"
+#include "model/results/box_outline.h"
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_measures.h"
+#include "placement/measures/shape_distances.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/shape_cache_state.h"
+#include "text/measure/character_slots.h"
+
+namespace pondra {
+namespace {
+
+/// No distance is below it, so every cell is measured.
+constexpr double c_noEarlyStop = -2147483646.0;
+
+/// Whether the label's edges are parallel to the axes.
+enum class Orientation : bool { Straight, Rotated };
+
+/// Measures from one point to the shape in the corner arrays.
+class DistanceProbe {
+ public:
+  DistanceProbe(const Eng& eng, Point2D point, Orientation orientation)
+      : m_corners(eng.corners()),
+        m_point(point),
+        m_straight(orientation == Orientation::Straight),
+        m_cutoff(eng.distanceCutoffs().m_distCutoff),
+        m_inside(m_cutoff < 0.0 ? InsideValue::Depth : InsideValue::MinusOne) {}
+
+  /// For a text whose cells each hold a whole part of it.
+  double ToParts() const {
+    double least = c_unmeasuredDistance;
+    for (int32_t offset = 0; m_corners.HasCellAt(offset); offset += c_cornersPerSlot) {
+      const Quad cell = m_corners.CellAt(offset);
+      if (!m_straight && (cell[0] == cell[1] || cell[1] == cell[2])) continue;
+      least = std::min(least, ToCell(cell));
+      if (least < m_cutoff) break;
+    }
+    return least;
+  }
+
+  /// For a text with a cell for each character.
+  double ToCharacters(const LabelCharSlots& slots) const {
+    double least = c_unmeasuredDistance;
+    for (const CharSlot& slot : slots) {
+      if (!slot.drawn || !m_corners.HasCellAt(slot.cornerOffset)) continue;
+      least = std::min(least, ToCell(m_corners.CellAt(slot.cornerOffset)));
+      if (least < m_cutoff) break;
+    }
+    return least;
+  }
+
+  /// For the outline of a box, whose points are numbered as `BoxShapePoints` gives them.
+  double ToBox(BoxShape shape) const {
+    switch (shape) {
+      case BoxShape::Rectangle:
+        return ToBody({1, 3}, {1, 2, 3, 4});
+      case BoxShape::Circle:
+        return ToRoundPart(3);
+      case BoxShape::Diamond:
+        return m_straight ? DistanceToCalloutCorners(m_point, At(1), At(2), At(3)) : ToCell(m_corners.CellAt(0));
+      case BoxShape::PointedEndsWithAxis:
+      case BoxShape::PointedTopAndBottomWithAxis:
+        return std::min({ToBody({1, 4}, {1, 3, 4, 6}), ToRoundPart(8), ToRoundPart(9)});
+      case BoxShape::PointedEnds:
+        return std::min({ToBody({1, 4}, {1, 2, 4, 5}), ToWedge({At(1), At(5), At(6)}, TipDirection::Left),
+                         ToWedge({At(2), At(4), At(3)}, TipDirection::Right)});
+      case BoxShape::PointedBottom:
+        return std::min(ToBody({1, 4}, {1, 3, 4, 5}), ToWedge({At(1), At(3), At(2)}, TipDirection::Down));
+      case BoxShape::PointedTop:
+        return std::min(ToBody({1, 3}, {1, 2, 3, 5}), ToWedge({At(5), At(3), At(4)}, TipDirection::Up));
+      case BoxShape::NoBox:
+      case BoxShape::NoOutline:
+        break;
+    }
+    return c_unmeasuredDistance;
+  }
+
+ private:
+  Point2D At(int number) const { return m_corners.Corner(number); }
+
+  double ToCell(const Quad& cell) const {
+    return m_straight ? DistanceToAxisBox(m_point, cell[0], cell[2], m_inside)
+                      : DistanceToQuad(m_point, cell, m_inside);
+  }
+
+  /// The part of a box that holds the text: by its `diagonal` when straight, else by its `ring`.
+  double ToBody(std::array<int, 2> diagonal, std::array<int, 4> ring) const {
+    if (m_straight) return DistanceToAxisBox(m_point, At(diagonal[0]), At(diagonal[1]), m_inside);
+    return DistanceToQuad(m_point, {{At(ring[0]), At(ring[1]), At(ring[2]), At(ring[3])}}, m_inside);
+  }
+
+  double ToRoundPart(int centre) const { return DistanceToRoundPart(m_point, At(centre), m_corners.boxRadius); }
+
+  double ToWedge(const Wedge& wedge, TipDirection direction) const {
+    return m_straight ? DistanceToLeader(m_point, wedge, direction) : DistanceToRotatedLeader(m_point, wedge, m_inside);
+  }
+
+  const CornerArrays& m_corners;
+  Point2D m_point;
+  bool m_straight;
+  double m_cutoff;
+  InsideValue m_inside;
+};
+
+}  // namespace
+
+double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TrialPosition& position = label.Position(ipos);
+  const bool curved = position.crvId != 0;
+  const DistanceProbe probe(eng, point,
+                            curved || position.angle != 0.0f ? Orientation::Rotated : Orientation::Straight);
+
+  const BoxShape box{iprm_rb_lab_box(label)};
+  if (!curved && box != BoxShape::NoBox) return probe.ToBox(box);
+  const bool byCharacter = curved || HasWideLabelSpacing(eng, ilab) || label.IsPartMode() || position.splId != 0;
+  return byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
+}
+
+double LabelDistanceToFeatureEnds(Eng& eng, int ilab, int ipos, EndDistanceMode mode, int iftr, PositionShape shape) {
+  if (shape == PositionShape::ToBeLaidOut) {
+    const int slot = eng.shapeCache().m_workTableOn ? WorkTableSlotOfPosition(eng, ilab, ipos) : 0;
+    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos, c_plainFootprint, slot);
+  }
+  const bool coveringOnly = mode == EndDistanceMode::Covering;
+  eng.distanceCutoffs().m_distCutoff = coveringOnly ? 0.0 : c_noEarlyStop;
+  const auto distanceTo = [&](Point2D end) {
+    if (coveringOnly && !EnvelopeContainsPoint(eng.corners().g_searchBox, end)) return c_unmeasuredDistance;
+    return LabelPartsDistanceToPoint(eng, ilab, ipos, end);
+  };
+
+  const double toFirst = distanceTo(FeatureFirstPoint(eng, iftr));
+  return toFirst < 0.0 ? toFirst : std::min(toFirst, distanceTo(FeatureLastPoint(eng, iftr)));
+}
+
+}  // namespace pondra

@@ -1,0 +1,262 @@
+#include "placement/stages/label_moves.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/run/change_tracking.h"
+#include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
+#include "engine/run/working_state.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "placement/label_marks.h"
+#include "placement/label_order.h"
+#include "placement/label_pairs.h"
+#include "placement/label_status.h"
+#include "placement/pass_state.h"
+#include "placement/priority_state.h"
+#include "placement/stages/label_mover.h"
+#include "positions/street/generate/line_end_room.h"
+#include "positions/street/passes/relay_parts.h"
+#include "text/fitting/label_predicates.h"
+#include "text/line_label_predicates.h"
+#include "text/measure/alignment.h"
+
+namespace pondra {
+namespace {
+
+/// Labels with leaders can get out of one another's way only bit by bit.
+constexpr int c_boxedRepositionRounds = 4;
+
+/// Spares `SelectCurrentLabel` the measures that moving a label does not need, for the length of a scope.
+class [[nodiscard]] MeasuresSwitchedOff {
+ public:
+  using Switches = std::span<bool StageSwitches::*const>;
+
+  MeasuresSwitchedOff(Eng& eng, Switches switches) : m_eng(eng), m_switches(switches) { Set(false); }
+  ~MeasuresSwitchedOff() {
+    Set(true);
+    ForgetMeasuredLabel(m_eng);  // It may have been loaded without them.
+  }
+
+ private:
+  void Set(bool on) {
+    for (const auto measure : m_switches) m_eng.runState().m_stageSwitches.*measure = on;
+  }
+
+  Eng& m_eng;
+  Switches m_switches;
+};
+
+constexpr std::array c_streetMeasures = {&StageSwitches::wordSpacing, &StageSwitches::clearance,
+                                         &StageSwitches::fitLimits};
+constexpr std::array c_offsetMeasures = {&StageSwitches::offsets};
+
+// The families.
+
+bool IsLaidAlongStreet(const Eng& eng, int ilab) { return LabelAlgForKind5(eng, ilab) >= 1; }
+bool IsOtherLabel(const Eng& eng, int ilab) {
+  return !IsActiveStreetLabel(eng, ilab) && !IsLineLabelSplitCase(eng, ilab);
+}
+bool IsMovableOtherLabel(const Eng& eng, int ilab) {
+  return LabelPositionCount(eng, ilab) > 1 && IsOtherLabel(eng, ilab);
+}
+
+using LabelTest = bool (*)(const Eng&, int);
+
+int32_t CountLabels(const Eng& eng, LabelTest belongs) {
+  int32_t count = 0;
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) count += belongs(eng, ilab);
+  return count;
+}
+
+void MarkLabelsForPass(Eng& eng, LabelTest belongs) {
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    SetLabelPassMark(eng, ilab, IsLabelActive(eng, ilab) && belongs(eng, ilab));
+  }
+}
+
+// The order of importance.
+
+/// The labels of a pass that are equally important.
+struct Tier {
+  const MovePass& pass;
+  int priority;
+  int32_t weight;
+};
+
+/// Calls `move` for each tier that has an active label, the most important first.
+void MoveTiers(Eng& eng, const MovePass& pass, void (*move)(Eng&, const Tier&)) {
+  for (int priority = 1; priority <= PriorityBuckets::c_numPriorities; ++priority) {
+    const std::optional<NumberRange> labels = GetPriorityLabelRange(eng, priority);
+    if (!labels) continue;
+    for (int32_t weight = MaxLabelWeightInPriority(eng, pass.group, priority, *labels); weight != c_noSmallerWeight;
+         weight = NextSmallerLabelWeightInPriority(eng, pass.group, priority, *labels, weight)) {
+      move(eng, {pass, priority, weight});
+    }
+  }
+}
+
+bool IsInTier(const Eng& eng, const Tier& tier, int ilab) {
+  return GetLabelPassMark(eng, ilab) && IsLabelActive(eng, ilab) && GroupOfLabel(eng, ilab) == tier.pass.group &&
+         Lab_Priority(eng, ilab) == tier.priority && iprm_rb_lab_wgt(eng, ilab) == tier.weight;
+}
+
+/// Whether the label is of the tier, and the pass has cause to look at it.
+bool IsDue(Eng& eng, const Tier& tier, int ilab) {
+  const int slot = tier.pass.slot;
+  return IsInTier(eng, tier, ilab) &&
+         (!tier.pass.nearChangesOnly || LabelTouchesChangedArea(eng, ilab, slot - 1, slot));
+}
+
+template <typename Visit>
+void VisitInLabelOrder(Eng& eng, const Tier& tier, Visit visit) {
+  const NumberRange places = *GetPriorityLabelRange(eng, tier.priority, BucketMode::OrderPlaces);
+  for (int place = places.first; place <= places.last; ++place) {
+    const int ilab = eng.labelOrder().LabelAt(place);
+    if (IsDue(eng, tier, ilab)) visit(ilab);
+  }
+}
+
+// Street labels and address ranges.
+
+enum class StreetPlace { Along, Beside };
+
+bool StandsAt(const Eng& eng, int ilab, StreetPlace place) {
+  return place == StreetPlace::Along ? LabelAlgForKind5(eng, ilab) % 2 != 0 : IsLabelAlg2Or4(eng, ilab);
+}
+
+/// Finds how far the label may run past the ends of its street.
+void MeasureOverrunRoom(Eng& eng, int ilab, StreetPlace place) {
+  const auto measure = place == StreetPlace::Along ? MeasureLineEndRoom : MeasureLineEndRoomBeside;
+  for (const FeatureEnd end : {FeatureEnd::First, FeatureEnd::Last}) measure(eng, ilab, end, StreetPath::ToBeExtracted);
+
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  if (eng.featureStore().m_ftrRasterRefs[iftr] == 0) RasteriseFeature(eng, iftr, FeatureRasterMode::Add);
+  if (place == StreetPlace::Along) MeasureJunctionRoom(eng, ilab);
+}
+
+void MoveStreetLabelsAt(Eng& eng, const Tier& tier, StreetPlace place) {
+  const MeasuresSwitchedOff spared(eng, c_streetMeasures);
+  LabelMover mover(eng, tier.pass);
+  VisitInLabelOrder(eng, tier, [&](int ilab) {
+    if (!StandsAt(eng, ilab, place)) return;
+    if (tier.pass.purpose == PassPurpose::Optimum && HasOverrunTrialPosition(eng, ilab)) {
+      mover.RestoreFeatures();
+      MeasureOverrunRoom(eng, ilab, place);
+    }
+    mover.Move(ilab);
+  });
+}
+
+void MoveStreetLabelsOfWeight(Eng& eng, const Tier& tier) {
+  const LabelList& list = eng.labelStore().labelList;
+  const bool alongFirst = list.numStreetLineCode23 >= list.numStreetOther;
+  MoveStreetLabelsAt(eng, tier, alongFirst ? StreetPlace::Along : StreetPlace::Beside);
+  MoveStreetLabelsAt(eng, tier, alongFirst ? StreetPlace::Beside : StreetPlace::Along);
+}
+
+void MoveSplitLineLabelsOfWeight(Eng& eng, const Tier& tier) {
+  VisitInLabelOrder(eng, tier, [&](int ilab) { LabelMover(eng, tier.pass).Move(ilab); });
+}
+
+// The other labels.
+
+struct Visits {
+  std::vector<int> labels;
+  int rounds = 1;
+};
+
+/// The processed labels of the tier's range by number, except that those with leaders share out their places by the
+/// distance of their features from the middle of the map: the outer ones have room to give way.
+Visits PlanVisits(Eng& eng, const Tier& tier) {
+  Visits visits;
+  std::vector<int> boxed;
+  std::vector<size_t> boxedPlaces;
+  const NumberRange numbers = *GetPriorityLabelRange(eng, tier.priority);
+  for (int ilab = numbers.first; ilab <= numbers.last; ++ilab) {
+    if (!IsLabelProcessed(eng, ilab)) continue;
+    if (BoxWithinMaxOffset(eng, ilab)) {
+      boxed.push_back(ilab);
+      boxedPlaces.push_back(visits.labels.size());
+    }
+    visits.labels.push_back(ilab);
+  }
+
+  const Point2D centre = EnvelopeCentre(eng.mapExtent());
+  std::ranges::stable_sort(
+      boxed, {}, [&](int ilab) { return PointDistance(FeatureFirstPoint(eng, LabelFeatureIndex(eng, ilab)), centre); });
+  for (size_t index = 0; index < boxed.size(); ++index) visits.labels[boxedPlaces[index]] = boxed[index];
+
+  const auto isDue = [&](int ilab) { return IsDue(eng, tier, ilab); };
+  if (tier.pass.purpose == PassPurpose::Reposition && std::ranges::any_of(boxed, isDue)) {
+    visits.rounds = c_boxedRepositionRounds;
+  }
+  return visits;
+}
+
+void MoveWithPartner(Eng& eng, const MovePass& pass, int ilab) {
+  int partner = PairedLabelWithPositions(eng, ilab);
+  if (partner != 0 && !IsLabelActive(eng, partner)) partner = 0;
+  const bool leftToPartner = pass.purpose == PassPurpose::Optimum && partner > ilab && GetLabelPassMark(eng, partner);
+  if (!leftToPartner) LabelMover(eng, pass).Move(ilab, partner);
+}
+
+/// Which features' labels are taken.
+enum class Phase { All, Areas, NonAreas };
+
+void MovePhase(Eng& eng, const Tier& tier, const Visits& visits, Phase phase) {
+  for (int round = 0; round < visits.rounds; ++round) {
+    for (const int ilab : visits.labels) {
+      const Phase own = LabelFeatureKind(eng, ilab) == PlacementKind::Area ? Phase::Areas : Phase::NonAreas;
+      if ((phase == Phase::All || phase == own) && IsDue(eng, tier, ilab)) MoveWithPartner(eng, tier.pass, ilab);
+    }
+  }
+}
+
+void MoveOtherLabelsOfWeight(Eng& eng, const Tier& tier) {
+  const auto isPresent = [&eng](PlacementKind kind) { return RunsAlongFeature(kind) && HasLabelsOfKind(eng, kind); };
+  std::optional<MeasuresSwitchedOff> spared;
+  if (std::ranges::none_of(c_reportedKinds, isPresent)) spared.emplace(eng, c_offsetMeasures);
+
+  const Visits visits = PlanVisits(eng, tier);
+  if (!AreaAndOtherFeaturesPresent(eng)) {
+    MovePhase(eng, tier, visits, Phase::All);
+    return;
+  }
+  AddAreaLabelFeaturesToRaster(eng);
+  MovePhase(eng, tier, visits, Phase::Areas);
+  RemoveAreaLabelFeaturesFromRaster(eng);
+  MovePhase(eng, tier, visits, Phase::NonAreas);
+}
+
+}  // namespace
+
+void CountLabelFamilies(Eng& eng) {
+  eng.passState().m_numSplitCaseLineLabels = CountLabels(eng, IsLineLabelSplitCase);
+  eng.passState().m_numOtherLabels = CountLabels(eng, IsOtherLabel);
+}
+
+void MoveStreetLabels(Eng& eng, const MovePass& pass) {
+  if (eng.labelStore().labelList.numStreet == 0) return;
+  MarkLabelsForPass(eng, IsLaidAlongStreet);
+  MoveTiers(eng, pass, MoveStreetLabelsOfWeight);
+}
+
+void MoveSplitLineLabels(Eng& eng, const MovePass& pass) {
+  if (eng.passState().m_numSplitCaseLineLabels == 0) return;
+  MarkLabelsForPass(eng, IsLineLabelSplitCase);
+  MoveTiers(eng, pass, MoveSplitLineLabelsOfWeight);
+}
+
+void MoveOtherLabels(Eng& eng, const MovePass& pass) {
+  if (eng.passState().m_numOtherLabels == 0) return;
+  MarkLabelsForPass(eng, IsMovableOtherLabel);
+  MoveTiers(eng, pass, MoveOtherLabelsOfWeight);
+}
+
+}  // namespace pondra

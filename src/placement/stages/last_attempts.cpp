@@ -1,0 +1,273 @@
+#include "placement/stages/last_attempts.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/run/quality_settings.h"
+#include "engine/store/chosen_position.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "model/style/font.h"
+#include "model/style/placement_properties.h"
+#include "placement/label_marks.h"
+#include "placement/label_status.h"
+#include "placement/position_choice.h"
+#include "positions/area/outside/area_point_score.h"
+#include "positions/area/outside/around_outline.h"
+#include "positions/common/generation_state.h"
+#include "positions/common/label_generation.h"
+#include "positions/common/layout/label_work_record.h"
+#include "positions/filter/filter_chain.h"
+#include "positions/filter/map_border.h"
+#include "positions/line/line_dispatch.h"
+#include "positions/path/working_path_state.h"
+#include "positions/path/working_paths.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/cost/position_cost.h"
+#include "raster/cost/score_state.h"
+#include "raster/labels/label_raster.h"
+#include "support/scoped_restore.h"
+#include "text/fitting/fit_scale.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/label_dimensions.h"
+
+namespace pondra {
+namespace {
+
+constexpr double c_wholePercent = 100.0;
+
+/// The offsets that are tried lie at least this many text heights apart.
+constexpr double c_offsetStepInTextHeights = 0.5;
+
+/// What the selectors are told outside the passes of the optimisation.
+constexpr int c_noPass = 0;
+constexpr int c_firstPass = 1;
+
+// What the attempts share.
+
+void Revive(Eng& eng, int ilab, int iftr) {
+  if (!IsFeatureActive(eng, iftr)) SetFeatureDelCode(eng, iftr, EDelLabReason::Active);
+  UndeleteLabel(eng, ilab);
+}
+
+void ReturnToFullSize(Eng& eng, int ilab) {
+  eng.fitScale().m_widthPercent = eng.fitScale().m_heightPercent = c_wholePercent;
+  MeasureLabel(eng, ilab);
+  StartCompressionAndReduction(eng);
+}
+
+bool Shrink(Eng& eng, int ilab) {
+  return StepCompressionOrReduction(eng, ilab, ShrinkAction::StepAndDecompress, ShrinkMode::CompressionThenReduction);
+}
+
+void DropPositions(Eng& eng, int ilab) {
+  LabelObject(eng, ilab).ClearTrialPositions();
+  ResetLabelPlacementState(eng, ilab);
+}
+
+bool HasValidPosition(const Eng& eng, int ilab) {
+  return LabelPositionCount(eng, ilab) > 0 && TopRankPositionCount(eng, ilab) > 0;
+}
+
+int32_t OverlapAtChosenPosition(Eng& eng, int ilab) {
+  return RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), {.mode = ScoreMode::Labels}).labelSum;
+}
+
+/// Writes the label into the label raster at its chosen position, or else deletes it with `code`.
+void Conclude(Eng& eng, int ilab, bool placed, EDelLabReason code) {
+  StopSpanRecording(eng);
+  if (placed) {
+    Lab_AddToRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
+  } else {
+    DeleteLabelChain(eng, ilab, code);
+  }
+  ReturnToFullSize(eng, ilab);
+}
+
+/// The least overlap with other labels that a search has met: 0 when it has found a free position, and nothing when it
+/// has found no valid one.
+using LeastOverlap = std::optional<int32_t>;
+
+bool IsImprovedBy(const LeastOverlap& least, const LeastOverlap& overlap) {
+  return overlap && (!least || overlap < least);
+}
+
+/// Whether a choice starts from the number of the position that was chosen at the size before.
+enum class StartPosition : bool { None, Carried };
+
+/// Has `generate` make the label's positions at one size after another, until the best of them is free.
+LeastOverlap ShrinkUntilFree(Eng& eng, int ilab, void (*generate)(Eng&, int), StartPosition start) {
+  ReturnToFullSize(eng, ilab);
+  LeastOverlap least;
+  int current = 0;
+  do {
+    LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
+    DropPositions(eng, ilab);
+    generate(eng, ilab);
+    FilterLabelTrialPositions(eng, ilab);
+    if (!HasValidPosition(eng, ilab)) continue;
+
+    eng.localAreaGrid().g_areaGenMode = 0;
+    if (start == StartPosition::None || current > LabelPositionCount(eng, ilab)) current = 0;
+    current = MoveLabelToBestPosition(eng, ilab, StopMode::AtFirstRank, c_worstValidRank, c_noPass, current);
+    if (const int32_t overlap = OverlapAtChosenPosition(eng, ilab); IsImprovedBy(least, overlap)) least = overlap;
+  } while (least != 0 && Shrink(eng, ilab));
+  return least;
+}
+
+// Round an area.
+
+void GenerateAroundArea(Eng& eng, int ilab) {
+  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab));
+  RecordLabelHasPositions(eng, ilab);
+  ScoreAreaPointPositions(eng, ilab);
+}
+
+/// In percent of the label's offset range.
+double OffsetStep(const Eng& eng, int ilab) {
+  const double range = Lab_Properties(eng, ilab)->offset.offsetRange;
+  if (range == 0.0) return c_wholePercent;
+  const Font& font = *Lab_Font(eng, ilab);
+  const double step = font.GetSize() / range * font.heightRatio() * c_wholePercent * c_offsetStepInTextHeights;
+  return std::max(eng.quality().rqlt_rgn, step);
+}
+
+LeastOverlap TryOffset(Eng& eng, int ilab, double percent) {
+  eng.generation().m_positionPercent = percent;
+  return ShrinkUntilFree(eng, ilab, GenerateAroundArea, StartPosition::None);
+}
+
+/// When no offset is free, ends with the one that came nearest: that is where the host shows the unplaced label.
+LeastOverlap SweepOffsets(Eng& eng, int ilab) {
+  const double step = OffsetStep(eng, ilab);
+  LeastOverlap least;
+  double bestPercent = 0.0;
+  for (double percent = 0.0; percent <= c_wholePercent; percent += step) {
+    const LeastOverlap overlap = TryOffset(eng, ilab, percent);
+    if (overlap == 0) return overlap;
+    if (IsImprovedBy(least, overlap)) {
+      least = overlap;
+      bestPercent = percent;
+    }
+  }
+  return TryOffset(eng, ilab, bestPercent);
+}
+
+bool FindRoomAroundArea(Eng& eng, int ilab) {
+  GenerationState& generation = eng.generation();
+  const ScopedRestore mode(generation.m_regenerationMode);
+  const ScopedDoubleRestore percent(generation.m_positionPercent);
+  const ScopedRestore leaderWeight(eng.scoreState().m_calloutOverlapWeight);
+  generation.m_regenerationMode = RegenerationMode::Stepped;
+
+  if (const LeastOverlap overlap = SweepOffsets(eng, ilab); !overlap || overlap == 0) return overlap == 0;
+  eng.scoreState().m_calloutOverlapWeight = 0;
+  return SweepOffsets(eng, ilab) == 0;
+}
+
+// Across a line.
+
+/// Returns whether there is a line to lay the label on.
+bool ExtractLine(Eng& eng, int ilab) {
+  ExtractFeatureSubPath(eng, ilab, SubPathForm::ForReading);
+  return WorkingPathPointCount(eng, c_basePathSlot) >= 2;
+}
+
+void GenerateAcrossLine(Eng& eng, int ilab) {
+  if (!ExtractLine(eng, ilab)) return;
+  bool recorded = false;
+  GenerateLineMethod1Positions(eng, ilab, OutlineCase::CharacterBoxes, HorizontalLineMethod::OnLine, recorded);
+  for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) position->geomRank = 0;
+}
+
+// Anywhere near the feature.
+
+/// 0 when no position has a valid rank.
+int SelectRegeneratedPosition(Eng& eng, int ilab) {
+  constexpr StopMode stop = StopMode::AtFirstRank;
+  constexpr int rank = c_worstValidRank;
+  const bool twoScores = eng.quality().igop_lvl != 0;
+  const PlacementKind kind = LabelFeatureKind(eng, ilab);
+  if (kind == PlacementKind::Point) {
+    return twoScores ? SelectBestPointPositionByTwoScores(eng, stop, c_firstPass, ilab, rank, 0)
+                     : SelectBestPointPosition(eng, c_firstPass, ilab, rank, 0);
+  }
+  if (IsLineKind(kind)) {
+    return twoScores ? SelectBestLinePositionByTwoScores(eng, stop, ilab, rank, 0)
+                     : SelectBestLinePosition(eng, ilab, rank, 0);
+  }
+  return twoScores ? SelectBestAreaPositionByTwoScores(eng, stop, ilab, rank, 0).best
+                   : SelectBestAreaPosition(eng, ilab, rank, 0);
+}
+
+/// Returns whether a position was found, and chosen.
+bool RegenerateAtLevel(Eng& eng, int ilab, ReevaluationLevel level) {
+  SetLabelFlagBit7(eng, ilab);
+  ReevaluateLabelPositions(eng, ilab, level);
+  if (LabelPositionCount(eng, ilab) > 0) RejectPositionsOutsideMap(eng, ilab);
+  if (!HasValidPosition(eng, ilab)) return false;
+  ChangeChosenPosition(eng, ilab, std::max(SelectRegeneratedPosition(eng, ilab), 1));
+  return true;
+}
+
+/// Asks less and less of a position until there is one, free or not. Returns whether that came about.
+bool RegenerateUntilPositioned(Eng& eng, int ilab) {
+  LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
+  ReevaluationLevel level = ReevaluationLevel::InsideMap;
+  while (true) {
+    const bool positioned = RegenerateAtLevel(eng, ilab, level);
+    if (positioned && (OverlapAtChosenPosition(eng, ilab) == 0 || !Shrink(eng, ilab))) return true;
+    if (Shrink(eng, ilab)) {
+      LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
+    } else if (level == ReevaluationLevel::Untested && !positioned) {
+      return false;
+    } else {
+      level = level == ReevaluationLevel::InsideMap ? ReevaluationLevel::MeetsMap : ReevaluationLevel::Untested;
+    }
+  }
+}
+
+}  // namespace
+
+void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code) {
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  Revive(eng, ilab, iftr);
+  const FeatureRasterOutGuard featureOut(eng, iftr, FeatureRasterMode::Erase);
+  Conclude(eng, ilab, FindRoomAroundArea(eng, ilab), code);
+}
+
+void RetryDeletedLineLabel(Eng& eng, int ilab, EDelLabReason code, int iftr) {
+  Revive(eng, ilab, iftr);
+  const FeatureRasterOutGuard featureOut(eng, iftr, FeatureRasterMode::EraseInFull);
+  Conclude(eng, ilab, ShrinkUntilFree(eng, ilab, GenerateAcrossLine, StartPosition::Carried) == 0, code);
+}
+
+void RetryDeletedLabelByRegeneration(Eng& eng, int ilab) {
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  if (IsLineKind(FeatureKind(eng, iftr)) && !ExtractLine(eng, ilab)) return;
+  const bool isStreet = FeatureKind(eng, iftr) == PlacementKind::Street;
+  const EDelLabReason labelCode = Lab_DelCode(eng, ilab);
+  const EDelLabReason featureCode = FeatureDelCode(eng, iftr);
+  const bool featureWasActive = IsFeatureActive(eng, iftr);
+
+  if (featureWasActive) DerasteriseFeature(eng, FeatureRasterMode::Erase, iftr, EraseRecord::None);
+  Revive(eng, ilab, iftr);
+  if (isStreet) SetFeatureKind(eng, iftr, PlacementKind::Line);
+  ReturnToFullSize(eng, ilab);
+  while (Shrink(eng, ilab)) continue;
+
+  const bool placed = RegenerateUntilPositioned(eng, ilab);
+  if (!placed) DropPositions(eng, ilab);
+  Conclude(eng, ilab, placed, labelCode);
+
+  // A street is drawn as one, but its label keeps the layout of a line's.
+  if (isStreet) SetFeatureKind(eng, iftr, PlacementKind::Street);
+  if (placed || featureWasActive) {
+    RasteriseFeature(eng, iftr, FeatureRasterMode::Add);
+  } else {
+    SetFeatureDelCode(eng, iftr, featureCode);
+  }
+  if (isStreet && placed) SetFeatureKind(eng, iftr, PlacementKind::Line);
+}
+
+}  // namespace pondra

@@ -1,0 +1,115 @@
+#include "placement/measures/label_distances.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/shape_distances.h"
+#include "positions/common/layout/label_geometry.h"
+#include "support/layout_fixture.h"
+
+namespace pondra {
+namespace {
+
+using std::numbers::sqrt2;
+constexpr double c_tolerance = 1e-6;
+
+struct Probe {
+  Point2D point;
+  double distance;
+};
+
+TEST(ShapeDistances, BoxesAndQuadsAgreeAtAnyAngle) {
+  const Quad box = QuadFromEnvelope({0, 0, 10, 4});
+  const Quad turned = RotatedQuad(box, {}, 0.6, 0.8);
+  const Quad clockwise{{box[0], box[3], box[2], box[1]}};
+  for (const auto& [point, distance] :
+       {Probe{{5, 7}, 3}, {{-2, 1}, 2}, {{13, -4}, 5}, {{5, 1.5}, -1.5}, {{9.5, 2}, -0.5}}) {
+    const Point2D turnedPoint{0.6 * point.x - 0.8 * point.y, 0.8 * point.x + 0.6 * point.y};
+    EXPECT_NEAR(DistanceToAxisBox(point, box[2], box[0], InsideValue::Depth), distance, c_tolerance);
+    EXPECT_NEAR(DistanceToQuad(point, clockwise, InsideValue::Depth), distance, c_tolerance);
+    EXPECT_NEAR(DistanceToQuad(turnedPoint, turned, InsideValue::Depth), distance, c_tolerance);
+    EXPECT_NEAR(DistanceToQuad(point, box, InsideValue::MinusOne), distance < 0 ? -1 : distance, c_tolerance);
+  }
+}
+
+TEST(ShapeDistances, ShapesWithoutAreaAreMeasuredByTheirCorners) {
+  EXPECT_EQ(DistanceToAxisBox({4, 3}, {0, 0}, {10, 0}, InsideValue::Depth), 5);
+  EXPECT_EQ(DistanceToQuad({4, 3}, {{{{0, 0}, {0, 0}, {10, 10}, {0, 10}}}}, InsideValue::Depth), 5);
+}
+
+TEST(ShapeDistances, PointedEndsAreMeasuredAlikeInEveryDirection) {
+  const std::vector<Probe> ofLeftWedge = {{{2, 1}, 2},  {{3, 8}, 5},       {{-3, -8}, 5},
+                                          {{-4, 1}, 5}, {{-0.5, 0}, -0.5}, {{-2, 1}, -1 / sqrt2}};
+  const std::pair<TipDirection, Point2D (*)(Point2D)> directions[] = {
+      {TipDirection::Left, [](Point2D point) { return point; }},
+      {TipDirection::Right,
+       [](Point2D point) {
+         return Point2D{-point.x, point.y};
+       }},
+      {TipDirection::Down,
+       [](Point2D point) {
+         return Point2D{point.y, point.x};
+       }},
+      {TipDirection::Up,
+       [](Point2D point) {
+         return Point2D{point.y, -point.x};
+       }},
+  };
+  for (const auto& [direction, turn] : directions) {
+    const Wedge wedge{turn({0, -4}), turn({0, 4}), turn({-4, 0})};
+    for (const auto& [point, distance] : ofLeftWedge) {
+      EXPECT_NEAR(DistanceToLeader(turn(point), wedge, direction), distance, c_tolerance);
+      if (distance > 0) continue;
+      EXPECT_NEAR(DistanceToRotatedLeader(turn(point), wedge, InsideValue::Depth), distance, c_tolerance);
+    }
+    EXPECT_NEAR(DistanceToRotatedLeader(turn({3, 0}), wedge, InsideValue::Depth), 5, c_tolerance);
+  }
+  EXPECT_NEAR(DistanceToCalloutCorners({2, 1}, {-4, 0}, {0, -4}, {4, 0}), -1 / sqrt2, c_tolerance);
+  EXPECT_NEAR(DistanceToCalloutCorners({-7, 4}, {-4, 0}, {0, -4}, {4, 0}), 5, c_tolerance);
+}
+
+class LabelDistances : public LayoutFixture {
+ protected:
+  double DistanceTo(int ipos, Point2D point, double cutoff = 0.0) {
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    eng.distanceCutoffs().m_distCutoff = cutoff;
+    return LabelPartsDistanceToPoint(eng, c_label, ipos, point);
+  }
+};
+
+TEST_F(LabelDistances, FollowTheTextAtItsAngle) {
+  MeasurePointLabel(u"Oslo");
+  const int level = AddPosition();
+  const int upright = AddPosition(c_centre, 90.0f);
+  EXPECT_NEAR(DistanceTo(level, {120, 100}), 8, c_tolerance);
+  EXPECT_NEAR(DistanceTo(upright, {100, 120}), 8, c_tolerance);
+  EXPECT_EQ(DistanceTo(level, {110, 100}), -1);
+  EXPECT_NEAR(DistanceTo(upright, {100, 110}, -100), -2, c_tolerance);
+}
+
+TEST_F(LabelDistances, ReachIntoTheGapBesideAShortLine) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  // The lower line spans 94 to 106, and the upper one is about 9 above this point.
+  EXPECT_NEAR(DistanceTo(stacked, {109, 92}), 3, c_tolerance);
+}
+
+TEST_F(LabelDistances, TellWhetherAnEndOfTheLineIsCovered) {
+  map.AddLine({{60, 100}, {140, 100}}, u"Oslo");
+  Measure();
+  const int middle = AddPosition();
+  const int overEnd = AddPosition({130, 100});
+  const auto toEnds = [&](int ipos, EndDistanceMode mode) {
+    return LabelDistanceToFeatureEnds(eng, c_label, ipos, mode, 1, PositionShape::ToBeLaidOut);
+  };
+  EXPECT_EQ(toEnds(middle, EndDistanceMode::Covering), c_unmeasuredDistance);
+  EXPECT_NEAR(toEnds(middle, EndDistanceMode::Exact), 28, c_tolerance);
+  EXPECT_EQ(toEnds(overEnd, EndDistanceMode::Covering), -1);
+  EXPECT_NEAR(toEnds(overEnd, EndDistanceMode::Exact), -2, c_tolerance);
+}
+
+}  // namespace
+}  // namespace pondra
