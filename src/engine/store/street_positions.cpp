@@ -83,7 +83,7 @@ bool HasEquivalentStreetPosition(const Eng& eng, int ilab, int first, int last) 
 }
 
 bool PartsSeparatedEnough(Eng& eng, int ilab, int ipos) {
-  const double separation = GetPartSeparation(eng, ilab, ipos).value_or(0.0);
+  const double separation = GetPartSeparation(eng, ilab, ipos);
   return AtLeastWithin(separation, GetWordSpaceWidth(eng, ilab, ipos), c_hundredthTolerance);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/line/words/word_widths.h"
 #include "support/numeric.h"
 
 namespace pondra {
@@ -26,13 +27,10 @@ struct PieceEntries {
   size_t withoutSpaces;
 };
 
-constexpr PieceEntries c_wholeText = {2, 1};
+constexpr PieceEntries c_wholeText = {TotalWidthEntry(WordSpaces::With), TotalWidthEntry(WordSpaces::Without)};
 
-/// For the words `first` to `last`, at most four: a word has entry 10 + its number, and the runs of two, three and four
-/// words have twenty entries each.
-constexpr PieceEntries Words(size_t first, size_t last) {
-  const size_t runs = 20 * (last - first);
-  return {runs + 10 + first, std::max<size_t>(runs, 10) + first};
+constexpr PieceEntries Words(int first, int last) {
+  return {WordRunEntry(first, last, WordSpaces::With), WordRunEntry(first, last, WordSpaces::Without)};
 }
 
 /// One way of cutting a street label.

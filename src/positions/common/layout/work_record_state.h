@@ -84,7 +84,9 @@ struct LabelWorkRecord {
 
   bool g_holdWordMeasure = false;      ///< A street's words are being adjusted: its text is measured once only.
   int32_t g_heldWordMeasureCount = 0;  ///< The measurements asked for since that hold began.
-  double m_meanCharWidth = 0.0;        ///< Left by `MeanCharacterWidth`.
+  double g_wordMeasureScaleX = 1.0;    ///< The size of the position whose words were measured last, which a hold keeps.
+  double g_wordMeasureScaleY = 1.0;
+  double m_meanCharWidth = 0.0;  ///< Left by `MeanCharacterWidth`.
 };
 
 }  // namespace pondra
