@@ -64,7 +64,7 @@ class ParallelBuilder {
       Append(to + offset, to);
     } else {
       if (!PointsCoincide(from + offset, m_parallel.line.Last())) TurnCorner(from, to, offset);
-      ExtendTo(to + offset, to);
+      ExtendTo(to + offset, to, from);
     }
     m_previousOffset = offset;
   }
@@ -82,15 +82,16 @@ class ParallelBuilder {
     const bool onOuterSide = Cross(offset, m_previousOffset) * Sign(m_distance) >= 0.0;
     if (onOuterSide) {
       const Point2D outwards = offset == -m_previousOffset ? corner - next : m_previousOffset + offset;
-      ExtendTo(corner + ScaleVectorToLength(outwards, std::abs(m_distance)), corner);
+      ExtendTo(corner + ScaleVectorToLength(outwards, std::abs(m_distance)), corner, corner);
     }
-    ExtendTo(corner + offset, corner);
+    ExtendTo(corner + offset, corner, corner);
   }
 
-  void ExtendTo(Point2D point, Point2D origin) {
+  /// A crossing on the way stands for `corner`, the start of the source segment in hand.
+  void ExtendTo(Point2D point, Point2D origin, Point2D corner) {
     const Segment step{m_parallel.line.Last(), point};
     if (!SegmentMissesEnvelope(step.start, step.end, m_extent)) {
-      CutOffsetLoops(step, origin);
+      CutOffsetLoops(step, corner);
       RemoveSpikeBefore(point);
     }
     Append(point, origin);

@@ -41,9 +41,9 @@ TEST(OffsetPolyline, TellsWhereEachPointCameFrom) {
   Polyline origins(3, {7, 7});
   EXPECT_EQ(OffsetPolyline(corner, -2, origins).Size(), 5);
   EXPECT_EQ(origins.points(), (Points{{0, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 10}}));
-  // The crossing takes its origin from the end of the segment that made it.
+  // The crossing stands for the corner that it cuts off.
   EXPECT_EQ(OffsetPolyline(corner, 2, origins).Size(), 3);
-  EXPECT_EQ(origins.points(), (Points{{0, 0}, {10, 10}, {10, 10}}));
+  EXPECT_EQ(origins.points(), corner.points());
 }
 
 TEST(OffsetPolyline, DropsTheTipOfASpike) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/store/position_accessors.h"
+#include "model/features/feature.h"
 #include "positions/common/layout/corner_state.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
@@ -22,6 +23,11 @@ class LayoutFixture : public testing::Test {
   void MeasurePointLabel(std::u16string_view text) {
     map.AddPoint({50, 50}, text);
     Measure();
+  }
+
+  /// Gives the label's feature exactly these vertices. Loading may have turned a line round.
+  void SetLabelGeometry(const TestMap::Points& points) {
+    LabelObject(eng, c_label).GetFeature()->SetGeometry(PathThrough(points));
   }
 
   /// Appends a position of one line and returns its number.

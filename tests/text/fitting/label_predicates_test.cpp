@@ -108,6 +108,8 @@ TEST_F(LabelPredicates, AnAnchoredEndPutsTheMiddleHalfALabelAway) {
   map.AddLine({{10, 100}, {200, 100}}, u"East");
   map.AddLine({{200, 150}, {10, 150}}, u"West");
   Measure();
+  // Loading has turned the line round.
+  LabelObject(eng, map.LabelNumber(u"West")).GetFeature()->SetGeometry(PathThrough({{200, 150}, {10, 150}}));
 
   const std::tuple<LabelAnchorPart, LinePositionMode, double> cases[] = {
       {LabelAnchorPart::NearEnd, LinePositionMode::AfterStart, 12},

@@ -1,0 +1,101 @@
+#include "positions/path/path_points.h"
+
+#include "positions/common/layout/layout_check_guard.h"
+#include "positions/path/working_paths.h"
+#include "support/layout_fixture.h"
+
+namespace pondra {
+namespace {
+
+class PathPoints : public LayoutFixture {
+ protected:
+  const Polyline& SetPath(TestMap::Points points) {
+    return eng.workingPaths().slots[c_basePathSlot] = Polyline(std::move(points));
+  }
+  bool Failed() const { return eng.layout().g_geometryFailed; }
+
+  const PathPlace& start = eng.chordCursor().g_chordStart;
+  const PathPlace& end = eng.chordCursor().g_chordEnd;
+};
+
+TEST_F(PathPoints, APlaceLiesOnThePathOrOnItsContinuation) {
+  const Polyline& path = SetPath({{0, 0}, {60, 0}, {60, 40}});
+  const LayoutCheckGuard check(eng);
+  struct Case {
+    AlongPath place;
+    Point2D point;
+    int segment;
+    double excess;
+    bool fails;
+  };
+  // The order makes the search step back as well as on.
+  for (const Case& test : std::initializer_list<Case>{{{80}, {60, 20}, 2, 0, false},
+                                                      {{50}, {50, 0}, 1, 0, false},
+                                                      {{50, 9.995}, {60, -0.005}, 2, 0, false},
+                                                      {{100.05}, {60, 40}, 2, 0, false},
+                                                      {{101}, {60, 41}, 2, 0.9, false},
+                                                      {{102}, {60, 42}, 2, 1.9, true},
+                                                      {{-0.05}, {0, 0}, 1, 0, false},
+                                                      {{-2}, {-2, 0}, 1, -1.9, true}}) {
+    SCOPED_TRACE(test.place.percent);
+    EXPECT_NEAR(PointAtPathPercent(eng, path, test.place, 1.0), test.excess, 1e-9);
+    EXPECT_THAT(start.point, IsAt(test.point));
+    EXPECT_EQ(start.segment, test.segment);
+    EXPECT_EQ(Failed(), test.fails);
+  }
+
+  eng.chordCursor().searchHint = 17;
+  PointAtPathPercent(eng, path, {10});
+  EXPECT_THAT(start.point, IsAt({10, 0}));
+}
+
+TEST_F(PathPoints, AChordEndsAtItsLengthAsTheCrowFlies) {
+  const Polyline& path = SetPath({{0, 0}, {60, 0}, {60, 40}});
+  const LayoutCheckGuard check(eng);
+  struct Case {
+    double percent, chord;
+    Point2D point;
+    double excess;
+    bool fails;
+  };
+  for (const Case& test : std::initializer_list<Case>{{2, 5, {7, 0}, 0, false},
+                                                      {30, 5, {35, 0}, 0, false},
+                                                      {57, 5, {60, 4}, 0, false},
+                                                      {64, -5, {57, 0}, 0, false},
+                                                      {98, 5, {60, 43}, 3, false},
+                                                      {99, 5, {60, 44}, 4, true},
+                                                      {101, 5, {60, 46}, 6, true},
+                                                      {1, -5, {-4, 0}, -4, true},
+                                                      {30, 0, {30, 0}, 0, true}}) {
+    SCOPED_TRACE(test.percent);
+    PointAtPathPercent(eng, path, {test.percent}, 3.0);
+    EXPECT_NEAR(NextPointAtChordDistance(eng, c_basePathSlot, {test.percent}, test.chord, 3.0), test.excess, 1e-9);
+    EXPECT_THAT(end.point, IsAt(test.point));
+    EXPECT_NEAR(end.distance, test.percent + test.chord, 1e-9);
+    EXPECT_EQ(Failed(), test.fails);
+  }
+}
+
+TEST_F(PathPoints, OnlyAPathThatCannotBeFollowedFailsWithoutTheCheck) {
+  SetPath({{0, 0}, {100, 0}});
+  PlaceChordOnPath(eng, c_basePathSlot, {150}, 5);
+  EXPECT_FALSE(Failed());
+
+  for (const TestMap::Points& points : {TestMap::Points{}, {{5, 5}}, {{0, 0}, {9, 0}, {9, 0}}}) {
+    SetPath(points);
+    PlaceChordOnPath(eng, c_basePathSlot, {150}, 5);
+    EXPECT_TRUE(Failed()) << points.size();
+  }
+}
+
+TEST(CircleAndSegment, MeetAtTheCrossingOnOrNearestToTheSegment) {
+  constexpr Point2D c_centre{10, 10};
+  EXPECT_THAT(IntersectCircleSegment(c_centre, 5, {{10, 13}, {20, 13}}), IsAt({14, 13}));
+  EXPECT_THAT(IntersectCircleSegment(c_centre, 5, {{13, 10}, {13, 0}}), IsAt({13, 6}));
+  EXPECT_THAT(IntersectCircleSegment(c_centre, 5, {{0, 15}, {20, 15}}), IsAt({10, 15}));
+  EXPECT_THAT(IntersectCircleSegment(c_centre, 5, {{11, 13}, {12, 13}}), IsAt({14, 13}));
+  EXPECT_THAT(IntersectCircleSegment(c_centre, 5, {{0, 16}, {20, 16}}), IsAt({20, 16}));
+}
+
+}  // namespace
+}  // namespace pondra

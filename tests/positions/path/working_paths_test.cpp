@@ -1,0 +1,119 @@
+#include "positions/path/working_paths.h"
+
+#include "model/api/callbacks.h"
+#include "placement/label_pairs.h"
+#include "support/layout_fixture.h"
+
+namespace pondra {
+namespace {
+
+class WorkingPathsTest : public LayoutFixture {
+ protected:
+  const TestMap::Points& Slot(int slot) const { return WorkingPath(eng, slot).points(); }
+};
+
+TEST_F(WorkingPathsTest, APairedLabelGetsItsStretchWhichWrapsOnRingsOnly) {
+  map.AddLine({{10, 10}, {90, 10}}, u"A");
+  map.AddLine({{10, 50}, {90, 50}}, u"B");
+  Measure();
+  SetPairedLabelFirst(eng, 1);
+  SetPairedLabelLast(eng, 2);
+
+  const TestMap::Points ring{{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}};
+  struct Case {
+    TestMap::Points line;
+    LabelLinePositions stretch;
+    TestMap::Points expected;
+  };
+  for (const Case& test : std::initializer_list<Case>{{ring, {4, 2, 0.5, 0.25}, {{0, 4}, {0, 0}, {8, 0}, {8, 2}}},
+                                                      {ring, {2, 2}, {{8, 0}}},
+                                                      {{{0, 0}, {8, 0}}, {1, 2, 0.5}, {{4, 0}, {8, 0}}},
+                                                      {{{0, 0}, {8, 0}}, {2, 1}, {}},
+                                                      {{{3, 3}}, {1, 1}, {{3, 3}}}}) {
+    SetLabelGeometry(test.line);
+    const auto [startVertex, endVertex, startFraction, endFraction] = test.stretch;
+    SetLabelLinePositions(eng, c_label, startVertex, endVertex, startFraction, endFraction);
+    ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+    EXPECT_THAT(Slot(1), AreAt(test.expected));
+  }
+}
+
+TEST_F(WorkingPathsTest, AStreetIsTurnedSimplifiedAndCutAtItsJunctions) {
+  map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
+  Measure();
+  SetLabelGeometry({{300, 100}, {200, 101}, {100, 100}});
+  LabelDim(eng, c_label, DimX::StartJunction) = 10;
+  LabelDim(eng, c_label, DimX::EndJunction) = 20;
+
+  ExtractFeatureSubPath(eng, c_label, SubPathForm::AsDigitised);
+  EXPECT_THAT(Slot(1), AreAt({{300, 100}, {200, 101}, {100, 100}}));
+  ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+  EXPECT_THAT(Slot(0), AreAt({{100, 100}, {300, 100}}));
+  EXPECT_THAT(Slot(1), AreAt({{110, 100}, {280, 100}}));
+  EXPECT_THAT(Slot(2), AreAt({{280, 100}, {110, 100}}));
+  EXPECT_TRUE(IsWorkingPathReversed(eng, c_label));
+
+  SetLabelGeometry({{90, 50}, {50, 10}, {10, 50}, {50, 90}, {90, 50}});
+  ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+  EXPECT_THAT(Slot(1), AreAt({{10, 50}, {50, 90}, {90, 50}, {50, 10}, {10, 50}}));
+
+  SetLabelGeometry({});
+  ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+  EXPECT_THAT(Slot(1), testing::IsEmpty());
+}
+
+TEST_F(WorkingPathsTest, TheLengthTableTellsWhatAParallelHasGained) {
+  MeasurePointLabel(u"Oslo");
+  const OffsetLengthRow& row = eng.workingPaths().OffsetLengthTable[2];
+  eng.workingPaths().slots[1] = Polyline({{0, 0}, {100, 0}, {100, 100}});
+  OffsetWorkingPath(eng, 3, 1, c_label, 10.0, 2);
+  EXPECT_THAT(Slot(3), AreAt({{0, 10}, {90, 10}, {90, 100}}));
+  EXPECT_EQ(row[0], 0.0);
+  EXPECT_NEAR(row[250], -5.0, 0.05);
+  EXPECT_NEAR(row[750], -15.0, 0.05);
+  EXPECT_NEAR(row[1000], -20.0, 1e-9);
+
+  eng.workingPaths().slots[1] = Polyline({{5, 5}, {5, 5}});
+  OffsetWorkingPath(eng, 3, 1, c_label, 10.0, 2);
+  EXPECT_THAT(Slot(3), testing::IsEmpty());
+  EXPECT_THAT(row, testing::Each(0.0));
+}
+
+TEST_F(WorkingPathsTest, AStreetKeepsItsPathsUntilThePositionNeedsOthers) {
+  map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
+  Measure();
+  const int ipos = AddPosition();
+  Position(ipos).layout.Edit().off = 5.0f;
+  SetWorkingLabelPosition(eng, c_label, ipos);
+
+  Position(ipos).layout.Edit().off = -5.0f;
+  EXPECT_FALSE(IsWorkingPositionChanged(eng, c_label, ipos, {}));
+  EXPECT_TRUE(IsWorkingPositionChanged(eng, c_label, ipos, {3.0, 0.0, OverrunMode::Start}));
+  ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+  EXPECT_TRUE(IsWorkingPositionChanged(eng, c_label, ipos, {}));
+}
+
+class LevelGraticule : public PondraEngine::GraticuleCalculator {
+  Point2D GetGraticuleDirection(Point2D) override { return {1, 0}; }
+  void GetGraticuleLine(Point2D point, double length, int32_t halfCount, Polyline& line) override {
+    for (int step = -halfCount; step <= halfCount; ++step) line.Append({point.x + step * length, point.y});
+  }
+};
+
+TEST_F(WorkingPathsTest, TheGraticuleUnderASpreadAreaLabelEndsWithTheArea) {
+  eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+  map.areaClass()->SetStretchCharSpacing(true);
+  map.AddArea({{50, 50}, {200, 50}, {50, 200}}, u"Oslo");
+  Measure();
+
+  BuildPositionPath(eng, c_label, AddPosition());
+  EXPECT_THAT(Slot(1).front(), IsAt({52, 100}));
+  EXPECT_THAT(Slot(1).back(), IsAt({148, 100}));
+  BuildPositionPath(eng, c_label, AddPosition({300, 300}));
+  EXPECT_THAT(Slot(1).back(), IsAt({390, 300}));
+  BuildPositionPath(eng, c_label, AddPosition({51, 197}));
+  EXPECT_THAT(Slot(1), AreAt({{49, 197}, {53, 197}}));
+}
+
+}  // namespace
+}  // namespace pondra
