@@ -1,0 +1,107 @@
+#include "positions/filter/feature_contact.h"
+
+#include "model/features/feature_tables.h"
+#include "model/features/point_symbol_outline.h"
+#include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/filter/filter_scratch.h"
+#include "positions/filter/own_area.h"
+#include "support/layout_fixture.h"
+
+namespace pondra {
+namespace {
+
+using PondraEngine::PointShape;
+
+class Contact : public LayoutFixture {
+ protected:
+  void SetCells(const std::vector<Envelope>& cells) {
+    eng.filterScratch().g_edgeSamples = 4;
+    eng.corners().Clear();
+    for (const Envelope& cell : cells) {
+      for (const Point2D corner : QuadFromEnvelope(cell).corners) eng.corners().Append(corner);
+    }
+    SetSearchBoxFromCorners(eng);
+  }
+};
+
+TEST_F(Contact, ALineIsTestedAgainstEachCell) {
+  map.AddLine({{100, 50}, {100, 150}}, u"Road");
+  map.AddArea(RingOf({200, 50, 300, 150}), u"Lake");
+  Measure();
+  const int road = LabelFeatureIndex(eng, map.LabelNumber(u"Road"));
+  const int lake = LabelFeatureIndex(eng, map.LabelNumber(u"Lake"));
+
+  SetCells({{60, 95, 70, 105}, {95, 95, 105, 105}, {130, 95, 140, 105}});
+  EXPECT_TRUE(LabelTouchesLineFeature(eng, road));
+  SetCells({{60, 95, 90, 105}, {110, 95, 140, 105}});
+  EXPECT_FALSE(LabelTouchesLineFeature(eng, road)) << "it passes between two words";
+  SetCells({{90, 155, 110, 165}});
+  EXPECT_FALSE(LabelTouchesLineFeature(eng, road)) << "it ends short of the label";
+
+  EXPECT_TRUE(BoxTouchesLineFeature(eng, {190, 90, 210, 110}, lake)) << "an outline without width";
+  EXPECT_FALSE(BoxTouchesLineFeature(eng, {170, 90, 190, 110}, lake));
+}
+
+TEST_F(Contact, ASymbolIsTestedByItsShape) {
+  constexpr Point2D c_symbol{200, 200};
+  const PointShape shapes[] = {PointShape::Rectangle, PointShape::Circle, PointShape::Diamond, PointShape::Cross};
+  for (const PointShape shape : shapes)
+    map.AddPoint(c_symbol, u"Moss").SetSymbol(eng.CreatePointSymbol(shape, 90, 90, 0));
+  Measure();
+  eng.filterScratch().g_edgeSamples = 4;
+
+  ASSERT_EQ(FeatureCount(eng), std::ssize(shapes));
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    const SymbolPose symbol = BuildPointSymbolOutline(eng, 0, iftr);
+    SCOPED_TRACE(static_cast<int>(symbol.shape));
+    const auto touchesAt = [&](Point2D shift) {
+      const int ipos = AddPosition(c_symbol + shift);
+      BuildLabelGeometry(eng, c_label, OutlineCase::CharacterBoxes, ipos);
+      return LabelTouchesPointSymbol(eng, c_label, ipos, iftr, symbol);
+    };
+    EXPECT_TRUE(touchesAt({0, 0}));
+    EXPECT_TRUE(touchesAt({50, 0}));
+    EXPECT_FALSE(touchesAt({80, 0}));
+    EXPECT_EQ(touchesAt({54, 47}), symbol.shape == PointShape::Rectangle) << "in the corner";
+  }
+}
+
+TEST_F(Contact, ALabelLiesInsideOrOutsideItsOwnArea) {
+  const TestMap::Points lShape{{100, 100}, {300, 100}, {300, 200}, {200, 200}, {200, 300}, {100, 300}};
+  map.AddArea(lShape, u"Lake", {RingOf({120, 120, 160, 160})});
+  Measure();
+
+  const struct {
+    Envelope cell;
+    bool inside, outside, overlaps;
+  } cases[] = {{{210, 140, 250, 150}, true, false, true},  {{220, 240, 260, 250}, false, true, false},
+               {{180, 240, 240, 250}, false, false, true}, {{130, 130, 150, 140}, false, true, false},
+               {{400, 400, 440, 410}, false, true, false}, {{50, 50, 330, 330}, false, false, true}};
+  for (const auto& [cell, inside, outside, overlaps] : cases) {
+    SCOPED_TRACE(cell.xmin);
+    SetCells({cell});
+    EXPECT_EQ(IsLabelInsideOwnArea(eng, c_label), inside);
+    EXPECT_EQ(IsLabelOutsideOwnArea(eng, c_label), outside);
+    EXPECT_EQ(TestLabelOverlapsArea(eng, 1), overlaps);
+  }
+
+  const int ipos = AddPosition();
+  SetCells({{110, 110, 130, 130}});
+  EXPECT_TRUE(LabelCoversPolylineVertex(eng, c_label, ipos, FeatureObject(eng, 1).holes()));
+  SetCells({{110, 130, 130, 150}});
+  EXPECT_FALSE(LabelCoversPolylineVertex(eng, c_label, ipos, FeatureObject(eng, 1).holes()));
+}
+
+TEST_F(Contact, ASliverOfAnAreaIsSampledInBoundedTime) {
+  map.AddArea(RingOf({100, 100, 300, 110}), u"Canal");
+  Measure();
+  for (const double height : {1e-9, 0.0}) {
+    FeatureObject(eng, 1).SetGeometry(Path::FromPointVector(RingOf({100, 100, 300, 100 + height}), Closure::Closed));
+    SetCells({{150, 99.3, 190, 109}});
+    EXPECT_TRUE(IsLabelOutsideOwnArea(eng, c_label));
+  }
+}
+
+}  // namespace
+}  // namespace pondra
