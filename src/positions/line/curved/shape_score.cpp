@@ -43,9 +43,9 @@ double SquaredRunDeviation(const Eng& eng, int ilab, int ipos) {
     if (!slot.drawn) continue;
     if (!corners.HasCellAt(slot.cornerOffset)) break;
     const Segment base{corners.Corner(slot.cornerOffset + 1), corners.Corner(slot.cornerOffset + 2)};
-    const Point2D edge = base.q - base.p;
+    const Point2D edge = base.end - base.start;
     if (slot.wordStart == WordStart::None) {
-      sum += PointDistanceSquared(previous.q, base.p) + SquaredTurn(edge, previous.q - previous.p);
+      sum += PointDistanceSquared(previous.end, base.start) + SquaredTurn(edge, previous.end - previous.start);
     }
     sum += SquaredTilt(edge);
     previous = base;
