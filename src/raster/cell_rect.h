@@ -14,6 +14,11 @@ struct CellRange {
   bool Contains(int32_t cell) const { return cell >= first && cell <= last; }
   CellRange ClippedTo(CellRange limits) const { return {std::max(first, limits.first), std::min(last, limits.last)}; }
 
+  /// With each end moved into `limits`, which must not be empty: a range beyond them becomes their nearest cell.
+  CellRange ClampedTo(CellRange limits) const {
+    return {std::clamp(first, limits.first, limits.last), std::clamp(last, limits.first, limits.last)};
+  }
+
   friend bool operator==(const CellRange&, const CellRange&) = default;
 };
 

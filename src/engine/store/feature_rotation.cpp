@@ -11,7 +11,7 @@
 #include "geometry/angle.h"
 #include "model/features/prepared_areas.h"
 #include "positions/street/passes/word_ranges.h"
-#include "raster/area/local_area_grid.h"
+#include "raster/area/grid_snapshots.h"
 #include "support/numeric.h"
 #include "text/fitting/turned_area.h"
 

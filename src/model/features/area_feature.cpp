@@ -10,7 +10,7 @@
 #include "model/features/area/centre_line.h"
 #include "model/features/feature_tables.h"
 #include "model/style/area_placement_properties.h"
-#include "raster/area/local_area_grid.h"
+#include "raster/area/interior_point.h"
 #include "support/numeric.h"
 
 namespace pondra {

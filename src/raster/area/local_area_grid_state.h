@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "geometry/point.h"
 #include "raster/area/area_grid.h"
 #include "raster/cell_rect.h"
+#include "support/numeric.h"
 
 namespace pondra {
 
@@ -22,18 +24,67 @@ struct AreaCellCosts {
 using AreaCostTable = std::array<AreaCellCosts, 3>;
 inline constexpr AreaCostTable c_startAreaCosts{{{0, 0, 2, 1}, {0, 2, 4, 1}, {1, 1, 1, 1}}};
 
+/// The indices in that table of the modes for labels that keep inside their area, and that may overrun it.
+inline constexpr size_t c_insideCosts = 0;
+inline constexpr size_t c_overrunningCosts = 1;
+
+/// What the work grid holds while an area is drawn and peeled.
+inline constexpr int32_t c_areaCell = 1;
+inline constexpr int32_t c_tracedCell = 2;  ///< In the layer that comes off next.
+
+/// What is left of the area while its layers are peeled off.
+struct AreaPeeling {
+  std::array<CellRange, AreaGrid::c_maxCells + 1> rowSpans;  ///< By row: columns that hold all its cells.
+  bool allRowsConvex = true;  ///< Every row is one unbroken run, so that one contour goes round it all.
+  CellRange searchRows;       ///< Where the next trace looks for its contours.
+};
+
+/// A local grid as it was built, kept so that it need not be built again.
+struct SavedAreaGrid {
+  CellRect window;
+  AreaGrid work;
+  AreaGrid layers;
+  AreaGrid centreDistance;
+  Point2D centre;
+  GridCell seedCell;
+  AreaCellCosts overrunningCosts = c_startAreaCosts[c_overrunningCosts];
+};
+
 /// A small raster of the one area that is being labelled.
 struct LocalAreaGrid {
-  CellRect window;
+  /// The column or row of a coordinate, which may lie outside the window. The quotient is truncated, so whatever is
+  /// less than a cell before the origin still belongs to the first.
+  int32_t ColumnOf(double x) const { return SaturatingAdd(TruncateToInt((x - origin.x) / cellWidth), 1); }
+  int32_t RowOf(double y) const { return SaturatingAdd(TruncateToInt((y - origin.y) / cellHeight), 1); }
+  GridCell CellOf(Point2D point) const { return {ColumnOf(point.x), RowOf(point.y)}; }
+
+  double ColumnCentreX(int32_t column) const { return origin.x + (column - 0.5) * cellWidth; }
+  double RowCentreY(int32_t row) const { return origin.y + (row - 0.5) * cellHeight; }
+  Point2D CentreOf(GridCell cell) const { return {ColumnCentreX(cell.column), RowCentreY(cell.row)}; }
+
+  CellRect window;  ///< The cells that the area takes. Those around it are 0 in `work` and `layers`.
+  Point2D origin;   ///< The lower-left corner of the area's envelope, and so of cell (1, 1).
   double cellWidth = 1.0;
   double cellHeight = 1.0;
-  Point2D g_areaCentre;
+  double cellRatio = 1.0;  ///< The diagonal of a cell over that of a cell of the map's raster.
+
+  Point2D g_areaCentre;  ///< The mean of the area's cells.
+  GridCell seedCell;     ///< The cell of that point, which need not belong to the area.
 
   CellRect growRect;             ///< The filled rectangle that was grown around the seed cell.
   double growFillPercent = 0.0;  ///< Its share of the window.
 
-  AreaGrid work;            ///< 0 outside the area. Once the grid is built, the cost of the cell's layer inside it.
+  /// 0 outside the area. Once the grid is built, the cost of the cell's layer inside it: 1 for the deepest cells.
+  AreaGrid work;
+  /// 0 outside the area, 1 along its outline, and so on inwards. Its other cells than 0 are the "marked" ones, at which
+  /// labels are tried.
+  AreaGrid layers;
   AreaGrid centreDistance;  ///< From the cell to `g_areaCentre`, in cell diagonals.
+
+  AreaGrid builtWork;  ///< `work` and `layers` as they were built or restored last.
+  AreaGrid builtLayers;
+  std::array<SavedAreaGrid, 2> snapshots;  ///< By `AreaGridSnapshot`.
+  AreaPeeling peeling;
 
   int32_t g_areaGenMode = 0;  ///< The search mode, 1 to 3. While it is not 0, footprints are scored on this grid.
   AreaCostTable m_areaGenTable = c_startAreaCosts;

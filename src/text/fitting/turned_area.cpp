@@ -8,6 +8,7 @@
 #include "geometry/quad.h"
 #include "model/features/area_feature.h"
 #include "model/features/prepared_areas.h"
+#include "raster/area/grid_snapshots.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"
 
@@ -29,7 +30,7 @@ double PrepareAreaLabelRaster(Eng& eng, int iftr, bool isCJK, double tolerance) 
   if (eng.localAreaGrid().g_areaRasterReady) {
     RestoreAreaGridSnapshot(eng, iftr, AreaGridSnapshot::Second);
   } else {
-    BuildAreaLabelRaster(eng, iftr);
+    BuildAreaLabelRaster(eng, iftr, angle);
     SaveAreaGridSnapshot(eng, AreaGridSnapshot::Second);
     eng.localAreaGrid().g_areaRasterReady = true;
   }

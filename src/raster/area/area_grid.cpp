@@ -1,0 +1,40 @@
+#include "raster/area/area_grid.h"
+
+#include <algorithm>
+
+namespace pondra {
+
+CellRect UnionOfRects(const CellRect& a, const CellRect& b) {
+  return {std::min(a.firstColumn, b.firstColumn), std::min(a.firstRow, b.firstRow),
+          std::max(a.lastColumn, b.lastColumn), std::max(a.lastRow, b.lastRow)};
+}
+
+void FillGridWindow(AreaGrid& grid, const CellRect& window, int32_t value) {
+  ForEachCell(window, [&](GridCell cell) { grid[cell] = value; });
+}
+
+void CopyGridWindow(AreaGrid& destination, const AreaGrid& source, const CellRect& window) {
+  ForEachCell(window, [&](GridCell cell) { destination[cell] = source[cell]; });
+}
+
+int32_t GridWindowMaximum(const AreaGrid& grid, const CellRect& window) {
+  int32_t largest = 0;
+  ForEachCell(window, [&](GridCell cell) { largest = std::max(largest, grid[cell]); });
+  return largest;
+}
+
+int32_t GridNeighbourhoodSum(const AreaGrid& grid, const CellRect& cells) {
+  int32_t sum = 0;
+  ForEachCell(cells, [&](GridCell cell) { sum += grid[cell]; });
+  return sum;
+}
+
+std::optional<CellRect> BoundsOfPositiveCells(const AreaGrid& grid, const CellRect& window) {
+  std::optional<CellRect> bounds;
+  ForEachCell(window, [&](GridCell cell) {
+    if (grid[cell] > 0) bounds = bounds ? UnionOfRects(*bounds, RectOfCell(cell)) : RectOfCell(cell);
+  });
+  return bounds;
+}
+
+}  // namespace pondra
