@@ -50,6 +50,18 @@ void SetSearchBoxFromCorners(Eng& eng) {
   corners.g_searchBox = corners.Count() > 0 ? CoordArraysExtent(corners.coords()) : Envelope{};
 }
 
+void SetSearchBoxOfRotatedCorners(Eng& eng, double angle) {
+  CornerArrays& corners = eng.corners();
+  if (angle == 0.0 || corners.Count() == 0) return;
+  const Point2D pivot = eng.featureStore().m_rotationPivot;
+  const double cosine = std::cos(ToRadians(-angle));
+  const double sine = std::sin(ToRadians(-angle));
+  corners.g_searchBox = c_emptyEnvelope;
+  for (int corner = 1; corner <= corners.Count(); ++corner) {
+    corners.g_searchBox = UnionEnvelope(corners.g_searchBox, RotatePoint(corners.Corner(corner), pivot, cosine, sine));
+  }
+}
+
 void StorePositionBounds(Eng& eng, int ilab, int ipos) {
   const Envelope& box = eng.corners().g_searchBox;
   RawLabel& label = LabelObject(eng, ilab);

@@ -23,6 +23,10 @@ BoundsState GetPositionBoundsState(const Eng& eng, int ilab, int ipos);
 /// Makes the search box the extent of the corners; all 0 when there are none.
 void SetSearchBoxFromCorners(Eng& eng);
 
+/// Makes the search box the extent that the corners would have when turned back by `angle` about `m_rotationPivot`. The
+/// corners stay as they are, and for an angle of 0 the search box too.
+void SetSearchBoxOfRotatedCorners(Eng& eng, double angle);
+
 /// Stores the search box as the position's bounds and, except for a street label, widens `TrlPsnsBnds` to hold it.
 void StorePositionBounds(Eng& eng, int ilab, int ipos);
 
