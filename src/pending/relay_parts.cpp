@@ -5,5 +5,6 @@
 namespace pondra {
 
 bool HasOverrunTrialPosition(const Eng&, int) { Pending("HasOverrunTrialPosition"); }
+void ShiftStreetLabelParts(Eng&) { Pending("ShiftStreetLabelParts"); }
 
 }  // namespace pondra

@@ -8,8 +8,8 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
-#include "engine/run/run_state.h"
-#include "engine/run/working_state.h"
+#include "engine/run/measure_switches.h"
+#include "placement/area_phases.h"
 #include "engine/store/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -31,30 +31,6 @@ namespace {
 
 /// Labels with leaders can get out of one another's way only bit by bit.
 constexpr int c_boxedRepositionRounds = 4;
-
-/// Spares `SelectCurrentLabel` the measures that moving a label does not need, for the length of a scope.
-class [[nodiscard]] MeasuresSwitchedOff {
- public:
-  using Switches = std::span<bool StageSwitches::*const>;
-
-  MeasuresSwitchedOff(Eng& eng, Switches switches) : m_eng(eng), m_switches(switches) { Set(false); }
-  ~MeasuresSwitchedOff() {
-    Set(true);
-    ForgetMeasuredLabel(m_eng);  // It may have been loaded without them.
-  }
-
- private:
-  void Set(bool on) {
-    for (const auto measure : m_switches) m_eng.runState().m_stageSwitches.*measure = on;
-  }
-
-  Eng& m_eng;
-  Switches m_switches;
-};
-
-constexpr std::array c_streetMeasures = {&StageSwitches::wordSpacing, &StageSwitches::clearance,
-                                         &StageSwitches::fitLimits};
-constexpr std::array c_offsetMeasures = {&StageSwitches::offsets};
 
 // The families.
 
@@ -206,14 +182,10 @@ void MoveWithPartner(Eng& eng, const MovePass& pass, int ilab) {
   if (!leftToPartner) LabelMover(eng, pass).Move(ilab, partner);
 }
 
-/// Which features' labels are taken.
-enum class Phase { All, Areas, NonAreas };
-
-void MovePhase(Eng& eng, const Tier& tier, const Visits& visits, Phase phase) {
+void MovePhase(Eng& eng, const Tier& tier, const Visits& visits, AreaPhase phase) {
   for (int round = 0; round < visits.rounds; ++round) {
     for (const int ilab : visits.labels) {
-      const Phase own = LabelFeatureKind(eng, ilab) == PlacementKind::Area ? Phase::Areas : Phase::NonAreas;
-      if ((phase == Phase::All || phase == own) && IsDue(eng, tier, ilab)) MoveWithPartner(eng, tier.pass, ilab);
+      if (IsLabelInPhase(eng, ilab, phase) && IsDue(eng, tier, ilab)) MoveWithPartner(eng, tier.pass, ilab);
     }
   }
 }
@@ -224,14 +196,7 @@ void MoveOtherLabelsOfWeight(Eng& eng, const Tier& tier) {
   if (std::ranges::none_of(c_reportedKinds, isPresent)) spared.emplace(eng, c_offsetMeasures);
 
   const Visits visits = PlanVisits(eng, tier);
-  if (!AreaAndOtherFeaturesPresent(eng)) {
-    MovePhase(eng, tier, visits, Phase::All);
-    return;
-  }
-  AddAreaLabelFeaturesToRaster(eng);
-  MovePhase(eng, tier, visits, Phase::Areas);
-  RemoveAreaLabelFeaturesFromRaster(eng);
-  MovePhase(eng, tier, visits, Phase::NonAreas);
+  ForEachAreaPhase(eng, [&](AreaPhase phase) { MovePhase(eng, tier, visits, phase); });
 }
 
 }  // namespace

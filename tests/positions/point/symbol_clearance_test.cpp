@@ -52,5 +52,32 @@ TEST_F(SymbolClearance, BoxDistanceIsExactBelowTheCutoffOfItsMode) {
   }
 }
 
+TEST_F(SymbolClearance, IsMeasuredFromACircleOrFromAnOutline) {
+  // The label covers x from 88 to 112.
+  map.AddPoint({50, 50}, u"Oslo");
+  map.AddPoint({122, 100}).SetSymbol(eng.CreatePointSymbol(PointShape::Circle, 6, 6, 0));
+  map.AddPoint({122, 100}).SetSymbol(eng.CreatePointSymbol(PointShape::Rectangle, 6, 8, 0));
+  Measure();
+  const int ipos = AddPosition();
+  BuildLabelGeometry(eng, c_label, OutlineCase::CharacterBoxes, ipos);
+  const auto expectClearance = [&](int iftr, double expected) {
+    EXPECT_NEAR(MeasureSymbolToLabel(eng, iftr, ClearanceMode::Graded, c_label, ipos), expected, 1e-9);
+    EXPECT_NEAR(MeasureSymbolToLabelBox(eng, iftr, ClearanceMode::Graded), expected, 1e-9);
+  };
+
+  eng.distanceCutoffs() = {1, 8};
+  expectClearance(2, 7);
+  expectClearance(3, 7);
+
+  // The box's size is its diagonal, 10: beyond the far cut-off, an estimate will do.
+  eng.distanceCutoffs() = {1, 2};
+  EXPECT_NEAR(MeasureSymbolToLabel(eng, 3, ClearanceMode::Graded, c_label, ipos), 10 - 7.5, 1e-9);
+  EXPECT_EQ(eng.distanceCutoffs().g_obstacleClearance, 2);
+
+  eng.distanceCutoffs() = {1, 8};
+  eng.quality().iqlt_sym = 1;
+  expectClearance(3, 5);
+}
+
 }  // namespace
 }  // namespace pondra

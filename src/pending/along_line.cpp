@@ -1,0 +1,9 @@
+#include "positions/street/generate/along_line.h"
+
+#include "pending/pending.h"
+
+namespace pondra {
+
+void StoreLineEndJunctions(Eng&, int) { Pending("StoreLineEndJunctions"); }
+
+}  // namespace pondra
