@@ -11,8 +11,16 @@ struct LadderPoint {
   double m_height = 0.0;
 };
 
-/// Contours that enclose one another, in order.
+/// Contours that a line down the terrain crosses one after the other, from the innermost, or else the highest. A
+/// contour may belong to several slopes.
 struct Slope {
+  int Size() const { return static_cast<int>(points.size()); }
+  int Last() const { return Size() - 1; }
+
+  /// The feature number, and the height, of contour `k`, from 0.
+  int Contour(int k) const { return points[static_cast<size_t>(k)].m_ftrId; }
+  double Height(int k) const { return points[static_cast<size_t>(k)].m_height; }
+
   std::vector<LadderPoint> points;
 };
 

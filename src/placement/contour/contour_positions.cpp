@@ -1,0 +1,303 @@
+#include "placement/contour/contour_positions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/store/chosen_position.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "engine/store/position_forms.h"
+#include "geometry/angle.h"
+#include "model/style/font.h"
+#include "placement/contour/contour_lines.h"
+#include "placement/measures/label_size.h"
+#include "positions/common/label_generation.h"
+#include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/label_work_record.h"
+#include "positions/common/layout/layout_check_guard.h"
+#include "positions/common/layout/shape_cache.h"
+#include "positions/common/strategy_fallback.h"
+#include "positions/common/upright_text.h"
+#include "positions/filter/filter_chain.h"
+#include "positions/path/chord_cursor.h"
+#include "positions/path/path_points.h"
+#include "positions/path/working_paths.h"
+#include "support/numeric.h"
+#include "text/fitting/fit_scale.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/alignment.h"
+#include "text/measure/label_dimensions.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_leastWindow = 5;
+constexpr int c_maxSearchPercent = 5;
+
+// Deviations from the chord, and the scores of those that are too large.
+constexpr double c_halfHeightDeviation = 100.0;
+constexpr int32_t c_strictFailure = 200;
+constexpr int32_t c_lenientFailure = 250;
+
+enum class Scoring { Strict, Lenient };
+
+/// Calls `visit` for `start` and then outwards, first to the side of `firstStep`, for the percentages of `range`.
+template <class Visit>
+void VisitOutwards(NumberRange range, int start, int firstStep, Visit visit) {
+  const auto visitInRange = [&](int percent) {
+    if (percent >= range.first && percent <= range.last) visit(percent);
+  };
+  visitInRange(start);
+  for (int away = 1; start - away >= range.first || start + away <= range.last; ++away) {
+    visitInRange(start + away * firstStep);
+    visitInRange(start - away * firstStep);
+  }
+}
+
+template <class Visit>
+void VisitFromMiddle(NumberRange range, Visit visit) {
+  VisitOutwards(range, (range.first + range.last) / 2, -1, visit);
+}
+
+/// How far the path strays to the left of the cursor's chord, and to its right, added up.
+double MeasureContourChordDeviation(const Eng& eng, int ilab) {
+  const PathPlace& start = eng.chordCursor().g_chordStart;
+  const PathPlace& end = eng.chordCursor().g_chordEnd;
+  const Polyline& path = WorkingPath(eng, c_basePathSlot);
+  const Point2D chord = end.point - start.point;
+  const Point2D along = ScaleVectorToLength(chord, 1.0);
+
+  double left = 0.0;
+  double right = 0.0;
+  for (int vertex = start.segment; vertex < end.segment; ++vertex) {
+    const Point2D step = path[vertex] - start.point;
+    if (Dot(step, chord) < 0.0 || Dot(step, chord) > Dot(chord, chord)) return 2.0 * c_halfHeightDeviation;
+    left = std::max(left, Cross(along, step));
+    right = std::max(right, -Cross(along, step));
+  }
+  return (left + right) * 2.0 * c_halfHeightDeviation / Lab_Font(eng, ilab)->TextHeight();
+}
+
+int32_t ScoreContourChordDeviation(const Eng& eng, int ilab, Scoring scoring) {
+  const double deviation = MeasureContourChordDeviation(eng, ilab);
+  if (deviation <= c_halfHeightDeviation) return scoring == Scoring::Strict ? TruncateToInt(deviation) : 0;
+  if (scoring == Scoring::Strict) return c_strictFailure;
+  return deviation <= 2.0 * c_halfHeightDeviation ? TruncateToInt(deviation) : c_lenientFailure;
+}
+
+/// A position in the making, at the end of its label's list. It is dropped again unless it is kept.
+class Candidate {
+ public:
+  Candidate(Eng& eng, int ilab, int percent) : m_eng(eng), m_ilab(ilab), m_percent(percent) {
+    AppendLabelTrialPosition(LabelObject(eng, ilab));
+    m_ipos = LabelPositionCount(eng, ilab);
+    TrlPsn_SetIds(eng, ilab, m_ipos, {.zoneId = 1, .psnId = static_cast<double>(percent)});
+    Lay(0.0);
+  }
+  Candidate(const Candidate&) = delete;
+  ~Candidate() {
+    if (!m_kept) LabelObject(m_eng, m_ilab).PopTrialPosition();
+  }
+
+  Point2D ReferencePoint() const { return GetPositionReferencePoint(m_eng, m_ilab, m_ipos, c_contourBoxCase); }
+
+  /// Puts the cursor on the chord whose middle is at `percent`, and returns that middle.
+  Point2D PlaceContourLabelAtPercent(double percent) {
+    const double width = MeasureReferenceLineOffset(m_eng, m_ilab, m_ipos, c_contourBoxCase).size.fullWidth;
+    const double start = percent - 0.5 * width * PolylinePercentPerUnit(WorkingPath(m_eng, c_basePathSlot));
+    PlaceChordOnPath(m_eng, c_basePathSlot, {.percent = start}, width);
+    return Midpoint(m_eng.chordCursor().g_chordStart.point, m_eng.chordCursor().g_chordEnd.point);
+  }
+
+  /// Moves the position `offset` percent away from its own percentage.
+  void Lay(double offset) {
+    Position().contourValue = static_cast<float>(offset);
+    const LayoutCheckGuard check(m_eng);
+    const Point2D middle = PlaceContourLabelAtPercent(m_percent + double{Position().contourValue});
+    if (m_eng.layout().g_geometryFailed) m_offPath = true;
+    SetPositionFromReferencePoint(m_eng, m_ilab, m_ipos, c_contourBoxCase, middle);
+  }
+
+  /// Lays it at the offset, of `window` evenly spaced ones, that brings it nearest to `target`.
+  double TuneContourOffsetToTarget(Point2D target, int window) {
+    const double limit = window < c_leastWindow ? 2.0 : 1.0;
+    const double step = 2.0 * limit / (std::max(window, c_leastWindow) - 1);
+    double best = 0.0;
+    double bestDistance = PointDistanceSquared(ReferencePoint(), target);
+    for (double offset = -limit; offset <= limit; offset += step) {
+      Lay(offset);
+      if (const double distance = PointDistanceSquared(ReferencePoint(), target); distance < bestDistance) {
+        bestDistance = distance;
+        best = offset;
+      }
+    }
+    Lay(best);
+    return best;
+  }
+
+  /// Turns it along its chord. False when it has ever left the contour, or is too steep for its class.
+  bool Orient() {
+    if (m_offPath) return false;
+    if (TextFormOf(LabelAlgOrDefault(m_eng, m_ilab)) != TextForm::Horizontal) {
+      const ChordCursor& chord = m_eng.chordCursor();
+      double angle = DirectionAngleDegrees(chord.g_chordStart.point, chord.g_chordEnd.point);
+      if (IsKeptUprightOnPage(m_eng, m_ilab)) {
+        angle = MakeLabelAngleUpright(m_eng, m_ilab, angle);
+        const double steepest = std::abs(ContourSettingsOf(m_eng, m_ilab).contourInterval);
+        if (angle > steepest && angle < c_fullTurnDegrees - steepest) return false;
+      }
+      RotatePositionAboutReference(m_eng, m_ilab, m_ipos, c_contourBoxCase, angle);
+      Position().shiftOvlChrsRqd = true;
+    }
+    StorePositionReduction(m_eng, m_ilab, m_ipos);
+    return true;
+  }
+
+  void KeepIfUsable(Scoring scoring) {
+    if (!Orient()) return;
+    m_kept = true;
+    Position().geomScore = ScoreContourChordDeviation(m_eng, m_ilab, scoring);
+    if (GetPositionBoundsState(m_eng, m_ilab, m_ipos) == BoundsState::NeverStored) return;
+    BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos, c_plainFootprint,
+                       WorkTableSlotOfPosition(m_eng, m_ilab, m_ipos));
+    StorePositionBounds(m_eng, m_ilab, m_ipos);
+  }
+
+ private:
+  TrialPosition& Position() const { return PositionAt(m_eng, m_ilab, m_ipos); }
+
+  Eng& m_eng;
+  int m_ilab;
+  int m_percent;
+  int m_ipos = 0;
+  bool m_offPath = false;
+  bool m_kept = false;
+};
+
+void GenerateContourPositionsInRange(Eng& eng, int ilab, NumberRange percents) {
+  VisitFromMiddle(percents, [&](int percent) { Candidate(eng, ilab, percent).KeepIfUsable(Scoring::Strict); });
+}
+
+/// The percentages around the vertices that lie within a few percent of the path's length of `target`; all of them
+/// when there are none.
+NumberRange StretchNear(const Polyline& path, Point2D target) {
+  const double length = PolylineLength(path);
+  const auto percentAt = [&](std::ptrdiff_t vertex) {
+    const auto within = static_cast<size_t>(std::clamp<std::ptrdiff_t>(vertex, 0, path.Size() - 1));
+    return TruncateToInt(path.CumulativeLengths()[within] / length * c_wholeContourPercent);
+  };
+  for (int percent = 1; percent <= c_maxSearchPercent; ++percent) {
+    const double reach = percent * length * 0.01;
+    const Envelope box = GrowEnvelope(EnvelopeFromPoint(target), reach, reach);
+    const auto isInBox = [&](Point2D vertex) { return EnvelopeContainsPoint(box, vertex); };
+    const std::vector<Point2D>& points = path.points();
+    const auto first = std::ranges::find_if(points, isInBox);
+    if (first == points.end()) continue;
+    const auto behindLast = std::find_if(points.rbegin(), points.rend(), isInBox).base();
+    return {percentAt(first - points.begin() - 1),
+            std::min(percentAt(behindLast - points.begin()) + 1, c_wholeContourPercent)};
+  }
+  return {0, c_wholeContourPercent};
+}
+
+struct NearestPercent {
+  int percent = 0;
+  int firstStep = -1;  ///< Towards the nearer of its neighbours.
+};
+
+std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D target) {
+  std::optional<NearestPercent> nearest;
+  double nearestDistance = 0.0;
+  VisitFromMiddle(StretchNear(WorkingPath(eng, c_basePathSlot), target), [&](int percent) {
+    Candidate candidate(eng, ilab, percent);
+    if (!candidate.Orient()) return;
+    const double distance = PointDistanceSquared(candidate.ReferencePoint(), target);
+    if (nearest && distance >= nearestDistance) return;
+
+    nearestDistance = distance;
+    nearest = NearestPercent{percent, nearest ? nearest->firstStep : -1};
+    if (percent == 0 || percent == c_wholeContourPercent) return;
+    const double before = PointDistanceSquared(candidate.PlaceContourLabelAtPercent(percent - 1), target);
+    const double behind = PointDistanceSquared(candidate.PlaceContourLabelAtPercent(percent + 1), target);
+    nearest->firstStep = behind < before ? 1 : -1;
+  });
+  return nearest;
+}
+
+void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window) {
+  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target);
+  if (!nearest) return;
+
+  const int best = nearest->percent;
+  const int half = std::max(window, c_leastWindow) / 2;
+  const NumberRange percents{std::max(best - half, 0), std::min(best + half, c_wholeContourPercent)};
+  double tuning = 0.0;
+  VisitOutwards(percents, best, nearest->firstStep, [&](int percent) {
+    Candidate candidate(eng, ilab, percent);
+    if (percent == best) {
+      tuning = candidate.TuneContourOffsetToTarget(target, window);
+    } else {
+      const double back = best - percent;
+      candidate.Lay(back - back / half + tuning);
+    }
+    candidate.KeepIfUsable(Scoring::Lenient);
+  });
+}
+
+template <class Generate>
+void RunContourPositionGeneration(Eng& eng, int ilab, Generate generate) {
+  SetWorkingLabelPosition(eng, ilab);
+  StartCompressionAndReduction(eng);
+  GenerateWithStrategies(eng, ilab, [&](const FittingState&) {
+    const LabelWorkTableGuard workTable(eng, ilab);
+    generate();
+    return LabelPositionCount(eng, ilab) > 0;
+  });
+  eng.workingPaths().ResetWorkingLabelState();
+}
+
+bool CanCarryLabel(const Eng& eng, int iftr, int ilab) {
+  const double length = FeatureLength(eng, iftr);
+  const Font* const font = Lab_Font(eng, ilab);
+  return length > 0.0 && length >= Lab_MinFeatureLength(eng, ilab) && font && font->TextHeight() > 0.0 &&
+         font->DefaultWordSpacing() > 0.0;
+}
+
+template <class Generate>
+int Regenerate(Eng& eng, int ilab, Generate generate) {
+  RawLabel& label = LabelObject(eng, ilab);
+  label.ClearTrialPositions();
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  if (CanCarryLabel(eng, iftr, ilab)) {
+    SetupMapExtent(eng, iftr);
+    LoadLabelWorkRecord(eng, ilab, c_contourBoxCase);
+    ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+    RunContourPositionGeneration(eng, ilab, generate);
+    label.LimitTrialPositions();
+    eng.fitScale().Reset();
+    MeasureLabel(eng, ilab);
+  }
+  RecordLabelHasPositions(eng, ilab);
+  return label.PositionCount();
+}
+
+}  // namespace
+
+int RegenerateContourLabelPositions(Eng& eng, int ilab, NumberRange percents) {
+  return Regenerate(eng, ilab, [&] { GenerateContourPositionsInRange(eng, ilab, percents); });
+}
+
+int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count) {
+  return Regenerate(eng, ilab, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count); });
+}
+
+int FilterContourLabelPositions(Eng& eng, int ilab) {
+  RankPositionsBySurroundings(eng, ilab, FilterMode::All);
+  CountLowRankPositions(eng, ilab);
+  return TopRankPositionCount(eng, ilab);
+}
+
+}  // namespace pondra

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+
+#include "engine/store/number_range.h"
+
+namespace pondra {
+
+class Eng;
+
+/// One flag for each whole percentage of a contour's length, 0 to 100.
+using PercentSlots = std::bitset<101>;
+
+void MarkPercents(PercentSlots& slots, NumberRange percents);
+
+/// Marks where the contour's active labels stand, and returns their number.
+int MarkContourLabelPercents(const Eng& eng, int iftr, PercentSlots& placed);
+
+/// The first run of slots that are not `placed`, without `intervalPercent` at both of its ends, that holds a slot which
+/// has not been `tried`. The runs that it passes over are marked as placed. A wholly free contour keeps its ends.
+/// Without an interval, only a contour that is wholly free and untried is given.
+std::optional<NumberRange> FindFreeStretchFromStart(double intervalPercent, PercentSlots& placed,
+                                                    const PercentSlots& tried);
+
+}  // namespace pondra

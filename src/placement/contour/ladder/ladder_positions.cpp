@@ -1,0 +1,161 @@
+#include "placement/contour/ladder/ladder_positions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/store/chosen_position.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
+#include "geometry/path.h"
+#include "placement/contour/contour_lines.h"
+#include "placement/contour/contour_positions.h"
+#include "placement/label_status.h"
+#include "positions/common/best_position.h"
+#include "raster/cost/position_cost.h"
+#include "raster/labels/label_raster.h"
+#include "support/numeric.h"
+
+namespace pondra {
+namespace {
+
+// In word spacings of the label's font.
+constexpr double c_maxRungGap = 50.0;
+constexpr double c_positionsPerWordSpacing = 0.04;
+
+constexpr int c_maxRungPositions = 33;
+
+/// Drops the outer closed contours for as long as they lie far from the next.
+int TrimWideGaps(const Eng& eng, const Slope& slope, Ladder& ladder) {
+  int count = slope.Size();
+  std::optional<Point2D> previous;
+  for (int k = slope.Last(); k >= 0 && count >= 2 && IsClosedFeature(eng, slope.Contour(k)); --k) {
+    const int first = FirstContourLabel(eng, slope.Contour(k));
+    const std::optional<Point2D> crossing = first ? LadderCrossing(eng, slope, k, ladder) : std::nullopt;
+    if (!crossing) continue;
+    if (previous && k < count - 1) {
+      if (PointDistance(*crossing, *previous) <= c_maxRungGap * Lab_FontWordSpacing(eng, first)) break;
+      ladder.outer = *crossing;
+      --count;
+    }
+    previous = crossing;
+  }
+  return count;
+}
+
+int PartingContour(const SharedTail& tail) { return tail.other->Contour(tail.m_otherTailStart); }
+
+/// The slopes that the ladder may run into. Of those that part at the same contour, only the first.
+std::vector<SharedTail> SelectSlopesNearLadder(const Eng& eng, const std::vector<SharedTail>& tails,
+                                               const Ladder& ladder) {
+  const Envelope box = UnionEnvelope(EnvelopeFromPoint(ladder.inner), ladder.outer);
+  std::vector<SharedTail> near;
+  for (const SharedTail& tail : tails) {
+    const int contour = PartingContour(tail);
+    if (std::ranges::find(near, contour, PartingContour) != near.end()) continue;
+    if (EnvelopesOverlapInclusive(FeatureCoordArrays(eng, contour).Envelope(), box)) near.push_back(tail);
+  }
+  return near;
+}
+
+/// An odd number that grows with the length of the contour.
+int RungPositionCount(const Eng& eng, int iftr, int ilab) {
+  const double wanted = c_positionsPerWordSpacing * FeatureLength(eng, iftr) / Lab_FontWordSpacing(eng, ilab);
+  return std::clamp(TruncateToInt(wanted), 0, c_maxRungPositions) / 2 * 2 + 1;
+}
+
+int GenerateRungPositions(Eng& eng, int iftr, int ilab, Point2D crossing) {
+  UndeleteLabel(eng, ilab);
+  if (RegenerateContourLabelPositions(eng, ilab, crossing, RungPositionCount(eng, iftr, ilab)) == 0) {
+    DeleteLabelChain(eng, ilab, EDelLabReason::ContourNoTrialPositionsGenerated1);
+    return 0;
+  }
+  const int valid = FilterContourLabelPositions(eng, ilab);
+  if (valid == 0) DiscardContourLabel(eng, ilab, EDelLabReason::ContourNoValidTrialPositions1);
+  return valid;
+}
+
+bool CoversOtherLabels(Eng& eng, int ilab) {
+  return RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), {.mode = ScoreMode::Labels, .cutoff = 0}).labelSum > 0;
+}
+
+}  // namespace
+
+std::vector<SharedTail> FindSharedSlopeTails(const Eng& eng, const Slope& slope) {
+  std::vector<SharedTail> tails;
+  for (const Slope& other : eng.contourSlopes().m_slopes) {
+    int own = slope.Last();
+    int others = other.Last();
+    if (&other == &slope || slope.Contour(own) != other.Contour(others)) continue;
+    while (own >= 0 && others >= 0 && slope.Contour(own) == other.Contour(others)) {
+      --own;
+      --others;
+    }
+    if (own >= 0 && others >= 0) tails.push_back({&other, own, others});
+  }
+  return tails;
+}
+
+int ClipLadderToSlope(const Eng& eng, const Slope& slope, const std::vector<SharedTail>& tails, Ladder& ladder) {
+  int count = TrimWideGaps(eng, slope, ladder);
+  for (const SharedTail& tail : SelectSlopesNearLadder(eng, tails, ladder)) {
+    if (count < 2) break;
+    if (tail.m_tailStart + 1 < count && LadderMeetsContour(eng, PartingContour(tail), ladder)) {
+      count = tail.m_tailStart + 1;
+    }
+  }
+  return count;
+}
+
+int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder) {
+  int valid = 0;
+  for (int k = 0; k < count; ++k) {
+    const int ilab = LastContourLabel(eng, slope.Contour(k));
+    if (ilab == 0 || !IsLadderEnabled(eng, ilab)) continue;
+    if (const std::optional<Point2D> crossing = LadderCrossing(eng, slope, k, ladder)) {
+      valid += GenerateRungPositions(eng, slope.Contour(k), ilab, *crossing);
+    } else {
+      DeleteLabelChain(eng, ilab, EDelLabReason::ContourLadderIntersectionError1);
+    }
+  }
+  return valid;
+}
+
+void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count) {
+  for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
+    SetChosenPosition(eng, ilab, SelectBestLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1));
+    if (CoversOtherLabels(eng, ilab)) DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap2);
+  }
+  for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
+    if (CoversOtherLabels(eng, ilab)) {
+      DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap3);
+    } else {
+      Lab_AddToRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
+    }
+  }
+}
+
+bool IsLadderTooClose(const Eng& eng, const Slope& slope, int count, double gap) {
+  const auto percentOf = [&](int ilab) { return double{PositionAt(eng, ilab, ChosenPosition(eng, ilab)).psnId}; };
+  return std::ranges::any_of(ActiveRungs(eng, slope, count), [&](const Rung& rung) {
+    return std::ranges::any_of(EarlierLabels(eng, rung.ilab),
+                               [&](int other) { return std::abs(percentOf(other) - percentOf(rung.ilab)) < gap; });
+  });
+}
+
+std::vector<Rung> ActiveRungs(const Eng& eng, const Slope& slope, int count) {
+  std::vector<Rung> rungs;
+  for (int k = 0; k < count; ++k) {
+    const int ilab = LastContourLabel(eng, slope.Contour(k));
+    if (IsContourLabelPlaced(eng, ilab)) rungs.push_back({k, ilab});
+  }
+  return rungs;
+}
+
+std::vector<int> EarlierLabels(const Eng& eng, int ilab) {
+  std::vector<int> labels = ContourLabels(eng, LabelFeatureIndex(eng, ilab));
+  std::erase_if(labels, [&](int other) { return other == ilab || !IsContourLabelPlaced(eng, other); });
+  return labels;
+}
+
+}  // namespace pondra

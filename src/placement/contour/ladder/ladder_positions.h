@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "placement/contour/slope_queries.h"
+
+// The labels of one candidate ladder. It labels the first `count` contours of its slope, each with its last label.
+
+namespace pondra {
+
+/// Another slope that ends in the same contours as the one in hand, as the slopes of two tops of one hill do.
+struct SharedTail {
+  const Slope* other = nullptr;
+  int m_tailStart = 0;       ///< The last contour of the slope in hand that the other does not share.
+  int m_otherTailStart = 0;  ///< Likewise of the other.
+};
+
+std::vector<SharedTail> FindSharedSlopeTails(const Eng& eng, const Slope& slope);
+
+/// How many contours the ladder labels. It is cut short where closed contours lie far apart, and it labels none beyond
+/// the parting from another slope that it runs into.
+[[nodiscard]] int ClipLadderToSlope(const Eng& eng, const Slope& slope, const std::vector<SharedTail>& tails,
+                                    Ladder& ladder);
+
+/// Makes the labels active, with positions around their crossings, and returns the number of valid positions. A label
+/// that gets none is deleted.
+[[nodiscard]] int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder);
+
+/// Puts each at its best position and into the label raster, or deletes it when it overlaps another there.
+void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count);
+
+/// Whether one of them is less than `gap` percent of its contour away from an earlier label of it.
+[[nodiscard]] bool IsLadderTooClose(const Eng& eng, const Slope& slope, int count, double gap);
+
+/// One of those labels, with the place of its contour in the slope.
+struct Rung {
+  int k = 0;
+  int ilab = 0;
+};
+
+/// Those that are active. Only a class that asks for ladders ever has one.
+std::vector<Rung> ActiveRungs(const Eng& eng, const Slope& slope, int count);
+
+/// The other labels of a rung's contour that are placed.
+std::vector<int> EarlierLabels(const Eng& eng, int ilab);
+
+}  // namespace pondra

@@ -1,0 +1,194 @@
+#include "placement/contour/ladder/ladder_score.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/store/chosen_position.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/position_accessors.h"
+#include "geometry/angle.h"
+#include "geometry/path.h"
+#include "placement/contour/contour_lines.h"
+#include "placement/contour/ladder/ladder_positions.h"
+#include "raster/cost/position_cost.h"
+#include "raster/labels/label_raster.h"
+#include "support/numeric.h"
+
+namespace pondra {
+namespace {
+
+constexpr int32_t c_worstGeomScore = 100;
+constexpr double c_leastLabelledPercent = 25.0;
+
+/// The angles above which a ladder fails at the levels 2, 3 and 4.
+constexpr std::array c_levelAngles{22.5, 33.75, 45.0};
+
+/// Scores a placed label as if it were not there.
+PositionCost CostInPlace(Eng& eng, int ilab) {
+  const int ipos = ChosenPosition(eng, ilab);
+  Lab_RemoveFromRaster(eng, ilab, ipos, GetLabelRasterGeometryMode(eng), EraseRecord::Keep);
+  const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos);
+  Lab_AddToRaster(eng, ilab, ipos, GetLabelRasterGeometryMode(eng));
+  return cost;
+}
+
+bool IsWithinInterval(const Eng& eng, int ilab, int other) {
+  const int gap = ContourRepeatInterval(eng, ilab) == 0.0 ? c_wholeContourPercent + 1
+                                                         : TruncateToInt(ContourRepeatPercent(eng, ilab)) + 1;
+  const int apart = std::abs(ContourLabelPercent(eng, ilab) - ContourLabelPercent(eng, other));
+  return apart < gap || (IsClosedFeature(eng, LabelFeatureIndex(eng, ilab)) && c_wholeContourPercent - apart < gap);
+}
+
+/// How far a label is from standing square to its ladder, read in its own direction and in the opposite one.
+struct Deviation {
+  double forward;
+  double backward;
+
+  double Least() const { return std::min(forward, backward); }
+};
+
+class LadderScorer {
+ public:
+  LadderScorer(Eng& eng, const Slope& slope, int count, const Ladder& ladder)
+      : m_eng(eng), m_slope(slope), m_count(count), m_ladder(ladder) {}
+
+  LadderEvaluation Run(double tolerance) {
+    DeleteOverlappingLadderLabels();
+    DeleteTooCloseLadderLabels();
+    if (m_result.numLadderLabelsDeletedOverlap + m_result.numLadderLabelsDeletedTooClose == m_count) {
+      Fail(c_hopelessLevel);
+    } else {
+      DeleteSteepLadderLabels(tolerance);
+    }
+    if (!m_result.failed) CountLabels();
+    if (!m_result.failed) AddUp();
+    return m_result;
+  }
+
+ private:
+  std::vector<Rung> Rungs() const { return ActiveRungs(m_eng, m_slope, m_count); }
+
+  void Fail(int upToLevel) {
+    m_result.failed = true;
+    m_result.failsUpToLevel = upToLevel;
+  }
+
+  void Discard(int ilab, EDelLabReason code, int32_t& counter) {
+    DiscardContourLabel(m_eng, ilab, code);
+    ++counter;
+  }
+
+  Deviation DeviationOf(int ilab) const {
+    const double square = DirectionAngleDegrees(m_ladder.outer, m_ladder.inner) - c_quarterTurnDegrees;
+    const double angle = PositionAt(m_eng, ilab, ChosenPosition(m_eng, ilab)).angle;
+    return {AngleBetween(square, angle), AngleBetween(square, angle + c_halfTurnDegrees)};
+  }
+
+  void DeleteOverlappingLadderLabels() {
+    for (const auto [k, ilab] : Rungs()) {
+      if (PositionAt(m_eng, ilab, ChosenPosition(m_eng, ilab)).geomScore > c_worstGeomScore) {
+        Discard(ilab, EDelLabReason::ContourGeomScoreTooHigh, m_result.numLadderLabelsDeletedOverlap);
+      } else if (CostInPlace(m_eng, ilab).labelSum > 0) {
+        Discard(ilab, EDelLabReason::ContourOverlap1, m_result.numLadderLabelsDeletedOverlap);
+      }
+    }
+  }
+
+  void DeleteTooCloseLadderLabels() {
+    for (const Rung& rung : Rungs()) {
+      const auto isNear = [&](int other) { return IsWithinInterval(m_eng, rung.ilab, other); };
+      if (std::ranges::any_of(EarlierLabels(m_eng, rung.ilab), isNear)) {
+        Discard(rung.ilab, EDelLabReason::ContourTooClose1, m_result.numLadderLabelsDeletedTooClose);
+      }
+    }
+  }
+
+  /// The last of them decides at which tolerance the ladder is tried again.
+  void DeleteSteepLadderLabels(double tolerance) {
+    for (const auto [k, ilab] : Rungs()) {
+      const Deviation deviation = DeviationOf(ilab);
+      if (deviation.Least() <= tolerance) continue;
+      Discard(ilab,
+              deviation.forward <= deviation.backward ? EDelLabReason::ContourAngleWithLadderTooGreat1
+                                                      : EDelLabReason::ContourAngleWithLadderTooGreat2,
+              m_result.numLadderLabelsDeletedAngleWithLadderTooGreat);
+      const auto isExceeded = [&](double angle) { return deviation.Least() > angle; };
+      Fail(1 + static_cast<int>(std::ranges::count_if(c_levelAngles, isExceeded)));
+    }
+  }
+
+  void CountLabels() {
+    for (int k = 0; k < m_count; ++k) {
+      const int ilab = LastContourLabel(m_eng, m_slope.Contour(k));
+      if (ilab != 0) ++(IsLabelActive(m_eng, ilab) ? m_result.numLadderLabelsNotDeleted : m_result.numLadderLabelsDeleted);
+    }
+    const int32_t kept = m_result.numLadderLabelsNotDeleted;
+    m_result.failed = kept < 2 || 100.0 * kept / m_slope.Size() <= c_leastLabelledPercent;
+  }
+
+  int32_t CalcLadderFeatureRasterScore() {
+    int32_t sum = 0;
+    for (const auto [k, ilab] : Rungs()) {
+      const FeatureRasterOutGuard contourOut(m_eng, m_slope.Contour(k), FeatureRasterMode::Erase);
+      sum = SaturatingAdd(sum, CostInPlace(m_eng, ilab).featureSum);
+    }
+    return sum;
+  }
+
+  /// How little of the last contour's diagonal the labels span.
+  std::optional<int32_t> CalcLadderLengthScore() const {
+    double span = 0.0;
+    std::optional<Point2D> previous;
+    for (const Rung& rung : Rungs()) {
+      const std::optional<Point2D> crossing = LadderCrossing(m_eng, m_slope, rung.k, m_ladder);
+      if (!crossing) return std::nullopt;
+      if (previous) span += PointDistance(*previous, *crossing);
+      previous = crossing;
+    }
+    const double diagonal = EnvelopeDiagonal(FeatureCoordArrays(m_eng, m_slope.Contour(m_slope.Last())).Envelope());
+    return span >= diagonal ? 0 : c_worstGeomScore - TruncateToInt(span / diagonal * c_worstGeomScore);
+  }
+
+  void AddUp() {
+    m_result.ladderFeatureRasterScore = CalcLadderFeatureRasterScore();
+    const std::optional<int32_t> shortness = CalcLadderLengthScore();
+    if (!shortness) return Fail(c_hopelessLevel);
+
+    double total = 0.0;
+    double largest = 0.0;
+    for (const Rung& rung : Rungs()) {
+      total += DeviationOf(rung.ilab).Least();
+      largest = std::max(largest, DeviationOf(rung.ilab).Least());
+    }
+    m_result.ladderGeomScores = {*shortness, TruncateToInt(total / m_count), TruncateToInt(largest), *shortness};
+
+    const LadderWeights weights = WeightsOfSlope(m_eng, m_slope);
+    double score = weights.base + m_result.ladderFeatureRasterScore * weights.featureRaster;
+    for (size_t part = 0; part < weights.geom.size(); ++part) score += m_result.ladderGeomScores[part] * weights.geom[part];
+    if (std::isnan(score)) return Fail(c_hopelessLevel);
+    m_result.ladderScore = TruncateToInt(score);
+  }
+
+  Eng& m_eng;
+  const Slope& m_slope;
+  int m_count;
+  Ladder m_ladder;
+  LadderEvaluation m_result;
+};
+
+}  // namespace
+
+LadderWeights WeightsOfSlope(const Eng& eng, const Slope& slope) {
+  const ContourLabelSettings& settings = ContourSettingsOf(eng, FirstContourLabel(eng, slope.Contour(0)));
+  return {settings.ladderScoreBase,
+          settings.featureRasterScore,
+          {settings.labelsDeletedScore, settings.ladderLengthScore, settings.totalLadderAngleScore,
+           settings.maxLadderAngleScore}};
+}
+
+LadderEvaluation ScoreLadder(Eng& eng, const Slope& slope, int count, const Ladder& ladder, double tolerance) {
+  return LadderScorer(eng, slope, count, ladder).Run(tolerance);
+}
+
+}  // namespace pondra

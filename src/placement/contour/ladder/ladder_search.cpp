@@ -1,0 +1,192 @@
+#include "placement/contour/ladder/ladder_search.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/run/callbacks.h"
+#include "engine/run/quality_settings.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
+#include "geometry/angle.h"
+#include "placement/contour/contour_dumps.h"
+#include "placement/contour/contour_lines.h"
+#include "placement/contour/ladder/ladder_positions.h"
+#include "placement/contour/uphill_orientation.h"
+#include "support/numeric.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_anyDirection = 4;
+constexpr double c_wideningDegrees = 15.0;
+constexpr double c_halfWindowDegrees = 45.0;
+constexpr std::array c_passDirections{270.0, 90.0, 180.0, 0.0};
+
+constexpr double c_toleranceLimit = 45.0;  ///< The search gives up before it has tried this.
+
+// The least gap between two labels of a contour, in percent.
+constexpr double c_labelGap = 12.5;
+constexpr double c_widenedLabelGap = 6.25;
+
+/// A small top needs fewer places tried around it.
+double LadderSearchStepFactor(const Eng& eng, const Slope& slope) {
+  const int first = FirstContourLabel(eng, slope.Contour(0));
+  if (first == 0 || !IsClosedFeature(eng, slope.Contour(0))) return 1.0;
+  const double length = FeatureLength(eng, slope.Contour(0));
+  const double wordSpacing = Lab_FontWordSpacing(eng, first);
+  if (length < 10.0 * wordSpacing) return 5.0;
+  if (length < 15.0 * wordSpacing) return 2.5;
+  return length < 20.0 * wordSpacing ? 2.0 : 1.0;
+}
+
+class LadderSearch {
+ public:
+  LadderSearch(Eng& eng, const Slope& slope, int pass, int numLadders)
+      : m_eng(eng),
+        m_slope(slope),
+        m_pass(pass),
+        m_numLadders(numLadders),
+        m_tails(FindSharedSlopeTails(eng, slope)),
+        m_inner(ContourPolyline(eng, slope.Contour(0))),
+        m_outer(ContourPolyline(eng, slope.Contour(slope.Last()))) {}
+
+  void Run() {
+    FindBest();
+    if (m_best) {
+      PlaceBest();
+    } else {
+      DeleteSlopeLabels(EDelLabReason::ContourNoOptimumLadderFound);
+    }
+  }
+
+ private:
+  /// The tolerance is raised only while the window is at its narrowest.
+  void FindBest() {
+    const double step = m_eng.quality().rqlt_ldr_2;
+    for (m_tolerance = step; m_tolerance < c_toleranceLimit; m_tolerance += step) {
+      Scan();
+      if (m_best) return;
+    }
+    m_tolerance = step;
+    while (!m_best && m_widening < c_anyDirection) {
+      ++m_widening;
+      Scan();
+    }
+  }
+
+  void Scan() {
+    const double outerStep = m_eng.quality().rqlt_ldr_1;
+    const double innerStep = outerStep * LadderSearchStepFactor(m_eng, m_slope);
+    for (double inner = 0.0; inner <= c_wholeContourPercent; inner += innerStep) {
+      for (double outer = 0.0; outer <= c_wholeContourPercent; outer += outerStep) {
+        if (!TryCandidate({inner, outer})) continue;
+
+        const LadderEvaluation& evaluation = m_tried.evaluation;
+        if (!evaluation.failed && (!m_best || evaluation.ladderScore < m_best->evaluation.ladderScore)) m_best = m_tried;
+        DeleteSlopeLabels(EDelLabReason::ContourReInitialisationOnDiscardingLadder);
+        if (m_best && m_best->evaluation.ladderScore == 0) return;
+      }
+    }
+  }
+
+  void PlaceBest() {
+    m_widening = c_anyDirection;
+    m_failsUpToLevel.clear();
+    TryCandidate(m_best->place);
+    if (m_eng.quality().lqlt_ldr) {
+      for (const auto [k, ilab] : ActiveRungs(m_eng, m_slope, m_tried.numLadderContours)) {
+        OrientLadderLabelUphill(m_eng, m_slope, k, ilab, m_tried.ladder);
+      }
+    }
+    DumpLadder(m_eng, m_slope, m_pass, m_numLadders, m_tried);
+  }
+
+  Ladder BuildLadder(LadderPlace place) const {
+    return {ContourPointAtPercent(m_eng, m_inner, place.pcntInn), ContourPointAtPercent(m_eng, m_outer, place.pcntOut)};
+  }
+
+  bool IsLadderWithinAngleLimits(const Ladder& ladder) const {
+    return LadderAngleLimits(m_pass, m_widening).Holds(DirectionAngleDegrees(ladder.inner, ladder.outer));
+  }
+
+  /// True when the ladder gets as far as being scored. It is then left in `m_tried`, with its labels placed.
+  bool TryCandidate(LadderPlace place) {
+    CheckHalt(m_eng);
+    int& failsUpToLevel = m_failsUpToLevel[{TruncateToInt(place.pcntInn), TruncateToInt(place.pcntOut)}];
+    const auto reject = [&](EDelLabReason code) {
+      DeleteSlopeLabels(code);
+      return false;
+    };
+    const auto rejectForGood = [&](EDelLabReason code) {
+      failsUpToLevel = c_hopelessLevel;
+      return reject(code);
+    };
+
+    const Ladder whole = BuildLadder(place);
+    if (failsUpToLevel >= TruncateToInt(m_tolerance / m_eng.quality().rqlt_ldr_2) || !IsLadderWithinAngleLimits(whole)) {
+      return reject(EDelLabReason::ContourLadderNotWithinAngleLimits);
+    }
+    if (!CheckLadderEndOnContour(m_eng, m_slope, 0, whole) &&
+        !CheckLadderEndOnContour(m_eng, m_slope, m_slope.Last(), whole)) {
+      return rejectForGood(EDelLabReason::ContourLadderIntersectionError2);
+    }
+
+    Ladder ladder = whole;
+    const int count = ClipLadderToSlope(m_eng, m_slope, m_tails, ladder);
+    if (count < 2) return rejectForGood(EDelLabReason::ContourLadderIntersectionError2);
+    DeleteSlopeLabels(EDelLabReason::ContourLadderIntersectsOtherSlope2, count);
+
+    if (GenerateLadderLabelPositions(m_eng, m_slope, count, ladder) == 0) {
+      failsUpToLevel = c_hopelessLevel;
+      return false;
+    }
+    ChooseLadderLabelPositions(m_eng, m_slope, count);
+    if (IsLadderTooClose(m_eng, m_slope, count, m_widening == 0 ? c_labelGap : c_widenedLabelGap)) {
+      return rejectForGood(EDelLabReason::ContourLadderTooClose);
+    }
+
+    m_tried = {place, whole, LadderAngleLimits(m_pass, m_widening), m_tolerance, count,
+               ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
+    if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
+    return true;
+  }
+
+  /// Takes the ladder's labels off the map, from contour `first` on.
+  void DeleteSlopeLabels(EDelLabReason code, int first = 0) {
+    for (int k = first; k < m_slope.Size(); ++k) {
+      if (const int ilab = LastContourLabel(m_eng, m_slope.Contour(k))) DiscardContourLabel(m_eng, ilab, code);
+    }
+  }
+
+  Eng& m_eng;
+  const Slope& m_slope;
+  int m_pass;
+  int m_numLadders;
+  std::vector<SharedTail> m_tails;
+  Polyline m_inner;
+  Polyline m_outer;
+
+  int m_widening = 0;
+  double m_tolerance = 0.0;
+  std::map<std::pair<int, int>, int> m_failsUpToLevel;  ///< By the whole percentages of a ladder's ends.
+  LadderRecord m_tried;
+  std::optional<LadderRecord> m_best;
+};
+
+}  // namespace
+
+AngleWindow LadderAngleLimits(int pass, int widening) {
+  if (widening >= c_anyDirection) return {0.0, c_fullTurnDegrees};
+  const double middle = c_passDirections[std::min(static_cast<size_t>(pass), c_passDirections.size()) - 1];
+  const double half = c_halfWindowDegrees + widening * c_wideningDegrees;
+  return {WrapDouble(middle - half, c_fullTurnDegrees), middle + half};
+}
+
+void PlaceLadderOnSlope(Eng& eng, const Slope& slope, int pass, int numLadders) {
+  for (const LadderPoint& point : slope.points) AddContourLabel(eng, point.m_ftrId);
+  LadderSearch(eng, slope, pass, numLadders).Run();
+  DumpSlope(eng, slope);
+}
+
+}  // namespace pondra

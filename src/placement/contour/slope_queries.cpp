@@ -1,0 +1,73 @@
+#include "placement/contour/slope_queries.h"
+
+#include "engine/store/feature_queries.h"
+#include "geometry/path_meeting.h"
+#include "geometry/path.h"
+#include "placement/contour/contour_lines.h"
+
+namespace pondra {
+namespace {
+
+constexpr double c_endPullIn = 0.001;      ///< Of the ladder's length.
+constexpr double c_endAllowance = 0.01;    ///< Of the contour's length.
+constexpr double c_sightLineStart = 0.01;  ///< Of the way to the point.
+
+}  // namespace
+
+std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder& ladder) {
+  return PolylineMeetsPath(Polyline({ladder.inner, ladder.outer}), FeatureCoordArrays(eng, iftr));
+}
+
+std::optional<Point2D> LadderCrossing(const Eng& eng, const Slope& slope, int k, const Ladder& ladder) {
+  if (k == 0) return ladder.inner;
+  if (k == slope.Last()) return ladder.outer;
+  return LadderMeetsContour(eng, slope.Contour(k), ladder);
+}
+
+std::optional<Point2D> CheckLadderEndOnContour(const Eng& eng, const Slope& slope, int k, const Ladder& ladder) {
+  const std::optional<Point2D> crossing = LadderCrossing(eng, slope, k, ladder);
+  if (k != 0 && k != slope.Last()) return crossing;
+
+  Ladder pulledIn = ladder;
+  if (k == 0) {
+    pulledIn.inner = PointBetween(ladder.inner, ladder.outer, c_endPullIn);
+  } else {
+    pulledIn.outer = PointBetween(ladder.outer, ladder.inner, c_endPullIn);
+  }
+  const std::optional<Point2D> again = LadderMeetsContour(eng, slope.Contour(k), pulledIn);
+  const double allowance = c_endAllowance * FeatureLength(eng, slope.Contour(k));
+  if (again && PointDistance(*again, *crossing) > allowance) return std::nullopt;
+  return crossing;
+}
+
+std::optional<Point2D> NearestPointOnContour(Eng& eng, Point2D point, int iftr, Visibility visibility) {
+  if (FeatureLabelCount(eng, iftr) == 0) return std::nullopt;
+  const Polyline contour = ContourPolyline(eng, iftr);
+  const auto isObstructed = [&](Point2D target) {
+    return visibility == Visibility::Unobstructed &&
+           LadderMeetsContour(eng, iftr, {PointBetween(point, target, c_sightLineStart), target});
+  };
+
+  Point2D nearest = ContourPointAtPercent(eng, contour, 0.0);
+  for (int percent = 1; percent <= c_wholeContourPercent; ++percent) {
+    const Point2D target = ContourPointAtPercent(eng, contour, percent);
+    if (PointDistanceSquared(point, target) < PointDistanceSquared(point, nearest) && !isObstructed(target)) {
+      nearest = target;
+    }
+  }
+  return nearest;
+}
+
+std::optional<Summit> FindNearestSummit(const Eng& eng, Point2D point) {
+  std::optional<Summit> nearest;
+  for (const Slope& slope : eng.contourSlopes().m_slopes) {
+    if (slope.Size() < 2) continue;
+    const Point2D centre = EnvelopeCentre(FeatureCoordArrays(eng, slope.Contour(0)).Envelope());
+    if (!nearest || PointDistanceSquared(point, centre) < PointDistanceSquared(point, nearest->centre)) {
+      nearest = Summit{centre, slope.Height(0)};
+    }
+  }
+  return nearest;
+}
+
+}  // namespace pondra

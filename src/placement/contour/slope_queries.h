@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "geometry/point.h"
+#include "placement/contour/contour_slopes.h"
+
+namespace pondra {
+
+class Eng;
+
+/// A straight line down a slope, from a point of its first contour to one of its last.
+struct Ladder {
+  Point2D inner;
+  Point2D outer;
+};
+
+std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder& ladder);
+
+/// Where the ladder crosses contour `k` of its slope. For the first and the last contour that is its end.
+std::optional<Point2D> LadderCrossing(const Eng& eng, const Slope& slope, int k, const Ladder& ladder);
+
+/// The same, but an end does not count when the ladder meets its contour again, more than a hundredth of the contour's
+/// length away.
+std::optional<Point2D> CheckLadderEndOnContour(const Eng& eng, const Slope& slope, int k, const Ladder& ladder);
+
+/// Whether the way to a point of a contour may cross that contour.
+enum class Visibility : bool { Any, Unobstructed };
+
+/// The nearest of the points at the whole percentages of a contour; nothing when it has no label.
+std::optional<Point2D> NearestPointOnContour(Eng& eng, Point2D point, int iftr, Visibility visibility);
+
+/// The middle of the first contour of a slope, which may as well be a pit.
+struct Summit {
+  Point2D centre;
+  double height = 0.0;
+};
+
+/// Of the slopes that have two contours or more.
+std::optional<Summit> FindNearestSummit(const Eng& eng, Point2D point);
+
+}  // namespace pondra

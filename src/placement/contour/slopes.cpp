@@ -1,0 +1,228 @@
+#include "placement/contour/slopes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+#include "engine/eng.h"
+#include "engine/engine_options.h"
+#include "engine/run/callbacks.h"
+#include "geometry/angle.h"
+#include "geometry/polyline_measures.h"
+#include "geometry/ring.h"
+#include "geometry/segment.h"
+#include "geometry/simplify.h"
+#include "geometry/writers.h"
+#include "model/features/line_feature.h"
+#include "placement/contour/contour_slopes.h"
+#include "support/log.h"
+
+namespace pondra {
+namespace {
+
+// Lengths, as shares of the map's diagonal.
+constexpr double c_toleranceShare = 0.02;
+constexpr double c_reachShare = 1.0 / 3.0;
+
+constexpr int c_maxSimplifications = 20;
+constexpr double c_keptLengthShare = 0.99;
+constexpr double c_searchGap = 0.01;         ///< A search starts this far from the contour that it leaves.
+constexpr double c_maxCrossingAngle = 30.0;  ///< From a contour's normal.
+
+struct SimplifiedContour {
+  const LineFeature* feature;
+  Polyline polyline;
+};
+
+using Contours = std::vector<const SimplifiedContour*>;
+
+/// The contours that one search has crossed, in order.
+using Trace = Contours;
+
+/// As coarse as it can be while it keeps nearly all of its length.
+Polyline Simplified(const Polyline& line, double tolerance) {
+  const double length = PolylineLength(line);
+  if (length == 0.0) return line;
+  Polyline copy;
+  for (int attempt = 1; attempt <= c_maxSimplifications; ++attempt) {
+    tolerance /= 2.0;
+    copy = line;
+    SimplifyPolyline(copy, tolerance);
+    if (PolylineLength(copy) >= c_keptLengthShare * length) break;
+  }
+  return copy;
+}
+
+std::vector<SimplifiedContour> CollectContourPolylines(const LineFtrList& lines, double tolerance) {
+  std::vector<SimplifiedContour> contours;
+  for (const Feature* feature : lines) {
+    const auto* line = dynamic_cast<const LineFeature*>(feature);
+    if (!line || !line->isContour()) continue;
+    Polyline polyline;
+    AppendPathToPolyline(polyline, *line->GetGeometryHandle());
+    contours.push_back({line, Simplified(polyline, tolerance)});
+  }
+  return contours;
+}
+
+bool IsOutside(Point2D point, const Polyline& ring) { return LocatePointInRing(point, ring) == RingLocation::Outside; }
+
+bool Encloses(const Polyline& outer, const Polyline& inner) {
+  return !EnvelopesDisjointStrict(outer.Envelope(), inner.Envelope()) &&
+         std::ranges::none_of(inner, [&](Point2D vertex) { return IsOutside(vertex, outer); });
+}
+
+/// Those that enclose none of the others; the first, when each encloses another.
+Contours SelectInnermostContours(const Contours& remaining) {
+  Contours innermost;
+  for (const SimplifiedContour* contour : remaining) {
+    const auto isEnclosed = [&](const SimplifiedContour* other) {
+      return other != contour && Encloses(contour->polyline, other->polyline);
+    };
+    if (std::ranges::none_of(remaining, isEnclosed)) innermost.push_back(contour);
+  }
+  if (innermost.empty()) innermost.push_back(remaining.front());
+  return innermost;
+}
+
+struct ContourCrossing {
+  const SimplifiedContour* contour;
+  PolylineCrossing crossing;
+};
+
+std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, Point2D from, Point2D to) {
+  std::optional<ContourCrossing> nearest;
+  double nearestDistance = std::numeric_limits<double>::max();
+  const Envelope searched = UnionEnvelope(EnvelopeFromPoint(from), to);
+  for (const SimplifiedContour* contour : all) {
+    if (EnvelopesDisjointStrict(searched, contour->polyline.Envelope())) continue;
+    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(contour->polyline, from, to);
+    if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
+    nearestDistance = PointDistanceSquared(from, crossing->point);
+    nearest = {contour, *crossing};
+  }
+  return nearest;
+}
+
+double SignedAngleDegrees(Point2D a, Point2D b) { return ToDegrees(std::atan2(Cross(a, b), Dot(a, b))); }
+
+/// Leaves `start` at `origin` and follows the normals of the contours that it meets, for as long as it meets them
+/// squarely and stays on the same hill.
+Trace TraceAcrossContours(const Contours& all, const SimplifiedContour* start, Point2D origin, Point2D direction,
+                          double reach) {
+  Trace trace{start};
+  for (Point2D point = origin;;) {
+    const Point2D from = point + ScaleVectorToLength(direction, c_searchGap);
+    const Point2D to = point + ScaleVectorToLength(direction, reach);
+    const std::optional<ContourCrossing> next = FindNearestContourCrossing(all, from, to);
+    if (!next || std::ranges::find(trace, next->contour) != trace.end()) return trace;
+    if (std::abs(SignedAngleDegrees(to - from, next->crossing.normal)) > c_maxCrossingAngle) return trace;
+    if (next->contour->polyline.IsClosed() && IsOutside(origin, next->contour->polyline)) return trace;
+
+    trace.push_back(next->contour);
+    point = next->crossing.point;
+    direction = next->crossing.normal;
+  }
+}
+
+/// Traces from both sides of each segment of the innermost contours, until every contour has started or been crossed.
+std::vector<Trace> TraceAllContours(Eng& eng, const Contours& all, double reach) {
+  std::vector<Trace> traces;
+  Contours remaining = all;
+  const auto settle = [&](const Contours& settled) {
+    for (const SimplifiedContour* contour : settled) std::erase(remaining, contour);
+  };
+  while (!remaining.empty()) {
+    const Contours group = SelectInnermostContours(remaining);
+    settle(group);
+    for (const SimplifiedContour* contour : group) {
+      CheckHalt(eng);
+      const Polyline& line = contour->polyline;
+      for (int vertex = 1; vertex < line.Size(); ++vertex) {
+        if (line[vertex - 1] == line[vertex]) continue;
+        const Point2D step = line[vertex] - line[vertex - 1];
+        for (const Point2D direction : {LeftNormal(step), RightNormal(step)}) {
+          traces.push_back(
+              TraceAcrossContours(all, contour, Midpoint(line[vertex - 1], line[vertex]), direction, reach));
+          settle(traces.back());
+        }
+      }
+    }
+  }
+  return traces;
+}
+
+bool HoldsRun(const Trace& trace, const Trace& run) {
+  return std::search(trace.begin(), trace.end(), run.begin(), run.end()) != trace.end() ||
+         std::search(trace.begin(), trace.end(), run.rbegin(), run.rend()) != trace.end();
+}
+
+/// A slope runs from the inside outwards, or else downhill, or else from its shorter end.
+bool RunsBackwards(const Trace& trace) {
+  const SimplifiedContour& first = *trace.front();
+  const SimplifiedContour& last = *trace.back();
+  if (EnvelopeContainsEnvelope(last.polyline.Envelope(), first.polyline.Envelope())) return false;
+  return EnvelopeContainsEnvelope(first.polyline.Envelope(), last.polyline.Envelope()) ||
+         last.feature->contourHeight() > first.feature->contourHeight() ||
+         PolylineLength(first.polyline) > PolylineLength(last.polyline);
+}
+
+/// The longest first, and without those that are part of another.
+void OrderAndPruneSlopeTraces(std::vector<Trace>& traces) {
+  std::ranges::stable_sort(traces, {}, &Trace::size);
+  std::ranges::reverse(traces);
+  std::vector<Trace> kept;
+  for (Trace& trace : traces) {
+    if (std::ranges::any_of(kept, [&](const Trace& longer) { return HoldsRun(longer, trace); })) continue;
+    if (RunsBackwards(trace)) std::ranges::reverse(trace);
+    kept.push_back(std::move(trace));
+  }
+  traces = std::move(kept);
+}
+
+template <class Item, class Write>
+void WriteVector(std::ostream& out, const std::vector<Item>& items, Write write) {
+  out << "vector(" << items.size() << ") <\t";
+  for (const Item& item : items) {
+    write(out, item);
+    out << ",\t";
+  }
+  out << ">\t";
+}
+
+/// The format has room for a label and a point, which no stage gives a contour.
+void WriteLadderPoint(std::ostream& out, const LadderPoint& point) {
+  out << "\nm_ftrId\t" << point.m_ftrId << "\tm_labId\t0\tm_ladderPoint\t";
+  WritePoint(out, {}) << "\tm_height\t" << point.m_height << '\t';
+}
+
+void LogSlopes(const std::vector<Slope>& slopes) {
+  if (!SelectLogCategory(LogCategory::DebugContourLine)) return;
+  std::ostream& out = LogStream().stream() << "slopes\t";
+  WriteVector(out, slopes, [](std::ostream& to, const Slope& slope) { WriteVector(to, slope.points, WriteLadderPoint); });
+  out << '\t' << std::flush;
+}
+
+}  // namespace
+
+void CalcSlopes(const LineFtrList& lines, std::vector<Slope>& slopes) {
+  Eng& eng = lines.engine();
+  const double diagonal = EnvelopeDiagonal(eng.options().m_mapBounds);
+  const std::vector<SimplifiedContour> contours = CollectContourPolylines(lines, diagonal * c_toleranceShare);
+  Contours all;
+  for (const SimplifiedContour& contour : contours) all.push_back(&contour);
+
+  std::vector<Trace> traces = TraceAllContours(eng, all, diagonal * c_reachShare);
+  OrderAndPruneSlopeTraces(traces);
+  for (const Trace& trace : traces) {
+    Slope& slope = slopes.emplace_back();
+    for (const SimplifiedContour* contour : trace) {
+      slope.points.push_back({contour->feature->number(), contour->feature->contourHeight()});
+    }
+  }
+  LogSlopes(slopes);
+}
+
+}  // namespace pondra

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "placement/contour/slope_queries.h"
+
+// A contour label is read with its top towards the higher ground. Which side that is, the first of three tests to know
+// decides: how the contours nest, the heights of the neighbouring contours, and where the nearest summit lies.
+// Horizontal labels, and those that their class keeps upright on the page, are never turned.
+
+namespace pondra {
+
+enum class RiseDirection { Undecided = 0, Inwards = 1, Outwards = 2 };
+
+/// Whether the ground rises towards the inside of a contour, closed along the map's border, by all of its slopes.
+RiseDirection ContourRiseDirection(const Eng& eng, int iftr);
+
+/// Turns a label of contour `k` of the slope, at its chosen position, with the neighbours taken along a ladder.
+void OrientLadderLabelUphill(Eng& eng, const Slope& slope, int k, int ilab, const Ladder& ladder);
+
+/// The same with the nearest points of the neighbours. False when only the summit could tell, and the label's top is
+/// still more than 45 degrees off.
+bool OrientContourLabelUphill(Eng& eng, const Slope& slope, int k, int ilab);
+
+}  // namespace pondra
