@@ -13,6 +13,10 @@ double DirectionAngleDegrees(Point2D from, Point2D to) {
   return WrapDouble(AngleDegrees(to.y - from.y, to.x - from.x), c_fullTurnDegrees);
 }
 
+double AngleBetween(double firstDegrees, double secondDegrees) {
+  return std::abs(std::remainder(firstDegrees - secondDegrees, c_fullTurnDegrees));
+}
+
 Point2D RotateVector(Point2D vector, double radians) {
   return RotateVector(vector, std::cos(radians), std::sin(radians));
 }

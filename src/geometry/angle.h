@@ -24,6 +24,9 @@ double AngleDegrees(double dy, double dx);
 /// The direction of the step between two points in degrees, in [0, 360). 0 for equal points.
 double DirectionAngleDegrees(Point2D from, Point2D to);
 
+/// How far two directions are apart, in degrees from 0 to 180.
+double AngleBetween(double firstDegrees, double secondDegrees);
+
 /// The vector turned by an angle in radians.
 Point2D RotateVector(Point2D vector, double radians);
 

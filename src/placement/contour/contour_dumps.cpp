@@ -45,7 +45,9 @@ class Banner {
   std::optional<int> m_stage;
 };
 
-int IndexOf(const Eng& eng, const Slope& slope) { return static_cast<int>(&slope - eng.contourSlopes().m_slopes.data()); }
+int IndexOf(const Eng& eng, const Slope& slope) {
+  return static_cast<int>(&slope - eng.contourSlopes().m_slopes.data());
+}
 
 void LogPoint(const Eng& eng, const std::string& name, Point2D point, const std::string& unit = "p") {
   LogTextReal(name + unit + "x:", ExtentPercentX(eng, point.x));
@@ -161,7 +163,8 @@ void LogEvaluation(const LadderEvaluation& evaluation, const LadderWeights& weig
   LogTextInt("numLadderLabelsDeleted:", evaluation.numLadderLabelsDeleted);
   LogTextInt("numLadderLabelsDeletedOverlap:", evaluation.numLadderLabelsDeletedOverlap);
   LogTextInt("numLadderLabelsDeletedTooClose:", evaluation.numLadderLabelsDeletedTooClose);
-  LogTextInt("numLadderLabelsDeletedAngleWithLadderTooGreat:", evaluation.numLadderLabelsDeletedAngleWithLadderTooGreat);
+  LogTextInt("numLadderLabelsDeletedAngleWithLadderTooGreat:",
+             evaluation.numLadderLabelsDeletedAngleWithLadderTooGreat);
   LogTextInt("ladderScore:", evaluation.ladderScore);
   LogTextInt("ladderFeatureRasterScore:", evaluation.ladderFeatureRasterScore);
   for (size_t part = 0; part < weights.geom.size(); ++part) {

@@ -4,7 +4,7 @@
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
-#include "placement/contour/contour_slopes.h"
+#include "placement/contour/contour_dumps.h"
 #include "placement/contour/label_counts.h"
 #include "placement/contour/ladder/ladder_labelling.h"
 #include "placement/contour/repetition.h"
@@ -61,7 +61,9 @@ void LabelByRepetition(Eng& eng, ContourScope scope, int level, ContourPass pass
 
 void LabelContours(Eng& eng) {
   SetLabelRasterGeometryMode(eng, c_plainFootprint);
+  DumpSlopes(eng, DumpStage::BeforeLadders);
   LabelByLadder(eng);
+  DumpSlopes(eng, DumpStage::AfterLadders);
 
   const ContourScope scope = HasContourOutsideSlopes(eng) ? ContourScope::AllContours : ContourScope::Slopes;
   for (int level = eng.quality().iqlt_fin_2; level <= eng.quality().iqlt_fin_3; ++level) {
@@ -69,6 +71,7 @@ void LabelContours(Eng& eng) {
   }
   LabelByRepetition(eng, scope, c_lastContourLevel, ContourPass::Last);
 
+  DumpContours(eng, DumpStage::AfterRepetition);
   LogFinalErrors(eng);
   SetLabelRasterGeometryMode(eng, c_expandedFootprint);
 }

@@ -32,7 +32,8 @@ ContourLabelCounts CountContourLabels(const Eng& eng) {
   ContourLabelCounts counts;
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
     const LineLabelPlacementProperties* const properties = Lab_LineProperties(eng, FirstContourLabel(eng, iftr));
-    if (properties && properties->lineLabelType == PondraEngine::LineLabelType::Contour) CountLabelsOf(eng, iftr, counts);
+    if (properties && properties->lineLabelType == PondraEngine::LineLabelType::Contour)
+      CountLabelsOf(eng, iftr, counts);
   }
   return counts;
 }

@@ -9,6 +9,7 @@
 #include "engine/eng.h"
 #include "engine/engine_options.h"
 #include "engine/run/callbacks.h"
+#include "features/network/line_analysis.h"
 #include "geometry/angle.h"
 #include "geometry/polyline_measures.h"
 #include "geometry/ring.h"
@@ -201,7 +202,8 @@ void WriteLadderPoint(std::ostream& out, const LadderPoint& point) {
 void LogSlopes(const std::vector<Slope>& slopes) {
   if (!SelectLogCategory(LogCategory::DebugContourLine)) return;
   std::ostream& out = LogStream().stream() << "slopes\t";
-  WriteVector(out, slopes, [](std::ostream& to, const Slope& slope) { WriteVector(to, slope.points, WriteLadderPoint); });
+  WriteVector(out, slopes,
+              [](std::ostream& to, const Slope& slope) { WriteVector(to, slope.points, WriteLadderPoint); });
   out << '\t' << std::flush;
 }
 

@@ -136,7 +136,8 @@ class Orientation {
     const int first = m_slope.Contour(0);
     if (m_k == 0 || IsClosedFeature(m_eng, first) || !IsClosedFeature(m_eng, Contour())) return false;
     return RingOfContour(m_eng, first).IsClosed() &&
-           LocatePointInRing(FeatureFirstPoint(m_eng, first), ContourPolyline(m_eng, Contour())) == RingLocation::Outside;
+           LocatePointInRing(FeatureFirstPoint(m_eng, first), ContourPolyline(m_eng, Contour())) ==
+               RingLocation::Outside;
   }
 
   /// Whether contour `outer` - 1 is the higher of the two. Between equals, the next contours decide.

@@ -70,7 +70,9 @@ enum class ConflictTest : int32_t {
 };
 
 /// Whether the test reads the feature raster, so that the label's own features must be out of it.
-constexpr bool ReadsFeatures(ConflictTest test) { return test == ConflictTest::Features || test == ConflictTest::Either; }
+constexpr bool ReadsFeatures(ConflictTest test) {
+  return test == ConflictTest::Features || test == ConflictTest::Either;
+}
 
 /// Whether the label has such a conflict at its chosen position.
 bool HasConflict(Eng& eng, int ilab, ConflictTest test);

@@ -40,7 +40,8 @@ bool PositionTrial::Regenerate(RegenerationMode mode, PointRegeneration regenera
 
   if (m_eng.scoreState().g_partModeScoreCaching) InvalidatePartModeScores(m_eng, m_ilab);
   FilterLabelTrialPositions(m_eng, m_ilab, FilterMode::All, regeneration);
-  return std::ranges::any_of(label.Positions(), [](const TrialPositionHandle& position) { return position->IsValid(); });
+  return std::ranges::any_of(label.Positions(),
+                             [](const TrialPositionHandle& position) { return position->IsValid(); });
 }
 
 void PositionTrial::Undo() {

@@ -76,7 +76,8 @@ int GenerateRungPositions(Eng& eng, int iftr, int ilab, Point2D crossing) {
 }
 
 bool CoversOtherLabels(Eng& eng, int ilab) {
-  return RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), {.mode = ScoreMode::Labels, .cutoff = 0}).labelSum > 0;
+  return RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), {.mode = ScoreMode::Labels, .cutoff = 0})
+             .labelSum > 0;
 }
 
 }  // namespace
@@ -123,7 +124,8 @@ int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const 
 
 void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count) {
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
-    SetChosenPosition(eng, ilab, SelectBestLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1));
+    SetChosenPosition(eng, ilab,
+                      SelectBestLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1));
     if (CoversOtherLabels(eng, ilab)) DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap2);
   }
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {

@@ -35,7 +35,7 @@ PositionCost CostInPlace(Eng& eng, int ilab) {
 
 bool IsWithinInterval(const Eng& eng, int ilab, int other) {
   const int gap = ContourRepeatInterval(eng, ilab) == 0.0 ? c_wholeContourPercent + 1
-                                                         : TruncateToInt(ContourRepeatPercent(eng, ilab)) + 1;
+                                                          : TruncateToInt(ContourRepeatPercent(eng, ilab)) + 1;
   const int apart = std::abs(ContourLabelPercent(eng, ilab) - ContourLabelPercent(eng, other));
   return apart < gap || (IsClosedFeature(eng, LabelFeatureIndex(eng, ilab)) && c_wholeContourPercent - apart < gap);
 }
@@ -121,7 +121,8 @@ class LadderScorer {
   void CountLabels() {
     for (int k = 0; k < m_count; ++k) {
       const int ilab = LastContourLabel(m_eng, m_slope.Contour(k));
-      if (ilab != 0) ++(IsLabelActive(m_eng, ilab) ? m_result.numLadderLabelsNotDeleted : m_result.numLadderLabelsDeleted);
+      if (ilab != 0)
+        ++(IsLabelActive(m_eng, ilab) ? m_result.numLadderLabelsNotDeleted : m_result.numLadderLabelsDeleted);
     }
     const int32_t kept = m_result.numLadderLabelsNotDeleted;
     m_result.failed = kept < 2 || 100.0 * kept / m_slope.Size() <= c_leastLabelledPercent;
@@ -165,7 +166,8 @@ class LadderScorer {
 
     const LadderWeights weights = WeightsOfSlope(m_eng, m_slope);
     double score = weights.base + m_result.ladderFeatureRasterScore * weights.featureRaster;
-    for (size_t part = 0; part < weights.geom.size(); ++part) score += m_result.ladderGeomScores[part] * weights.geom[part];
+    for (size_t part = 0; part < weights.geom.size(); ++part)
+      score += m_result.ladderGeomScores[part] * weights.geom[part];
     if (std::isnan(score)) return Fail(c_hopelessLevel);
     m_result.ladderScore = TruncateToInt(score);
   }

@@ -83,7 +83,8 @@ class LadderSearch {
         if (!TryCandidate({inner, outer})) continue;
 
         const LadderEvaluation& evaluation = m_tried.evaluation;
-        if (!evaluation.failed && (!m_best || evaluation.ladderScore < m_best->evaluation.ladderScore)) m_best = m_tried;
+        if (!evaluation.failed && (!m_best || evaluation.ladderScore < m_best->evaluation.ladderScore))
+          m_best = m_tried;
         DeleteSlopeLabels(EDelLabReason::ContourReInitialisationOnDiscardingLadder);
         if (m_best && m_best->evaluation.ladderScore == 0) return;
       }
@@ -124,7 +125,8 @@ class LadderSearch {
     };
 
     const Ladder whole = BuildLadder(place);
-    if (failsUpToLevel >= TruncateToInt(m_tolerance / m_eng.quality().rqlt_ldr_2) || !IsLadderWithinAngleLimits(whole)) {
+    if (failsUpToLevel >= TruncateToInt(m_tolerance / m_eng.quality().rqlt_ldr_2) ||
+        !IsLadderWithinAngleLimits(whole)) {
       return reject(EDelLabReason::ContourLadderNotWithinAngleLimits);
     }
     if (!CheckLadderEndOnContour(m_eng, m_slope, 0, whole) &&
@@ -146,8 +148,8 @@ class LadderSearch {
       return rejectForGood(EDelLabReason::ContourLadderTooClose);
     }
 
-    m_tried = {place, whole, LadderAngleLimits(m_pass, m_widening), m_tolerance, count,
-               ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
+    m_tried = {place,       whole, LadderAngleLimits(m_pass, m_widening),
+               m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
     if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
     return true;
   }
