@@ -24,8 +24,9 @@ class LabelPlacementProperties;
 using PondraEngine::ResultStatus;
 
 /// Control characters that have a meaning inside a label's text.
-inline constexpr char16_t c_explicitBreak = u'\x0001';  ///< A line break that the host's text had.
-inline constexpr char16_t c_runSpace = u'\x0004';       ///< A space inside a reversed run: no line breaks there.
+inline constexpr char16_t c_explicitBreak = u'\x0001';   ///< A line break that the host's text had.
+inline constexpr char16_t c_guardCharacter = u'\x0003';  ///< Keeps a separator from being first or last.
+inline constexpr char16_t c_runSpace = u'\x0004';        ///< A space inside a reversed run: no line breaks there.
 
 /// A character together with the zero-width characters that attach to it, all as indices into the text as given.
 struct CharacterCluster {

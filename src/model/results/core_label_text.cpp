@@ -17,9 +17,6 @@
 namespace pondra {
 namespace {
 
-/// Stands before a leading or after a trailing separator, so that no text begins or ends with one.
-constexpr char16_t c_guardCharacter = u'\x0003';
-
 std::vector<CharacterRole> RolesFromFlags(const std::vector<bool>& hidden, int count) {
   std::vector<CharacterRole> roles(count);
   for (size_t index = 0; index < hidden.size(); ++index) roles[index].hidden = hidden[index];

@@ -19,7 +19,7 @@
 #include "positions/common/layout/label_work_record.h"
 #include "positions/filter/filter_chain.h"
 #include "positions/filter/map_border.h"
-#include "positions/line/line_dispatch.h"
+#include "positions/line/straight/horizontal_on_line.h"
 #include "positions/path/working_path_state.h"
 #include "positions/path/working_paths.h"
 #include "raster/area/local_area_grid_state.h"

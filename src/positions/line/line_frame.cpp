@@ -7,6 +7,7 @@
 #include "model/style/line_placement_properties.h"
 #include "placement/measures/label_size.h"
 #include "positions/common/label_generation.h"
+#include "positions/common/layout/label_geometry.h"
 #include "positions/common/strategy_fallback.h"
 #include "positions/path/working_paths.h"
 #include "support/percent.h"
@@ -41,6 +42,10 @@ bool GenerateLinePositions(Eng& eng, int ilab, WantedPositions wanted, bool& rec
   });
   if (enough) RecordLabelHasPositions(eng, ilab, recorded);
   return enough;
+}
+
+void RestoreLineAfterGraticule(Eng& eng, int ilab) {
+  if (FollowsCurvedGraticule(eng, ilab)) ExtractFeatureSubPath(eng, ilab, SubPathForm::ForReading);
 }
 
 double PastLineEndAmount(const Eng& eng, double percent, double offset) {

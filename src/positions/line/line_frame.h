@@ -27,6 +27,9 @@ using LinePass = std::function<void(LineOverrun)>;
 /// Only then does it record them and answer true. The positions of earlier passes stay.
 bool GenerateLinePositions(Eng& eng, int ilab, WantedPositions wanted, bool& recorded, const LinePass& pass);
 
+/// Text that bends with the graticule leaves a parallel in working path 1. Puts the line of such a label back.
+void RestoreLineAfterGraticule(Eng& eng, int ilab);
+
 /// How far the place at `percent` of the line, and `offset` further, lies before its start (negative) or behind its
 /// end. A thousandth of the length at either end is free.
 double PastLineEndAmount(const Eng& eng, double percent, double offset);

@@ -6,7 +6,10 @@ namespace pondra {
 
 class Eng;
 
-/// Appends straight positions at even steps along the label's line, for a last attempt.
+/// For a last attempt: appends horizontal positions at every 5 percent of working path 1, whatever the label's method.
+/// Unless `level` is `Untested` each place gets a grid of them, of which those stay that cover the place and satisfy
+/// the level. Those score best that are near the middle of the line and of their grid, and cover no end of the line.
+/// The label's work record must be loaded.
 void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded);
 
 }  // namespace pondra

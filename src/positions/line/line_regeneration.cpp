@@ -1,0 +1,162 @@
+#include "positions/line/line_regeneration.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
+#include "engine/store/label_parameters.h"
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_distances.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/shape_cache.h"
+#include "positions/common/layout/work_record_state.h"
+#include "positions/line/line_candidate.h"
+#include "positions/line/line_frame.h"
+#include "positions/path/path_points.h"
+#include "positions/path/working_paths.h"
+#include "positions/point/position_classes.h"
+#include "text/fitting/fit_scale.h"
+#include "text/measure/alignment.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_percentStep = 5;
+
+// All positions of the grid have the same place in the scheme of ids.
+constexpr double c_gridPsnId = 9.0;
+constexpr int c_gridZoneId = 3;
+
+constexpr int c_percentPerBand = 10;
+constexpr int32_t c_scorePerBand = 10;
+constexpr int c_maxGridDistance = 16;
+constexpr int32_t c_coversEndScore = 100;
+
+/// A column or a row of the grid.
+struct GridLine {
+  int steps = 0;       ///< From the centre; negative to the left or below.
+  double share = 0.0;  ///< The same in sizes of the label, -1 to 1.
+};
+
+/// The centre first, then one step below and one above, and so on. `count` is odd.
+std::vector<GridLine> GridLinesFromCentre(int count) {
+  const int reach = (count - 1) / 2;
+  std::vector<GridLine> lines(1);
+  for (int distance = 1; distance <= reach; ++distance) {
+    for (const int steps : {-distance, distance}) lines.push_back({steps, static_cast<double>(steps) / reach});
+  }
+  return lines;
+}
+
+/// The text on one line or split.
+struct GridForm {
+  PositionIds ids;
+  double width = 0.0;
+  double height = 0.0;
+};
+
+std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  const SplitSeparatorTest split = label.TestSplitSeparator();
+  std::vector<GridForm> forms;
+  for (int splitNumber = split.hasSplit; splitNumber >= split.forced; --splitNumber) {
+    PositionIds ids{.zoneId = c_gridZoneId, .psnId = c_gridPsnId};
+    if (splitNumber != 0 && label.stacked) {
+      ids.splId = 1;
+      ids.justification = GetPointPositionClassLimit(eng, ilab);
+    }
+    forms.push_back({ids, eng.workRecord().WholeWidth(splitNumber), eng.workRecord().WholeHeight(splitNumber)});
+  }
+  return forms;
+}
+
+/// By bands of 10 percent on either side of the line's middle.
+int32_t ScoreOfPlace(int percent) {
+  const int fromMiddle = std::abs(static_cast<int>(c_middlePercent) - percent);
+  return c_scorePerBand * ((fromMiddle + c_percentPerBand - 1) / c_percentPerBand);
+}
+
+/// Only a move in both directions counts.
+int32_t ScoreInGrid(const GridLine& column, const GridLine& row) {
+  return std::min(std::abs(column.steps * row.steps), c_maxGridDistance) / 2;
+}
+
+class LineGrid {
+ public:
+  LineGrid(Eng& eng, int ilab, ReevaluationLevel level)
+      : m_eng(eng),
+        m_ilab(ilab),
+        m_level(level),
+        m_columns(GridLinesFromCentre(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_lgr_1)),
+        m_rows(GridLinesFromCentre(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_lgr_2)),
+        m_forms(GridForms(eng, ilab)) {}
+
+  void AppendAround(Point2D anchor, int32_t placeScore) const {
+    for (const GridLine& column : m_columns) {
+      for (const GridLine& row : m_rows) {
+        for (const GridForm& form : m_forms) {
+          const Point2D centre = anchor + Point2D{column.share * form.width, row.share * form.height};
+          Append(form.ids, anchor, centre, placeScore + ScoreInGrid(column, row));
+        }
+      }
+    }
+  }
+
+ private:
+  void Append(const PositionIds& ids, Point2D anchor, Point2D centre, int32_t score) const {
+    LineCandidate candidate(m_eng, m_ilab, ids);
+    TrialPosition& position = candidate.position();
+    const double angle = iprm_rb_lab_gtl(m_eng, m_ilab) ? LabelGraticuleAngle(m_eng, m_ilab, centre) : 0.0;
+    position.cnt = centre;
+    position.angle = static_cast<float>(angle);
+    position.shiftOvlChrsRqd = angle != 0.0;
+    if (!CanCompressOrReduceLabel(m_eng, m_ilab)) position.rdcFactor = {};
+
+    candidate.LayOut();
+    if (!SatisfiesLevel(candidate.ipos(), anchor)) return;
+
+    // The ends are tested against the cells of the single characters.
+    candidate.ForgetLayout();
+    position.geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
+    candidate.Keep();
+  }
+
+  bool SatisfiesLevel(int ipos, Point2D anchor) const {
+    if (m_level == ReevaluationLevel::Untested) return true;
+    m_eng.distanceCutoffs().m_distCutoff = 0.0;
+    if (LabelPartsDistanceToPoint(m_eng, m_ilab, ipos, anchor) > 0.0) return false;
+
+    const Envelope& bounds = m_eng.corners().g_searchBox;
+    return m_level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(m_eng.mapExtent(), bounds)
+                                                  : EnvelopeContainsEnvelope(m_eng.mapExtent(), bounds);
+  }
+
+  Eng& m_eng;
+  int m_ilab;
+  ReevaluationLevel m_level;
+  std::vector<GridLine> m_columns;
+  std::vector<GridLine> m_rows;
+  std::vector<GridForm> m_forms;
+};
+
+}  // namespace
+
+void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
+  // The positions take the first of the splits, which are those of another label until they are built.
+  if (RawLabel& label = LabelObject(eng, ilab); label.IsPartMode()) BuildLabelSplits(label);
+  RestoreLineAfterGraticule(eng, ilab);
+
+  const LineGrid grid(eng, ilab, level);
+  const LabelWorkTableGuard shapeCache(eng, ilab);
+  // A copy, since text that bends with the graticule is laid out on working path 1.
+  const Polyline line = WorkingPath(eng, c_basePathSlot);
+  for (int percent = 0; percent <= 100; percent += c_percentStep) {
+    PointAtPathPercent(eng, line, {static_cast<double>(percent)});
+    grid.AppendAround(eng.chordCursor().g_chordStart.point, ScoreOfPlace(percent));
+  }
+  RecordLabelHasPositions(eng, ilab, recorded);
+}
+
+}  // namespace pondra

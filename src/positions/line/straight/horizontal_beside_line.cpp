@@ -1,0 +1,97 @@
+#include "positions/line/straight/horizontal_beside_line.h"
+
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
+#include "geometry/angle.h"
+#include "geometry/polyline.h"
+#include "geometry/quad.h"
+#include "placement/measures/label_size.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/line/line_candidate.h"
+#include "positions/line/line_frame.h"
+#include "positions/line/straight/horizontal_on_line.h"
+#include "positions/line/straight/side_offsets.h"
+#include "positions/line/straight/straight_sweep.h"
+#include "positions/path/path_points.h"
+#include "text/measure/stacking.h"
+
+namespace pondra {
+namespace {
+
+constexpr int32_t c_scorePerCrossing = 5;
+
+int32_t ScoreSearchBoxCrossings(const Eng& eng, int ilab, const Polyline& line) {
+  if (LabelObject(eng, ilab).referenceLine() > 0) return 0;
+  int32_t score = 0;
+  for (int vertex = 1; vertex < line.Size(); ++vertex) {
+    if (SegmentCrossesBox(line[vertex - 1], line[vertex], eng.corners().g_searchBox)) score += c_scorePerCrossing;
+  }
+  return score;
+}
+
+/// Takes a position from `g_chordStart` to its side of the line.
+void StandBesideLine(Eng& eng, int ilab, int ipos, int side) {
+  constexpr OutlineCase onLine = OutlineCase::CharacterBoxes;
+  SetPositionFromReferencePoint(eng, ilab, ipos, onLine, eng.chordCursor().g_chordStart.point);
+  RotatePositionAboutReference(eng, ilab, ipos, onLine, LineAngleForPosition(eng, ilab, ipos));
+
+  const Segment segment = CurrentLineSegment(eng, ilab);
+  OffsetReferenceBesideSegment(eng, ilab, ipos, OutlineCase::Placing, GapFromLine(eng, ilab), side,
+                               DirectionAngleDegrees(segment.start, segment.end));
+  ShiftReferenceAlongSegment(eng, ilab, ipos, OutlineCase::Placing);
+}
+
+void MakeBesideCandidate(Eng& eng, int ilab, const Polyline& line, const StraightTrial& trial) {
+  const AlongPath place{static_cast<double>(trial.percent)};
+  if (!trial.Lands(eng, [&] { PointAtPathPercent(eng, line, place, rprm_rb_lab_ovr_max(eng, ilab)); })) return;
+
+  PositionIds ids = trial.Ids();
+  ids.justification = ids.splId != 0 ? SideJustificationOfStack(eng, ilab, trial.side) : c_justifyCentre;
+  LineCandidate candidate(eng, ilab, ids, trial.form.splitId);
+  StandBesideLine(eng, ilab, candidate.ipos(), trial.side);
+  if (trial.sweep.avoidsLineEnds && candidate.CoversLineEnd()) return;
+
+  candidate.AnchorLeader();
+  candidate.EnsureLaidOut();
+  candidate.StoreBounds();
+  candidate.position().geomScore = ScoreSearchBoxCrossings(eng, ilab, line);
+  candidate.Keep();
+}
+
+void GenerateHorizontalPositionsBesideLine(Eng& eng, int ilab, int sideChoice) {
+  // A copy, since text that bends with the graticule is laid out on working path 1.
+  Polyline line;
+  AppendPathToPolyline(line, FeatureCoordArrays(eng, LabelFeatureIndex(eng, ilab)));
+  SweepStraightTrials(eng, ilab, ChooseOffsetSides(eng, ilab, SideOrder::Fixed, sideChoice), JustificationOrder::None,
+                      [&](const StraightTrial& trial) { MakeBesideCandidate(eng, ilab, line, trial); });
+}
+
+}  // namespace
+
+void GenerateLineMethod7Positions(Eng& eng, int ilab, int sideChoice, bool& recorded) {
+  GenerateLinePositions(eng, ilab, WantedPositions::Two, recorded, [&](LineOverrun overrun) {
+    if (overrun == LineOverrun::Forbidden) GenerateHorizontalPositionsBesideLine(eng, ilab, sideChoice);
+  });
+}
+
+int SideJustificationOfStack(const Eng& eng, int ilab, int side) {
+  const StackJustification wanted = iprm_rb_lab_spl_jus(eng, ilab);
+  if (wanted != StackJustification::BySide && wanted != StackJustification::LeftOrRight) {
+    return StackedJustificationRange(eng, ilab).first;
+  }
+  const Segment segment = CurrentLineSegment(eng, ilab);
+  const bool rises = segment.end.y >= segment.start.y;
+  return (side == c_leftOfLine) == rises ? c_justifyRight : c_justifyLeft;
+}
+
+bool SegmentCrossesBox(Point2D start, Point2D end, const Envelope& box) {
+  if (EnvelopesDisjoint(UnionEnvelope(EnvelopeFromPoint(start), end), box)) return false;
+  const Quad outline = QuadFromEnvelope(box);
+  for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
+    const Segment edge = QuadEdge(outline, corner);
+    if (SegmentsCrossStrictly(start, end, edge.start, edge.end)) return true;
+  }
+  return false;
+}
+
+}  // namespace pondra
