@@ -9,7 +9,7 @@ namespace pondra {
 class [[nodiscard]] LengthwiseArea {
  public:
   LengthwiseArea(Eng& eng, int ilab);
-  ~LengthwiseArea();
+  ~LengthwiseArea() noexcept(false);
   LengthwiseArea(const LengthwiseArea&) = delete;
   LengthwiseArea& operator=(const LengthwiseArea&) = delete;
 
