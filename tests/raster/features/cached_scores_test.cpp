@@ -62,5 +62,14 @@ TEST_F(CachedScores, AreForgottenByKindOrAllAtOnce) {
   EXPECT_EQ(Lookup(c_pointLabel, 1).first, None);
 }
 
+TEST_F(CachedScores, AreForgottenNearAFeatureThatIsDeleted) {
+  const int line = LabelFeatureIndex(eng, c_lineLabel);  // It is 2 wide and lies at y = 0.
+  LabelObject(eng, c_lineLabel).TrlPsnsBnds = {40, 2.5, 60, 12};
+  LabelObject(eng, c_pointLabel).TrlPsnsBnds = {40, 30, 60, 40};
+  SetFeatureDelCode(eng, line, EDelLabReason::EditedManually);
+  EXPECT_EQ(Lookup(c_lineLabel, 0).first, None);
+  EXPECT_EQ(Lookup(c_pointLabel, 0).first, Exact);
+}
+
 }  // namespace
 }  // namespace pondra

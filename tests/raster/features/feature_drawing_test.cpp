@@ -185,5 +185,15 @@ TEST_F(FeatureDrawing, ARestrictedBrushWritesOnlyInTheFootprint) {
   EXPECT_THAT(Picture({1, 3, 6, 3}), ElementsAre("3....3"));
 }
 
+TEST_F(FeatureDrawing, ATurnedSymbolIsWrittenCellByCellAndLeavesNoRecord) {
+  const int cross = Symbol(PointShape::Cross, -13.2, -13.2);  // Negative sizes turn it by half a circle.
+  RasteriseFeature(eng, cross, Add);
+  EXPECT_THAT(Picture({42, 45, 59, 45}), ElementsAre(".......1111......."));
+  EXPECT_THAT(Picture({42, 50, 59, 50}), ElementsAre("..11111111111111.."));
+  DerasteriseFeature(eng, Erase, cross, EraseRecord::Keep);
+  EXPECT_THAT(CellCounts(), IsEmpty());
+  EXPECT_EQ(eng.featureRaster().erased.owner, 0);
+}
+
 }  // namespace
 }  // namespace pondra
