@@ -87,7 +87,9 @@ int ZoneStepAlongLine(const Eng& eng) {
 }  // namespace
 
 ScanRange ChooseOffsetSides(const Eng& eng, int ilab, SideOrder order, int requestedSide) {
-  if (!iprm_rb_lab_alg_off(eng, ilab)) return Only(0);
+  const bool isAlongBoundary =
+      LabelFeatureKind(eng, ilab) == PlacementKind::Area && LabelAlgOrDefault(eng, ilab) == c_alignAlongBoundary;
+  if (!iprm_rb_lab_alg_off(eng, ilab) && !isAlongBoundary) return Only(0);
   if (requestedSide != 0) return Only(requestedSide);
   const int iftr = LabelFeatureIndex(eng, ilab);
   return order == SideOrder::ByFeature && IsSpecialArea(eng, iftr) ? SidesOfSpecialArea(eng, iftr) : c_firstSideFirst;

@@ -37,8 +37,8 @@ enum class SideOrder {
   ByFeature = 2,  ///< A special area goes by its mark or else by the direction of its outline.
 };
 
-/// The sides of its line, 1 and 2, on which a label is tried: side 0 alone for a label that is not offset, and
-/// `requestedSide` alone unless that is 0.
+/// The sides of its line, 1 and 2, on which a label is tried: side 0 alone for a label that is neither offset nor
+/// along a boundary, and `requestedSide` alone unless that is 0.
 ScanRange ChooseOffsetSides(const Eng& eng, int ilab, SideOrder order, int requestedSide);
 
 /// The justification numbers, see `JustIdOf`, with which split text is tried along a line or in an area.

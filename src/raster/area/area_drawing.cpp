@@ -65,7 +65,10 @@ void DrawAreaOutlineInLocalGrid(Eng& eng, int iftr) {
   for (int vertex = 1; vertex < ring.count(); ++vertex) {
     DrawSegment(grid, ring.Vertex(vertex - 1), ring.Vertex(vertex), c_areaCell);
   }
-  FillEnclosedRuns(grid, c_areaCell, [&](Point2D point) { return IsInEnvelopeAndArea(eng, iftr, point); });
+  // The outer ring alone decides: a hole over the lowest cell of a run must not cost the area the whole run.
+  FillEnclosedRuns(grid, c_areaCell, [&](Point2D point) {
+    return EnvelopeContainsPoint(ring.Envelope(), point) && PointInCoordRing(point, ring);
+  });
 }
 
 void FillAreaByCellTests(Eng& eng, int iftr) {

@@ -2,18 +2,51 @@
 
 #include <algorithm>
 
-#include "geometry/quad.h"
+#include "engine/store/label_store.h"
 #include "model/features/area_queries.h"
-#include "model/features/feature.h"
-#include "model/features/feature_tables.h"
+#include "positions/area/inside/curve_ranks.h"
+#include "positions/filter/edge_samples.h"
+#include "positions/filter/filter_scratch.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/area/local_grid_queries.h"
+#include "raster/raster_window.h"
+#include "support/scoped_restore.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
+namespace {
+
+/// A sample within this share of a character's size from a point counts as that point.
+constexpr double c_samePointShare = 0.01;
+
+}  // namespace
 
 bool QuadInsideArea(const Eng& eng, int iftr, const Quad& quad) {
-  const Envelope& extent = FeatureEnvelope(FeatureObject(eng, iftr));
-  return std::ranges::all_of(quad.corners, [&](Point2D corner) {
-    return EnvelopeContainsPoint(extent, corner) && IsPointInAreaFeature(eng, iftr, corner);
+  return std::ranges::all_of(quad.corners, [&](Point2D corner) { return IsInEnvelopeAndArea(eng, iftr, corner); });
+}
+
+bool LabelEdgeCrossesAreaGrid(Eng& eng, int ilab, Point2D point) {
+  const ScopedRestore window(eng.localAreaGrid().window);
+  if (!ClassifyPointByBoundaryColumns(eng, point, WorldToRasterRow(eng, eng.corners().g_searchBox.ymin))) return false;
+
+  const CurrentLabelBlock& font = eng.currentLabel().block;
+  const double tolerance = c_samePointShare * std::max(font.widthUnit, font.textHeight);
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  const int numSamples = eng.filterScratch().g_edgeSamples;
+  return AnyCell(eng.corners(), [&](const Quad& cell) {
+    for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
+      const Point2D start = QuadCorner(cell, corner - 1);
+      if (SampleSegmentInAreaGrid(eng, start, cell[corner], iftr, point, numSamples, tolerance)) return true;
+    }
+    return false;
   });
+}
+
+void FilterAreaLabelPositions(Eng& eng, int ilab, FilterMode mode) {
+  RankPositionsBySurroundings(eng, ilab, mode);
+  RankCurvedAreaPositionsByZone(eng, ilab, mode);
+  RankCurvedAreaPositionsByFit(eng, ilab, mode);
+  RankPositionsByForm(eng, ilab, mode);
 }
 
 }  // namespace pondra

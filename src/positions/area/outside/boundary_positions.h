@@ -12,8 +12,8 @@ class Eng;
 /// Generates, and takes the label through its fitting strategies until it has a position. Ranks the positions.
 void RunAreaBoundaryGeneration(Eng& eng, int ilab, OutlineCase boxCase, bool& recorded);
 
-/// Appends the positions of the label as it is now, from the middle of the stretch outwards. None when it is wider than
-/// the stretch is long. The label's first position is kept even when it fails, at the worst rank.
+/// Appends the positions of the label as it is now, from the middle of the stretch outwards. None when its split text
+/// is wider than the stretch is long. The label's first position is kept even when it fails, at the worst rank.
 void GenerateBoundaryPositions(Eng& eng, int ilab, OutlineCase boxCase);
 
 }  // namespace pondra

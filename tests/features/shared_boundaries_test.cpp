@@ -1,0 +1,58 @@
+#include "features/shared_boundaries.h"
+
+#include "engine/store/store_fixture.h"
+#include "placement/label_pairs.h"
+#include "positions/path/working_paths.h"
+#include "support/point_matchers.h"
+#include "support/test_map.h"
+
+namespace pondra {
+namespace {
+
+using SharedRuns = StoreFixture;
+
+TEST_F(SharedRuns, TheLongestOneCounts) {
+  // They meet from y = 10 to 20, part, and meet again from y = 40 to 90.
+  const int left = AddArea({{0, 0}, {0, 90}, {50, 90}, {55, 60}, {50, 40}, {40, 30}, {50, 20}, {50, 10}, {0, 0}});
+  const int right =
+      AddArea({{99, 0}, {50, 10}, {50, 20}, {60, 30}, {50, 40}, {55.005, 60}, {50, 90}, {99, 90}, {99, 0}});
+  const int touching = AddArea(Ring({99, 90, 120, 120}));
+
+  const std::optional<SharedRun> run = FindLongestSharedRun(eng, left, right);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->onFirst, (NumberRange{3, 5}));
+  EXPECT_EQ(run->onSecond, (NumberRange{5, 7}));
+  EXPECT_FALSE(FindLongestSharedRun(eng, right, touching));
+}
+
+TEST(SharedBoundaries, RepeatedPairsFaceEachOtherAlongTheEdge) {
+  TestMap map;
+  map.areaClass()->SetPlacementCode(AreaPlacementCode::Boundary);
+  map.areaClass()->SetAreaDistance(36);
+  map.AddArea(RingOf({100, 100, 200, 300}), u"West");
+  map.AddArea(RingOf({200, 100, 300, 300}), u"Ost");
+  Eng& eng = map.RunThrough(ProcessNumber::FilterLabels);
+
+  ASSERT_EQ(LabelCount(eng), 2 + 2 * 3);
+  for (const int own : {1, 2}) EXPECT_EQ(Lab_DelCode(eng, own), EDelLabReason::ReplacedByBoundaryLabels);
+
+  // Each stretch has the wider label's 24 and half of what else its third of the edge holds.
+  const double stretch = 24 + (200.0 / 3 - 24) / 2;
+  const auto middleOfStretch = [&](int ilab) {
+    ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+    const Polyline& path = WorkingPath(eng, c_basePathSlot);
+    EXPECT_NEAR(PolylineLength(path), stretch, 1e-6);
+    return Midpoint(path.First(), path.Last());
+  };
+  std::vector<Point2D> middles;
+  for (const int ilab : {3, 5, 7}) {
+    ASSERT_EQ(PairedLabel(eng, ilab), ilab + 1);
+    middles.push_back(middleOfStretch(ilab));
+    EXPECT_THAT(middleOfStretch(ilab + 1), IsAt(middles.back()));
+  }
+  EXPECT_THAT(middles, testing::UnorderedElementsAre(IsAt(Point2D{200, 400.0 / 3}), IsAt(Point2D{200, 200}),
+                                                     IsAt(Point2D{200, 800.0 / 3})));
+}
+
+}  // namespace
+}  // namespace pondra
