@@ -115,6 +115,13 @@ int FindCoincidentVertex(const Eng& eng, int iftr, int vertex, int other) {
   return FindVertex(FeatureCoordArrays(eng, other), FeatureVertex(eng, iftr, vertex), PointsCoincide);
 }
 
+bool MayHaveVertexAt(const Eng& eng, int iftr, Point2D point) {
+  const Envelope& box = FeatureEnvelope(eng, iftr);
+  const Point2D nearest{std::min(std::max(point.x, box.xmin), box.xmax),
+                        std::min(std::max(point.y, box.ymin), box.ymax)};
+  return PointsCoincide(point, nearest);
+}
+
 FeatureEnd FindCoincidentEnd(const Eng& eng, int iftr, int other, int otherVertex) {
   const Point2D point = FeatureVertex(eng, other, otherVertex);
   if (PointsCoincide(point, FeatureFirstPoint(eng, iftr))) return FeatureEnd::First;

@@ -74,8 +74,16 @@ bool FeatureVerticesCoincide(const Eng& eng, int iftr, int vertex, int other, in
 int FindEqualVertex(const Eng& eng, int iftr, int vertex, int other);
 int FindCoincidentVertex(const Eng& eng, int iftr, int vertex, int other);
 
+/// A quick test by the envelope: when it fails, no vertex of the feature coincides with `point`.
+bool MayHaveVertexAt(const Eng& eng, int iftr, Point2D point);
+
 /// An end of a line.
 enum class FeatureEnd { None = 0, First = 1, Last = 2 };
+
+/// The number of the vertex at that end.
+inline int EndVertex(const Eng& eng, int iftr, FeatureEnd end) {
+  return end == FeatureEnd::First ? 1 : FeaturePointCount(eng, iftr);
+}
 
 /// The end of `iftr` that coincides with the given vertex of `other`; `First` when both do.
 FeatureEnd FindCoincidentEnd(const Eng& eng, int iftr, int other, int otherVertex);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace pondra {
@@ -9,9 +9,24 @@ namespace pondra {
 /// A line that meets others at a connection record.
 struct ConnectionMember {
   /// The line's feature number. Among records of all vertices it is positive where the line goes on towards its last
-  /// vertex and negative where towards its first, so a line that passes through is a member twice.
+  /// vertex and negative where towards its first, so a line that passes through is a member twice. Among records of
+  /// line ends it is always positive. A ring that closes at the record is a member twice.
   int32_t reference = 0;
-  double value = 0.0;  ///< The line's angle at the record, where a pass has measured it.
+
+  int feature() const { return std::abs(reference); }
+
+  friend bool operator==(const ConnectionMember&, const ConnectionMember&) = default;
+};
+
+/// A cell of the working extent, which is cut along each axis into slices of a hundredth.
+struct SliceCell {
+  static constexpr int c_numSlices = 101;  ///< The last one starts at the far edge.
+  static constexpr int c_numKeys = c_numSlices * c_numSlices;
+
+  int32_t kx = 0;  ///< The slice along x, from 0.
+  int32_t ky = 0;
+
+  int32_t key() const { return kx * c_numSlices + ky; }
 };
 
 /// A point of the map at which lines meet.
@@ -19,38 +34,20 @@ struct ConnectionRecord {
   std::vector<ConnectionMember> members;
   int32_t feature = 0;  ///< The point is this vertex, from 1, of this feature's current geometry.
   int32_t vertex = 0;
-  int32_t kx = 0;  ///< The slice of the working extent that holds the point, along x and along y.
-  int32_t ky = 0;
-  int32_t cellKey = 0;  ///< kx times the number of slices, plus ky.
+  SliceCell cell;
 };
 
-/// Where street pieces meet, with the indexes that find the record at a point. A plain value: assignment saves and
-/// restores it, and a fresh one is empty.
+/// Where street pieces meet, with the index that finds the record at a point. A plain value: assignment saves and
+/// restores it, and a fresh one is empty. A record keeps the numbers of features that leave the run.
 struct ConnectionState {
-  static constexpr int c_numSlices = 101;  ///< Along each axis, from 0; each is a hundredth of the working extent.
-  static constexpr int c_numCells = c_numSlices * c_numSlices;
-
-  /// For each slice the first position, from 1, of its records in `sortedIndex`; then one past the last record.
-  using SliceIndex = std::array<int32_t, c_numSlices + 1>;
-
-  /// Which records lie in a slice cell, while they are being made.
-  struct Presence {
-    bool anyRecord = false;
-    bool ofGridCell = false;  ///< One made for the cell of the coarse grid that is in hand.
-    bool ofStraddler = false;
-  };
-
-  bool cellIndexValid = false;  ///< Records are looked up through `cellIndex`; otherwise through `sliceIndex`.
-  int32_t linkCounter = 0;      ///< The last link number given to a pair of street labels.
-
-  /// Of all records. While they are being made: by cell of the coarse grid, the number of its first record.
-  SliceIndex sliceIndex{};
-  SliceIndex straddlerSliceIndex{};  ///< Of the records of the lines that lie in no single cell of the coarse grid.
-  std::vector<int32_t> cellIndex = std::vector<int32_t>(c_numCells + 1);  ///< Like a slice index, by cell key.
-  std::vector<Presence> presence = std::vector<Presence>(c_numCells);     ///< By cell key.
-
   std::vector<ConnectionRecord> records;  ///< Record number r is entry r - 1.
   std::vector<int32_t> sortedIndex;       ///< Entries of `records`, from 0, in the order of their cell keys.
+
+  /// For each cell key, where its records start in `sortedIndex`; then their end.
+  std::vector<int32_t> cellIndex = std::vector<int32_t>(SliceCell::c_numKeys + 1);
+
+  bool lookUpByCell = false;  ///< A look-up searches the point's cell only; otherwise its whole slice along x.
+  int32_t linkCounter = 0;    ///< The last link number given to a pair of street labels.
 };
 
 }  // namespace pondra

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/store/feature_queries.h"
+
 namespace pondra {
 
 class Eng;
 
-/// Rebuilds the connection records of the streets' ends, and links the first labels of pieces that continue one
-/// another.
-void PairStreetFeaturesAtJunctions(Eng& eng);
+/// The codes are those of a position's `offId`.
+enum class StreetSide { Left = 1, Right = 2 };
+
+/// Whether another line leaves the junction at `vertex` of `iftr` on the given side, as seen when the street is
+/// followed in `direction`. False unless the street passes through the junction. A line that leaves along the street
+/// itself counts for one of the sides. The record must be one of all vertices.
+bool CompareJunctionAngles(const Eng& eng, int record, int iftr, int vertex, StreetSide side,
+                           SegmentDirection direction);
 
 }  // namespace pondra

@@ -10,9 +10,7 @@
 namespace pondra {
 namespace {
 
-int32_t CellKey(const Eng& eng, int iftr, GridSelector selector) {
-  const int column = GridColumnContaining(eng, iftr, selector);
-  const int row = GridRowContaining(eng, iftr, selector);
+int32_t CellKey(const Eng& eng, int column, int row) {
   if (column > 0 && row > 0) return (column - 1) * eng.mapExtent().m_numExtentDivs + row;
   if (column > 0) return -column;
   return row > 0 ? -c_rowGroupOffset - row : 0;
@@ -20,13 +18,28 @@ int32_t CellKey(const Eng& eng, int iftr, GridSelector selector) {
 
 }  // namespace
 
+int32_t FeatureCellKey(const Eng& eng, int iftr, GridSelector selector) {
+  return CellKey(eng, GridColumnContaining(eng, iftr, selector), GridRowContaining(eng, iftr, selector));
+}
+
+int32_t PointCellKey(const Eng& eng, Point2D point) {
+  return CellKey(eng, GridColumnContaining(eng, point), GridRowContaining(eng, point));
+}
+
+bool CellKeyCovers(const Eng& eng, int32_t key, int32_t cell) {
+  const int divisions = eng.mapExtent().m_numExtentDivs;
+  const int column = (cell - 1) / divisions + 1;
+  const int row = (cell - 1) % divisions + 1;
+  return key == 0 || key == cell || key == CellKey(eng, column, 0) || key == CellKey(eng, 0, row);
+}
+
 void AssignFeatureCellKeys(Eng& eng, GridSizing sizing, int32_t count, GridSelector selector) {
   SetupExtentDivisions(eng, sizing == GridSizing::ByListedCount ? count : FeatureCount(eng));
   FeatureStore& store = eng.featureStore();
   for (int position = 1; position <= count; ++position) {
     const int iftr = ListedFeature(eng, position);
     store.m_ftrIndexList.GrowTo(position) = iftr;
-    SetFeatureGroupCode(eng, iftr, CellKey(eng, iftr, selector));
+    SetFeatureGroupCode(eng, iftr, FeatureCellKey(eng, iftr, selector));
   }
   if (count <= 1) return;
 

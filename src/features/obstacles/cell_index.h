@@ -12,6 +12,14 @@ namespace pondra {
 
 class Eng;
 
+/// The key of the cell that holds a feature or a point: (column - 1) * divisions + row. Failing that, -c for column c
+/// or -1000 - r for row r; and 0 when not even one of those holds it.
+int32_t FeatureCellKey(const Eng& eng, int iftr, GridSelector selector);
+int32_t PointCellKey(const Eng& eng, Point2D point);
+
+/// Whether what has `key` can reach into the single cell with the key `cell`.
+bool CellKeyCovers(const Eng& eng, int32_t key, int32_t cell);
+
 /// The count that decides how fine the coarse grid is.
 enum class GridSizing { ByListedCount = 1, ByFeatureCount = 2 };
 

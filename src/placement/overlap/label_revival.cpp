@@ -5,7 +5,7 @@
 
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
-#include "features/connection/junction_members.h"
+#include "features/connection/label_ranges.h"
 #include "placement/label_pairs.h"
 #include "placement/label_status.h"
 #include "placement/overlap/overlap_significance.h"

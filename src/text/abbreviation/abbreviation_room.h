@@ -17,4 +17,8 @@ void SetupAllLabelAbbreviations(Eng& eng);
 /// up, clears the code and turns abbreviation off.
 void PrepareAbbreviationRoom(Eng& eng);
 
+/// Gives a label that was copied during the run, and still shares the characters of its model, cells and room of its
+/// own. Nothing unless it may be abbreviated, nor when U+FFFD stands two cells before its text.
+void ReserveRoomForCopiedLabel(Eng& eng, int ilab);
+
 }  // namespace pondra
