@@ -67,6 +67,14 @@ TEST_P(PointLabels, TakeTheNextZoneWhenABarrierOrAHeavyLineBlocksTheFirst) {
   }
 }
 
+TEST_P(PointLabels, MayBeShorterThanAStackedLine) {
+  TestMap map;
+  SetUpMap(map);
+  map.pointClass().Stack({.minCharsPerLine = 3});
+  map.AddPoint(c_point, u"Ur");
+  EXPECT_TRUE(map.Place().IsPlaced(u"Ur"));
+}
+
 TEST_P(PointLabels, StandAtEachFixedPlace) {
   // The corners lie 22.5 degrees from the horizontal. The middle of the glyphs is 1 below that of the capitals.
   const Point2D corner = RotateVector({c_gap, 0.0}, ToRadians(22.5)) + Point2D{12, 5};

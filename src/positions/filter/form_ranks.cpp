@@ -93,12 +93,15 @@ void RankPositionsByStackingLimits(Eng& eng, int ilab, FilterMode mode) {
   const int32_t maxLength = iprm_rb_lab_spl_max_chrx(eng, ilab);
   const int32_t maxLines = GetStackingMaxLines(eng, ilab);
   const bool prefersStacking = IsStackingCandidate(eng, ilab);
+  const bool breakIsForced = LabelObject(eng, ilab).TestSplitSeparator().forced;
 
   ForEachPositionToFilter(eng, ilab, mode, [&](int ipos, TrialPosition& position) {
     const PartLengths lines = ShortestPositionPartLength(eng, ilab, ipos);
     int rank = 0;
     if (prefersStacking != (lines.count > 1)) rank += c_rankAgainstStackingPreference;
-    if (lines.shortest < minLength || lines.longest > maxLength) rank += c_rankBadLineLength;
+    // A line that is short as the host gave it cannot be helped, and must not cost the label its place.
+    const bool brokenTooShort = lines.count > 1 && !breakIsForced && lines.shortest < minLength;
+    if (brokenTooShort || lines.longest > maxLength) rank += c_rankBadLineLength;
     position.RaiseGeomRank(lines.count > maxLines ? c_worstRank : rank);
   });
 }
