@@ -10,7 +10,6 @@
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "model/features/prepared_areas.h"
-#include "positions/street/passes/word_ranges.h"
 #include "raster/area/grid_snapshots.h"
 #include "support/numeric.h"
 #include "text/fitting/turned_area.h"
@@ -49,6 +48,16 @@ double TurnToSmallestBox(Eng& eng, int iftr, double fallback) {
   }
   RotateFeatureAboutPivot(eng, iftr, bestAngle - angle);
   return bestAngle;
+}
+
+/// Notes the turn with its pivot, since the engine's pivot moves on to the next area.
+void SetPositionsCurveValue(Eng& eng, int ilab, double angle, int first, int last) {
+  if (angle == 0.0) return;
+  for (int ipos = first; ipos <= last; ++ipos) {
+    TrialPositionCurve& curve = PositionAt(eng, ilab, ipos).curve.Edit();
+    curve.RotAngle = static_cast<float>(angle);
+    curve.rotPivot = eng.featureStore().m_rotationPivot;
+  }
 }
 
 }  // namespace

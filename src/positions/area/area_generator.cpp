@@ -88,7 +88,7 @@ class TrialPositionAreaBoundaryGenerator final : public AreaGenerator {
 
 class TrialPositionCntCrvGenerator final : public AreaGenerator {
   using AreaGenerator::AreaGenerator;
-  void AppendPositions() override { GenerateCntCrvPositions(eng(), ilab(), iftr(), stage()); }
+  void AppendPositions() override { GenerateCntCrvPositions(eng(), ilab(), stage()); }
 };
 
 /// The base of those that choose between curved and level text. Each step tells whether the label has more positions
@@ -106,7 +106,7 @@ class PreferenceGenerator : public AreaGenerator {
   }
 
   bool AppendCurved(OverrunStage overrun) {
-    GenerateCntCrvPositions(eng(), ilab(), iftr(), overrun);
+    GenerateCntCrvPositions(eng(), ilab(), overrun);
     return HasNewPositions();
   }
 

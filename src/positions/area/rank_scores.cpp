@@ -35,17 +35,12 @@ int BestRank(Positions positions) {
   return best;
 }
 
-int32_t ScaleToWidth(int32_t score, int64_t fullScore, int32_t width) {
-  return fullScore <= width ? score
-                            : RoundHalfAway(static_cast<double>(score) * width / static_cast<double>(fullScore));
-}
-
 int32_t BandedScore(int32_t areaScore, int64_t fullScore, int rank, int bestRank) {
   if (bestRank >= c_poorRank) {
-    const int32_t scaled = ScaleToWidth(areaScore, fullScore, c_thirdBandStart);
+    const int32_t scaled = ScaleAreaScore(areaScore, fullScore, c_thirdBandStart);
     return rank == c_poorRank ? scaled : scaled / 4 + c_thirdBandStart;
   }
-  const int32_t scaled = ScaleToWidth(areaScore, fullScore, c_bandWidth);
+  const int32_t scaled = ScaleAreaScore(areaScore, fullScore, c_bandWidth);
   if (rank == bestRank) return scaled;
   if (rank == bestRank + 1) return scaled + c_bandWidth;
   return bestRank == 0 && rank > c_poorRank ? c_beyondAllBands : scaled / 2 + c_thirdBandStart;
@@ -63,11 +58,19 @@ void ScoreInBands(Positions positions, int64_t fullScore) {
 
 }  // namespace
 
-void ScoreAreaPositionsByRank(Eng& eng, int ilab) {
-  const Positions positions = LabelObject(eng, ilab).Positions();
-  const int64_t largest = LargestAreaScore(positions);
+int64_t AreaScoreScale(const Eng& eng, int ilab) {
+  const int64_t largest = LargestAreaScore(LabelObject(eng, ilab).Positions());
   const int64_t side = LocalRasterCellCount(eng);
-  ScoreInBands(positions, largest <= c_modestCostPerCell * side * side ? 2 * largest : largest);
+  return largest <= c_modestCostPerCell * side * side ? 2 * largest : largest;
+}
+
+int32_t ScaleAreaScore(int32_t score, int64_t fullScore, int32_t width) {
+  return fullScore <= width ? score
+                            : RoundHalfAway(static_cast<double>(score) * width / static_cast<double>(fullScore));
+}
+
+void ScoreAreaPositionsByRank(Eng& eng, int ilab) {
+  ScoreInBands(LabelObject(eng, ilab).Positions(), AreaScoreScale(eng, ilab));
 }
 
 void RescoreAreaPointPositions(Eng& eng, int ilab) {

@@ -37,14 +37,6 @@ StepCounts StepCountsFor(double bulge, int base) {
   return {base + 2, base + 1};
 }
 
-/// Through (0, `startHeight`) and two further points.
-Parabola ParabolaThrough(double startHeight, Point2D middle, Point2D end) {
-  const double firstSlope = (middle.y - startHeight) / middle.x;
-  const double secondSlope = (end.y - middle.y) / (end.x - middle.x);
-  const double quadratic = (secondSlope - firstSlope) / end.x;
-  return {startHeight, firstSlope - quadratic * middle.x, quadratic};
-}
-
 /// A place where a curve lies under the line.
 struct Violation {
   double x = 0.0;
@@ -112,7 +104,7 @@ void ParabolaSearch::RaiseEnd(Lattice& lattice, int startStep, int middleStep) {
     if (startStep > accepted.start && middleStep > accepted.middle && endStep > accepted.end) continue;
 
     const Parabola candidate =
-        ParabolaThrough(startStep * lattice.endRise, middle, {ChordLength(), endStep * lattice.endRise});
+        ParabolaThrough({0.0, startStep * lattice.endRise}, middle, {ChordLength(), endStep * lattice.endRise});
     const double area = candidate.AreaUpTo(ChordLength());
     if (m_best && area >= m_bestArea) continue;
     if (violationDepth > stepsSinceViolation * lattice.endRise) {

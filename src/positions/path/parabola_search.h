@@ -3,23 +3,12 @@
 #include <optional>
 #include <span>
 
-#include "geometry/point.h"
+#include "geometry/parabola.h"
 
 // Finds a low parabola that stays above a stretch of line. All is in the frame of the stretch's chord: x runs along the
 // chord from its start, and y towards the label.
 
 namespace pondra {
-
-struct Parabola {
-  double constant = 0.0;
-  double linear = 0.0;
-  double quadratic = 0.0;
-
-  double At(double x) const { return (quadratic * x + linear) * x + constant; }
-
-  /// The signed area under it from 0 to `x`.
-  double AreaUpTo(double x) const { return constant * x + linear * (x * x / 2.0) + quadratic * (x * x * x / 3.0); }
-};
 
 /// Tries a lattice of heights at the chord's two ends and at an extreme of the line, and keeps the clear parabola of
 /// least area. The farther the line strays from its chord, the finer the lattice.

@@ -7,11 +7,10 @@
 #include "engine/store/position_accessors.h"
 #include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
-#include "positions/area/curved/centre_line.h"
+#include "positions/area/curved/label_path.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/layout_state.h"
-#include "positions/path/curve_fit_state.h"
 #include "positions/path/path_text.h"
 #include "positions/path/working_paths.h"
 #include "support/percent.h"
@@ -172,10 +171,6 @@ void LayCharsAlongLinePathStretched(Eng& eng, int ilab, int ipos) {
 void LayAreaLabelCharsAlongPath(Eng& eng, int ilab, int iftr, int ipos) {
   eng.layout().leavesArea = false;
   BuildCurvedAreaLabelPath(eng, ilab, ipos);
-  if (eng.curveFit().failed) {
-    eng.layout().g_geometryFailed = true;
-    return;
-  }
   const Course course{c_areaLabelPathSlot, PositionAt(eng, ilab, ipos).psnId};
   if (iprm_rb_lab_stretch_chr_spc(eng, ilab)) {
     LayCharsAlongAreaPathStretched(eng, ilab, iftr, ipos, course);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "positions/common/line_sides.h"
 #include "text/measure/box_extents.h"
 #include "text/measure/character_slots.h"
 
@@ -13,10 +14,6 @@ namespace pondra {
 
 class Eng;
 struct PathCharacter;
-
-/// The values of `offId` for a position beside a line.
-inline constexpr int8_t c_leftOfLine = 1;
-inline constexpr int8_t c_rightOfLine = 2;
 
 /// Whether the text has more than one line at the position.
 bool HasSplitText(const Eng& eng, int ilab, int ipos);

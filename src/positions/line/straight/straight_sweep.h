@@ -4,14 +4,10 @@
 
 #include "engine/store/position_accessors.h"
 #include "positions/common/layout/layout_check_guard.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/line_sweep.h"
 
 namespace pondra {
-
-/// The sides of a line, as a position's `offId` has them, seen along the digitised direction.
-inline constexpr int c_onLine = 0;
-inline constexpr int c_leftOfLine = 1;
-inline constexpr int c_rightOfLine = 2;
 
 /// One place, side and form in which straight text is tried along a line.
 struct StraightTrial {
