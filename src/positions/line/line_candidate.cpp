@@ -15,18 +15,8 @@
 namespace pondra {
 
 LineCandidate::LineCandidate(Eng& eng, int ilab, const PositionIds& ids, int splitId)
-    : m_eng(eng),
-      m_label(LabelObject(eng, ilab)),
-      m_position(AppendLabelTrialPosition(m_label)),
-      m_ilab(ilab),
-      m_ipos(m_label.PositionCount()) {
-  TrlPsn_SetIds(eng, ilab, m_ipos, ids);
+    : ScopedCandidate(eng, ilab, ids) {
   SetPositionPartMasks(eng, ilab, m_ipos, splitId);
-  StorePositionReduction(eng, ilab, m_ipos);
-}
-
-LineCandidate::~LineCandidate() {
-  if (!m_isKept) m_label.PopTrialPosition();
 }
 
 void LineCandidate::TurnUpright(OutlineCase mode, double angle) {

@@ -1,0 +1,194 @@
+#include "../line_fixture.h"
+#include "positions/line/straight/cleared_chords.h"
+#include "positions/line/straight/horizontal_beside_line.h"
+#include "positions/line/straight/shift_search.h"
+#include "positions/path/chord_cursor.h"
+
+namespace pondra {
+namespace {
+
+using Points = TestMap::Points;
+using testing::ElementsAre;
+
+TEST(HorizontalOnLine, ScoresByTheSidesThroughWhichTheLineLeaves) {
+  // The middle of each line is (200, 200).
+  const struct {
+    Points line;
+    int32_t score;
+  } cases[] = {
+      {{{200, 100}, {200, 250}, {200, 300}}, 0},
+      {{{200, 100}, {200, 200}, {250, 200}, {300, 200}}, 10},
+      {{{170, 100}, {200, 200}, {215, 150}, {230, 100}}, 12},
+      {{{200, 100}, {200, 300}}, 15},
+  };
+  for (const auto& [line, score] : cases) {
+    LineScene scene(LinePlacementCode::Horizontal);
+    scene.Generate(line);
+    EXPECT_EQ(scene.At(50).geomScore, score);
+    EXPECT_THAT(scene.At(50).cnt, IsAt({200, 200}));
+  }
+}
+
+TEST(HorizontalOnLine, IsCentredBetweenItsCrossingsAtTheBestQualityOnly) {
+  for (const bool balances : {true, false}) {
+    LineScene scene(LinePlacementCode::HorizontalShifted);
+    scene.Load({{250, 150}, {200, 200}, {225, 225}, {250, 250}});
+    scene.eng.quality().lqlt_lin_1 = balances;
+    scene.Generate();
+    EXPECT_NEAR(scene.At(50).cnt.x, balances ? 204 : 200, 0.01);
+  }
+}
+
+TEST(ChordPositions, AreScoredAndMovedByTheBendUnderThem) {
+  // A straight line with one spike beside its middle. A bulge of 50 is a quarter of half the text's height.
+  const struct {
+    double spike;
+    double moved;
+    int32_t score;
+  } cases[] = {{0.5, 0, 1}, {-0.9, 0, 2}, {1.5, 4, 7}, {-1.5, -4, 7}, {2.5, 0, 15}};
+  for (const bool drawnLeftwards : {false, true}) {
+    for (const auto& [spike, moved, score] : cases) {
+      Points line = {{100, 200}, {195, 200}, {200, 200 + spike}, {205, 200}, {300, 200}};
+      if (drawnLeftwards) std::ranges::reverse(line);
+      LineScene scene;
+      scene.properties().SetKeepUpright(false);
+      scene.Generate(line);
+      EXPECT_EQ(scene.At(50).geomScore, score) << spike;
+      EXPECT_NEAR(scene.At(50).cnt.y, 200 + moved, 1e-6) << spike;
+    }
+  }
+}
+
+TEST(ChordPositions, TryEveryJustificationOfSplitTextAtEachPlace) {
+  LineScene scene;
+  scene.map.lineClass().Stack({.maxLines = 2});
+  scene.Generate({{100, 200}, {300, 200}}, u"Long Road");
+  std::vector<std::pair<int, int>> forms;
+  for (const TrialPosition& position : scene.PositionsAt(50)) forms.emplace_back(position.splId, position.justId);
+  using Form = std::pair<int, int>;
+  EXPECT_THAT(forms, ElementsAre(Form{1, 3}, Form{1, 1}, Form{1, 2}, Form{0, 1}));
+  EXPECT_EQ(scene.Positions()[2].psnId, 50);
+}
+
+TEST(ChordPositions, OfAnAddressKeepOffOtherLinesOfItsSymbol) {
+  // At 50 percent "1 2 3" runs from 185 to 215.
+  const struct {
+    const char* name;
+    LineLabelType type;
+    double crossingX;
+    double crossingWidth;
+    bool isKept;
+  } cases[] = {
+      {"under the last character", LineLabelType::Address, 212, TestMap::c_lineWidth, false},
+      {"under a space", LineLabelType::Address, 194, TestMap::c_lineWidth, true},
+      {"near by", LineLabelType::Address, 216.5, TestMap::c_lineWidth, true},
+      {"another symbol", LineLabelType::Address, 212, 3, true},
+      {"no address", LineLabelType::Regular, 212, TestMap::c_lineWidth, true},
+  };
+  for (const auto& [name, type, crossingX, crossingWidth, isKept] : cases) {
+    LineScene scene;
+    scene.properties().lineLabelType = type;
+    TestFeature& crossing = scene.map.AddLine({{crossingX, 100}, {crossingX, 300}});
+    if (crossingWidth != TestMap::c_lineWidth) {
+      crossing.SetSymbol(scene.eng.CreateLineSymbol(crossingWidth, PondraEngine::LineSymbolCode::Plain, 0, 0));
+    }
+    scene.Generate({{100, 200}, {300, 200}}, u"1 2 3");
+    EXPECT_EQ(scene.PositionsAt(50).size(), isKept ? 1u : 0u) << name;
+  }
+}
+
+TEST(ChordPositions, OfABoxedAddressAreTestedByTheirOutline) {
+  LineScene scene;
+  scene.properties().lineLabelType = LineLabelType::Address;
+  scene.map.lineClass().SetBox({.type = PondraEngine::BoxType::Marker});
+  scene.map.AddLine({{200, 100}, {200, 300}});
+  scene.Generate({{100, 200}, {300, 200}}, u"12345");
+  EXPECT_TRUE(scene.PositionsAt(50).empty());
+  EXPECT_FALSE(scene.PositionsAt(26).empty());
+}
+
+TEST(HorizontalBesideLine, ClearsTheSegmentUnderItFromTheFirstOn) {
+  LineScene scene(LinePlacementCode::HorizontalBeside);
+  scene.properties().SetOffset({.offset = 3});
+  scene.Generate({{100, 100}, {100, 300}, {300, 300}});
+
+  const std::vector<TrialPosition> onFirst = scene.PositionsAt(26);
+  EXPECT_THAT((Points{onFirst.at(0).cnt, onFirst.at(1).cnt}), AreAt({{84, 204}, {116, 204}}));
+  const std::vector<TrialPosition> onSecond = scene.PositionsAt(75);
+  EXPECT_THAT((Points{onSecond.at(0).cnt, onSecond.at(1).cnt}), AreAt({{200, 308}, {200, 292}}));
+  EXPECT_EQ(onSecond[0].justId, c_justifyCentre);
+  EXPECT_EQ(onSecond[0].geomScore, 0);
+
+  // Inside the corner, the second segment runs through the label.
+  EXPECT_EQ(scene.PositionsAt(50).at(1).geomScore, 5);
+}
+
+TEST(HorizontalBesideLine, JustifiesSplitTextTowardsTheLine) {
+  LineScene scene(LinePlacementCode::HorizontalBeside);
+  scene.map.lineClass().Stack({.maxLines = 2});
+  scene.Generate({{100, 100}, {100, 300}}, u"Long Road");
+  for (const TrialPosition& position : scene.PositionsAt(50)) {
+    if (position.splId == 0) continue;
+    EXPECT_EQ(position.justId, position.cnt.x < 100 ? c_justifyRight : c_justifyLeft);
+  }
+  EXPECT_EQ(scene.PositionsAt(50).size(), 4u);
+}
+
+TEST(SegmentCrossesBox, OnlyThroughAnEdge) {
+  constexpr Envelope box{0, 0, 10, 10};
+  EXPECT_TRUE(SegmentCrossesBox({-5, 5}, {15, 5}, box));
+  EXPECT_TRUE(SegmentCrossesBox({5, 5}, {5, 15}, box));
+  EXPECT_FALSE(SegmentCrossesBox({2, 2}, {8, 8}, box));
+  EXPECT_FALSE(SegmentCrossesBox({-5, 10}, {15, 10}, box));
+}
+
+TEST(ClearedChords, GiveWayToABendOnTheirOwnSideOnly) {
+  for (const bool drawnLeftwards : {false, true}) {
+    for (const double spike : {3.0, -3.0}) {
+      Points line = {{100, 200}, {196, 200}, {200, 200 + spike}, {204, 200}, {300, 200}};
+      if (drawnLeftwards) std::ranges::reverse(line);
+      LineScene scene(LinePlacementCode::StraightBeside);
+      scene.properties().SetLineCode(LabelSide::Above);
+      scene.Generate(line);
+      // Half the line's width and half the text's height, and twice the bend.
+      EXPECT_NEAR(scene.At(50).cnt.y, spike > 0 ? 211 : 205, 1e-6) << drawnLeftwards;
+    }
+  }
+}
+
+TEST(ClearedChords, AreScoredByHowFarTheLineStraddlesTheirOffset) {
+  LineScene scene(LinePlacementCode::StraightBeside);
+  scene.Load({{100, 200}, {110, 220}, {120, 190}, {130, 200}});
+  ChordCursor& chord = scene.eng.chordCursor();
+  chord.g_chordStart = {{100, 200}, 1};
+  chord.g_chordEnd = {{130, 200}, 3};
+  EXPECT_EQ(ScoreChordStraddle(scene.eng, scene.ilab, 4), 8);   // 14 below, at 5 for each 8.
+  EXPECT_EQ(ScoreChordStraddle(scene.eng, scene.ilab, 12), 5);  // 8 above.
+  EXPECT_EQ(ScoreChordStraddle(scene.eng, scene.ilab, -11), 0);
+
+  chord.g_chordEnd.point = chord.g_chordStart.point;
+  EXPECT_EQ(ScoreChordStraddle(scene.eng, scene.ilab, 0), 0);
+}
+
+TEST(ShiftSearch, TakesTheNearestFreeStepOrElseTheCheapest) {
+  const struct {
+    ShiftLimits limits;
+    int steps;
+    bool isFree;
+  } cases[] = {{{4, 4}, -2, true}, {{4, 1}, -1, false}, {{1, 0}, 0, false}};
+  for (const auto& [limits, steps, isFree] : cases) {
+    LineScene scene;
+    scene.map.AddBarrier({200, 150, 300, 250});
+    scene.Load({{100, 200}, {300, 200}});
+    TrialPosition& position = AppendLabelTrialPosition(LabelObject(scene.eng, scene.ilab));
+    position.cnt = {200, 200};
+
+    const FoundShift found = ShiftToFreePlace(scene.eng, scene.ilab, 1, {{1, 0}, 8, 4}, limits);
+    EXPECT_EQ(found.steps, steps);
+    EXPECT_EQ(found.isFree, isFree);
+    EXPECT_THAT(position.cnt, IsAt({200.0 + 8 * steps, 200}));
+  }
+}
+
+}  // namespace
+}  // namespace pondra
