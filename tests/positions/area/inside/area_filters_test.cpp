@@ -52,6 +52,14 @@ TEST_F(AreaFilters, ASecondFamilyThatIsNoLargerIsRejectedAndCostsTheFirstNothing
   EXPECT_THAT(Ranks(), ElementsAre(0, 7));
 }
 
+TEST_F(AreaFilters, ALargerSecondFamilyWinsWhereItLiesDeepInTheArea) {
+  AddCurve(1, 70);
+  AddCurve(2, 100);
+  AddCurve(2, 100, 295.0);
+  RankCurvedAreaPositionsByFit(eng, c_label, FilterMode::All);
+  EXPECT_THAT(Ranks(), ElementsAre(2, 0, 7));
+}
+
 TEST_F(AreaFilters, APositionKeepsTheCoefficientsOfItsDegree) {
   const int ipos = AddPosition();
   eng.curveFit().g_curveCoefficients = {9, 1, 2, 3, 4, 5};
