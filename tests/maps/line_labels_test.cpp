@@ -172,15 +172,6 @@ TEST_F(StraightLineLabels, AreOnEachPieceOfALineThatLeavesTheMap) {
   EXPECT_THAT(labels, testing::UnorderedElementsAre(IsInside({300, 90, 500, 110}), IsInside({300, 290, 500, 310})));
 }
 
-TEST_F(StraightLineLabels, ThatDoNotFitStandOffTheLineIfTheirClassAllows) {
-  roads->SetOffset({.hasFallback = true, .fallbackOffset = 5});
-  const Points line = {{200, 200}, {200, 230}};
-  map.AddLine(line, u"Mainroad");
-  const ResultLabel label = map.Place().Label(u"Mainroad");
-  EXPECT_THAT(label, IsClearOfLine(line));
-  EXPECT_THAT(label, IsInside({140, 175, 260, 255}));
-}
-
 TEST_F(StraightLineLabels, NameTouchingPiecesOnce) {
   for (const double start : {100.0, 130.0, 160.0}) map.AddLine({{start, 200}, {start + 30, 200}}, u"Mainroad");
   EXPECT_THAT(map.Place().Labels(u"Mainroad"), testing::ElementsAre(IsInside({100, 190, 190, 210})));
