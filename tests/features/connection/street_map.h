@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+#include <vector>
+
+#include "engine/run/stage_brackets.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_store.h"
+#include "features/connection/connection_search.h"
+#include "support/point_matchers.h"
+#include "support/test_map.h"
+#include "text/measure/label_dimensions.h"
+
+namespace pondra {
+
+/// A map of streets that the load leaves as they are given: features and labels are numbered in the order of adding.
+class StreetMap : public TestMap {
+ public:
+  StreetMap() { eng().SetConnection(false); }
+
+  TestFeature& Street(const Points& line, std::u16string_view name = u"Elm", double width = c_lineWidth) {
+    return AddStreet(line, name).SetSymbol(eng().CreateLineSymbol(width, PondraEngine::LineSymbolCode::Plain, 0.0, 0));
+  }
+
+  /// Runs up to the rasterisation, but joins no streets on the way, and finds the junctions.
+  Eng& Junctions(ConnectionMode mode) {
+    Eng& engine = RunThrough(ProcessNumber::None);
+    BEGIN_PROCESSES_ST(engine);
+    END_PROCESSES_ST(engine);
+    BEGIN_PROCESSES_PL(engine);
+    LABEL_DIMENSIONS(engine);
+    FindConnectionCandidates(engine, PlacementKind::Street, mode);
+    return engine;
+  }
+};
+
+inline std::vector<int> ReferencesOf(const Eng& eng, int record) {
+  std::vector<int> references;
+  for (const ConnectionMember member : ConnectionMembers(eng, record)) references.push_back(member.reference);
+  return references;
+}
+
+}  // namespace pondra
