@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <sstream>
+
+#include "engine/store/chosen_position.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/labels/label_raster_state.h"
+#include "report/blocks/diagnostic_dumps.h"
+#include "report/blocks/parameter_dump.h"
+#include "report/blocks/raster_counts.h"
+#include "report/blocks/run_blocks.h"
+#include "report/blocks/step_blocks.h"
+#include "report/run_statistics.h"
+#include "support/log_capture.h"
+#include "support/test_map.h"
+
+namespace pondra {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Three towns, of which a barrier leaves one unlabelled.
+class ReportBlocks : public testing::Test {
+ protected:
+  Eng& Run(ProcessNumber last) {
+    map.AddPoint({100, 100}, u"Oslo");
+    map.AddPoint({120, 400}, u"Bergen");
+    map.AddPoint({400, 400}, u"Hidden");
+    map.AddBarrier({300, 300, 500, 500});
+    SetProcessNumber(map.RunThrough(last), last);
+    return map.eng();
+  }
+
+  static std::string TextOf(const std::function<void()>& block) {
+    const LogCapture log({u"Debug"});
+    block();
+    return log.Text() + '\n';
+  }
+
+  TestMap map;
+};
+
+TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
+  Eng& eng = Run(ProcessNumber::FinalPositions);
+  const RasterGrid features = eng.featureRaster().m_featureRaster;
+  const RasterGrid labels = eng.labelRaster().m_labelRaster;
+  const std::string report = TextOf([&] {
+    ReportPlacementStart(eng);
+    ReportProcessStep(eng);
+    ReportPlacementEnd(eng);
+    ReportFinalCheckPl(eng);
+    ReportStoreLabelCharacters(eng);
+    ReportInputError(eng, 1, 7);
+    ReportParameters(eng);
+    ReportKeyNumbering(eng, 1);
+    ReportFeaturePosition(eng, 1, 1, ChosenPosition(eng, 1));
+    ReportLogFeatures(eng);
+    ReportTimingLine(eng);
+    ReportOverlapDeletion(eng);
+    ReportCodeSegments(eng);
+  });
+
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 78U) << line;
+  for (const char* line : {
+           "map bounds - w:          0.0000        501.0000        707.1067",
+           "\n*12*process: [1] GET LABELS FINAL POSITION                        *",
+           "\n*12*number of labels:          3          1          1            *          *\n",
+           "\n*12*section:   1 - number of labels:          2                   *          *\n",
+           "\n*12*number of labels overlapping[0]:          0 [1]:          0",
+           "\n*12*processing error: not found",
+           "\n*feature type: 1          3          2",
+           "\n*12*store labels characters(ensureR                               *",
+           "\n*input error in feature:          1                                **[ei07]**",
+           "\n*iqlt_lvl(): 3 ",
+           "\n*rprm_rb_ftr_sym_wid(iftr):          4.0000 ",
+           "\n*iprm_rb_lab_wgt(ilab):  256 ",
+           "\n*metrics for character: O 100.000% 100.000% -25.000%",
+           "\ne: 500.0000 ",
+       }) {
+    EXPECT_THAT(report, HasSubstr(line));
+  }
+  EXPECT_THAT(
+      report,
+      ContainsRegex(R"(finalcheck pl\[3\] +[0-9]+  ok \[ +[0-9]+\] \[ +[0-9]+\]  \[[0-9]{8}:[0-2][0-9]:[0-5][0-9]\])"));
+  EXPECT_THAT(report, Not(HasSubstr("**[et")));
+  EXPECT_TRUE(eng.featureRaster().m_featureRaster == features);
+  EXPECT_TRUE(eng.labelRaster().m_labelRaster == labels);
+}
+
+TEST_F(ReportBlocks, AStepShowsAndStoresItsOwnFigures) {
+  Eng& eng = Run(ProcessNumber::RasteriseFeatures);
+  EXPECT_THAT(TextOf([&] { ReportProcessStep(eng); }), HasSubstr("RASTERISE FEATURES - pixels:    501 x    501"));
+  EXPECT_EQ(GetRunStatistic(eng, 51), 501);
+  EXPECT_EQ(CountRasterCells(eng).labels.zero, 501 * 501);
+
+  SetProcessNumber(eng, ProcessNumber::FilterTrialPositions);
+  EXPECT_THAT(TextOf([&] { ReportProcessStep(eng); }), HasSubstr("[024]"));
+  SetProcessNumber(eng, ProcessNumber{15});
+  EXPECT_THAT(TextOf([&] { ReportProcessStep(eng); }), Not(HasSubstr("number of")));
+}
+
+TEST_F(ReportBlocks, WrongCountsAndErrorsGetTheirCodes) {
+  Eng& eng = Run(ProcessNumber::LabelDimensions);
+  ++eng.featureStore().m_numFtrsOfKind[PlacementKind::Line];
+  SetProcessNote(eng, 12);
+  EXPECT_THAT(TextOf([&] { ReportFeatureCount(eng); }), HasSubstr("***[et05]***\n"));
+  EXPECT_THAT(TextOf([&] { ReportLabelCount(eng); }), Not(HasSubstr("[et")));
+  EXPECT_THAT(TextOf([&] { ReportProcessingErrors(eng); }), ContainsRegex(R"(found \[  12\] +\*\*\*\[ep\*\*\]\*\*)"));
+}
+
+}  // namespace
+}  // namespace pondra
