@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,11 +49,16 @@ struct SizeVariantExtents {
   int32_t spacing = 1;
 };
 
+/// The text steps that the step search keys its attempts by: mode 0..4, abbreviation 0..200, split 0..3, hyphenation
+/// 0..1 and free line ends 0..3.
+inline constexpr int c_stepVisitedEntries = 5 * 201 * 4 * 2 * 4;
+
 /// The search for a form in which a street label fits.
 struct StreetSteps {
   StreetStepTable table;
   std::string g_sequenceScript;  ///< The order of the attempts; see `InterpretPositionSequence`.
   std::vector<SequenceEntry> g_sequenceTable;
+  std::bitset<c_stepVisitedEntries> g_stepVisited;  ///< The text steps tried in this pass, whatever their sizes.
   SizeVariantExtents m_lineWorkExtents;
   std::array<int32_t, 4> g_stepMinimum{};  ///< Where this pass starts the first four steps; below 1 for no minimum.
   double g_rdcCapX = 100.0;                ///< A label is never larger than the one it is linked to; in percent.
