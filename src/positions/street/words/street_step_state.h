@@ -31,6 +31,21 @@ struct StreetStepTable {
   Column& operator[](StreetStep step) { return columns[static_cast<int>(step) - 1]; }
   const Column& operator[](StreetStep step) const { return columns[static_cast<int>(step) - 1]; }
 
+  /// The maximum of column 1 to 8; 0 for any other.
+  int32_t Maximum(int column) const { return column >= 1 && column <= 8 ? columns[column - 1].maximum : 0; }
+  int32_t Maximum(StreetStep step) const { return (*this)[step].maximum; }
+  int32_t ValueInForce(StreetStep step) const { return (*this)[step].value; }
+
+  void SetMaximum(StreetStep step, int32_t maximum) { (*this)[step].maximum = maximum; }
+
+  /// Both the running value and the one in force.
+  void SetValue(StreetStep step, int32_t value) { (*this)[step].running = (*this)[step].value = value; }
+
+  void SetValueInForce(StreetStep step, int32_t value) { (*this)[step].value = value; }
+
+  /// The value in force becomes the running one again.
+  void RestoreValueInForce(StreetStep step) { (*this)[step].value = (*this)[step].running; }
+
   std::array<Column, 8> columns{};
 };
 
