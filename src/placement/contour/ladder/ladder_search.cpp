@@ -98,10 +98,11 @@ class LadderSearch {
   void PlaceBest() {
     m_widening = c_anyDirection;
     m_failsUpToLevel.clear();
+    const Ladder optimum = BuildLadder(m_best->place);
     TryCandidate(m_best->place);
     if (m_eng.quality().lqlt_ldr) {
       for (const auto [k, ilab] : ActiveRungs(m_eng, m_slope, m_tried.numLadderContours)) {
-        OrientLadderLabelUphill(m_eng, m_slope, k, ilab, m_tried.ladder);
+        OrientLadderLabelUphill(m_eng, m_slope, k, ilab, optimum);
       }
     }
     DumpLadder(m_eng, m_slope, m_pass, m_numLadders, m_tried);
