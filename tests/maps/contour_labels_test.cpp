@@ -166,6 +166,20 @@ TEST_P(Contours, OddContoursEndSoundlyAndAlikeInASecondRun) {
   }
 }
 
+TEST_P(Contours, TheLastPassStillKeepsClearOfOtherLabels) {
+  PointClass& towns = map.NewPointClass();
+  towns->SetPlacementCode(PointPlacementCode::Centred);
+  towns->SetNeverDelete(true);
+  map.AddPoint({150, 250}, u"XXXXXXXX", towns);
+  LineClass& contours = ContourClass(c_uphill, false);
+  contours->SetNeverDelete(true);
+  map.AddLine({{120, 250}, {180, 250}}, u"100", contours);
+
+  const MapResult result = map.Place();
+  EXPECT_TRUE(result.IsPlaced(u"XXXXXXXX"));
+  EXPECT_FALSE(result.IsPlaced(u"100"));
+}
+
 TEST_P(Contours, ASingleContourIsLabelled) {
   map.AddLine(Circle(c_top, 80), u"100", ContourClass(c_uphill, true));
   EXPECT_THAT(map.Place().placed, ElementsAre(FollowsLine(Circle(c_top, 80), 3.0)));
