@@ -156,6 +156,7 @@ TEST_P(Contours, OddContoursEndSoundlyAndAlikeInASecondRun) {
   LineClass& longOnly = ContourClass(c_uphill, true);
   longOnly->SetMinFeatureLength(500.0, FeatureMeasure::Length);
   map.AddLine({{250, 200}, {450, 220}}, u"700", longOnly);
+  map.AddLine({{300, 300}, {300, 300}}, u"800", contours);
 
   for (int run = 1; run <= 2; ++run) {
     const MapResult result = map.Place();
@@ -163,6 +164,24 @@ TEST_P(Contours, OddContoursEndSoundlyAndAlikeInASecondRun) {
     for (const char16_t* text : {u"500", u"510", u"summit"}) EXPECT_THAT(result.Labels(text), SizeIs(1));
     EXPECT_FALSE(result.IsPlaced(u"9000"));
     EXPECT_FALSE(result.IsPlaced(u"700"));
+    EXPECT_FALSE(result.IsPlaced(u"800"));
+  }
+}
+
+TEST_P(Contours, LadderWeightsThatOverflowOrAreNoNumberEndSoundly) {
+  for (const char16_t* weight : {u"1e300", u"-1e300", u"nan"}) {
+    TestMap hill;
+    hill.SetQuality(GetParam());
+    LineClass& contours = hill.NewLineClass();
+    contours->SetLineLabelType(LineLabelType::Contour);
+    contours->CreateContourSettings(c_uphill, 90.0, true);
+    contours->SetNamedPlacementProperty(u"contourWgtTotalLadderAngleScore", weight);
+    for (int ring = 0; ring < 3; ++ring) {
+      hill.AddLine(Circle(c_top, 50.0 + 30.0 * ring), std::u16string(1, u'1' + ring) + u"00", contours);
+    }
+    const MapResult result = hill.Place();
+    EXPECT_THAT(result.placed, SizeIs(3)) << ToUtf8(weight);
+    EXPECT_THAT(result, HasNoOverlaps());
   }
 }
 
