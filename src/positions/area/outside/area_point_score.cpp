@@ -31,8 +31,8 @@
 #include "raster/labels/box_rectangle.h"
 #include "support/numeric.h"
 #include "support/scoped_restore.h"
-#include "text/fitting/label_predicates.h"
 #include "text/fitting/fit_scale.h"
+#include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
@@ -60,7 +60,8 @@ constexpr int c_boxCornerCount = 3;
 /// The label's size in cells of the local grid, at least 1.
 int32_t LabelCellCount(const Eng& eng, int ilab) {
   const LocalAreaGrid& grid = eng.localAreaGrid();
-  const double cells = LabelDim(eng, ilab, DimX::TextWidth) / grid.cellWidth * GetLabelDimY1(eng, ilab) / grid.cellHeight;
+  const double cells =
+      LabelDim(eng, ilab, DimX::TextWidth) / grid.cellWidth * GetLabelDimY1(eng, ilab) / grid.cellHeight;
   return std::max(1, std::min(RoundHalfAway(cells), c_maxScore));
 }
 
@@ -101,8 +102,8 @@ bool HasFixedZones(const Eng& eng, int ilab) {
   return area && !area->positionOrder.empty();
 }
 
-/// Whether the label, laid out at `ipos` on the local grid, passes the test of `level`. The test against the map is made
-/// on the map's raster.
+/// Whether the label, laid out at `ipos` on the local grid, passes the test of `level`. The test against the map is
+/// made on the map's raster.
 bool PassesAreaPointLevel(Eng& eng, int iftr, ReevaluationLevel level) {
   if (level == ReevaluationLevel::Untested) return true;
   if (TestLabelOverlapsArea(eng, iftr)) return false;

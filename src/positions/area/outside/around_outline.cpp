@@ -202,8 +202,8 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr) {
           // Where the outline crosses the centre itself, the label is pushed out along the position's direction.
           const Point2D fromCentre = *crossing - centre;
           const double distance = std::hypot(fromCentre.x, fromCentre.y);
-          const Point2D step = c_stepShareOfDiagonal * halfDiagonal *
-                               (distance == 0.0 ? direction : (1.0 / distance) * fromCentre);
+          const Point2D step =
+              c_stepShareOfDiagonal * halfDiagonal * (distance == 0.0 ? direction : (1.0 / distance) * fromCentre);
 
           for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
             TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);

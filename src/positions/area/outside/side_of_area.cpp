@@ -189,8 +189,7 @@ class SideSearch {
     const int ipos = LabelObject(m_eng, m_ilab).PositionCount();
     const Point2D point =
         PlaceAreaPointAtRadius(m_eng, m_ilab, candidate.number, ipos, percent * m_searchLength / c_fullPercent);
-    m_shiftsTooFar =
-        ShiftsTooFar(m_eng, m_ilab, m_range, candidate.number, point - m_eng.localAreaGrid().g_areaCentre);
+    m_shiftsTooFar = ShiftsTooFar(m_eng, m_ilab, m_range, candidate.number, point - m_eng.localAreaGrid().g_areaCentre);
     if (IsInEnvelopeAndArea(m_eng, m_iftr, point)) return Outcome::Inside;
 
     BaselineDirection baseline;
