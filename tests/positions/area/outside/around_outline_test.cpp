@@ -112,8 +112,12 @@ TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
   Generate(AreaPointMethod::AroundOutline);
   EXPECT_EQ(StoredFeatureKind(eng, iftr), kind);
   EXPECT_EQ(FeatureObject(eng, iftr).geometry().count(), vertices);
-  EXPECT_EQ(eng.localAreaGrid().g_areaGenMode, 0);
   EXPECT_EQ(eng.mapExtent().xmax, TestMap::c_defaultBounds.xmax);
+
+  // Also when the generator round the outline is called by itself, the map's raster scores again afterwards.
+  GenerateAreaPointPositionsAtCentre(eng, c_label, iftr);
+  EXPECT_EQ(eng.localAreaGrid().g_areaGenMode, 0);
+  EXPECT_EQ(FeatureObject(eng, iftr).geometry().count(), vertices);
 }
 
 TEST_F(AroundOutline, FindsItsWayOutOfAnAreaWhoseCentreLiesOnItsOutline) {
