@@ -4,6 +4,8 @@
 
 namespace pondra {
 
+void AddAbbreviatedStreetPositions(Eng&, int, const TrialPosition&) { Pending("AddAbbreviatedStreetPositions"); }
+
 bool RetryStreetPositionsAbbreviated(Eng&, int) { Pending("RetryStreetPositionsAbbreviated"); }
 
 }  // namespace pondra

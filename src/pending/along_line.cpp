@@ -6,4 +6,6 @@ namespace pondra {
 
 void StoreLineEndJunctions(Eng&, int) { Pending("StoreLineEndJunctions"); }
 
+void GenerateStreetPositionsAlong(Eng&, int, bool&) { Pending("GenerateStreetPositionsAlong"); }
+
 }  // namespace pondra

@@ -5,5 +5,6 @@
 namespace pondra {
 
 void JoinShortStreetPieces(Eng&) { Pending("JoinShortStreetPieces"); }
+int32_t CountLabelRepetitions(Eng&, int) { Pending("CountLabelRepetitions"); }
 
 }  // namespace pondra

@@ -8,4 +8,8 @@ void FilterStreetLabelPositions(Eng&, int, StreetChain, FilterMode) { Pending("F
 
 void FilterStreetLabelPositionsPlain(Eng&, int, FilterMode) { Pending("FilterStreetLabelPositionsPlain"); }
 
+void RankCurvedPositionsByFit(Eng&, int, FilterMode) { Pending("RankCurvedPositionsByFit"); }
+
+void RankCurvedPositionsByBend(Eng&, int, FilterMode) { Pending("RankCurvedPositionsByBend"); }
+
 }  // namespace pondra

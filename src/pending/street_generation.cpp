@@ -1,7 +1,10 @@
 #include "positions/street/generate/street_generation.h"
 
+#include "pending/pending.h"
+
 namespace pondra {
 
 void GenerateStreetLabelPositions(Eng&, int, bool&) {}
+void AddDefaultStreetPosition(Eng&, int) { Pending("AddDefaultStreetPosition"); }
 
 }  // namespace pondra

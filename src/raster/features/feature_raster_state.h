@@ -4,6 +4,7 @@
 
 #include "raster/features/cell_bitmap.h"
 #include "raster/features/street_footprint.h"
+#include "raster/features/street_junction_state.h"
 #include "raster/raster_grid.h"
 #include "raster/span_undo_list.h"
 #include "support/per_item_vector.h"
@@ -28,6 +29,7 @@ struct FeatureRaster {
 
   StreetFootprint footprint;
   bool wroteInFootprint = false;  ///< Set by every restricted write that reaches a cell, cleared by whoever asks.
+  StreetJunctionRecords streetJunctions;
 };
 
 }  // namespace pondra

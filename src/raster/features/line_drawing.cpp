@@ -71,6 +71,12 @@ class BandEdge {
   int32_t m_linesLeft = 0;
 };
 
+bool HasOutlineToDraw(const Eng& eng, int iftr) {
+  return IsLineKind(FeatureKind(eng, iftr)) || iprm_rb_ftr_sym(eng, iftr) > 0;
+}
+
+}  // namespace
+
 void WriteSegmentBand(Eng& eng, const Segment& segment, double width, CellBrush brush) {
   if (segment.start == segment.end) return;
   const SegmentSweep sweep(eng.rasterWindow(), segment);
@@ -86,12 +92,6 @@ void WriteSegmentBand(Eng& eng, const Segment& segment, double width, CellBrush 
     AddCellRun(eng, brush, {sweep.kind, line, {lower.CellAt(line), upper.CellAt(line)}});
   }
 }
-
-bool HasOutlineToDraw(const Eng& eng, int iftr) {
-  return IsLineKind(FeatureKind(eng, iftr)) || iprm_rb_ftr_sym(eng, iftr) > 0;
-}
-
-}  // namespace
 
 void RasterisePolyline(Eng& eng, int iftr, CellBrush brush) {
   if (!HasOutlineToDraw(eng, iftr)) return;

@@ -17,4 +17,10 @@ void FilterStreetLabelPositions(Eng& eng, int ilab, StreetChain chain, FilterMod
 /// That of a street's further label, which is not.
 void FilterStreetLabelPositionsPlain(Eng& eng, int ilab, FilterMode mode);
 
+/// Filter steps for curved positions, each with its switch of the quality: the worst rank for a position whose text
+/// cannot be laid, or whose characters run into each other; and a rank by how far the text bends as a whole, the worst
+/// for a part that turns by more than a right angle. Straight positions are left alone.
+void RankCurvedPositionsByFit(Eng& eng, int ilab, FilterMode mode);
+void RankCurvedPositionsByBend(Eng& eng, int ilab, FilterMode mode);
+
 }  // namespace pondra

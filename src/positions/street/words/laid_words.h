@@ -24,6 +24,16 @@ class PerWord {
   std::vector<Value> m_values;
 };
 
+/// Copies of a street position's word distances, one entry for each word from 1, to be put back later.
+struct PartDistSave {
+  std::vector<double> dist1;  ///< The working copy: each save overwrites it.
+  std::vector<double> dist2;
+
+  /// The baseline copies: a stack each, so that saves and restores nest.
+  std::vector<std::vector<double>> dist3;
+  std::vector<std::vector<double>> dist4;
+};
+
 /// How the words of the position in hand lie on their paths.
 struct LaidWords {
   PerWord<int8_t> StackedLineDirections;  ///< +1 along the working path, -1 against it.
@@ -33,6 +43,9 @@ struct LaidWords {
 
   double g_pieceWidth1 = 0.0;  ///< The widths of the first and the last line of a split text.
   double g_pieceWidth2 = 0.0;
+
+  double g_currentClearance = 0.0;  ///< The clearance from the street's start of centred text laid last.
+  PartDistSave g_partDistSave;
 };
 
 }  // namespace pondra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,21 @@ struct StreetStepTable {
   Column& operator[](StreetStep step) { return columns[static_cast<int>(step) - 1]; }
   const Column& operator[](StreetStep step) const { return columns[static_cast<int>(step) - 1]; }
 
+  /// The maximum of column 1 to 8; 0 for any other.
+  int32_t Maximum(int column) const { return column >= 1 && column <= 8 ? columns[column - 1].maximum : 0; }
+  int32_t Maximum(StreetStep step) const { return (*this)[step].maximum; }
+  int32_t ValueInForce(StreetStep step) const { return (*this)[step].value; }
+
+  void SetMaximum(StreetStep step, int32_t maximum) { (*this)[step].maximum = maximum; }
+
+  /// Both the running value and the one in force.
+  void SetValue(StreetStep step, int32_t value) { (*this)[step].running = (*this)[step].value = value; }
+
+  void SetValueInForce(StreetStep step, int32_t value) { (*this)[step].value = value; }
+
+  /// The value in force becomes the running one again.
+  void RestoreValueInForce(StreetStep step) { (*this)[step].value = (*this)[step].running; }
+
   std::array<Column, 8> columns{};
 };
 
@@ -48,11 +64,16 @@ struct SizeVariantExtents {
   int32_t spacing = 1;
 };
 
+/// The text steps that the step search keys its attempts by: mode 0..4, abbreviation 0..200, split 0..3, hyphenation
+/// 0..1 and free line ends 0..3.
+inline constexpr int c_stepVisitedEntries = 5 * 201 * 4 * 2 * 4;
+
 /// The search for a form in which a street label fits.
 struct StreetSteps {
   StreetStepTable table;
   std::string g_sequenceScript;  ///< The order of the attempts; see `InterpretPositionSequence`.
   std::vector<SequenceEntry> g_sequenceTable;
+  std::bitset<c_stepVisitedEntries> g_stepVisited;  ///< The text steps tried in this pass, whatever their sizes.
   SizeVariantExtents m_lineWorkExtents;
   std::array<int32_t, 4> g_stepMinimum{};  ///< Where this pass starts the first four steps; below 1 for no minimum.
   double g_rdcCapX = 100.0;                ///< A label is never larger than the one it is linked to; in percent.
