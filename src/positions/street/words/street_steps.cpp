@@ -115,14 +115,19 @@ double SplitOffset(Eng& eng, int ilab, int ipos, StreetSide side) {
   return distance;
 }
 
+/// The share of the text height that the reduction steps take off; none for a text without height.
+double ReducedShare(const CurrentLabelBlock& block, double steps) {
+  return block.textHeight > 0.0 ? steps * block.reductionStep / block.textHeight : 0.0;
+}
+
 void ApplySizeStep(Eng& eng, int ilab, int ipos, StreetSide side) {
   const CurrentLabelBlock& block = eng.currentLabel().block;
   const StreetSteps& steps = eng.streetSteps();
-  const double height = (1.0 - StepValue(eng, StreetStep::Reduction) * block.reductionStep / block.textHeight) * 100.0;
+  const double height = (1.0 - ReducedShare(block, StepValue(eng, StreetStep::Reduction))) * 100.0;
   const double width = (1.0 - StepValue(eng, StreetStep::Compression) * FromPercent(block.compressionStep)) * height;
-  const double offset = SplitOffset(eng, ilab, ipos, side);
   const double spacing = block.charSpacing - (block.charSpacing - block.minCharSpacing) * c_spacingStepShare *
                                                  StepValue(eng, StreetStep::Spacing);
+  const double offset = SplitOffset(eng, ilab, ipos, side);
 
   TrialPosition& position = PositionAt(eng, ilab, ipos);
   position.rdcFactor.width = static_cast<float>(std::min(width, steps.g_rdcCapX));
@@ -172,7 +177,7 @@ double EstimateMinimumTextLength(Eng& eng, int ilab, int ipos) {
   const CurrentLabelBlock& block = eng.currentLabel().block;
   const StreetStepTable& table = eng.streetSteps().table;
   const double widthFraction = table.Maximum(StreetStep::Compression) * FromPercent(block.compressionStep);
-  const double heightFraction = table.Maximum(StreetStep::Reduction) / block.textHeight * block.reductionStep;
+  const double heightFraction = ReducedShare(block, table.Maximum(StreetStep::Reduction));
   return EstimateTextLengthAt(eng, ilab, ipos, widthFraction, heightFraction);
 }
 
