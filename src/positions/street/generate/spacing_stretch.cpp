@@ -16,47 +16,27 @@
 #include "text/measure/label_flags.h"
 
 namespace pondra {
-namespace {
 
-/// The search for the widest spacing that still works: it doubles its step from the spacing that the position has
-/// until a trial fails, then halves the interval between the last spacing that worked and the first that failed.
-class SpacingSearch {
- public:
-  SpacingSearch(double start, double tolerance) : m_works(start), m_step(tolerance), m_tolerance(tolerance) {}
-
-  /// The spacing to try after `trial`, which worked or failed; none when the search is over.
-  std::optional<double> Next(double trial, bool failed) {
-    double next = 0.0;
-    if (!failed) {
-      m_works = trial;
-      if (m_fails < 0.0) {
-        next = trial + m_step;
-        m_step *= 2.0;
-      } else {
-        next = (m_fails + trial) * 0.5;
-      }
+std::optional<double> SpacingSearch::Next(double trial, bool failed) {
+  double next = 0.0;
+  if (!failed) {
+    m_works = trial;
+    if (!m_fails) {
+      next = trial + m_step;
+      m_step *= 2.0;
     } else {
-      m_fails = trial;
-      if (m_fails - m_works <= m_tolerance) return std::nullopt;
-      next = (m_works + m_fails) * 0.5;
+      next = (*m_fails + trial) * 0.5;
     }
-    // A spacing is stored as a float. When the next trial would store the same one, a layout that depends on the
-    // trials before it could go on succeeding just below the failure for ever.
-    if (static_cast<float>(next) == static_cast<float>(trial)) return std::nullopt;
-    return next;
+  } else {
+    m_fails = trial;
+    if (trial - m_works <= m_tolerance) return std::nullopt;
+    next = (m_works + trial) * 0.5;
   }
-
-  /// The widest spacing that worked.
-  double Result() const { return m_works; }
-
- private:
-  double m_works;
-  double m_fails = -1.0;  ///< Negative until a trial fails.
-  double m_step;
-  double m_tolerance;
-};
-
-}  // namespace
+  // A layout may depend on the trials before it, and go on succeeding just below a failure: the halving would then
+  // never end, but the spacing that it stores soon stops changing.
+  if (static_cast<float>(next) == static_cast<float>(trial)) return std::nullopt;
+  return next;
+}
 
 void StretchStreetCharSpacing(Eng& eng, int ilab, int ipos) {
   TrialPosition& position = PositionAt(eng, ilab, ipos);

@@ -1,6 +1,7 @@
 #include "positions/street/generate/street_filters.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/eng.h"
 #include "engine/run/measure_switches.h"
@@ -36,13 +37,6 @@ struct BendBand {
 constexpr std::array c_bendBands = {BendBand{11.268, 0}, BendBand{30.0, 3}, BendBand{50.0, 4}, BendBand{70.0, 5},
                                     BendBand{80.0, 6}};
 
-int8_t RankOfBend(double bend) {
-  for (const BendBand& band : c_bendBands) {
-    if (bend < band.below) return band.rank;
-  }
-  return c_worstRank;
-}
-
 /// Calls `judge(ipos)` for each curved position in the mode, laid out with failures recorded, and raises the position
 /// to the rank that it returns. The text stays at each position's level meanwhile.
 template <typename Judge>
@@ -61,6 +55,13 @@ void RankCurvedPositions(Eng& eng, int ilab, FilterMode mode, Judge judge) {
 }
 
 }  // namespace
+
+int8_t CurvedBendRank(double bend) {
+  for (const BendBand& band : c_bendBands) {
+    if (bend < band.below) return band.rank;
+  }
+  return c_worstRank;
+}
 
 void FilterStreetLabelPositions(Eng& eng, int ilab, StreetChain chain, FilterMode mode) {
   const MeasuresSwitchedOff spared(eng, c_streetMeasures);
@@ -95,7 +96,7 @@ void RankCurvedPositionsByBend(Eng& eng, int ilab, FilterMode mode) {
     PartAngleTable(eng, 0, ilab, ipos);
     const PartAngles& angles = eng.partAngles();
     if (angles.g_maxBendAngle > c_unreadableBend) return c_worstRank;
-    return RankOfBend(angles.g_partAngles.empty() ? 0.0 : angles.g_partAngles[0].layoutTurn);
+    return CurvedBendRank(angles.g_partAngles.empty() ? 0.0 : angles.g_partAngles[0].layoutTurn);
   });
 }
 
