@@ -59,5 +59,17 @@ TEST_F(StreetCopy, LeavesTheStrategySettingsAsTheyWereAfterTheLadder) {
   EXPECT_TRUE(LabelObject(eng, copy).stacked);
 }
 
+TEST_F(StreetCopy, IsGeneratedOnceWithTheSettingsAsTheyStandWhenItsClassNamesNoStrategy) {
+  map.streetClass()->SetMaxOverrun(7.0);
+  MeasureCopy();
+  LabelPlacementProperties& properties = *LabelObject(eng, copy).properties();
+  properties.strategies = {};
+
+  bool recorded = false;
+  GenerateStreetLabelPositions(eng, copy, recorded);
+  EXPECT_EQ(LabelPositionCount(eng, copy), 1);
+  EXPECT_EQ(properties.maxOverrun, 7.0);
+}
+
 }  // namespace
 }  // namespace pondra
