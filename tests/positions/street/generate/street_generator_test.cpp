@@ -9,6 +9,7 @@
 #include "positions/street/generate/along_line.h"
 #include "positions/street/generate/line_end_state.h"
 #include "support/layout_fixture.h"
+#include "text/measure/current_label.h"
 
 namespace pondra {
 namespace {
@@ -107,6 +108,18 @@ TEST_F(ReduceLeadingTestFixture, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunP
     map.streetClass()->SetPlacementCode(test.code);
     EXPECT_EQ(ReduceLeadingTest(eng, c_label, AddSplit(3, 3, test.first, test.last)), test.reduces);
   }
+}
+
+using StreetPositionsAlong = LayoutFixture;
+
+TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet) {
+  map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
+  Measure();
+  SelectCurrentLabel(eng, c_label);
+  bool recorded = false;
+  GenerateStreetPositionsAlong(eng, c_label, recorded);
+  EXPECT_EQ(LabelPositionCount(eng, c_label), 0);
+  EXPECT_FALSE(recorded);
 }
 
 }  // namespace
