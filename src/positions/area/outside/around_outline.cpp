@@ -23,6 +23,7 @@
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/filter/feature_contact.h"
 #include "positions/filter/own_area.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
@@ -115,7 +116,11 @@ void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) 
     MoveAreaPointLabelTo(eng, ilab, ipos, start + steps * step);
     return steps;
   };
-  const auto isFree = [&] { return !IsOnMap(eng, position.cnt) || IsLabelOutsideOwnArea(eng, ilab); };
+  // The samples of a label that is larger than the area can pass round it all.
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  const auto isFree = [&] {
+    return !IsOnMap(eng, position.cnt) || (IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr));
+  };
 
   double touching = 0.0;
   double free = c_firstStepFactor;
