@@ -88,10 +88,12 @@ class [[nodiscard]] AreaAsPointScope {
   bool switched() const { return m_switched; }
 
  private:
+  /// The packed parameters and cached flags follow the kind where they are in force. Where a stage has them off,
+  /// they stay off, since those of the other features and labels are stale.
   void SetKind(PlacementKind kind, KindFold fold) {
     SetFeatureKind(m_eng, m_iftr, kind, fold);
-    PackFeatureParameters(m_eng, m_iftr);
-    CacheLabelFlags(m_eng, m_ilab);
+    if (m_eng.featureStore().m_ftrParamsPacked) PackFeatureParameters(m_eng, m_iftr);
+    if (m_eng.runState().m_labelFlagsCached) CacheLabelFlags(m_eng, m_ilab);
   }
 
   Eng& m_eng;
