@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <sstream>
 
@@ -136,6 +137,24 @@ TEST_F(ReportBlocks, LabelsThatThePurgeReleasedArePassedOver) {
   EXPECT_THAT(report, Not(HasSubstr("\n label:          2 classes:")));
   EXPECT_THAT(report, Not(HasSubstr("\n label: Bergen")));
   EXPECT_THAT(report, HasSubstr("number of area-line features and labels:"));
+}
+
+TEST_F(ReportBlocks, TheDateAndTimeShowTheHourAndTheMinute) {
+  Eng& eng = Run(ProcessNumber::FinalPositions);
+  const auto stamp = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    return "[" + std::string(text, std::strftime(text, sizeof text, "%Y%m%d:%H:%M", &local)) + "]";
+  };
+  const std::string before = stamp();
+  const std::string report = TextOf([&] { ReportFinalCheckSt(eng); });
+  const std::string after = stamp();
+  const size_t text = report.find("finalcheck st");  // From column 2.
+  ASSERT_NE(text, std::string::npos);
+  const std::string field = report.substr(text + 60, before.size());  // Columns 62 to 77.
+  EXPECT_TRUE(field == before || field == after) << field;
 }
 
 TEST_F(ReportBlocks, AStepShowsAndStoresItsOwnFigures) {
