@@ -15,16 +15,6 @@
 namespace pondra {
 namespace {
 
-/// The cut-off of a scoring of labels and features together that can still beat `labels` and `features`: what the
-/// scoring would give them, less 1.
-int32_t ConflictCutoff(const Eng& eng, int32_t labels, int32_t features) {
-  const int32_t weight = eng.scoreState().g_overlapWeight;
-  int32_t labelCost = 0;
-  if (weight != 0) labelCost = labels > c_maxScore / weight ? c_maxScore : weight * labels;
-  const int32_t total = features > c_maxScore - labelCost ? c_maxScore : features + labelCost;
-  return total - 1;
-}
-
 ScoreMode ConflictScoreMode(ConflictMode mode) {
   return mode == ConflictMode::Labels ? ScoreMode::Labels : ScoreMode::Rasters;
 }
@@ -42,6 +32,14 @@ void RespaceAfterEndWord(Eng& eng, int ilab, int ipos, int part) {
 }
 
 }  // namespace
+
+int32_t ConflictCutoff(const Eng& eng, int32_t labels, int32_t features) {
+  const int32_t weight = eng.scoreState().g_overlapWeight;
+  int32_t labelCost = 0;
+  if (weight != 0) labelCost = labels > c_maxScore / weight ? c_maxScore : weight * labels;
+  const int32_t total = features > c_maxScore - labelCost ? c_maxScore : features + labelCost;
+  return total - 1;
+}
 
 PartCost StartCost(Eng& eng, const Weighing& weighing, int ilab, int ipos, PieceRange pieces) {
   if (weighing.offsetAligned) return CostOf(ScoreParts(eng, ilab, ipos, ScoreMode::Full, 0, pieces));

@@ -140,6 +140,10 @@ struct Weighing {
   bool IsFree(const PartCost& cost) const { return cost.features == 0 && (!conflicts || cost.labels == 0); }
 };
 
+/// The cut-off of a scoring of labels and features together under which a trial beats one that covers `labels` and
+/// `features`: what the scoring would sum for those, less 1, with the sum saturated as the scoring saturates it.
+int32_t ConflictCutoff(const Eng& eng, int32_t labels, int32_t features);
+
 /// The best trial of a search so far, starting with the position as it was. Its cost is kept in
 /// `g_partAdjustBestScore`.
 class BestTrial {
