@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
 #include "engine/store/chosen_position.h"
+#include "engine/store/label_store.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
 #include "report/blocks/diagnostic_dumps.h"
@@ -47,6 +49,7 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
   Eng& eng = Run(ProcessNumber::FinalPositions);
   const RasterGrid features = eng.featureRaster().m_featureRaster;
   const RasterGrid labels = eng.labelRaster().m_labelRaster;
+  const std::vector<char16_t> texts(eng.labelStore().LabelCharArray.begin(), eng.labelStore().LabelCharArray.end());
   const std::string report = TextOf([&] {
     ReportPlacementStart(eng);
     ReportProcessStep(eng);
@@ -89,6 +92,34 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
   EXPECT_THAT(report, Not(HasSubstr("**[et")));
   EXPECT_TRUE(eng.featureRaster().m_featureRaster == features);
   EXPECT_TRUE(eng.labelRaster().m_labelRaster == labels);
+  EXPECT_TRUE(std::ranges::equal(eng.labelStore().LabelCharArray, texts));
+}
+
+TEST_F(ReportBlocks, LabelsThatThePurgeReleasedArePassedOver) {
+  Eng& eng = Run(ProcessNumber::EndPlacement);
+  // As the end of the run leaves the slot of a label whose feature was purged.
+  SetLabelListEntry(eng.labelStore().labelList, map.LabelNumber(u"Bergen"), nullptr);
+
+  const std::string report = TextOf([&] {
+    ReportParameters(eng);
+    ReportKeyNumbering(eng, 1);
+    ReportAreaLineLabels(eng);
+    ReportOverlapDeletion(eng);
+    ReportCodeSegments(eng);
+    for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+      ReportLabelPosition(eng, ilab, 1);
+      if (FindLabelObject(eng, ilab)) continue;
+      for (const auto count : {CountSplitPositions, CountOffsetPositions, CountCurvedPositions, CountSplitPositionsAll,
+                               CountOffsetPositionsAll, CountCurvedPositionsAll, CountAbbreviatedPositions,
+                               CountLayoutTopBitPositions, CountFlaggedPositions, CountLayoutMarkedPositions}) {
+        EXPECT_EQ(count(eng, ilab), 0);
+      }
+    }
+  });
+  EXPECT_THAT(report, HasSubstr("\n label:          3 classes:"));
+  EXPECT_THAT(report, Not(HasSubstr("\n label:          2 classes:")));
+  EXPECT_THAT(report, Not(HasSubstr("\n label: Bergen")));
+  EXPECT_THAT(report, HasSubstr("number of area-line features and labels:"));
 }
 
 TEST_F(ReportBlocks, AStepShowsAndStoresItsOwnFigures) {

@@ -86,8 +86,9 @@ void AddCharacters(const MeasuringFont& font, PondraEngine::FontMetrics& metrics
 
 void AddKerningPairs(const MeasuringFont& font, PondraEngine::FontMetrics& metrics) {
   for (const KERNINGPAIR& pair : font.KerningPairs()) {
-    if (pair.wFirst < c_prefilledCodes && pair.wSecond < c_prefilledCodes)
-      metrics.AddKerningPair(pair.wFirst, pair.wSecond, font.KerningRatio(pair));
+    if (pair.wFirst >= c_prefilledCodes || pair.wSecond >= c_prefilledCodes) continue;
+    const double ratio = font.KerningRatio(pair);
+    if (ratio != 0.0) metrics.AddKerningPair(pair.wFirst, pair.wSecond, ratio);
   }
 }
 
