@@ -31,19 +31,12 @@ constexpr double c_noRoomLimit = 100000000.0;
 constexpr double c_fewestFractions = 4.0;
 constexpr double c_mostFractions = 16.0;
 
-/// How far the text may move towards the start and the end of its working path before it reaches past the junction
-/// stretch at that end.
-struct TextRooms {
-  double start = c_noRoomLimit;
-  double finish = c_noRoomLimit;
-};
-
 TextRooms MeasureTextRooms(const Eng& eng, int ilab, int ipos) {
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   const double startJunction = LabelDim(eng, ilab, DimX::StartJunction);
   const double endJunction = LabelDim(eng, ilab, DimX::EndJunction);
   const double pathLength = eng.workingPaths().workingLabel.g_workPathLength;
-  TextRooms rooms;
+  TextRooms rooms{c_noRoomLimit, c_noRoomLimit};
   for (int part = 1; part <= position.layout->numWords; ++part) {
     const double correction =
         PartOffsetCorrection(eng, ilab, ipos, part, GetPartDist1(position, part), CorrectionForm::ByDirection);
@@ -130,14 +123,9 @@ class FeatureJunctions {
   std::vector<bool> m_qualifies;  ///< By vertex.
 };
 
-/// The move along the working path that puts the text midway between the junctions that bound it; none when it must
-/// stay.
-std::optional<double> CentringShift(Eng& eng, int ilab, int ipos) {
-  const bool reversed = IsWorkingPathReversed(eng, ilab);
-  BuildPlaced(eng, ilab, ipos);
-  const TextRooms rooms = MeasureTextRooms(eng, ilab, ipos);
-  if (rooms.start < 0.0 || rooms.finish < 0.0) return std::nullopt;
+}  // namespace
 
+std::optional<double> JunctionCentringShift(Eng& eng, int ilab, int ipos, const TextRooms& rooms, bool reversed) {
   const FeatureJunctions junctions(eng, ilab, ipos, reversed);
   // The rooms go by the working path; the feature may run the other way.
   const double firstRoom = reversed ? rooms.finish : rooms.start;
@@ -161,6 +149,12 @@ std::optional<double> CentringShift(Eng& eng, int ilab, int ipos) {
   if (shift == 0.0) return std::nullopt;
   return shift;
 }
+
+int CentringFractions(double shift, double step) {
+  return RoundHalfAway(std::clamp(2.0 * shift / step, c_fewestFractions, c_mostFractions));
+}
+
+namespace {
 
 /// What lies under the text, by the centring's measure.
 struct CentringScore {
@@ -186,7 +180,11 @@ void CentreStreetLabelBetweenJunctions(Eng& eng, int ilab, int ipos, bool& chang
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   if (position.layout->ovrId != 0 || IsClosedFeature(eng, iftr)) return;
 
-  const std::optional<double> shift = CentringShift(eng, ilab, ipos);
+  const bool reversed = IsWorkingPathReversed(eng, ilab);
+  BuildPlaced(eng, ilab, ipos);
+  const TextRooms rooms = MeasureTextRooms(eng, ilab, ipos);
+  if (rooms.start < 0.0 || rooms.finish < 0.0) return;
+  const std::optional<double> shift = JunctionCentringShift(eng, ilab, ipos, rooms, reversed);
   if (!shift) return;
   const std::optional<LabelSlice> slice = RepeatedLabelSlice(eng, iftr, ilab);
   changed = true;
@@ -196,9 +194,7 @@ void CentreStreetLabelBetweenJunctions(Eng& eng, int ilab, int ipos, bool& chang
   PartAngleTable(eng, 0, ilab, ipos);
   const double bendLimit = std::max(c_partBendLimit, eng.partAngles().g_maxBendAngle);
 
-  // A backward move always takes the fewest fractions.
-  const int numFractions =
-      RoundHalfAway(std::clamp(2.0 * *shift / PartShiftStep(eng), c_fewestFractions, c_mostFractions));
+  const int numFractions = CentringFractions(*shift, PartShiftStep(eng));
   const int numWords = position.layout->numWords;
   for (int fraction = numFractions; fraction >= 1; --fraction) {
     const double move = fraction * *shift / numFractions;

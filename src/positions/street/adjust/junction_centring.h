@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace pondra {
 
 class Eng;
@@ -19,6 +21,24 @@ enum class CentringCost : bool {
 /// unless nothing was to be done.
 void CentreStreetLabelBetweenJunctions(Eng& eng, int ilab, int ipos, bool& changed,
                                        CentringCost cost = CentringCost::Features);
+
+/// How far the text of a position lies from the start and from the end of its working path, counting the junction
+/// stretches at the street's ends and less each word's offset correction: the least over its words.
+struct TextRooms {
+  double start = 0.0;
+  double finish = 0.0;
+};
+
+/// The move along the working path, positive towards its end, that puts text with these rooms midway between the
+/// junctions that bound it on the label's feature: those that the street passes through and where, for text in one
+/// piece, another street leaves on the text's side. The feature's ends bound it where there is no junction. None when
+/// a junction lies under the text or the text is midway already. `reversed`: the working path runs against the
+/// feature.
+std::optional<double> JunctionCentringShift(Eng& eng, int ilab, int ipos, const TextRooms& rooms, bool reversed);
+
+/// Into how many equal parts a centring move of `shift` is cut, with steps of `step`: twice as many as it has steps,
+/// within 4 to 16. A move towards the path's start is always cut into 4.
+int CentringFractions(double shift, double step);
 
 /// The same for the late passes.
 inline void CentreLabelBetweenJunctionsForConflicts(Eng& eng, int ilab, int ipos, bool& changed) {
