@@ -196,7 +196,21 @@ class StreetLayoutPass {
   bool LayCharacterOnPath(const PathCharacter& character, double startPercent, bool wordEnd, bool firstLaid);
   void LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward);
   bool StraightenCharacter(const PathCharacter& character, bool firstOfWord);
-  void NoteCharacter(int word, int slot, bool firstLaid);
+  void NoteCharacter(int word, int slot, bool firstLaid) {
+    const ChordCursor& cursor = m_eng.chordCursor();
+    NoteCharacter(word, slot, firstLaid, {cursor.g_chordStart.distance, cursor.g_chordEnd.distance},
+                  {cursor.g_chordStart.segment, cursor.g_chordEnd.segment});
+  }
+  /// Distances and segments of the character's start and end along its path.
+  struct Along {
+    double start;
+    double end;
+  };
+  struct Segments {
+    int start;
+    int end;
+  };
+  void NoteCharacter(int word, int slot, bool firstLaid, Along along, Segments segments);
   void FillBlanks();
   void MarkTurnedPieces();
 
@@ -388,21 +402,20 @@ bool StreetLayoutPass::StraightenCharacter(const PathCharacter& character, bool 
   return true;
 }
 
-void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid) {
-  const ChordCursor& cursor = m_eng.chordCursor();
+void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid, Along along, Segments segments) {
   const double length = PathLength(slot);
   const int numPoints = WorkingPathPointCount(m_eng, slot);
-  double start = cursor.g_chordStart.distance;
-  double end = cursor.g_chordEnd.distance;
-  int startVertex = cursor.g_chordStart.segment;
-  int endVertex = cursor.g_chordEnd.segment;
+  double start = along.start;
+  double end = along.end;
+  int startVertex = segments.start;
+  int endVertex = segments.end;
   const bool mirrored = slot % 2 == 0;
   if (mirrored) {
     // Spans go by the path's own direction.
-    start = length - cursor.g_chordStart.distance;
-    end = length - cursor.g_chordEnd.distance;
-    startVertex = numPoints - cursor.g_chordStart.segment;
-    endVertex = numPoints - cursor.g_chordEnd.segment;
+    start = length - along.start;
+    end = length - along.end;
+    startVertex = numPoints - segments.start;
+    endVertex = numPoints - segments.end;
     std::swap(start, end);
     std::swap(startVertex, endVertex);
   }
@@ -430,16 +443,16 @@ void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid) {
     const double startZone = reversedPath ? layout.freeFinish : layout.freeStart;
     const double finishZone = length - (reversedPath ? layout.freeStart : layout.freeFinish);
     TrialPositionTextLayout& edit = m_position.layout.Edit();
-    const double before = startZone - cursor.g_chordStart.distance;
-    const double beyond = cursor.g_chordEnd.distance - finishZone;
+    const double before = startZone - along.start;
+    const double beyond = along.end - finishZone;
     edit.juncStart = static_cast<float>(std::max<double>(edit.juncStart, std::max(before, 0.0)));
     edit.juncFinish = static_cast<float>(std::max<double>(edit.juncFinish, std::max(beyond, 0.0)));
 
     if (m_setup.placement == Placement::BesideLine) {
       const double free = length - layout.freeStart - layout.freeFinish;
       const double widthUnit = m_eng.currentLabel().block.widthUnit;
-      const double from = cursor.g_chordStart.distance;
-      const double to = cursor.g_chordEnd.distance;
+      const double from = along.start;
+      const double to = along.end;
       const double reference = free > widthUnit          ? to
                                : free >= 0.5 * widthUnit ? (from + to) * 0.5
                                                          : from + (to - from) * 0.25;
@@ -453,8 +466,8 @@ void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid) {
 
   if (m_setup.split) {
     VertexExtent& extent = m_extents[static_cast<size_t>(PieceOfSlot(slot))];
-    extent.lowest = std::max(extent.lowest, cursor.g_chordStart.segment);
-    extent.highest = std::min(extent.highest, cursor.g_chordEnd.segment + 1);
+    extent.lowest = std::max(extent.lowest, segments.start);
+    extent.highest = std::min(extent.highest, segments.end + 1);
   }
 }
 
@@ -501,6 +514,9 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
   const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
   (void)span;
   ChordCursor& cursor = m_eng.chordCursor();
+  const Segments wordSegments{cursor.g_chordStart.segment, cursor.g_chordEnd.segment};
+  const double wordStart = startPercent * PathLength(slot) * 0.01;
+  bool firstLaid = true;
   const ChordDirection direction = slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward;
   double position = 0.0;
   const int step = forward ? 1 : -1;
@@ -520,11 +536,11 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
     WriteChordCharacterCell(m_eng, index, index * c_cornersPerSlot, direction);
     m_written[static_cast<size_t>(index)] = true;
     NoteOnLineCell(slot, index);
+    NoteCharacter(word, slot, firstLaid, {wordStart + position, wordStart + position + characterWidth}, wordSegments);
+    firstLaid = false;
     position += characterWidth + current.block.layoutSpacingLength;
     if (cell == (forward ? last : first)) break;
   }
-  SetPartStartDistance(m_eng, word, startPercent * PathLength(slot) * 0.01);
-  SetPartEndDistance(m_eng, word, startPercent * PathLength(slot) * 0.01 + width);
 }
 
 /// A blank, and a word that was left out, take the cell of the first character that was laid.
