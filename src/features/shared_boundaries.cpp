@@ -20,8 +20,6 @@
 namespace pondra {
 namespace {
 
-constexpr uint8_t c_dropMark = 1;
-
 /// A stretch along a repeated boundary leaves this share of its interval's free room at each end.
 constexpr double c_freeShareAtEnd = 0.25;
 

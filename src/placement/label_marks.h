@@ -9,6 +9,9 @@
 
 namespace pondra {
 
+/// The mark of a label that the following stages treat as not processed.
+inline constexpr uint8_t c_dropMark = 1;
+
 /// The label's mark, 0 to 3.
 inline uint8_t GetLabelMark(const Eng& eng, int ilab) { return eng.labelStore().m_labMark[ilab]; }
 inline bool IsLabelMarked(const Eng& eng, int ilab) { return GetLabelMark(eng, ilab) != 0; }

@@ -233,5 +233,23 @@ TEST(AreaLabels, FollowARiverAlongItsBanks) {
   EXPECT_THAT(result.Label(u"Rhine"), AllOf(IsInsideRing(ring), FollowsLine(middle, c_halfChannel)));
 }
 
+TEST(AreaLabels, KeepClearOfAnAreaThatIsSmallerThanThemselves) {
+  constexpr Envelope c_tiny{250, 250, 253, 252};
+  for (const bool stacked : {false, true}) {
+    for (const bool crowded : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "stacked " << stacked << ", crowded " << crowded);
+      TestMap map;
+      map.areaClass()->SetPlacementCode(AreaPlacementCode::Outside);
+      if (stacked) map.areaClass().Stack();
+      map.AddArea(RingOf(c_tiny), u"San Marino");
+      // A town just above it takes the place that the class prefers.
+      if (crowded) map.AddPoint({252, 262}, u"Rimini");
+      const MapResult result = map.Place();
+      ASSERT_TRUE(result.IsPlaced(u"San Marino"));
+      EXPECT_TRUE(EnvelopesDisjoint(result.Label(u"San Marino").bounds, c_tiny));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pondra

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <sstream>
 
@@ -51,6 +52,8 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
   const RasterGrid labels = eng.labelRaster().m_labelRaster;
   const std::vector<char16_t> texts(eng.labelStore().LabelCharArray.begin(), eng.labelStore().LabelCharArray.end());
   const std::string report = TextOf([&] {
+    ReportConnectionEnd(eng);
+    ReportFinalCheckSt(eng);
     ReportPlacementStart(eng);
     ReportProcessStep(eng);
     ReportPlacementEnd(eng);
@@ -64,6 +67,10 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
     ReportTimingLine(eng);
     ReportOverlapDeletion(eng);
     ReportCodeSegments(eng);
+    ReportErrorCheck(eng, 2, 4);
+    ReportSeparationModule(eng, SeparationNote::Start, 0);
+    ReportNodeLinks(eng);
+    ReportAreaLineFeatures(eng);
   });
 
   std::istringstream lines(report);
@@ -83,12 +90,22 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
            "\n*iprm_rb_lab_wgt(ilab):  256 ",
            "\n*metrics for character: O 100.000% 100.000% -25.000%",
            "\ne: 500.0000 ",
+           "pondra run parameters - run:          0-[0] [1:         0:  [",
+           "\n*map types - pcl: 0 cai: 0 ",
+           "\n*quality level: 3 scaling factor: ",
+           "\n*purge leading/trailing separators: ",
+           "\n*feature type: 1          0          1 ",
+           "\n*actual time: 00:00:",
+           "errorcheck[12:0:0]: not ok in feature:          2              **[ef04]**",
+           "\n*12*set labels characters separate:                               *",
+           "\n*12*number of nodes:          0 ityp:",
        }) {
     EXPECT_THAT(report, HasSubstr(line));
   }
   EXPECT_THAT(
       report,
       ContainsRegex(R"(finalcheck pl\[3\] +[0-9]+  ok \[ +[0-9]+\] \[ +[0-9]+\]  \[[0-9]{8}:[0-2][0-9]:[0-5][0-9]\])"));
+  EXPECT_THAT(report, ContainsRegex(R"(\*finalcheck st +[0-9]+  ok +\[[0-9]{8}:[0-2][0-9]:[0-5][0-9]\])"));
   EXPECT_THAT(report, Not(HasSubstr("**[et")));
   EXPECT_TRUE(eng.featureRaster().m_featureRaster == features);
   EXPECT_TRUE(eng.labelRaster().m_labelRaster == labels);
@@ -120,6 +137,24 @@ TEST_F(ReportBlocks, LabelsThatThePurgeReleasedArePassedOver) {
   EXPECT_THAT(report, Not(HasSubstr("\n label:          2 classes:")));
   EXPECT_THAT(report, Not(HasSubstr("\n label: Bergen")));
   EXPECT_THAT(report, HasSubstr("number of area-line features and labels:"));
+}
+
+TEST_F(ReportBlocks, TheDateAndTimeShowTheHourAndTheMinute) {
+  Eng& eng = Run(ProcessNumber::FinalPositions);
+  const auto stamp = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    return "[" + std::string(text, std::strftime(text, sizeof text, "%Y%m%d:%H:%M", &local)) + "]";
+  };
+  const std::string before = stamp();
+  const std::string report = TextOf([&] { ReportFinalCheckSt(eng); });
+  const std::string after = stamp();
+  const size_t text = report.find("finalcheck st");  // From column 2.
+  ASSERT_NE(text, std::string::npos);
+  const std::string field = report.substr(text + 60, before.size());  // Columns 62 to 77.
+  EXPECT_TRUE(field == before || field == after) << field;
 }
 
 TEST_F(ReportBlocks, AStepShowsAndStoresItsOwnFigures) {

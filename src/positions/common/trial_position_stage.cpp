@@ -12,10 +12,10 @@
 #include "placement/priority_buckets.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/label_generation.h"
+#include "positions/street/passes/word_ranges.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/features/feature_raster.h"
 #include "raster/labels/label_raster.h"
-#include "text/abbreviation/abbreviation_state.h"
 
 namespace pondra {
 namespace {
@@ -63,7 +63,7 @@ bool IsSelected(const Eng& eng, int ilab, LabelSelection selection) {
 
 void GenerateOrDeleteLabel(Eng& eng, int ilab, SteppedOffsets stepped) {
   RawLabel& label = LabelObject(eng, ilab);
-  if (label.flags.maxWordCount == 0) label.flags.maxWordCount = static_cast<uint16_t>(GetMaxLabelWordCount(eng, ilab));
+  CacheMaxLabelWordCount(eng, ilab);
 
   GetLabelTrialPositions(eng, ilab, stepped);
   if (!label.HasPositions()) DeleteLabel(eng, ilab, EDelLabReason::NoTrialPositions, Derasterise::Yes, Refilter::No);

@@ -23,6 +23,7 @@
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/filter/feature_contact.h"
 #include "positions/filter/own_area.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
@@ -87,10 +88,12 @@ class [[nodiscard]] AreaAsPointScope {
   bool switched() const { return m_switched; }
 
  private:
+  /// The packed parameters and cached flags follow the kind where they are in force. Where a stage has them off,
+  /// they stay off, since those of the other features and labels are stale.
   void SetKind(PlacementKind kind, KindFold fold) {
     SetFeatureKind(m_eng, m_iftr, kind, fold);
-    PackFeatureParameters(m_eng, m_iftr);
-    CacheLabelFlags(m_eng, m_ilab);
+    if (m_eng.featureStore().m_ftrParamsPacked) PackFeatureParameters(m_eng, m_iftr);
+    if (m_eng.runState().m_labelFlagsCached) CacheLabelFlags(m_eng, m_ilab);
   }
 
   Eng& m_eng;
@@ -115,7 +118,11 @@ void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) 
     MoveAreaPointLabelTo(eng, ilab, ipos, start + steps * step);
     return steps;
   };
-  const auto isFree = [&] { return !IsOnMap(eng, position.cnt) || IsLabelOutsideOwnArea(eng, ilab); };
+  // The samples of a label that is larger than the area can pass round it all.
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  const auto isFree = [&] {
+    return !IsOnMap(eng, position.cnt) || (IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr));
+  };
 
   double touching = 0.0;
   double free = c_firstStepFactor;

@@ -19,6 +19,7 @@
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/shape_cache_state.h"
+#include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
@@ -200,7 +201,9 @@ class SideSearch {
 
     const int slot = m_eng.shapeCache().m_workTableOn ? WorkTableSlotOfPosition(m_eng, m_ilab, ipos) : 0;
     BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, ipos, c_plainFootprint, slot);
-    return LabelEdgeCrossesAreaGrid(m_eng, m_ilab, point) ? Outcome::Touching : Outcome::Free;
+    // The edges of a label that is larger than the area can pass round it all.
+    const bool touches = LabelEdgeCrossesAreaGrid(m_eng, m_ilab, point) || LabelCoversAreaVertex(m_eng, m_iftr);
+    return touches ? Outcome::Touching : Outcome::Free;
   }
 
   /// The last test, on the local grid: a label that reaches into the area, or shifts too far, is rejected.

@@ -167,12 +167,15 @@ int32_t ScoreAbbreviationCriterion(Eng& eng, int ilab, int ipos) {
   return 2 * level / dictionary;
 }
 
-int32_t ScoreBendCriterion(Eng& eng, int ilab, int ipos) {
-  PartAngleTable(eng, 0, ilab, ipos);
-  const double bend = eng.partAngles().g_maxBendAngle;
+int32_t BendCriterionOf(double bend) {
   if (bend <= c_unseenBend) return 0;
   if (bend <= c_slightBend) return 1;
   return ClampValue(2.0 + std::trunc((bend - c_slightBend) * c_bendStepsPerDegree), ScoringCriterion::Bend);
+}
+
+int32_t ScoreBendCriterion(Eng& eng, int ilab, int ipos) {
+  PartAngleTable(eng, 0, ilab, ipos);
+  return BendCriterionOf(eng.partAngles().g_maxBendAngle);
 }
 
 int32_t ScoreSplitLayoutCriterion(Eng& eng, int ilab, int ipos) {

@@ -49,14 +49,17 @@ void StretchStreetCharSpacing(Eng& eng, int ilab, int ipos) {
   const double widestSpacing = eng.currentLabel().block.maxCharSpacing;
   const int iftr = LabelFeatureIndex(eng, ilab);
 
-  // The position as it stands is the first trial, and is not laid again.
+  // The position as it stands is the first trial, and is not laid again. The layout of the widest spacing that works
+  // is kept: the trial after it may have failed to be laid at all.
   double trial = position.layout->spc;
   SpacingSearch search(trial, eng.quality().rqlt_ssp);
+  TrialPosition widestWorking = position;
   bool failed = false;
   for (;;) {
     if (!failed) {
       const bool overflows = (pathLength - TotalWordWidth(eng, WordSpaces::With)) * 0.5 < 0.0;
       failed = trial > widestSpacing || overflows;
+      if (!failed) widestWorking = position;
     }
     const std::optional<double> next = search.Next(trial, failed);
     if (!next) break;
@@ -65,6 +68,7 @@ void StretchStreetCharSpacing(Eng& eng, int ilab, int ipos) {
     failed = !LayStreetLabelWithShiftSteps(eng, ilab, ipos, iftr);
   }
 
+  position = widestWorking;
   position.layout.Edit().spc = static_cast<float>(search.Result());
   AdjustPartsByCount(eng, ilab, ipos);
   AdjustPartsByOverlap(eng, ilab, ipos);

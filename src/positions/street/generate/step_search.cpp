@@ -1,9 +1,11 @@
 #include "positions/street/generate/step_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
@@ -46,6 +48,9 @@ constexpr double c_wordSpaceTolerance = 0.01;
 /// The most words whose distances a layout keeps.
 constexpr int c_maxTestedWords = 8;
 
+/// The most entries that the search sequence has.
+constexpr int c_maxSequenceEntries = 200;
+
 /// The most words that a street text is laid in.
 constexpr int c_maxLaidWords = 6;
 
@@ -84,18 +89,33 @@ void RestorePosition(Eng& eng, int ilab, int ipos, const TrialPosition& kept) {
   BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
 }
 
+/// The values of each text step, and of the modes, that `g_stepVisited` keys: its slot counts through them as the
+/// digits of a mixed radix, the mode fastest.
+constexpr int32_t c_modeValues = 5;
+constexpr int32_t c_abbreviationValues = 201;
+constexpr int32_t c_splitValues = 4;
+constexpr int32_t c_hyphenationValues = 2;
+constexpr int32_t c_freeEndsValues = 4;
+static_assert(c_modeValues * c_abbreviationValues * c_splitValues * c_hyphenationValues * c_freeEndsValues ==
+              c_stepVisitedEntries);
+
 /// The slot of `g_stepVisited` for text steps in one mode; none for steps beyond what the table keys.
 std::optional<size_t> VisitedSlot(const StreetStepTable& table, SequenceMode mode) {
-  const int32_t abbreviation = table.ValueInForce(StreetStep::Abbreviation);
-  const int32_t split = table.ValueInForce(StreetStep::Split);
-  const int32_t hyphenation = table.ValueInForce(StreetStep::Hyphenation);
-  const int32_t freeEnds = table.ValueInForce(StreetStep::FreeEnds);
-  const auto modeValue = static_cast<int32_t>(mode);
-  if (modeValue < 0 || modeValue > 4 || abbreviation < 0 || abbreviation > 200 || split < 0 || split > 3 ||
-      hyphenation < 0 || hyphenation > 1 || freeEnds < 0 || freeEnds > 3) {
-    return std::nullopt;
+  const std::array<std::pair<int32_t, int32_t>, 5> digits{{
+      {static_cast<int32_t>(mode), c_modeValues},
+      {table.ValueInForce(StreetStep::Abbreviation), c_abbreviationValues},
+      {table.ValueInForce(StreetStep::Split), c_splitValues},
+      {table.ValueInForce(StreetStep::Hyphenation), c_hyphenationValues},
+      {table.ValueInForce(StreetStep::FreeEnds), c_freeEndsValues},
+  }};
+  size_t slot = 0;
+  size_t weight = 1;
+  for (const auto& [value, values] : digits) {
+    if (value < 0 || value >= values) return std::nullopt;
+    slot += weight * static_cast<size_t>(value);
+    weight *= static_cast<size_t>(values);
   }
-  return static_cast<size_t>(modeValue + 5 * (abbreviation + 201 * (split + 4 * (hyphenation + 2 * freeEnds))));
+  return slot;
 }
 
 /// Whether an entry's text steps were tried in its mode already; notes them when not.
@@ -292,7 +312,7 @@ class EntrySearch {
 
 bool RunStreetStepSearch(Eng& eng, int ilab, int ipos) {
   const int entries = InterpretPositionSequence(eng, ilab);
-  if (entries < 1 || entries > 200) return false;
+  if (entries < 1 || entries > c_maxSequenceEntries) return false;
 
   const StreetStepTable& table = eng.streetSteps().table;
   SetLineWorkTableExtents(eng, table.Maximum(StreetStep::Compression), table.Maximum(StreetStep::Reduction),

@@ -311,6 +311,9 @@ SequenceMode ApplySequenceEntry(Eng& eng, int ilab, int entry) {
     }
     values.value = value;
   }
+  // Not even a pass minimum takes the text past the levels that a position can hold.
+  StreetStepTable::Column& level = table[StreetStep::Abbreviation];
+  level.value = std::min(level.value, c_maxStreetAbbreviationLevels);
   return static_cast<SequenceMode>(deltas.mode);
 }
 

@@ -144,7 +144,8 @@ void GenerateStreetLabelPositions(Eng& eng, int ilab, bool& recorded) {
   if (WorkingPathPointCount(eng, c_basePathSlot) < 2) return;
 
   const RawLabel& label = LabelObject(eng, ilab);
-  if (label.properties()->strategies.strategyLadderOff) {
+  const LabelPlacementProperties* properties = label.properties();
+  if (!properties || properties->strategies.strategyLadderOff) {
     GenerateByStreetClass(eng, ilab, recorded);
     return;
   }

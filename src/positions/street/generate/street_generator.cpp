@@ -721,7 +721,8 @@ void StreetGeneration::GenerateBeside(bool& recorded) {
   const FeatureRasterOutGuard streetOut(m_eng, m_iftr, FeatureRasterMode::EraseInFull);
 
   LoadPositionSequenceScript(m_eng);
-  const BoxProperties* const box = m_label.labelClass()->boxProperties();
+  const LabelClass* const labelClass = m_label.labelClass();
+  const BoxProperties* const box = labelClass ? labelClass->boxProperties() : nullptr;
   m_anchored = box && box->leadersOn() && box->leaderTolerance() <= m_eng.currentLabel().block.minOffset;
 
   const TextHoldRelease textRelease(m_eng, m_ilab);

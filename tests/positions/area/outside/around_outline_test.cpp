@@ -4,6 +4,7 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/feature_store.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/common/layout/label_geometry.h"
@@ -109,7 +110,12 @@ TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
   const int iftr = LabelFeatureIndex(eng, c_label);
   const PlacementKind kind = StoredFeatureKind(eng, iftr);
   const size_t vertices = FeatureObject(eng, iftr).geometry().count();
+  // As in a stage that has them off: the packed parameters and flags of the others would be stale.
+  eng.featureStore().m_ftrParamsPacked = false;
+  eng.runState().m_labelFlagsCached = false;
   Generate(AreaPointMethod::AroundOutline);
+  EXPECT_FALSE(eng.featureStore().m_ftrParamsPacked);
+  EXPECT_FALSE(eng.runState().m_labelFlagsCached);
   EXPECT_EQ(StoredFeatureKind(eng, iftr), kind);
   EXPECT_EQ(FeatureObject(eng, iftr).geometry().count(), vertices);
   EXPECT_EQ(eng.mapExtent().xmax, TestMap::c_defaultBounds.xmax);

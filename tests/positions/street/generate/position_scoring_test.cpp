@@ -26,6 +26,17 @@ TEST(PositionScoringTable, WeighsEachLevelAboveTheWholeOfTheLevelsBelow) {
   }
 }
 
+TEST(PositionScoringTable, CountsBendsBeyondAnEighthOfARightAngle) {
+  struct Case {
+    double bend;
+    int32_t value;
+  };
+  for (const Case& test : {Case{0.0, 0}, Case{11.25, 0}, Case{11.3, 1}, Case{22.5, 1}, Case{22.6, 2},
+                           Case{22.5 + 8.40625, 3}, Case{89.0, 9}, Case{90.0, 10}, Case{180.0, 10}}) {
+    EXPECT_EQ(BendCriterionOf(test.bend), test.value) << test.bend;
+  }
+}
+
 /// A street label along its street, whose positions the test fills in.
 class StreetScore : public LayoutFixture {
  protected:

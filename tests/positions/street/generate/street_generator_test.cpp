@@ -7,8 +7,10 @@
 #include "positions/common/layout/work_record_state.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/generate/along_line.h"
+#include "positions/street/generate/beside_line.h"
 #include "positions/street/generate/line_end_state.h"
 #include "support/layout_fixture.h"
+#include "text/measure/current_label.h"
 
 namespace pondra {
 namespace {
@@ -107,6 +109,34 @@ TEST_F(ReduceLeadingTestFixture, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunP
     map.streetClass()->SetPlacementCode(test.code);
     EXPECT_EQ(ReduceLeadingTest(eng, c_label, AddSplit(3, 3, test.first, test.last)), test.reduces);
   }
+}
+
+using StreetPositionsAlong = LayoutFixture;
+
+TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet) {
+  map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
+  Measure();
+  SelectCurrentLabel(eng, c_label);
+  bool recorded = false;
+  GenerateStreetPositionsAlong(eng, c_label, recorded);
+  EXPECT_EQ(LabelPositionCount(eng, c_label), 0);
+  EXPECT_FALSE(recorded);
+}
+
+TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsBesideTheStreetAreRecordedWithoutPositions) {
+  map.streetClass()->SetPlacementCode(LinePlacementCode::CurvedBeside);
+  map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
+  map.RunThrough(ProcessNumber::RasteriseFeatures);
+  SelectCurrentLabel(eng, c_label);
+  // Left by a street along which a label was laid before: beside a street it is never room to take.
+  eng.lineEnds().g_junctionRoom = {5.0, 7.0};
+
+  bool recorded = false;
+  GenerateStreetPositionsBeside(eng, c_label, recorded);
+  EXPECT_EQ(LabelPositionCount(eng, c_label), 0);
+  EXPECT_TRUE(recorded);
+  EXPECT_EQ(eng.lineEnds().g_junctionRoom.start, 0.0);
+  EXPECT_EQ(eng.lineEnds().g_junctionRoom.finish, 0.0);
 }
 
 }  // namespace

@@ -73,6 +73,20 @@ TEST_F(PartAnglesTest, AnglesOfTheLayoutCountTwiceAboveTheirLimits) {
   EXPECT_NEAR(MaxBend(), 180.0, 1e-9);
 }
 
+TEST_F(PartAnglesTest, TextsOfMoreThanSixWordsHaveEveryWordMeasured) {
+  constexpr int c_words = 9;
+  Position(c_position).layout.Edit().numWords = c_words;
+  for (int part = 3; part <= c_words; ++part) {
+    eng.laidWords().g_partPathSlot.Set(part, c_pathSlot);
+    SetPartStartVertex(eng, part, part % 2 == 0 ? 3 : 1);
+    SetPartEndVertex(eng, part, part % 2 == 0 ? 4 : 2);
+  }
+  MeasureBends(0);
+  EXPECT_NEAR(Angles(8).bend, 45.0, 1e-9);
+  EXPECT_NEAR(Angles(9).bend, 0.0, 1e-9);
+  EXPECT_NEAR(MaxBend(), 45.0, 1e-9);
+}
+
 TEST_F(PartAnglesTest, OnePartLeavesTheWholeLabelAsItWas) {
   MeasureBends(0);
   Angles(0).bend = 7.0;

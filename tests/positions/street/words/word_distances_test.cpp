@@ -175,6 +175,18 @@ TEST_F(WordDistancesTest, BaselineCopiesNestAndTheWorkingCopyIsOverwritten) {
   EXPECT_EQ(GetPartDist1(Position(c_position), 2), 50.0);
 }
 
+TEST_F(WordDistancesTest, SaveCopiesHoldTextsOfMoreThanEightWords) {
+  constexpr int c_words = 11;
+  Layout().numWords = c_words;
+  for (int word = 1; word <= c_words; ++word) WritePartAtBaseDist(eng, c_label, c_position, word, 5.0 * word);
+  SavePartDist1Row(eng, c_label, c_position);
+  SavePartDist2Row(eng, c_label, c_position);
+  WritePartAtBaseDist(eng, c_label, c_position, c_words, 0.0);
+  RestorePartDist1Row(eng, c_label, c_position);
+  RestorePartDist2Row(eng, c_label, c_position);
+  EXPECT_EQ(Base(c_words), 55.0);
+}
+
 TEST_F(WordDistancesTest, SliceIsTakenFromTheLinesStartForEveryWord) {
   eng.workingPaths().slots[c_basePathSlot] = Polyline({{0, 0}, {200, 0}});
   LayBaseline({10.0, 30.0, 50.0});

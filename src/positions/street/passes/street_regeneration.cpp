@@ -1,0 +1,184 @@
+#include "positions/street/passes/street_regeneration.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
+#include "engine/store/label_parameters.h"
+#include "model/style/box_properties.h"
+#include "model/style/label_class.h"
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_distances.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/shape_cache.h"
+#include "positions/common/layout/work_record_state.h"
+#include "positions/line/line_candidate.h"
+#include "positions/line/words/word_measures.h"
+#include "positions/path/path_points.h"
+#include "positions/path/working_paths.h"
+#include "positions/point/position_classes.h"
+#include "text/measure/alignment.h"
+
+namespace pondra {
+namespace {
+
+constexpr int c_percentStep = 5;
+constexpr int c_middlePercent = 50;
+constexpr int c_lastPercent = 100;
+
+// All positions of the grid have the same place in the scheme of ids.
+constexpr double c_gridPsnId = 9.0;
+constexpr int c_gridZoneId = 3;
+
+constexpr int c_percentPerBand = 10;
+constexpr int32_t c_scorePerBand = 10;
+constexpr int c_maxGridDistance = 16;
+constexpr int32_t c_coversEndScore = 100;
+
+/// One column or row of the grid: its number from 1, and its offset from the anchor in sizes of the label.
+struct GridLine {
+  int number = 0;
+  double share = 0.0;
+};
+
+/// The centre first, then alternately one below and one above. An even count also visits the number above it.
+std::vector<GridLine> GridLinesFromCentre(int count) {
+  const int centre = count / 2 + 1;
+  const int reach = (count - 1) / 2;
+  const auto share = [&](int number) {
+    return count <= 2 ? 0.0 : static_cast<double>(number - (count + 1) / 2) / reach;
+  };
+  std::vector<GridLine> lines{{centre, share(centre)}};
+  for (int distance = 1; centre - distance >= 1; ++distance) {
+    for (const int number : {centre - distance, centre + distance}) lines.push_back({number, share(number)});
+  }
+  return lines;
+}
+
+/// How far a grid line is from the middle one, in steps.
+int StepsFromMiddle(const GridLine& line, int count) { return std::abs(line.number - (count - 1) / 2 - 1); }
+
+/// By bands of 10 percent on either side of the street's middle.
+int32_t ScoreOfPlace(int percent) {
+  const int fromMiddle = std::abs(c_middlePercent - percent);
+  return c_scorePerBand * ((fromMiddle + c_percentPerBand - 1) / c_percentPerBand);
+}
+
+/// The text on one line, or split.
+struct GridForm {
+  int split = 0;
+  PositionIds ids;
+  double width = 0.0;
+  double height = 0.0;
+};
+
+std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
+  const SplitSeparatorTest split = LabelObject(eng, ilab).TestSplitSeparator();
+  const int justification = split.hasSplit ? GetPointPositionClassLimit(eng, ilab) : 0;
+  std::vector<GridForm> forms;
+  for (int form = split.hasSplit; form >= static_cast<int>(split.forced); --form) {
+    PositionIds ids{.zoneId = c_gridZoneId, .psnId = c_gridPsnId};
+    if (form != 0) {
+      ids.splId = 1;
+      ids.justification = justification;
+    }
+    forms.push_back({form, ids, eng.workRecord().WholeWidth(form), eng.workRecord().WholeHeight(form)});
+  }
+  return forms;
+}
+
+/// A label whose box may stand right on its street is led there from the nearest point.
+bool HasAnchoredLeader(const Eng& eng, int ilab) {
+  const BoxProperties* const box = LabelObject(eng, ilab).labelClass()->boxProperties();
+  return box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+}
+
+class StreetGrid {
+ public:
+  StreetGrid(Eng& eng, int ilab, ReevaluationLevel level)
+      : m_eng(eng),
+        m_ilab(ilab),
+        m_level(level),
+        m_numColumns(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_1),
+        m_numRows(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_2),
+        m_columns(GridLinesFromCentre(m_numColumns)),
+        m_rows(GridLinesFromCentre(m_numRows)),
+        m_forms(GridForms(eng, ilab)),
+        m_followsGraticule(iprm_rb_lab_gtl(eng, ilab)),
+        m_anchored(HasAnchoredLeader(eng, ilab)) {}
+
+  void AppendAround(Point2D anchor, int32_t placeScore) const {
+    for (const GridLine& column : m_columns) {
+      for (const GridLine& row : m_rows) {
+        const int distance =
+            std::min(StepsFromMiddle(column, m_numColumns) * StepsFromMiddle(row, m_numRows), c_maxGridDistance);
+        for (const GridForm& form : m_forms) {
+          const Point2D centre = anchor + Point2D{column.share * form.width, row.share * form.height};
+          Append(form, anchor, centre, placeScore + distance / 2);
+        }
+      }
+    }
+  }
+
+ private:
+  void Append(const GridForm& form, Point2D anchor, Point2D centre, int32_t score) const {
+    const double angle = m_followsGraticule ? LabelGraticuleAngle(m_eng, m_ilab, anchor) : 0.0;
+    PositionIds ids = form.ids;
+    ids.shiftOvlChrsRqd = angle != 0.0;
+    LineCandidate candidate(m_eng, m_ilab, ids, form.split);
+    TrialPosition& position = candidate.position();
+    position.layout.Edit().numWords = static_cast<int16_t>(MeasureLabelWords(m_eng, m_ilab, candidate.ipos()));
+    position.cnt = centre;
+    position.angle = static_cast<float>(angle);
+    SetPositionFtrAnchor(m_eng, m_ilab, candidate.ipos(), m_anchored);
+
+    candidate.LayOut();
+    if (!SatisfiesLevel(candidate.ipos(), anchor)) return;
+
+    // The ends are tested against the cells of the single characters.
+    candidate.ForgetLayout();
+    position.geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
+    candidate.Keep();
+  }
+
+  bool SatisfiesLevel(int ipos, Point2D anchor) const {
+    if (m_level == ReevaluationLevel::Untested) return true;
+    m_eng.distanceCutoffs().m_distCutoff = 0.0;
+    if (LabelPartsDistanceToPoint(m_eng, m_ilab, ipos, anchor) > 0.0) return false;
+
+    const Envelope& bounds = m_eng.corners().g_searchBox;
+    return m_level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(m_eng.mapExtent(), bounds)
+                                                  : EnvelopeContainsEnvelope(m_eng.mapExtent(), bounds);
+  }
+
+  Eng& m_eng;
+  int m_ilab;
+  ReevaluationLevel m_level;
+  int m_numColumns;
+  int m_numRows;
+  std::vector<GridLine> m_columns;
+  std::vector<GridLine> m_rows;
+  std::vector<GridForm> m_forms;
+  bool m_followsGraticule;
+  bool m_anchored;
+};
+
+}  // namespace
+
+void RegenerateStreetLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
+  // The positions take the first of the splits, which are those of another label until they are built.
+  if (RawLabel& label = LabelObject(eng, ilab); label.IsPartMode()) BuildLabelSplits(label);
+
+  const StreetGrid grid(eng, ilab, level);
+  const LabelWorkTableGuard shapeCache(eng, ilab);
+  const Polyline line = WorkingPath(eng, c_basePathSlot);
+  for (int percent = 0; percent <= c_lastPercent; percent += c_percentStep) {
+    PointAtPathPercent(eng, line, {static_cast<double>(percent)});
+    grid.AppendAround(eng.chordCursor().g_chordStart.point, ScoreOfPlace(percent));
+  }
+  RecordLabelHasPositions(eng, ilab, recorded);
+}
+
+}  // namespace pondra
