@@ -10,7 +10,6 @@
 #include "model/style/line_placement_properties.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
-#include "positions/common/layout/layout_check_guard.h"
 #include "positions/common/layout/offset_paths.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_measures.h"
@@ -19,6 +18,7 @@
 #include "positions/path/working_path_state.h"
 #include "positions/path/working_paths.h"
 #include "positions/street/generate/line_end_state.h"
+#include "positions/street/words/recorded_build.h"
 #include "positions/street/words/street_step_state.h"
 #include "positions/street/words/word_distances.h"
 #include "positions/street/words/word_respacing.h"
@@ -38,15 +38,6 @@ constexpr int32_t c_mostShiftSteps = 10;
 constexpr double c_stepsPerShift = 2.0;
 
 double PathLength(const Eng& eng) { return eng.workingPaths().workingLabel.g_workPathLength; }
-
-/// Builds the position with failures recorded, and returns whether it could be built.
-bool BuildWithFailureRecord(Eng& eng, int ilab, int ipos) {
-  {
-    const LayoutCheckGuard recordFailure(eng);
-    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
-  }
-  return !eng.layout().g_geometryFailed;
-}
 
 /// How far the shift step in force moves a single word, and the room that it keeps from a free end.
 struct SingleWordShift {
@@ -93,7 +84,7 @@ bool LayWithinLine(Eng& eng, int numWords, int ilab, int ipos) {
   position.layout.Edit().ovrId = 0;
   BuildLineLabelWorkingPaths(eng, ilab, ipos);
   LayLabelPartsAlongLine(eng, ilab, ipos, numWords);
-  const bool fits = BuildWithFailureRecord(eng, ilab, ipos) && PartsSeparatedEnough(eng, ilab, ipos);
+  const bool fits = BuildRecordingFailure(eng, ilab, ipos) && PartsSeparatedEnough(eng, ilab, ipos);
   if (fits) AddFreeRoomToPartDists(eng, ilab, ipos);
   position.layout.Edit().ovrId = overrun;
   BuildLineLabelWorkingPaths(eng, ilab, ipos);
@@ -124,7 +115,7 @@ bool LayStreetLabelWithShiftSteps(Eng& eng, int ilab, int ipos, int iftr) {
     if (iprm_rb_lab_stretch_chr_spc(eng, ilab) || iprm_rb_lab_stretch_wrd_spc(eng, ilab)) {
       PullTextEndsIntoMap(eng, ilab, ipos);
     }
-    built = BuildWithFailureRecord(eng, ilab, ipos);
+    built = BuildRecordingFailure(eng, ilab, ipos);
     TrialPosition& position = PositionAt(eng, ilab, ipos);
     SavePartDist1(position);
     SavePartDist2(position);

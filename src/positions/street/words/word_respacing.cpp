@@ -12,7 +12,6 @@
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
-#include "positions/common/layout/layout_check_guard.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/line/words/word_widths.h"
@@ -20,6 +19,7 @@
 #include "positions/path/working_paths.h"
 #include "positions/street/generate/street_pass_state.h"
 #include "positions/street/words/laid_words.h"
+#include "positions/street/words/recorded_build.h"
 #include "positions/street/words/word_distances.h"
 #include "support/percent.h"
 #include "text/line_directions.h"
@@ -99,13 +99,7 @@ class Respacing {
   void Build() { BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos); }
 
   /// A second stage works from a build that must not fail.
-  bool BuildForSecondStage() {
-    {
-      const LayoutCheckGuard recordFailure(m_eng);
-      Build();
-    }
-    return !m_eng.layout().g_geometryFailed;
-  }
+  bool BuildForSecondStage() { return BuildRecordingFailure(m_eng, m_ilab, m_ipos); }
 
  private:
   Eng& m_eng;
@@ -246,12 +240,8 @@ void PullTextEndsIntoMap(Eng& eng, int ilab, int ipos) {
   const double mostPasses = 2.0 * pathLength / step;
   std::vector<double> sumsSeen;
   for (int pass = 0; pass <= mostPasses; ++pass) {
-    {
-      const LayoutCheckGuard recordFailure(eng);
-      BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
-    }
     const CornerArrays& corners = eng.corners();
-    if (eng.layout().g_geometryFailed || corners.Count() < 4) return;
+    if (!BuildRecordingFailure(eng, ilab, ipos) || corners.Count() < 4) return;
 
     const double atStart = CellOutsideMap(corners, 1, map) ? step : 0.0;
     const double atEnd = CellOutsideMap(corners, corners.Count() - 3, map) ? step : 0.0;

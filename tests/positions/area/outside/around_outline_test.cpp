@@ -147,7 +147,13 @@ TEST_F(AroundOutline, ASideOfTheAreaTakesOnePositionThere) {
   EXPECT_EQ(positions[0].psnId, c_positionRight);
   EXPECT_EQ(positions[0].geomScore, 0);
   EXPECT_NEAR(positions[0].cnt.y, 220.0, 1.0);
-  EXPECT_GT(positions[0].cnt.x, pond.xmax);
+
+  // The search closes in to 1 percent of the label's width and the pond's, the finest step for a search this short.
+  const double finestStep = 0.01 * (LabelDim(eng, c_label, DimX::TextWidth) + 60);
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, 1);
+  const double gap = eng.corners().g_searchBox.xmin - pond.xmax;
+  EXPECT_GT(gap, 0.0);
+  EXPECT_LE(gap, finestStep + 1e-9);
 }
 
 }  // namespace

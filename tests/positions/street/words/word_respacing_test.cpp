@@ -1,6 +1,9 @@
 #include "positions/street/words/word_respacing.h"
 
+#include <cmath>
+
 #include "engine/engine_options.h"
+#include "engine/store/label_parameters.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_spans.h"
@@ -9,6 +12,7 @@
 #include "positions/street/words/laid_words.h"
 #include "positions/street/words/word_distances.h"
 #include "support/layout_fixture.h"
+#include "text/line_directions.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {
@@ -95,6 +99,25 @@ TEST_F(WordRespacingTest, TextEndsAreNotPulledUnlessTheBorderIsABarrier) {
   Position(c_position).splId = 1;
   PullTextEndsIntoMap(eng, c_label, c_position);
   EXPECT_EQ(Base(1), 10.0);
+}
+
+TEST_F(WordRespacingTest, TextEndsArePulledInwardsOnlyWhileTheyStayOnThePath) {
+  // Text far outside the map stays outside whatever its distances: its ends move by half a width unit per pass until
+  // a further step would take them past the path's end.
+  eng.options().m_overlapBorder = 1002;
+  Position(c_position).cnt = {-5000.0, -5000.0};
+  Layout().numWords = 2;
+  SetStackedLineDirections(eng, c_label, c_position);
+  WritePartAtBaseDist(eng, c_label, c_position, 2, 10.0);
+  eng.workingPaths().slots[0] = Polyline({{0, 0}, {100, 0}});
+  const double step = 0.5 * Lab_FontWordSpacing(eng, c_label);
+  ASSERT_GT(step, 0.0);
+
+  PullTextEndsIntoMap(eng, c_label, c_position);
+  const double last = 10.0 + std::ceil((100.0 - step - 10.0) / step) * step;
+  EXPECT_NEAR(Base(1), last, 1e-9);
+  EXPECT_NEAR(Base(2), last, 1e-9);
+  EXPECT_LT(Base(1), 100.0);
 }
 
 TEST_F(WordRespacingTest, NothingMovesInShortSplitTextOrInTwoWords) {
