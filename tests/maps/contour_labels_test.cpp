@@ -2,12 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/eng.h"
 #include "geometry/angle.h"
+#include "model/features/feature_table.h"
+#include "model/features/feature_tables.h"
 #include "placement/contour/contour_slopes.h"
 #include "placement/contour/free_stretches.h"
 #include "placement/contour/ladder/ladder_search.h"
+#include "placement/contour/slope_queries.h"
+#include "placement/contour/slopes.h"
+#include "pondra/utf.h"
 #include "support/test_map.h"
 
 namespace pondra {
@@ -124,6 +131,16 @@ TEST_P(Contours, EachOfTwoHillsHasItsOwnSlope) {
     for (const LadderPoint& point : slope.points) heights.back().push_back(point.m_height);
   }
   EXPECT_THAT(heights, testing::UnorderedElementsAre(ElementsAre(300, 200, 100), ElementsAre(350, 250, 150)));
+
+  const MapResult result = map.Place();
+  EXPECT_THAT(result, HasNoOverlaps());
+  for (const char16_t* text : {u"300", u"200", u"100", u"350", u"250", u"150"}) {
+    EXPECT_THAT(result.Labels(text), SizeIs(1)) << ToUtf8(text);
+  }
+  for (const ResultLabel& label : result.placed) {
+    const Point2D top = label.centre.x < 250.0 ? Point2D{120, 250} : Point2D{380, 250};
+    EXPECT_LT(AngleBetween(UpOf(label), DirectionAngleDegrees(label.centre, top)), 25.0) << ToUtf8(label.text);
+  }
 }
 
 TEST_P(Contours, OddContoursEndSoundlyAndAlikeInASecondRun) {
@@ -136,13 +153,50 @@ TEST_P(Contours, OddContoursEndSoundlyAndAlikeInASecondRun) {
   map.AddLine(Circle({100, 100}, 60), u"510", contours);
   map.AddLine(Circle({380, 380}, 60), u"summit", withoutSettings);
   map.AddLine({{300, 100}, {304, 100}}, u"9000", contours);
+  LineClass& longOnly = ContourClass(c_uphill, true);
+  longOnly->SetMinFeatureLength(500.0, FeatureMeasure::Length);
+  map.AddLine({{250, 200}, {450, 220}}, u"700", longOnly);
+  map.AddLine({{300, 300}, {300, 300}}, u"800", contours);
 
   for (int run = 1; run <= 2; ++run) {
     const MapResult result = map.Place();
     EXPECT_THAT(result, HasNoOverlaps());
     for (const char16_t* text : {u"500", u"510", u"summit"}) EXPECT_THAT(result.Labels(text), SizeIs(1));
     EXPECT_FALSE(result.IsPlaced(u"9000"));
+    EXPECT_FALSE(result.IsPlaced(u"700"));
+    EXPECT_FALSE(result.IsPlaced(u"800"));
   }
+}
+
+TEST_P(Contours, LadderWeightsThatOverflowOrAreNoNumberEndSoundly) {
+  for (const char16_t* weight : {u"1e300", u"-1e300", u"nan"}) {
+    TestMap hill;
+    hill.SetQuality(GetParam());
+    LineClass& contours = hill.NewLineClass();
+    contours->SetLineLabelType(LineLabelType::Contour);
+    contours->CreateContourSettings(c_uphill, 90.0, true);
+    contours->SetNamedPlacementProperty(u"contourWgtTotalLadderAngleScore", weight);
+    for (int ring = 0; ring < 3; ++ring) {
+      hill.AddLine(Circle(c_top, 50.0 + 30.0 * ring), std::u16string(1, u'1' + ring) + u"00", contours);
+    }
+    const MapResult result = hill.Place();
+    EXPECT_THAT(result.placed, SizeIs(3)) << ToUtf8(weight);
+    EXPECT_THAT(result, HasNoOverlaps());
+  }
+}
+
+TEST_P(Contours, TheLastPassStillKeepsClearOfOtherLabels) {
+  PointClass& towns = map.NewPointClass();
+  towns->SetPlacementCode(PointPlacementCode::Centred);
+  towns->SetNeverDelete(true);
+  map.AddPoint({150, 250}, u"XXXXXXXX", towns);
+  LineClass& contours = ContourClass(c_uphill, false);
+  contours->SetNeverDelete(true);
+  map.AddLine({{120, 250}, {180, 250}}, u"100", contours);
+
+  const MapResult result = map.Place();
+  EXPECT_TRUE(result.IsPlaced(u"XXXXXXXX"));
+  EXPECT_FALSE(result.IsPlaced(u"100"));
 }
 
 TEST_P(Contours, ASingleContourIsLabelled) {
@@ -150,16 +204,80 @@ TEST_P(Contours, ASingleContourIsLabelled) {
   EXPECT_THAT(map.Place().placed, ElementsAre(FollowsLine(Circle(c_top, 80), 3.0)));
 }
 
-TEST(ContourStretches, KeepTheIntervalFromWhatIsPlaced) {
-  PercentSlots placed;
-  PercentSlots tried;
-  EXPECT_EQ(FindFreeStretchFromStart(10.0, placed, tried), (NumberRange{0, 100}));
-  MarkPercents(placed, {15, 30});
-  EXPECT_EQ(FindFreeStretchFromStart(10.0, placed, tried), (NumberRange{41, 90}));
-  EXPECT_TRUE(placed[0]);
-  MarkPercents(tried, {41, 90});
-  EXPECT_EQ(FindFreeStretchFromStart(10.0, placed, tried), std::nullopt);
-  EXPECT_EQ(FindFreeStretchFromStart(0.0, placed = {}, tried), std::nullopt);
+struct StretchCase {
+  double interval;
+  std::vector<NumberRange> placed;
+  std::vector<NumberRange> tried;
+  std::optional<NumberRange> fromStart;
+  std::optional<NumberRange> fromEnd;
+};
+
+TEST(ContourStretches, KeepTheIntervalFromWhatIsPlacedFromEitherEnd) {
+  const double nan = std::nan("");
+  const StretchCase cases[] = {
+      {10.0, {}, {}, NumberRange{0, 100}, NumberRange{0, 100}},
+      {10.0, {{0, 30}}, {}, NumberRange{41, 90}, NumberRange{41, 90}},
+      {10.0, {{40, 60}}, {}, NumberRange{10, 29}, NumberRange{71, 90}},
+      {10.0, {{0, 30}}, {{41, 90}}, std::nullopt, std::nullopt},
+      // Fifteen free slots have no room for both margins.
+      {10.0, {{0, 40}, {56, 100}}, {}, std::nullopt, std::nullopt},
+      {10.0, {{0, 40}, {56, 80}}, {}, std::nullopt, std::nullopt},
+      // An interval that is not above 0 counts as none: only a free contour is given, and whole.
+      {0.0, {}, {}, NumberRange{0, 100}, NumberRange{0, 100}},
+      {0.0, {}, {{50, 50}}, std::nullopt, std::nullopt},
+      {-40.0, {}, {}, NumberRange{0, 100}, NumberRange{0, 100}},
+      {-40.0, {{99, 100}}, {}, std::nullopt, std::nullopt},
+      {nan, {{10, 20}}, {}, std::nullopt, std::nullopt},
+  };
+  for (const StretchCase& test : cases) {
+    PercentSlots placed;
+    PercentSlots tried;
+    for (const NumberRange range : test.placed) MarkPercents(placed, range);
+    for (const NumberRange range : test.tried) MarkPercents(tried, range);
+    PercentSlots fromEnd = placed;
+    EXPECT_EQ(FindFreeStretchFromStart(test.interval, placed, tried), test.fromStart) << test.interval;
+    EXPECT_EQ(FindFreeStretchFromEnd(test.interval, fromEnd, tried), test.fromEnd) << test.interval;
+    if (!test.fromStart && test.interval > 0.0) {
+      EXPECT_TRUE(placed.all() && fromEnd.all());
+    }
+  }
+}
+
+TEST(ContourSlopes, ASecondRunStartsAfreshAndKnowsItsSummits) {
+  TestMap map;
+  LineClass& contours = map.NewLineClass();
+  contours->SetLineLabelType(LineLabelType::Contour);
+  for (const double radius : {50.0, 80.0}) map.AddLine(Circle(c_top, radius), radius < 60 ? u"300" : u"200", contours);
+  Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
+  std::vector<Slope>& slopes = eng.contourSlopes().m_slopes;
+  const size_t count = slopes.size();
+  ASSERT_GE(count, 1U);
+  CalcSlopes(eng.featureTables().m_placementFtrTable->lineList(), slopes);
+  EXPECT_EQ(slopes.size(), count);
+  EXPECT_EQ(slopes.front().points.front().m_labId, 0);
+
+  const SlopeSummitCheck summit = IsSlopeSummitAtLeast(eng, 0, 250.0);
+  EXPECT_EQ(summit.summitHeight, 300.0);
+  EXPECT_TRUE(summit.atLeast);
+  EXPECT_FALSE(IsSlopeSummitAtLeast(eng, 0, 301.0).atLeast);
+}
+
+TEST(LadderSearchWindows, RunAlongTheLastContourFirst) {
+  LadderSearchWindow window;
+  ResetLadderSearchWindow(window);
+  std::vector<std::pair<double, double>> visited{{window.x, window.y}};
+  while (AdvanceLadderSearch(window, 50.0, 60.0)) visited.emplace_back(window.x, window.y);
+  EXPECT_THAT(visited, ElementsAre(std::pair{0.0, 0.0}, std::pair{50.0, 0.0}, std::pair{100.0, 0.0},
+                                   std::pair{0.0, 60.0}, std::pair{50.0, 60.0}, std::pair{100.0, 60.0}));
+
+  // The second attempt looks only at the best ladder of the first.
+  window.xmin = window.xmax = 25.0;
+  window.ymax = 75.0;
+  SetLadderSearchPoint(window, 25.0, 75.0);
+  EXPECT_FALSE(AdvanceLadderSearch(window, 10.0, 10.0));
+  EXPECT_FALSE(IsLadderFound({-1.0, -1.0}));
+  EXPECT_FALSE(IsLadderFound({30.0, -1.0}));
+  EXPECT_TRUE(IsLadderFound({0.0, 0.0}));
 }
 
 TEST(LadderWindows, WidenAndWrapThroughEast) {

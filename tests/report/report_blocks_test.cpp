@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 #include <sstream>
 
 #include "engine/store/chosen_position.h"
+#include "engine/store/label_store.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
 #include "report/blocks/diagnostic_dumps.h"
@@ -47,7 +50,10 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
   Eng& eng = Run(ProcessNumber::FinalPositions);
   const RasterGrid features = eng.featureRaster().m_featureRaster;
   const RasterGrid labels = eng.labelRaster().m_labelRaster;
+  const std::vector<char16_t> texts(eng.labelStore().LabelCharArray.begin(), eng.labelStore().LabelCharArray.end());
   const std::string report = TextOf([&] {
+    ReportConnectionEnd(eng);
+    ReportFinalCheckSt(eng);
     ReportPlacementStart(eng);
     ReportProcessStep(eng);
     ReportPlacementEnd(eng);
@@ -61,6 +67,10 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
     ReportTimingLine(eng);
     ReportOverlapDeletion(eng);
     ReportCodeSegments(eng);
+    ReportErrorCheck(eng, 2, 4);
+    ReportSeparationModule(eng, SeparationNote::Start, 0);
+    ReportNodeLinks(eng);
+    ReportAreaLineFeatures(eng);
   });
 
   std::istringstream lines(report);
@@ -80,15 +90,71 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
            "\n*iprm_rb_lab_wgt(ilab):  256 ",
            "\n*metrics for character: O 100.000% 100.000% -25.000%",
            "\ne: 500.0000 ",
+           "pondra run parameters - run:          0-[0] [1:         0:  [",
+           "\n*map types - pcl: 0 cai: 0 ",
+           "\n*quality level: 3 scaling factor: ",
+           "\n*purge leading/trailing separators: ",
+           "\n*feature type: 1          0          1 ",
+           "\n*actual time: 00:00:",
+           "errorcheck[12:0:0]: not ok in feature:          2              **[ef04]**",
+           "\n*12*set labels characters separate:                               *",
+           "\n*12*number of nodes:          0 ityp:",
        }) {
     EXPECT_THAT(report, HasSubstr(line));
   }
   EXPECT_THAT(
       report,
       ContainsRegex(R"(finalcheck pl\[3\] +[0-9]+  ok \[ +[0-9]+\] \[ +[0-9]+\]  \[[0-9]{8}:[0-2][0-9]:[0-5][0-9]\])"));
+  EXPECT_THAT(report, ContainsRegex(R"(\*finalcheck st +[0-9]+  ok +\[[0-9]{8}:[0-2][0-9]:[0-5][0-9]\])"));
   EXPECT_THAT(report, Not(HasSubstr("**[et")));
   EXPECT_TRUE(eng.featureRaster().m_featureRaster == features);
   EXPECT_TRUE(eng.labelRaster().m_labelRaster == labels);
+  EXPECT_TRUE(std::ranges::equal(eng.labelStore().LabelCharArray, texts));
+}
+
+TEST_F(ReportBlocks, LabelsThatThePurgeReleasedArePassedOver) {
+  Eng& eng = Run(ProcessNumber::EndPlacement);
+  // As the end of the run leaves the slot of a label whose feature was purged.
+  SetLabelListEntry(eng.labelStore().labelList, map.LabelNumber(u"Bergen"), nullptr);
+
+  const std::string report = TextOf([&] {
+    ReportParameters(eng);
+    ReportKeyNumbering(eng, 1);
+    ReportAreaLineLabels(eng);
+    ReportOverlapDeletion(eng);
+    ReportCodeSegments(eng);
+    for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+      ReportLabelPosition(eng, ilab, 1);
+      if (FindLabelObject(eng, ilab)) continue;
+      for (const auto count : {CountSplitPositions, CountOffsetPositions, CountCurvedPositions, CountSplitPositionsAll,
+                               CountOffsetPositionsAll, CountCurvedPositionsAll, CountAbbreviatedPositions,
+                               CountLayoutTopBitPositions, CountFlaggedPositions, CountLayoutMarkedPositions}) {
+        EXPECT_EQ(count(eng, ilab), 0);
+      }
+    }
+  });
+  EXPECT_THAT(report, HasSubstr("\n label:          3 classes:"));
+  EXPECT_THAT(report, Not(HasSubstr("\n label:          2 classes:")));
+  EXPECT_THAT(report, Not(HasSubstr("\n label: Bergen")));
+  EXPECT_THAT(report, HasSubstr("number of area-line features and labels:"));
+}
+
+TEST_F(ReportBlocks, TheDateAndTimeShowTheHourAndTheMinute) {
+  Eng& eng = Run(ProcessNumber::FinalPositions);
+  const auto stamp = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    return "[" + std::string(text, std::strftime(text, sizeof text, "%Y%m%d:%H:%M", &local)) + "]";
+  };
+  const std::string before = stamp();
+  const std::string report = TextOf([&] { ReportFinalCheckSt(eng); });
+  const std::string after = stamp();
+  const size_t text = report.find("finalcheck st");  // From column 2.
+  ASSERT_NE(text, std::string::npos);
+  const std::string field = report.substr(text + 60, before.size());  // Columns 62 to 77.
+  EXPECT_TRUE(field == before || field == after) << field;
 }
 
 TEST_F(ReportBlocks, AStepShowsAndStoresItsOwnFigures) {

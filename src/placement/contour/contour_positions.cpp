@@ -82,6 +82,7 @@ double MeasureContourChordDeviation(const Eng& eng, int ilab) {
 }
 
 int32_t ScoreContourChordDeviation(const Eng& eng, int ilab, Scoring scoring) {
+  if (WorkingPath(eng, c_basePathSlot).Size() == 2) return 0;  // A straight contour cannot stray from its chords.
   const double deviation = MeasureContourChordDeviation(eng, ilab);
   if (deviation <= c_halfHeightDeviation) return scoring == Scoring::Strict ? TruncateToInt(deviation) : 0;
   if (scoring == Scoring::Strict) return c_strictFailure;

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/point.h"
+
 namespace pondra {
 
 /// One contour of a slope.
 struct LadderPoint {
   int32_t m_ftrId = 0;
+  int32_t m_labId = 0;      ///< Stays 0: a contour's labels are found through its feature.
+  Point2D m_ladderPoint{};  ///< Stays at the origin.
   double m_height = 0.0;
 };
 

@@ -1,5 +1,7 @@
 #include "placement/contour/free_stretches.h"
 
+#include <algorithm>
+
 #include "placement/contour/contour_lines.h"
 #include "support/numeric.h"
 
@@ -10,12 +12,34 @@ constexpr NumberRange c_wholeContour{0, c_wholeContourPercent};
 
 bool IsSet(const PercentSlots& slots, int percent) { return slots[static_cast<size_t>(percent)]; }
 
-NumberRange FirstFreeRun(const PercentSlots& placed) {
-  int first = 0;
-  while (IsSet(placed, first)) ++first;
-  int last = first;
-  while (last < c_wholeContourPercent && !IsSet(placed, last + 1)) ++last;
-  return {first, last};
+/// From the start of the contour, or from its end.
+enum class SearchFrom : bool { Start, End };
+
+/// The first run of free slots met from the chosen end. Some slot must be free.
+NumberRange FirstFreeRun(const PercentSlots& placed, SearchFrom from) {
+  const int step = from == SearchFrom::Start ? 1 : -1;
+  const int limit = from == SearchFrom::Start ? c_wholeContourPercent : 0;
+  int near = from == SearchFrom::Start ? 0 : c_wholeContourPercent;
+  while (IsSet(placed, near)) near += step;
+  int far = near;
+  while (far != limit && !IsSet(placed, far + step)) far += step;
+  return {std::min(near, far), std::max(near, far)};
+}
+
+std::optional<NumberRange> FindFreeStretch(SearchFrom from, double intervalPercent, PercentSlots& placed,
+                                           const PercentSlots& tried) {
+  if (!(intervalPercent > 0.0)) return (placed | tried).none() ? std::optional(c_wholeContour) : std::nullopt;
+
+  while (!placed.all()) {
+    const NumberRange run = FirstFreeRun(placed, from);
+    const int margin = run == c_wholeContour ? 0 : TruncateToInt(intervalPercent);
+    const NumberRange stretch{run.first + margin, run.last - margin};
+    for (int percent = stretch.first; percent <= stretch.last; ++percent) {
+      if (!IsSet(tried, percent)) return stretch;
+    }
+    MarkPercents(placed, run);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -36,18 +60,12 @@ int MarkContourLabelPercents(const Eng& eng, int iftr, PercentSlots& placed) {
 
 std::optional<NumberRange> FindFreeStretchFromStart(double intervalPercent, PercentSlots& placed,
                                                     const PercentSlots& tried) {
-  if (!(intervalPercent > 0.0)) return (placed | tried).none() ? std::optional(c_wholeContour) : std::nullopt;
+  return FindFreeStretch(SearchFrom::Start, intervalPercent, placed, tried);
+}
 
-  while (!placed.all()) {
-    const NumberRange run = FirstFreeRun(placed);
-    const int margin = run == c_wholeContour ? 0 : TruncateToInt(intervalPercent);
-    const NumberRange stretch{run.first + margin, run.last - margin};
-    for (int percent = stretch.first; percent <= stretch.last; ++percent) {
-      if (!IsSet(tried, percent)) return stretch;
-    }
-    MarkPercents(placed, run);
-  }
-  return std::nullopt;
+std::optional<NumberRange> FindFreeStretchFromEnd(double intervalPercent, PercentSlots& placed,
+                                                  const PercentSlots& tried) {
+  return FindFreeStretch(SearchFrom::End, intervalPercent, placed, tried);
 }
 
 }  // namespace pondra

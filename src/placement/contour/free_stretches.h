@@ -19,8 +19,12 @@ int MarkContourLabelPercents(const Eng& eng, int iftr, PercentSlots& placed);
 
 /// The first run of slots that are not `placed`, without `intervalPercent` at both of its ends, that holds a slot which
 /// has not been `tried`. The runs that it passes over are marked as placed. A wholly free contour keeps its ends.
-/// Without an interval, only a contour that is wholly free and untried is given.
+/// An interval that is not above 0 counts as none: then only a contour that is wholly free and untried is given.
 std::optional<NumberRange> FindFreeStretchFromStart(double intervalPercent, PercentSlots& placed,
                                                     const PercentSlots& tried);
+
+/// The same, from the end of the contour backwards.
+std::optional<NumberRange> FindFreeStretchFromEnd(double intervalPercent, PercentSlots& placed,
+                                                  const PercentSlots& tried);
 
 }  // namespace pondra

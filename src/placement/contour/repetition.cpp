@@ -126,14 +126,13 @@ class ContourSweep {
     Lab_AddToRaster(m_eng, ilab, ipos, GetLabelRasterGeometryMode(m_eng));
   }
 
-  /// Marks the others as tried. In the last pass any position will do.
+  /// Marks the others as tried, except in the last pass, which may come back to them.
   bool AnyPositionMeetsLevel(int ilab) {
-    if (m_isLastPass) return true;
     bool any = false;
     for (int ipos = 1; ipos <= LabelPositionCount(m_eng, ilab); ++ipos) {
       if (CheckContourLabelByLevel(m_eng, ilab, ipos, m_level)) {
         any = true;
-      } else {
+      } else if (!m_isLastPass) {
         m_tried.set(SlotOf(PositionAt(m_eng, ilab, ipos)));
       }
     }

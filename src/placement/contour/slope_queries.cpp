@@ -70,4 +70,9 @@ std::optional<Summit> FindNearestSummit(const Eng& eng, Point2D point) {
   return nearest;
 }
 
+SlopeSummitCheck IsSlopeSummitAtLeast(const Eng& eng, int islope, double height) {
+  const double summit = eng.contourSlopes().m_slopes.at(static_cast<size_t>(islope)).Height(0);
+  return {summit, summit >= height};
+}
+
 }  // namespace pondra

@@ -39,4 +39,11 @@ struct Summit {
 /// Of the slopes that have two contours or more.
 std::optional<Summit> FindNearestSummit(const Eng& eng, Point2D point);
 
+/// The height of the first contour of slope `islope`, from 0, and whether it is at least `height`.
+struct SlopeSummitCheck {
+  double summitHeight = 0.0;
+  bool atLeast = false;
+};
+SlopeSummitCheck IsSlopeSummitAtLeast(const Eng& eng, int islope, double height);
+
 }  // namespace pondra

@@ -193,10 +193,9 @@ void WriteVector(std::ostream& out, const std::vector<Item>& items, Write write)
   out << ">\t";
 }
 
-/// The format has room for a label and a point, which no stage gives a contour.
 void WriteLadderPoint(std::ostream& out, const LadderPoint& point) {
-  out << "\nm_ftrId\t" << point.m_ftrId << "\tm_labId\t0\tm_ladderPoint\t";
-  WritePoint(out, {}) << "\tm_height\t" << point.m_height << '\t';
+  out << "\nm_ftrId\t" << point.m_ftrId << "\tm_labId\t" << point.m_labId << "\tm_ladderPoint\t";
+  WritePoint(out, point.m_ladderPoint) << "\tm_height\t" << point.m_height << '\t';
 }
 
 void LogSlopes(const std::vector<Slope>& slopes) {
@@ -210,6 +209,7 @@ void LogSlopes(const std::vector<Slope>& slopes) {
 }  // namespace
 
 void CalcSlopes(const LineFtrList& lines, std::vector<Slope>& slopes) {
+  slopes.clear();  // Those of an earlier run name features of its own.
   Eng& eng = lines.engine();
   const double diagonal = EnvelopeDiagonal(eng.options().m_mapBounds);
   const std::vector<SimplifiedContour> contours = CollectContourPolylines(lines, diagonal * c_toleranceShare);
@@ -221,7 +221,7 @@ void CalcSlopes(const LineFtrList& lines, std::vector<Slope>& slopes) {
   for (const Trace& trace : traces) {
     Slope& slope = slopes.emplace_back();
     for (const SimplifiedContour* contour : trace) {
-      slope.points.push_back({contour->feature->number(), contour->feature->contourHeight()});
+      slope.points.push_back({.m_ftrId = contour->feature->number(), .m_height = contour->feature->contourHeight()});
     }
   }
   LogSlopes(slopes);

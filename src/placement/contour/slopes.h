@@ -7,7 +7,7 @@ namespace pondra {
 class LineFtrList;
 struct Slope;
 
-/// Groups the contours among `lines` into slopes and appends those to `slopes`.
+/// Groups the contours among `lines` into slopes, which replace those in `slopes`.
 void CalcSlopes(const LineFtrList& lines, std::vector<Slope>& slopes);
 
 }  // namespace pondra

@@ -129,4 +129,9 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
   });
 }
 
+bool LabelCoversAreaVertex(const Eng& eng, int iftr) {
+  const Path& ring = FeatureObject(eng, iftr).geometry();
+  return AnyCell(eng.corners(), [&](const Quad& cell) { return CoversVertexOf(AsParallelogram(cell), ring); });
+}
+
 }  // namespace pondra

@@ -22,4 +22,7 @@ bool BoxTouchesLineFeature(const Eng& eng, const Envelope& box, int iftr);
 /// Whether the edge of a cell reaches into area `iftr`, or a cell covers one of its vertices.
 bool TestLabelOverlapsArea(const Eng& eng, int iftr);
 
+/// Whether a cell covers a vertex of the outline of area `iftr`, as it does when the whole area lies under it.
+bool LabelCoversAreaVertex(const Eng& eng, int iftr);
+
 }  // namespace pondra

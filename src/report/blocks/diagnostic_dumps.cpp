@@ -9,6 +9,7 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/feature_parameters.h"
 #include "engine/store/feature_queries.h"
+#include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/connection_state.h"
@@ -24,6 +25,19 @@
 
 namespace pondra {
 namespace {
+
+/// Whether the street labels that are laid word by word are counted.
+enum class Streets : bool { Skipped, Counted };
+
+template <class Has>
+int32_t CountPositions(const Eng& eng, int ilab, Streets streets, Has has) {
+  if (!FindLabelObject(eng, ilab) || (streets == Streets::Skipped && LabelAlgForKind5(eng, ilab) != 0)) return 0;
+  int32_t count = 0;
+  for (int ipos = 1; ipos <= LabelPositionCount(eng, ilab); ++ipos) {
+    count += has(PositionAt(eng, ilab, ipos), PositionLayout(eng, ilab, ipos)) ? 1 : 0;
+  }
+  return count;
+}
 
 void ReportPoints(Eng& eng, int iftr) {
   for (int vertex = 1; vertex <= FeaturePointCount(eng, iftr); ++vertex) {
@@ -117,6 +131,8 @@ void ReportAreaLineFeatures(Eng& eng) {
     if (FeatureKind(eng, iftr) == PlacementKind::Street && !IsFeaturePurged(eng, iftr)) ReportStreet(eng, iftr);
   }
 }
+
+void ReportAreaLineLabels(Eng& eng) { ReportAreaLineFeatures(eng); }
 
 bool MatchesReportLabelText(const Eng& eng, int ilab) {
   if (!FindLabelObject(eng, ilab)) return false;
@@ -270,20 +286,61 @@ void ReportLabelLayoutFields(const Eng& eng, int ilab, int ipos) {
   LogTextLabel(eng, "label:", ilab);
 }
 
-PositionFormCounts CountPositionForms(const Eng& eng, int ilab) {
-  PositionFormCounts counts;
-  for (int ipos = 1; ipos <= LabelPositionCount(eng, ilab); ++ipos) {
-    const TrialPosition& position = PositionAt(eng, ilab, ipos);
-    const TrialPositionTextLayout& layout = PositionLayout(eng, ilab, ipos);
-    counts.split += position.splId >= 1;
-    counts.offset += position.offId >= 1;
-    counts.curved += position.crvId >= 1;
-    counts.abbreviated += layout.abbId != 0;
-    counts.hyphenated += layout.hypId;
-    counts.overrunning += layout.ovrId >= 1;
-    counts.reducedLeading += layout.ReduceLeading;
-  }
-  return counts;
+int32_t CountSplitPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Skipped, [](const TrialPosition& position, const TrialPositionTextLayout&) {
+    return position.splId >= 1;
+  });
+}
+
+int32_t CountOffsetPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Skipped, [](const TrialPosition& position, const TrialPositionTextLayout&) {
+    return position.offId >= 1;
+  });
+}
+
+int32_t CountCurvedPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Skipped, [](const TrialPosition& position, const TrialPositionTextLayout&) {
+    return position.crvId >= 1;
+  });
+}
+
+int32_t CountSplitPositionsAll(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted, [](const TrialPosition& position, const TrialPositionTextLayout&) {
+    return position.splId >= 1;
+  });
+}
+
+int32_t CountOffsetPositionsAll(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted, [](const TrialPosition& position, const TrialPositionTextLayout&) {
+    return position.offId >= 1;
+  });
+}
+
+int32_t CountCurvedPositionsAll(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted, [](const TrialPosition& position, const TrialPositionTextLayout&) {
+    return position.crvId >= 1;
+  });
+}
+
+int32_t CountAbbreviatedPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted,
+                        [](const TrialPosition&, const TrialPositionTextLayout& layout) { return layout.abbId != 0; });
+}
+
+int32_t CountLayoutTopBitPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted,
+                        [](const TrialPosition&, const TrialPositionTextLayout& layout) { return layout.hypId; });
+}
+
+int32_t CountFlaggedPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted,
+                        [](const TrialPosition&, const TrialPositionTextLayout& layout) { return layout.ovrId >= 1; });
+}
+
+int32_t CountLayoutMarkedPositions(const Eng& eng, int ilab) {
+  return CountPositions(eng, ilab, Streets::Counted, [](const TrialPosition&, const TrialPositionTextLayout& layout) {
+    return layout.crvTextMode != 0;
+  });
 }
 
 }  // namespace pondra

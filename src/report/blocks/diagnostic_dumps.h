@@ -11,6 +11,7 @@ class Eng;
 
 /// Every street that has not been joined into another, with the state of its first label and its points.
 void ReportAreaLineFeatures(Eng& eng);
+void ReportAreaLineLabels(Eng& eng);  ///< The same block.
 
 /// Whether the label's text is `c_reportLabelText`.
 bool MatchesReportLabelText(const Eng& eng, int ilab);
@@ -44,17 +45,17 @@ void ReportCodeSegments(Eng& eng);
 void ReportComponentDistances(const Eng& eng, int ilab, int ipos);
 void ReportLabelLayoutFields(const Eng& eng, int ilab, int ipos);
 
-/// How many of a label's trial positions have each form.
-struct PositionFormCounts {
-  int32_t split = 0;
-  int32_t offset = 0;
-  int32_t curved = 0;
-  int32_t abbreviated = 0;
-  int32_t hyphenated = 0;
-  int32_t overrunning = 0;
-  int32_t reducedLeading = 0;
-};
-
-PositionFormCounts CountPositionForms(const Eng& eng, int ilab);
+// How many of a label's trial positions have a form; 0 without positions. The first three pass over the street labels
+// that are laid word by word.
+int32_t CountSplitPositions(const Eng& eng, int ilab);
+int32_t CountOffsetPositions(const Eng& eng, int ilab);
+int32_t CountCurvedPositions(const Eng& eng, int ilab);
+int32_t CountSplitPositionsAll(const Eng& eng, int ilab);
+int32_t CountOffsetPositionsAll(const Eng& eng, int ilab);
+int32_t CountCurvedPositionsAll(const Eng& eng, int ilab);
+int32_t CountAbbreviatedPositions(const Eng& eng, int ilab);
+int32_t CountLayoutTopBitPositions(const Eng& eng, int ilab);  ///< Hyphenated.
+int32_t CountFlaggedPositions(const Eng& eng, int ilab);       ///< May overrun the line's ends.
+int32_t CountLayoutMarkedPositions(const Eng& eng, int ilab);  ///< With split lines that change sides.
 
 }  // namespace pondra

@@ -9,8 +9,6 @@
 namespace pondra {
 namespace {
 
-constexpr char16_t c_replacementCharacter = 0xFFFD;
-
 int32_t RoomNeeded(const Eng& eng, int ilab) {
   return IsLabelAbbreviable(eng, ilab) ? AbbreviationRoomSize(GetLabelCharRange(eng, ilab).length()) : 0;
 }
@@ -71,9 +69,7 @@ void PrepareAbbreviationRoom(Eng& eng) {
 }
 
 void ReserveRoomForCopiedLabel(Eng& eng, int ilab) {
-  const int32_t markCell = GetLabelCharRange(eng, ilab).first - 2;
-  const bool marked = markCell >= 1 && LabelChar(eng, markCell) == c_replacementCharacter;
-  if (!marked && RoomNeeded(eng, ilab) > 0) ReserveAbbreviationRoom(eng, ilab);
+  if (RoomNeeded(eng, ilab) > 0) ReserveAbbreviationRoom(eng, ilab);
 }
 
 }  // namespace pondra

@@ -18,7 +18,8 @@ void SetupAllLabelAbbreviations(Eng& eng);
 void PrepareAbbreviationRoom(Eng& eng);
 
 /// Gives a label that was copied during the run, and still shares the characters of its model, cells and room of its
-/// own. Nothing unless it may be abbreviated, nor when U+FFFD stands two cells before its text.
+/// own. Nothing unless it may be abbreviated. Whatever character stands before its text has no say: an ordinary
+/// replacement character there must not keep the next label from being abbreviated.
 void ReserveRoomForCopiedLabel(Eng& eng, int ilab);
 
 }  // namespace pondra

@@ -137,8 +137,9 @@ class LadderScorer {
     return sum;
   }
 
-  /// How little of the last contour's diagonal the labels span.
-  std::optional<int32_t> CalcLadderLengthScore() const {
+  /// How little of the last contour's diagonal the labels span. Nothing when the ladder misses a contour.
+  std::optional<int32_t> CalcLadderGeomScore1() const {
+    if (m_count <= 1) return 0;
     double span = 0.0;
     std::optional<Point2D> previous;
     for (const Rung& rung : Rungs()) {
@@ -151,23 +152,48 @@ class LadderScorer {
     return span >= diagonal ? 0 : c_worstGeomScore - TruncateToInt(span / diagonal * c_worstGeomScore);
   }
 
-  void AddUp() {
-    m_result.ladderFeatureRasterScore = CalcLadderFeatureRasterScore();
-    const std::optional<int32_t> shortness = CalcLadderLengthScore();
-    if (!shortness) return Fail(c_hopelessLevel);
-
+  /// The mean of the labels' deviations, over all the contours that the ladder labels.
+  int32_t CalcLadderGeomScore2() const {
     double total = 0.0;
-    double largest = 0.0;
-    for (const Rung& rung : Rungs()) {
-      total += DeviationOf(rung.ilab).Least();
-      largest = std::max(largest, DeviationOf(rung.ilab).Least());
-    }
-    m_result.ladderGeomScores = {*shortness, TruncateToInt(total / m_count), TruncateToInt(largest), *shortness};
+    for (const Rung& rung : Rungs()) total += DeviationOf(rung.ilab).Least();
+    return CappedGeomScore(total / m_count);
+  }
 
+  /// The largest of the labels' deviations.
+  int32_t CalcLadderGeomScore3() const {
+    double largest = 0.0;
+    for (const Rung& rung : Rungs()) largest = std::max(largest, DeviationOf(rung.ilab).Least());
+    return CappedGeomScore(largest);
+  }
+
+  /// The same as the first: the weights of both are settings of their own.
+  std::optional<int32_t> CalcLadderGeomScore4() const { return CalcLadderGeomScore1(); }
+
+  static int32_t CappedGeomScore(double value) {
+    return value >= c_worstGeomScore ? c_worstGeomScore : TruncateToInt(value);
+  }
+
+  /// Adds the parts up in their order, and stops at the first that cannot be worked out. The weights come from the
+  /// application, so the sum saturates, and one that is no number fails the ladder.
+  void AddUp() {
     const LadderWeights weights = WeightsOfSlope(m_eng, m_slope);
-    double score = weights.base + m_result.ladderFeatureRasterScore * weights.featureRaster;
-    for (size_t part = 0; part < weights.geom.size(); ++part)
-      score += m_result.ladderGeomScores[part] * weights.geom[part];
+    double score = weights.base;
+    m_result.ladderFeatureRasterScore = CalcLadderFeatureRasterScore();
+    score += m_result.ladderFeatureRasterScore * weights.featureRaster;
+
+    const std::optional<int32_t> first = CalcLadderGeomScore1();
+    if (!first) return Fail(c_hopelessLevel);
+    m_result.ladderGeomScores[0] = *first;
+    score += *first * weights.geom[0];
+    m_result.ladderGeomScores[1] = CalcLadderGeomScore2();
+    score += m_result.ladderGeomScores[1] * weights.geom[1];
+    m_result.ladderGeomScores[2] = CalcLadderGeomScore3();
+    score += m_result.ladderGeomScores[2] * weights.geom[2];
+    const std::optional<int32_t> fourth = CalcLadderGeomScore4();
+    if (!fourth) return Fail(c_hopelessLevel);
+    m_result.ladderGeomScores[3] = *fourth;
+    score += *fourth * weights.geom[3];
+
     if (std::isnan(score)) return Fail(c_hopelessLevel);
     m_result.ladderScore = TruncateToInt(score);
   }

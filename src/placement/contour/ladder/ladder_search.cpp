@@ -6,13 +6,17 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
+#include "engine/store/chosen_position.h"
 #include "engine/store/feature_queries.h"
 #include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "placement/contour/contour_dumps.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/ladder/ladder_positions.h"
 #include "placement/contour/uphill_orientation.h"
+#include "placement/label_status.h"
+#include "raster/labels/label_raster.h"
 #include "support/numeric.h"
 
 namespace pondra {
@@ -56,7 +60,7 @@ class LadderSearch {
     if (m_best) {
       PlaceBest();
     } else {
-      DeleteSlopeLabels(EDelLabReason::ContourNoOptimumLadderFound);
+      DeleteSlopeLabels(m_eng, m_slope, EDelLabReason::ContourNoOptimumLadderFound);
     }
   }
 
@@ -76,28 +80,29 @@ class LadderSearch {
   }
 
   void Scan() {
-    const double outerStep = m_eng.quality().rqlt_ldr_1;
-    const double innerStep = outerStep * LadderSearchStepFactor(m_eng, m_slope);
-    for (double inner = 0.0; inner <= c_wholeContourPercent; inner += innerStep) {
-      for (double outer = 0.0; outer <= c_wholeContourPercent; outer += outerStep) {
-        if (!TryCandidate({inner, outer})) continue;
+    const double xstep = m_eng.quality().rqlt_ldr_1;
+    const double ystep = xstep * LadderSearchStepFactor(m_eng, m_slope);
+    LadderSearchWindow window;
+    ResetLadderSearchWindow(window);
+    do {
+      if (!TryCandidate({window.y, window.x})) continue;
 
-        const LadderEvaluation& evaluation = m_tried.evaluation;
-        if (!evaluation.failed && (!m_best || evaluation.ladderScore < m_best->evaluation.ladderScore))
-          m_best = m_tried;
-        DeleteSlopeLabels(EDelLabReason::ContourReInitialisationOnDiscardingLadder);
-        if (m_best && m_best->evaluation.ladderScore == 0) return;
-      }
-    }
+      const LadderEvaluation& evaluation = m_tried.evaluation;
+      if (!evaluation.failed && (!m_best || evaluation.ladderScore < m_best->evaluation.ladderScore)) m_best = m_tried;
+      ResetSlopeLabels(m_eng, m_slope);
+      DeleteSlopeLabels(m_eng, m_slope, EDelLabReason::ContourReInitialisationOnDiscardingLadder);
+      if (m_best && m_best->evaluation.ladderScore == 0) return;
+    } while (AdvanceLadderSearch(window, xstep, ystep));
   }
 
   void PlaceBest() {
     m_widening = c_anyDirection;
     m_failsUpToLevel.clear();
+    const Ladder optimum = BuildLadder(m_best->place);
     TryCandidate(m_best->place);
     if (m_eng.quality().lqlt_ldr) {
       for (const auto [k, ilab] : ActiveRungs(m_eng, m_slope, m_tried.numLadderContours)) {
-        OrientLadderLabelUphill(m_eng, m_slope, k, ilab, m_tried.ladder);
+        OrientLadderLabelUphill(m_eng, m_slope, k, ilab, optimum);
       }
     }
     DumpLadder(m_eng, m_slope, m_pass, m_numLadders, m_tried);
@@ -116,7 +121,7 @@ class LadderSearch {
     CheckHalt(m_eng);
     int& failsUpToLevel = m_failsUpToLevel[{TruncateToInt(place.pcntInn), TruncateToInt(place.pcntOut)}];
     const auto reject = [&](EDelLabReason code) {
-      DeleteSlopeLabels(code);
+      DeleteSlopeLabels(m_eng, m_slope, code);
       return false;
     };
     const auto rejectForGood = [&](EDelLabReason code) {
@@ -137,7 +142,7 @@ class LadderSearch {
     Ladder ladder = whole;
     const int count = ClipLadderToSlope(m_eng, m_slope, m_tails, ladder);
     if (count < 2) return rejectForGood(EDelLabReason::ContourLadderIntersectionError2);
-    DeleteSlopeLabels(EDelLabReason::ContourLadderIntersectsOtherSlope2, count);
+    DeleteSlopeLabelsFrom(m_eng, m_slope, count, EDelLabReason::ContourLadderIntersectsOtherSlope2);
 
     if (GenerateLadderLabelPositions(m_eng, m_slope, count, ladder) == 0) {
       failsUpToLevel = c_hopelessLevel;
@@ -145,6 +150,7 @@ class LadderSearch {
     }
     ChooseLadderLabelPositions(m_eng, m_slope, count);
     if (IsLadderTooClose(m_eng, m_slope, count, m_widening == 0 ? c_labelGap : c_widenedLabelGap)) {
+      ResetSlopeLabels(m_eng, m_slope);
       return rejectForGood(EDelLabReason::ContourLadderTooClose);
     }
 
@@ -152,13 +158,6 @@ class LadderSearch {
                m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
     if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
     return true;
-  }
-
-  /// Takes the ladder's labels off the map, from contour `first` on.
-  void DeleteSlopeLabels(EDelLabReason code, int first = 0) {
-    for (int k = first; k < m_slope.Size(); ++k) {
-      if (const int ilab = LastContourLabel(m_eng, m_slope.Contour(k))) DiscardContourLabel(m_eng, ilab, code);
-    }
   }
 
   Eng& m_eng;
@@ -185,8 +184,53 @@ AngleWindow LadderAngleLimits(int pass, int widening) {
   return {WrapDouble(middle - half, c_fullTurnDegrees), middle + half};
 }
 
-void PlaceLadderOnSlope(Eng& eng, const Slope& slope, int pass, int numLadders) {
+void ResetLadderSearchWindow(LadderSearchWindow& window) {
+  window.xmin = window.x = window.y = 0.0;
+  window.xmax = window.ymax = c_wholeContourPercent;
+}
+
+void SetLadderSearchPoint(LadderSearchWindow& window, double x, double y) {
+  window.x = x;
+  window.y = y;
+}
+
+bool AdvanceLadderSearch(LadderSearchWindow& window, double xstep, double ystep) {
+  if (window.x <= window.xmax - xstep) {
+    window.x += xstep;
+  } else if (window.y <= window.ymax - ystep) {
+    window.y += ystep;
+    window.x = window.xmin;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool IsLadderFound(const LadderPlace& best) { return best.pcntInn >= 0.0 && best.pcntOut >= 0.0; }
+
+void AddSlopeContourLabels(Eng& eng, const Slope& slope) {
   for (const LadderPoint& point : slope.points) AddContourLabel(eng, point.m_ftrId);
+}
+
+void DeleteSlopeLabelsFrom(Eng& eng, const Slope& slope, int first, EDelLabReason code) {
+  for (int k = first; k < slope.Size(); ++k) {
+    if (const int ilab = LastContourLabel(eng, slope.Contour(k))) DiscardContourLabel(eng, ilab, code);
+  }
+}
+
+void ResetSlopeLabels(Eng& eng, const Slope& slope) {
+  for (const LadderPoint& point : slope.points) {
+    const int ilab = LastContourLabel(eng, point.m_ftrId);
+    if (ilab == 0) continue;
+    if (IsContourLabelPlaced(eng, ilab))
+      ClearLabelFromRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
+    LabelObject(eng, ilab).ClearTrialPositions();
+    SetChosenPosition(eng, ilab, 0);
+  }
+}
+
+void PlaceLadderOnSlope(Eng& eng, const Slope& slope, int pass, int numLadders) {
+  AddSlopeContourLabels(eng, slope);
   LadderSearch(eng, slope, pass, numLadders).Run();
   DumpSlope(eng, slope);
 }

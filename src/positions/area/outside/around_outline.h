@@ -1,5 +1,12 @@
 #pragma once
 
+#include "geometry/point.h"
+#include "positions/common/scan_ranges.h"
+
+// Labels that stand outside their area, as around a point symbol: the area is one large symbol whose middle is the
+// centre cell of its local grid. Positions are numbered round it as round a point, 1 to 96 clockwise from the upper
+// left.
+
 namespace pondra {
 
 class Eng;
@@ -9,10 +16,35 @@ enum class AreaPointMethod {
   AroundOutline,  ///< All round the area, even when the class fixes a side.
 };
 
-/// Appends the trial positions of a label that stands outside its area, as around a point symbol.
+/// Appends the trial positions of a label that stands outside its area, as around a point symbol. The label of an area
+/// that is placed inside it gets positions all round for the length of the call, as if it stood outside. A point label
+/// without a symbol gets none when its alignment code is 1 or above 6, nor while the engine's error code is set, which
+/// it clears.
 void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method, bool& recorded);
 
-/// Appends those all round the outline of area `iftr`, neither recorded nor scored.
+/// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is
+/// pushed out from the outline until it no longer touches the area. A direction in which it leaves the map has none.
 void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr);
+
+/// Appends those on the side of area `iftr` that the label's alignment code names, 2 to 5 for left, below, right and
+/// above, or in a fan round that side when the label may shift. Each has `geomScore` the distance of its number from
+/// the side's.
+void GenerateAreaPointPositionsOnSide(Eng& eng, int ilab, int iftr);
+
+/// Makes `point` the reference point of position `ipos` and brings the label in the corner arrays there: moved as it
+/// is, or, for a label that follows the graticule, turned to it there and laid out anew.
+void MoveAreaPointLabelTo(Eng& eng, int ilab, int ipos, Point2D point);
+
+/// The point at `radius` from the area's centre in the direction of position `number`, made the reference point of
+/// position `ipos` of label `ilab`.
+Point2D PlaceAreaPointAtRadius(Eng& eng, int ilab, int number, int ipos, double radius);
+
+/// The justification numbers with which split text is tried at position `number`: the first is the justification that
+/// the side asks for, and those after it the others that the stacking allows. Numbers above 3 stand for 1 and 2 again.
+ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number);
+
+/// Puts back what a generator round an area changed: the whole map as the working extent and the raster window, no
+/// prepared areas, and scores on the map's raster again.
+void EndAreaPointGeneration(Eng& eng);
 
 }  // namespace pondra

@@ -69,6 +69,10 @@ enum class GeomScoreUpdate : bool { Keep, Store };
 /// occur for curved text. Builds the position's geometry first.
 int32_t ScoreTrialPosition(Eng& eng, int ilab, int ipos, GeomScoreUpdate update);
 
+/// The bend criterion of a sharpest bend in degrees: 0 up to 11.25, 1 up to 22.5, then one more for every 8.40625
+/// degrees, at most 10.
+int32_t BendCriterionOf(double maxBendAngle);
+
 /// The six criteria. Each reads the geometry as built.
 int32_t ScoreReductionCriterion(Eng& eng, int ilab, int ipos);     ///< 0 to 10, from the size left.
 int32_t ScoreAbbreviationCriterion(Eng& eng, int ilab, int ipos);  ///< 0 to 2, from the abbreviation level.

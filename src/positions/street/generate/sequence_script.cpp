@@ -60,6 +60,12 @@ void AppendEntries(Eng& eng, int ilab, std::string_view tokens, int32_t mode) {
 
 }  // namespace
 
+void LoadPositionSequenceScript(Eng& eng) {
+  std::string& buffer = eng.streetSteps().g_sequenceScript;
+  buffer.assign(c_sequenceScriptLength, ' ');
+  buffer.replace(0, c_positionSequenceScript.size(), c_positionSequenceScript);
+}
+
 int InterpretPositionSequence(Eng& eng, int ilab) {
   StreetSteps& steps = eng.streetSteps();
   steps.g_sequenceTable.clear();

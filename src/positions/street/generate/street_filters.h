@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "positions/filter/filter_chain.h"
 
 namespace pondra {
@@ -22,5 +24,9 @@ void FilterStreetLabelPositionsPlain(Eng& eng, int ilab, FilterMode mode);
 /// for a part that turns by more than a right angle. Straight positions are left alone.
 void RankCurvedPositionsByFit(Eng& eng, int ilab, FilterMode mode);
 void RankCurvedPositionsByBend(Eng& eng, int ilab, FilterMode mode);
+
+/// The rank of a curved position whose whole text bends by `bend` degrees: 0 for a gentle bend, 3 to 7 for sharper
+/// ones.
+int8_t CurvedBendRank(double bend);
 
 }  // namespace pondra

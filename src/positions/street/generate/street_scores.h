@@ -19,7 +19,7 @@ double SmallestCurvedDeviation(const Eng& eng, int ilab, NumberRange positions);
 double LargestCurvedDeviation(const Eng& eng, int ilab, NumberRange positions);
 
 /// The smallest and the largest size of the text in `positions`, in percent: the root of the product of the two
-/// `rdcFactor` values. Of no position: the largest double and 0.
+/// `rdcFactor` values. Of no position: the root of the largest double, and 0.
 ReductionSpan ReductionRange(const Eng& eng, int ilab, NumberRange positions);
 
 /// The lowest and the highest `abbId` in `positions`; of no position, INT32_MAX to 0, which is empty.

@@ -56,5 +56,28 @@ TEST_F(SequenceScriptTest, StopsAtItsLimits) {
   EXPECT_EQ(Interpret(std::string(397, '*') + "000"), 1);
 }
 
+TEST_F(SequenceScriptTest, TheLoadedScriptTriesEachLevelThenSplitsThenBoth) {
+  eng.streetSteps().g_sequenceScript = std::string(500, '9');
+  LoadPositionSequenceScript(eng);
+  const std::string& buffer = eng.streetSteps().g_sequenceScript;
+  ASSERT_EQ(buffer.size(), c_sequenceScriptLength);
+  EXPECT_EQ(buffer.find_first_not_of(' ', 164), std::string::npos);
+
+  // With the free ends, 84 entries and two for each dictionary level.
+  eng.streetSteps().table[StreetStep::FreeEnds].maximum = 1;
+  EXPECT_EQ(InterpretPositionSequence(eng, 0), 84 + 2 * 3);
+  const std::vector<SequenceEntry>& entries = eng.streetSteps().g_sequenceTable;
+  EXPECT_EQ(entries[0].mode, 2);
+  EXPECT_EQ(entries[4].step, StreetStep::FreeEnds);
+  EXPECT_EQ(entries.back().step, StreetStep::Split);
+
+  eng.abbreviation().g_abbLevels.dictionary = 150;
+  EXPECT_EQ(InterpretPositionSequence(eng, 0), 200);
+
+  // Without any step only the attempts without one are left.
+  for (StreetStepTable::Column& column : eng.streetSteps().table.columns) column.maximum = 0;
+  EXPECT_EQ(Entries(buffer), "/2 /4 ");
+}
+
 }  // namespace
 }  // namespace pondra

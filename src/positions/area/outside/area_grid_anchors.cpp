@@ -1,0 +1,97 @@
+#include "positions/area/outside/area_grid_anchors.h"
+
+#include <algorithm>
+
+#include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/label_store.h"
+#include "engine/store/position_forms.h"
+#include "model/labels/raw_label.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/filter/filter_scratch.h"
+#include "raster/area/local_area_grid_state.h"
+#include "text/measure/current_label_state.h"
+#include "text/measure/dimension_tables.h"
+
+namespace pondra {
+namespace {
+
+// All positions of the grid have the same place in the scheme of ids.
+constexpr double c_gridPsnId = 9.0;
+constexpr int c_gridZoneId = 3;
+
+/// The search mode of the local grid while the grid is scored.
+constexpr int32_t c_gridSearchMode = 2;
+
+/// Where the area is this small beside the label, its edges are sampled so many times as finely.
+struct SampleBand {
+  double ratio;
+  int32_t factor;
+};
+constexpr SampleBand c_sampleBands[] = {{0.1, 10}, {0.25, 4}, {0.5, 2}};
+
+int32_t SampleFactor(double ratio) {
+  for (const SampleBand& band : c_sampleBands) {
+    if (ratio <= band.ratio) return band.factor;
+  }
+  return 1;
+}
+
+/// The spacing of `count` anchors over `length`; a single anchor stands at the start.
+double Spacing(double length, int count) { return count > 1 ? length / (count - 1) : 0.0; }
+
+}  // namespace
+
+AreaGridAnchors::AreaGridAnchors(Eng& eng, int ilab, int iftr, double growth, AnchorRatio ratio)
+    : m_columns(eng.quality().iqlt_arv_1), m_rows(eng.quality().iqlt_arv_2) {
+  const double buffer = eng.currentLabel().g_labelBuffer;
+  const double halfWidth = 0.5 * LabelDim(eng, ilab, DimX::TextWidth) + buffer;
+  const double halfHeight = 0.5 * GetLabelDimY1(eng, ilab) + buffer;
+  const Envelope& area = FeatureEnvelope(eng, iftr);
+  m_extent = GrowEnvelope(area, growth * halfWidth, growth * halfHeight);
+
+  const Envelope& measured = ratio == AnchorRatio::OfAreaExtent ? area : m_extent;
+  const double smaller = std::min(EnvelopeWidth(measured) / halfWidth, EnvelopeHeight(measured) / halfHeight);
+  eng.filterScratch().g_edgeSamples = eng.quality().iqlt_nev * SampleFactor(smaller);
+}
+
+void AreaGridAnchors::ForEach(const std::function<void(Point2D)>& visit) const {
+  const double dx = Spacing(EnvelopeWidth(m_extent), m_columns);
+  const double dy = Spacing(EnvelopeHeight(m_extent), m_rows);
+  for (int column = 1; column <= m_columns; ++column) {
+    for (int row = 1; row <= m_rows; ++row) visit({m_extent.xmin + (column - 1) * dx, m_extent.ymax - (row - 1) * dy});
+  }
+}
+
+std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justification) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  const SplitSeparatorTest split = label.TestSplitSeparator();
+  std::vector<AreaGridForm> forms;
+  for (int splitFlag = split.hasSplit ? 1 : 0; splitFlag >= (split.forced ? 1 : 0); --splitFlag) {
+    AreaGridForm form{.ids = {.zoneId = c_gridZoneId, .psnId = c_gridPsnId}, .splitFlag = splitFlag};
+    if (splitFlag == 1 && label.stacked) {
+      form.ids.splId = 1;
+      form.ids.justification = justification;
+    }
+    forms.push_back(form);
+  }
+  return forms;
+}
+
+AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr) : m_shapeCache(eng, ilab), m_window(eng, iftr) {
+  eng.localAreaGrid().g_areaGenMode = c_gridSearchMode;
+}
+
+void LayOutGridPosition(Eng& eng, int ilab, int ipos) {
+  BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos, c_plainFootprint, WorkTableSlotOfPosition(eng, ilab, ipos));
+}
+
+bool PassesMapLevel(const Eng& eng, ReevaluationLevel level) {
+  const Envelope& box = eng.corners().g_searchBox;
+  if (level == ReevaluationLevel::MeetsMap) return !EnvelopesDisjoint(eng.mapExtent(), box);
+  return EnvelopeContainsEnvelope(eng.mapExtent(), box);
+}
+
+}  // namespace pondra

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/store/position_accessors.h"
+#include "geometry/envelope.h"
+#include "positions/area/area_candidate.h"
+#include "positions/common/label_generation.h"
+#include "positions/common/layout/shape_cache.h"
+#include "raster/area/local_window_scope.h"
+
+// The plain grid of anchors over and round an area on which an area's label is tried again as a last resort, whether
+// it stands inside its area or outside.
+
+namespace pondra {
+
+class Eng;
+
+/// Which extent the ratio of the area to the label, which decides how finely edges are sampled, is taken of.
+enum class AnchorRatio { OfAreaExtent, OfGrownExtent };
+
+/// The anchors, column by column from the left and each from the top down, over the area's extent grown by `growth`
+/// times half the label and its buffer on each side. Sets `g_edgeSamples`: the smaller the area beside the label, the
+/// more.
+class AreaGridAnchors {
+ public:
+  AreaGridAnchors(Eng& eng, int ilab, int iftr, double growth, AnchorRatio ratio);
+
+  void ForEach(const std::function<void(Point2D)>& visit) const;
+
+ private:
+  Envelope m_extent;
+  int m_columns;
+  int m_rows;
+};
+
+/// One form of the text at each anchor, with its ids.
+struct AreaGridForm {
+  PositionIds ids;
+  int splitFlag = 0;  ///< 1 when the text is split.
+};
+
+/// The split form first, with `justification`, when the label has a split point, then the one-line form unless the
+/// split is forced. A label that is not stacked is on one line in both.
+std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justification);
+
+/// For the length of the grid's generation: search mode 2, the area's envelope and local grid as working extent and
+/// raster window, and the shape cache open.
+class [[nodiscard]] AreaGridScope {
+ public:
+  AreaGridScope(Eng& eng, int ilab, int iftr);
+
+ private:
+  LabelWorkTableGuard m_shapeCache;
+  LocalWindowScope m_window;
+};
+
+/// Builds the shape of position `ipos` for placing, from the shape cache while that is open.
+void LayOutGridPosition(Eng& eng, int ilab, int ipos);
+
+/// Whether the label in the search box meets the working extent (`MeetsMap`) or lies wholly inside it (`InsideMap`).
+bool PassesMapLevel(const Eng& eng, ReevaluationLevel level);
+
+}  // namespace pondra

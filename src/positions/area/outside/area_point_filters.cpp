@@ -1,0 +1,47 @@
+#include "positions/area/outside/area_point_filters.h"
+
+#include <algorithm>
+
+#include "engine/store/feature_queries.h"
+#include "model/features/feature.h"
+#include "model/features/feature_tables.h"
+#include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_distances.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/filter/obstacle_ranks.h"
+#include "positions/point/symbol_clearance.h"
+
+namespace pondra {
+namespace {
+
+/// A label of one cell is measured exactly at once; a longer one is first measured by its box.
+double DistanceToLabel(Eng& eng, int ilab, int ipos, Point2D point) {
+  if (eng.corners().Count() == Quad::c_numCorners) return LabelPartsDistanceToPoint(eng, ilab, ipos, point);
+  const double toBox = PointToBoxDistance(eng, point, ClearanceMode::Graded);
+  if (toBox >= eng.distanceCutoffs().g_obstacleClearance) return toBox;
+  return LabelPartsDistanceToPoint(eng, ilab, ipos, point);
+}
+
+}  // namespace
+
+void EvaluateNeighbourConflicts(Eng& eng, int ilab, FilterMode mode) {
+  RankPositionsBySurroundings(eng, ilab, mode);
+  RankPositionsAgainstAreaPointObstacles(eng, ilab, mode);
+  RankPositionsByForm(eng, ilab, mode);
+}
+
+double ClearanceToFeature(Eng& eng, int ilab, int iftr, int ipos) {
+  const double clearance = eng.distanceCutoffs().g_obstacleClearance;
+  const Envelope reach = GrowEnvelope(FeatureEnvelope(eng, iftr), clearance, clearance);
+  if (EnvelopesDisjointStrict(reach, eng.corners().g_searchBox)) return clearance + 1.0;
+
+  const Path& vertices = FeatureObject(eng, iftr).geometry();
+  double nearest = c_unmeasuredDistance;
+  for (int vertex = 0; vertex < vertices.count(); ++vertex) {
+    nearest = std::min(nearest, DistanceToLabel(eng, ilab, ipos, vertices.Vertex(vertex)));
+    if (nearest < eng.distanceCutoffs().m_distCutoff) break;
+  }
+  return nearest;
+}
+
+}  // namespace pondra

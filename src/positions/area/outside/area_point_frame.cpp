@@ -1,0 +1,150 @@
+#include "positions/area/outside/area_point_frame.h"
+
+#include <cmath>
+
+#include "engine/engine_options.h"
+#include "engine/run/map_extent.h"
+#include "engine/store/feature_parameters.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/feature_store.h"
+#include "engine/store/label_store.h"
+#include "engine/store/position_accessors.h"
+#include "engine/store/position_forms.h"
+#include "geometry/angle.h"
+#include "model/features/area_feature.h"
+#include "model/features/feature_tables.h"
+#include "model/features/prepared_areas.h"
+#include "model/labels/raw_label.h"
+#include "model/style/box_properties.h"
+#include "model/style/label_class.h"
+#include "model/style/placement_properties.h"
+#include "positions/area/outside/around_outline.h"
+#include "positions/common/generation_state.h"
+#include "positions/point/position_numbers.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/raster_window.h"
+#include "text/fitting/fit_scale.h"
+#include "text/measure/alignment.h"
+#include "text/measure/current_label_state.h"
+
+namespace pondra {
+namespace {
+
+/// Search mode of the local grid while a label is sought round an area.
+constexpr int32_t c_besideAreaMode = 3;
+
+/// A ring needs this many vertices to enclose anything.
+constexpr int c_minRingVertices = 3;
+
+/// The label's gap from its area in the generation in progress, the symbol's edge included where the class asks.
+double GenerationOffset(Eng& eng, int ilab, int iftr) {
+  LoadPositionOffset(eng, 0, 0);
+  const CurrentLabelBlock& block = eng.currentLabel().block;
+  double offset = block.minOffset;
+  if (eng.generation().m_regenerationMode == RegenerationMode::Stepped) offset += block.offsetIncrement;
+  if (LabelObject(eng, ilab).properties()->offset.mode == OffsetMode::FromSymbolEdge) {
+    offset += rprm_rb_ftr_sym_wid(eng, iftr);
+  }
+  return offset;
+}
+
+bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
+  const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
+  return box && box->leadersOn() && box->leaderTolerance() <= offset;
+}
+
+/// Replaces the area by the ring at `offset` round it, so that a label clear of the ring keeps its gap.
+void KeepOffsetFromArea(Eng& eng, int iftr, double offset) {
+  if (offset == 0.0) return;
+  Feature& feature = FeatureObject(eng, iftr);
+  Path ring = BuildOffsetFeatureRing(feature, offset);
+  if (ring.count() < c_minRingVertices) return;
+  feature.SetGeometry(std::move(ring));
+  FeatureStore& store = eng.featureStore();
+  store.m_lastFtrLength = FeatureCumulativeLengths(eng, iftr, store.g_featureCumLengths);
+}
+
+}  // namespace
+
+AreaPointFrame::AreaPointFrame(Eng& eng, int ilab, int iftr)
+    : m_eng(eng), m_ilab(ilab), m_iftr(iftr), m_geometry(FeatureObject(eng, iftr)), m_shapeCache(eng, ilab, false) {
+  RawLabel& label = LabelObject(eng, ilab);
+  followsGraticule = iprm_rb_lab_gtl(eng, ilab);
+  partMode = label.IsPartMode();
+  if (partMode) {
+    const SplitIdRange splits = BuildLabelSplits(label);
+    variants = {splits.first, splits.last};
+    splitFlags = {1, 1};
+  } else {
+    const SplitSeparatorTest split = label.TestSplitSeparator();
+    variants = {1, 1};
+    splitFlags = {split.forced ? 1 : 0, split.hasSplit ? 1 : 0};
+  }
+
+  const double offset = GenerationOffset(eng, ilab, iftr);
+  anchorsLeader = AnchorsLeader(eng, ilab, offset);
+  KeepOffsetFromArea(eng, iftr, offset);
+  canShrink = CanCompressOrReduceLabel(eng, ilab);
+  SetupLabelWorkTable(eng, ilab);
+}
+
+AreaPointFrame::~AreaPointFrame() { EndAreaPointGeneration(m_eng); }
+
+void AreaPointFrame::PrepareArea(AreaHoles holes) const {
+  PrepareAreaFeatureSlot(m_eng, m_iftr, 0);
+  m_eng.localAreaGrid().g_areaGenMode = c_besideAreaMode;
+  BuildAreaOutlineRaster(m_eng, m_iftr, holes);
+}
+
+void AreaPointFrame::EnterLocalWindow() const {
+  SetExtentToFeatureEnvelope(m_eng, m_iftr);
+  SelectLocalRasterWindow(m_eng);
+  if (partMode) m_eng.generation().m_partMaskAll = 0;
+}
+
+TrialPosition& AreaPointFrame::Append(int variant, int splitFlag, int zone, int number, int justification,
+                                      bool turned) const {
+  RawLabel& label = LabelObject(m_eng, m_ilab);
+  TrialPosition& position = AppendLabelTrialPosition(label);
+  const int ipos = label.PositionCount();
+  SetPositionPartMasks(m_eng, m_ilab, ipos, variant);
+
+  const GenerationState& generation = m_eng.generation();
+  PositionIds ids{.zoneId = zone,
+                  .radId = static_cast<int>(generation.m_regenerationMode),
+                  .splId = 0,
+                  .justification = 1,
+                  .offId = 1,
+                  .crvId = 0,
+                  .shiftOvlChrsRqd = turned,
+                  .psnId = static_cast<double>(number)};
+  if (partMode) {
+    ids.splId = 1;
+    ids.justification = justification;
+    TrlPsn_SetIds(m_eng, m_ilab, ipos, ids);
+  } else if (splitFlag == 1 && label.stacked) {
+    ids.justification = justification;
+    TrlPsn_SetIdsUnsplit(m_eng, m_ilab, ipos, ids);
+  } else {
+    TrlPsn_SetIds(m_eng, m_ilab, ipos, ids);
+  }
+
+  if (generation.m_regenerationMode == RegenerationMode::Stepped) {
+    position.stepPct = static_cast<float>(generation.m_positionPercent);
+  }
+  if (canShrink) StorePositionReduction(m_eng, m_ilab, ipos);
+  return position;
+}
+
+void AreaPointFrame::AnchorLeader(int ipos) const { SetPositionFtrAnchor(m_eng, m_ilab, ipos, anchorsLeader); }
+
+ScanRange JustificationsOfSplitFlag(const Eng& eng, int ilab, int splitFlag, int number) {
+  return splitFlag == 0 ? ScanRange{1, 1, 1} : GetStackedJustificationRange(eng, ilab, number);
+}
+
+Point2D PointPositionDirection(int number) {
+  const double radians = ToRadians(PointPositionAngle(number));
+  return {std::cos(radians), std::sin(radians)};
+}
+
+}  // namespace pondra

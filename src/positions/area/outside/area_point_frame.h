@@ -1,0 +1,67 @@
+#pragma once
+
+#include "geometry/point.h"
+#include "model/features/feature.h"
+#include "positions/common/layout/shape_cache.h"
+#include "positions/common/scan_ranges.h"
+#include "raster/area/local_area_grid.h"
+
+// What the generators round an area share: the forms of the text, the outline from which the label keeps its offset,
+// and the engine's state for the length of one generation.
+
+namespace pondra {
+
+class Eng;
+struct TrialPosition;
+
+/// For the lifetime of one generator round area `iftr`: its geometry pushed, and replaced by the ring at the label's
+/// offset when it has one; the shape cache open. At the end `EndAreaPointGeneration` runs and both are put back.
+class [[nodiscard]] AreaPointFrame {
+ public:
+  AreaPointFrame(Eng& eng, int ilab, int iftr);
+  ~AreaPointFrame();
+  AreaPointFrame(const AreaPointFrame&) = delete;
+  AreaPointFrame& operator=(const AreaPointFrame&) = delete;
+
+  /// Draws the area as it is now into the local grid, traces its outline and finds its centre, with search mode 3.
+  void PrepareArea(AreaHoles holes) const;
+
+  /// Makes the area's envelope the working extent and its local grid the raster window.
+  void EnterLocalWindow() const;
+
+  /// Split ids of a label in part mode, else 1 alone.
+  ScanRange variants;
+  /// Whether the text is tried on one line (0) or split (1), in that order. 1 alone in part mode.
+  ScanRange splitFlags;
+
+  bool followsGraticule = false;
+  bool partMode = false;
+  bool canShrink = false;
+  bool anchorsLeader = false;  ///< Positions keep the point of the feature from which a leader starts.
+
+  /// Appends a position in split variant `variant` and gives it its ids, the step of a stepped regeneration and the
+  /// label's current size; `justification` is that of a split position.
+  TrialPosition& Append(int variant, int splitFlag, int zone, int number, int justification, bool turned) const;
+
+  /// Keeps the point of the feature from which the position's leader starts, or clears it when there is no leader.
+  void AnchorLeader(int ipos) const;
+
+ private:
+  Eng& m_eng;
+  int m_ilab;
+  int m_iftr;
+  ScopedGeometry m_geometry;
+  LabelWorkTableGuard m_shapeCache;
+};
+
+/// The alignment code by which a label round an area is placed: 1 all round, 2 to 5 on one side. 0 when it gets no
+/// positions. A point without a symbol counts its codes one higher.
+int AreaPointAlignment(const Eng& eng, int ilab);
+
+/// The justification numbers of split flag `splitFlag` at position `number`.
+ScanRange JustificationsOfSplitFlag(const Eng& eng, int ilab, int splitFlag, int number);
+
+/// The direction of position `number` as a unit vector.
+Point2D PointPositionDirection(int number);
+
+}  // namespace pondra

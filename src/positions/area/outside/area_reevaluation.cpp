@@ -1,0 +1,91 @@
+#include "positions/area/outside/area_reevaluation.h"
+
+#include <vector>
+
+#include "engine/store/label_parameters.h"
+#include "engine/store/label_store.h"
+#include "engine/store/position_accessors.h"
+#include "engine/store/position_forms.h"
+#include "model/features/prepared_areas.h"
+#include "model/style/box_properties.h"
+#include "model/style/label_class.h"
+#include "placement/measures/label_measures.h"
+#include "positions/area/area_run.h"
+#include "positions/area/area_search.h"
+#include "positions/area/outside/area_grid_anchors.h"
+#include "positions/area/rank_scores.h"
+#include "positions/area/score_raises.h"
+#include "positions/filter/feature_contact.h"
+#include "positions/point/position_classes.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/cost/position_cost.h"
+#include "support/scoped_restore.h"
+#include "text/fitting/fit_scale.h"
+#include "text/fitting/label_predicates.h"
+
+namespace pondra {
+namespace {
+
+/// The grid's extent is grown by this share of half the label, more for a boxed label.
+constexpr double c_boxedGrowth = 0.9;
+constexpr double c_plainGrowth = 0.75;
+
+/// Whether the label, laid out on the local grid, passes the test of `level`. The test against the map is made on the
+/// map's raster.
+bool PassesAreaLevel(Eng& eng, int iftr, ReevaluationLevel level) {
+  if (level == ReevaluationLevel::Untested) return true;
+  if (!TestLabelOverlapsArea(eng, iftr)) return false;
+  const WholeMapScope wholeMap(eng, iftr);
+  return PassesMapLevel(eng, level);
+}
+
+}  // namespace
+
+void ReevaluateAreaLabelPositions(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  {
+    const ScopedRestore costs(grid.m_areaGenTable);
+    GenerateAreaReevaluationGrid(eng, ilab, LabelFeatureIndex(eng, ilab), level);
+    RecordLabelHasPositions(eng, ilab, recorded);
+    if (LabelObject(eng, ilab).HasPositions()) ScoreAreaPositionsByRank(eng, ilab);
+    grid.g_areaGenMode = 0;
+  }
+  eng.preparedAreas().ReleaseSlots();
+  grid.g_areaRasterReady = false;
+}
+
+void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel level) {
+  RawLabel& label = LabelObject(eng, ilab);
+  // The positions take the first of the splits, which are those of another label until they are built.
+  if (label.IsPartMode()) BuildLabelSplits(label);
+  BuildUnturnedAreaGrid(eng, iftr);
+  const double growth = iprm_rb_lab_box(label) != 0 ? c_boxedGrowth : c_plainGrowth;
+  const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfAreaExtent);
+
+  const BoxProperties* box = label.labelClass()->boxProperties();
+  const bool anchorsLeader = box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  const int justification = GetPointPositionClassLimit(eng, ilab);
+  const bool hasSplit = label.TestSplitSeparator().hasSplit;
+  const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);
+
+  const AreaGridScope scope(eng, ilab, iftr);
+  anchors.ForEach([&](Point2D anchor) {
+    for (const AreaGridForm& form : forms) {
+      AreaCandidate candidate(eng, ilab, form.ids);
+      TrialPosition& position = candidate.position();
+      position.cnt = anchor;
+      position.angle = static_cast<float>(GetLabelBaselineDirection(eng, ilab, anchor).angle);
+      SetPositionPartMasks(eng, ilab, candidate.ipos(), form.splitFlag);
+      SetPositionFtrAnchor(eng, ilab, candidate.ipos(), anchorsLeader);
+      if (!CanCompressOrReduceLabel(eng, ilab)) position.rdcFactor = {};
+      LayOutGridPosition(eng, ilab, candidate.ipos());
+      if (!PassesAreaLevel(eng, iftr, level)) continue;
+
+      const int32_t score = RasterScorePositionByShape(eng, ilab, candidate.ipos());
+      candidate.SetAreaScore(hasSplit ? RaiseScoreByJustification(justification, score) : score);
+      candidate.Keep();
+    }
+  });
+}
+
+}  // namespace pondra

@@ -1,0 +1,295 @@
+#include "positions/area/outside/around_outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine_options.h"
+#include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
+#include "engine/store/feature_parameters.h"
+#include "engine/store/feature_queries.h"
+#include "engine/store/feature_store.h"
+#include "engine/store/label_parameters.h"
+#include "engine/store/label_store.h"
+#include "engine/store/position_accessors.h"
+#include "geometry/polyline.h"
+#include "geometry/polyline_measures.h"
+#include "model/features/feature_tables.h"
+#include "model/features/prepared_areas.h"
+#include "placement/measures/label_measures.h"
+#include "positions/area/outside/area_point_frame.h"
+#include "positions/area/outside/area_point_score.h"
+#include "positions/common/label_generation.h"
+#include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/filter/feature_contact.h"
+#include "positions/filter/own_area.h"
+#include "positions/point/position_numbers.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/raster_window.h"
+#include "support/scoped_restore.h"
+#include "text/fitting/label_predicates.h"
+#include "text/measure/alignment.h"
+#include "text/measure/label_flags.h"
+#include "text/measure/stacking.h"
+
+namespace pondra {
+namespace {
+
+/// The alignment code that asks for positions all round the area.
+constexpr int c_allRound = 1;
+/// A point without a symbol counts its codes one higher than an area, up to this one.
+constexpr int c_lastPointAlignment = 6;
+
+/// The outward search doubles its step from this, and the bisection ends within this much of a step.
+constexpr double c_firstStepFactor = 0.5;
+constexpr double c_bisectionTolerance = 0.1;
+/// The step is this share of half the label's diagonal.
+constexpr double c_stepShareOfDiagonal = 0.25;
+
+/// A label with this many split variants or more tries fewer places of each zone.
+constexpr int c_fewVariants = 2;
+constexpr int c_someVariants = 4;
+constexpr int c_fewVariantsStep = 2;
+constexpr int c_someVariantsStep = 3;
+constexpr int c_manyVariantsStep = c_positionsPerZone;
+
+// Position numbers at which the justification of a stacked label changes from side to side.
+constexpr int c_rightSideFirst = 20;
+constexpr int c_rightSideLast = 54;
+constexpr int c_upperRightFirst = 13;
+constexpr int c_lowerRightLast = 60;
+constexpr int c_upperRightCornerFirst = 7;
+constexpr int c_lowerRightCornerLast = 67;
+constexpr int c_leftOrRightSplitFirst = 13;
+constexpr int c_leftOrRightSplitLast = 60;
+
+/// Justification numbers above 3 stand for left and right again.
+constexpr int c_leftAgain = c_justifyCentre + c_justifyLeft;
+constexpr int c_rightAgain = c_justifyCentre + c_justifyRight;
+
+/// For the length of a generation, an area whose label is placed inside it is one whose label stands outside.
+class [[nodiscard]] AreaAsPointScope {
+ public:
+  AreaAsPointScope(Eng& eng, int ilab, int iftr) : m_eng(eng), m_ilab(ilab), m_iftr(iftr) {
+    const ReportedKind reported = FeatureKindWithFold(eng, iftr);
+    m_switched = reported.kind == PlacementKind::Area;
+    if (!m_switched) return;
+    m_fold = reported.fold;
+    SetKind(PlacementKind::AreaAsPoint, KindFold::None);
+  }
+  ~AreaAsPointScope() {
+    if (m_switched) SetFeatureKind(m_eng, m_iftr, PlacementKind::Area, m_fold);
+  }
+  AreaAsPointScope(const AreaAsPointScope&) = delete;
+  AreaAsPointScope& operator=(const AreaAsPointScope&) = delete;
+
+  bool switched() const { return m_switched; }
+
+ private:
+  /// The packed parameters and cached flags follow the kind where they are in force. Where a stage has them off,
+  /// they stay off, since those of the other features and labels are stale.
+  void SetKind(PlacementKind kind, KindFold fold) {
+    SetFeatureKind(m_eng, m_iftr, kind, fold);
+    if (m_eng.featureStore().m_ftrParamsPacked) PackFeatureParameters(m_eng, m_iftr);
+    if (m_eng.runState().m_labelFlagsCached) CacheLabelFlags(m_eng, m_ilab);
+  }
+
+  Eng& m_eng;
+  int m_ilab;
+  int m_iftr;
+  bool m_switched = false;
+  KindFold m_fold = KindFold::None;
+};
+
+int StepForVariants(int numVariants) {
+  if (numVariants <= c_fewVariants) return c_fewVariantsStep;
+  return numVariants <= c_someVariants ? c_someVariantsStep : c_manyVariantsStep;
+}
+
+bool IsOnMap(const Eng& eng, Point2D point) { return EnvelopeContainsPoint(eng.options().m_mapBounds, point); }
+
+/// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
+/// place where it does not. Leaves it there, which may lie off the map.
+void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) {
+  TrialPosition& position = PositionAt(eng, ilab, ipos);
+  const auto moveTo = [&](double steps) {
+    MoveAreaPointLabelTo(eng, ilab, ipos, start + steps * step);
+    return steps;
+  };
+  // The samples of a label that is larger than the area can pass round it all.
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  const auto isFree = [&] {
+    return !IsOnMap(eng, position.cnt) || (IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr));
+  };
+
+  double touching = 0.0;
+  double free = c_firstStepFactor;
+  for (;;) {
+    free *= 2.0;
+    moveTo(free);
+    if (isFree()) break;
+    touching = free;
+  }
+  double last = free;
+  while (free - touching > c_bisectionTolerance) {
+    const double middle = (free + touching) / 2.0;
+    last = moveTo(middle);
+    (isFree() ? free : touching) = middle;
+  }
+  if (last != free) moveTo(free);
+}
+
+}  // namespace
+
+int AreaPointAlignment(const Eng& eng, int ilab) {
+  const int alignment = LabelAlgOrDefault(eng, ilab);
+  if (!HasNoPointSymbol(eng, ilab)) return alignment;
+  return alignment == c_allRound || alignment > c_lastPointAlignment ? 0 : alignment - 1;
+}
+
+void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method, bool& recorded) {
+  if (HasNoPointSymbol(eng, ilab) && IsEngineErrorSet(eng)) {
+    SetEngineErrorCode(eng, 0);
+    return;
+  }
+  int alignment = AreaPointAlignment(eng, ilab);
+  if (alignment == 0) return;
+
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  const AreaAsPointScope kind(eng, ilab, iftr);
+  if (kind.switched() || method == AreaPointMethod::AroundOutline) alignment = c_allRound;
+
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  {
+    const ScopedRestore costs(grid.m_areaGenTable);
+    if (alignment == c_allRound) {
+      GenerateAreaPointPositionsAtCentre(eng, ilab, iftr);
+      RecordLabelHasPositions(eng, ilab, recorded);
+      ScoreAreaPointPositions(eng, ilab);
+    } else {
+      GenerateAreaPointPositionsOnSide(eng, ilab, iftr);
+      RecordLabelHasPositions(eng, ilab, recorded);
+    }
+    grid.g_areaGenMode = 0;
+  }
+  eng.preparedAreas().ReleaseSlots();
+}
+
+void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr) {
+  const AreaPointFrame frame(eng, ilab, iftr);
+  ZonePlaces places = ZonePlacesOfLabel(eng, ilab);
+  if (frame.partMode) {
+    places.step = std::max(places.step, StepForVariants(frame.variants.last - frame.variants.first + 1));
+  }
+
+  frame.PrepareArea(AreaHoles::Ignored);
+  const Point2D centre = eng.localAreaGrid().g_areaCentre;
+  Polyline outline;
+  AppendPathToPolyline(outline, FeatureObject(eng, iftr).geometry());
+  const Envelope& extent = FeatureEnvelope(eng, iftr);
+  const double halfDiagonal =
+      0.5 * std::hypot(LabelDim(eng, ilab, DimX::TextWidth), LabelDim(eng, ilab, DimY::SplitHeight));
+  // A label without size could never be pushed clear.
+  if (halfDiagonal == 0.0) return;
+  const double reach = std::max(EnvelopeWidth(extent), EnvelopeHeight(extent)) + halfDiagonal;
+  frame.EnterLocalWindow();
+
+  RawLabel& label = LabelObject(eng, ilab);
+  for (const int zone : ZonesOfLabel(eng, ilab)) {
+    for (const int variant : frame.variants) {
+      for (const int splitFlag : frame.splitFlags) {
+        for (int place = places.first; place <= places.last; place += places.step) {
+          const int number = PointPositionNumber(zone, place);
+          const Point2D direction = PointPositionDirection(number);
+          const std::optional<Point2D> crossing = NearestPolylineCrossing(outline, centre, centre + reach * direction);
+          if (!crossing) continue;
+
+          // Where the outline crosses the centre itself, the label is pushed out along the position's direction.
+          const Point2D fromCentre = *crossing - centre;
+          const double distance = std::hypot(fromCentre.x, fromCentre.y);
+          const Point2D step =
+              c_stepShareOfDiagonal * halfDiagonal * (distance == 0.0 ? direction : (1.0 / distance) * fromCentre);
+
+          for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
+            TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);
+            const int ipos = label.PositionCount();
+            position.angle = 0.0f;
+            if (!frame.followsGraticule) {
+              position.cnt = *crossing;
+              BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
+            }
+            PushClearOfArea(eng, ilab, ipos, *crossing, step);
+            if (!IsOnMap(eng, position.cnt)) {
+              label.PopTrialPosition();
+              continue;
+            }
+            position.curve.Edit().ARastScore = 0;
+            if (GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored) {
+              SetSearchBoxFromCorners(eng);
+              StorePositionBounds(eng, ilab, ipos);
+            }
+            frame.AnchorLeader(ipos);
+          }
+        }
+      }
+    }
+  }
+}
+
+void MoveAreaPointLabelTo(Eng& eng, int ilab, int ipos, Point2D point) {
+  TrialPosition& position = PositionAt(eng, ilab, ipos);
+  if (iprm_rb_lab_gtl(eng, ilab)) {
+    position.cnt = point;
+    const BaselineDirection baseline = GetLabelBaselineDirection(eng, ilab, ipos);
+    position.shiftOvlChrsRqd = baseline.mode != BaselineMode::Horizontal;
+    position.angle = static_cast<float>(baseline.angle);
+    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
+    return;
+  }
+  const Point2D shift = point - position.cnt;
+  position.cnt = point;
+  CornerArrays& corners = eng.corners();
+  for (double& x : corners.g_xprm) x += shift.x;
+  for (double& y : corners.g_yprm) y += shift.y;
+  Envelope& box = corners.g_searchBox;
+  box = {box.xmin + shift.x, box.ymin + shift.y, box.xmax + shift.x, box.ymax + shift.y};
+}
+
+ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number) {
+  const auto inRange = [&](int first, int last) { return number >= first && number <= last; };
+  switch (iprm_rb_lab_spl_jus(eng, ilab)) {
+    case StackJustification::BySide:
+      if (eng.quality().lqlt_rev) return {c_justifyCentre, c_justifyCentre, 1};
+      if (inRange(c_rightSideFirst, c_rightSideLast)) return {c_leftAgain, c_justifyRight, -1};
+      if (inRange(c_upperRightFirst, c_rightSideFirst - 1) || inRange(c_rightSideLast + 1, c_lowerRightLast)) {
+        return {c_justifyCentre, c_rightAgain, 1};
+      }
+      if (inRange(c_upperRightCornerFirst, c_upperRightFirst - 1) ||
+          inRange(c_lowerRightLast + 1, c_lowerRightCornerLast)) {
+        return {c_justifyCentre, c_justifyLeft, -1};
+      }
+      return {c_justifyRight, c_leftAgain, 1};
+    case StackJustification::LeftOrRight:
+      if (inRange(c_leftOrRightSplitFirst, c_leftOrRightSplitLast)) return {c_justifyLeft, c_justifyRight, 1};
+      return {c_justifyRight, c_justifyLeft, -1};
+    case StackJustification::Left:
+      return {c_justifyLeft, c_justifyLeft, 1};
+    case StackJustification::Right:
+      return {c_justifyRight, c_justifyRight, 1};
+    case StackJustification::Centre:
+      break;
+  }
+  return {c_justifyCentre, c_justifyCentre, 1};
+}
+
+void EndAreaPointGeneration(Eng& eng) {
+  ComputeMapExtent(eng);
+  RestoreFullRasterWindow(eng);
+  eng.preparedAreas().ReleaseSlots();
+  // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
+  eng.localAreaGrid().g_areaGenMode = 0;
+}
+
+}  // namespace pondra

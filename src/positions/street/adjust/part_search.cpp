@@ -1,0 +1,222 @@
+#include "positions/street/adjust/part_search.h"
+
+#include "engine/store/label_store.h"
+#include "engine/store/position_accessors.h"
+#include "positions/path/street_paths.h"
+#include "positions/street/adjust/part_adjustment_state.h"
+#include "positions/street/words/part_angle_state.h"
+#include "positions/street/words/part_angles.h"
+#include "positions/street/words/word_distances.h"
+#include "raster/cost/score_state.h"
+#include "support/numeric.h"
+#include "text/line_directions.h"
+#include "text/measure/alignment.h"
+
+namespace pondra {
+namespace {
+
+ScoreMode ConflictScoreMode(ConflictMode mode) {
+  return mode == ConflictMode::Labels ? ScoreMode::Labels : ScoreMode::Rasters;
+}
+
+PartCost CostOf(const PositionCost& cost) { return {cost.labelSum, cost.featureSum}; }
+
+int WordCount(const Eng& eng, int ilab, int ipos) { return PositionAt(eng, ilab, ipos).layout->numWords; }
+
+/// Re-spaces the inner words after an end word has moved.
+void RespaceAfterEndWord(Eng& eng, int ilab, int ipos, int part) {
+  const int numWords = WordCount(eng, ilab, ipos);
+  if (numWords >= 3 && (part == 1 || part == numWords)) {
+    ScorePartLayout(eng, numWords, ilab, ipos, WorkRecordLoad::Reload);
+  }
+}
+
+}  // namespace
+
+int32_t ConflictCutoff(const Eng& eng, int32_t labels, int32_t features) {
+  const int32_t weight = eng.scoreState().g_overlapWeight;
+  int32_t labelCost = 0;
+  if (weight != 0) labelCost = labels > c_maxScore / weight ? c_maxScore : weight * labels;
+  const int32_t total = features > c_maxScore - labelCost ? c_maxScore : features + labelCost;
+  return total - 1;
+}
+
+PartCost StartCost(Eng& eng, const Weighing& weighing, int ilab, int ipos, PieceRange pieces) {
+  if (weighing.offsetAligned) return CostOf(ScoreParts(eng, ilab, ipos, ScoreMode::Full, 0, pieces));
+  const ScoreMode mode = weighing.conflicts ? ConflictScoreMode(*weighing.conflicts) : ScoreMode::Features;
+  return CostOf(ScoreParts(eng, ilab, ipos, mode, c_noCutoff, pieces));
+}
+
+BestTrial::BestTrial(Eng& eng, const Weighing& weighing, const PartCost& start, double freeLength)
+    : m_eng(eng), m_weighing(weighing), m_start(start), m_freeLength(freeLength), m_bestLabels(start.labels) {
+  BestScore() = start.features;
+}
+
+int32_t& BestTrial::BestScore() const { return m_eng.partAdjustment().g_partAdjustBestScore; }
+
+PartCost BestTrial::Score(int ilab, int ipos, PieceRange pieces) const {
+  if (m_weighing.offsetAligned) return CostOf(ScoreParts(m_eng, ilab, ipos, ScoreMode::Full, 0, pieces));
+  if (!m_weighing.conflicts) return CostOf(ScoreParts(m_eng, ilab, ipos, ScoreMode::Features, BestScore(), pieces));
+  const int32_t cutoff =
+      *m_weighing.conflicts == ConflictMode::Labels ? m_bestLabels : ConflictCutoff(m_eng, m_bestLabels, BestScore());
+  return CostOf(ScoreParts(m_eng, ilab, ipos, ConflictScoreMode(*m_weighing.conflicts), cutoff, pieces));
+}
+
+void BestTrial::Consider(const PartCost& cost, double offset) {
+  int32_t& bestScore = BestScore();
+  bool better = false;
+  if (m_weighing.conflicts) {
+    better = cost.labels < m_bestLabels || (cost.labels == m_bestLabels && cost.features < bestScore);
+  } else {
+    better = cost.features < bestScore &&
+             cost.features <= ImprovementThreshold(m_eng, m_start.features, offset, m_freeLength);
+  }
+  if (!better) return;
+  m_bestLabels = cost.labels;
+  bestScore = cost.features;
+  m_offset = offset;
+}
+
+void ShiftPartAlongLine(Eng& eng, const Weighing& weighing, int ilab, int part, int ipos) {
+  const PieceRange pieces{part, part};
+  const PartCost start = StartCost(eng, weighing, ilab, ipos, pieces);
+  if (weighing.IsFree(start)) return;
+
+  const PathFill fill = LabelPathFreeLength(eng, ilab, ipos);
+  BestTrial best(eng, weighing, start, fill.freeLength);
+  const double step = PartShiftStep(eng) * FillRatioMultiplier(fill.ratio);
+  PartAngleTable(eng, part, ilab, ipos);
+  BendWindow window(eng.partAngles().g_maxBendAngle);
+  TriedSteps tried;
+  const double reach = SearchReach(eng, ilab, ipos);
+
+  const auto place = [&](double offset) {
+    ShiftPartDist(eng, ilab, ipos, part, offset);
+    RespaceAfterEndWord(eng, ilab, ipos, part);
+  };
+  for (;;) {
+    WordMeasureHold hold(eng, ilab, ipos);
+    bool tooBent = false;
+    const SearchEnd end = SearchBothSides(SideOrder::Alternating, step, reach, [&](const SideTrial& trial) {
+      if (tried.Has(trial.number)) return TrialOutcome::Go;
+      place(trial.offset);
+      if (!BuildsApart(eng, ilab, ipos)) return TrialOutcome::StopSide;
+      PartAngleTable(eng, part, ilab, ipos);
+      const BendFit fit = window.Classify(eng);
+      tooBent = tooBent || fit == BendFit::Above;
+      if (fit != BendFit::Inside) return TrialOutcome::Go;
+
+      const PartCost cost = best.Score(ilab, ipos, pieces);
+      if (weighing.IsFree(cost)) return TrialOutcome::EndSearch;
+      best.Consider(cost, trial.offset);
+      tried.Record(trial.number);
+      return TrialOutcome::Go;
+    });
+    // A free trial stays where it is, laid out by its scoring.
+    if (end.ended) return;
+    if (tooBent && window.Widen()) continue;
+
+    place(best.offset());
+    hold.Close();
+    BuildPlaced(eng, ilab, ipos);
+    return;
+  }
+}
+
+void ShiftLabelAlongLine(Eng& eng, Weighing weighing, int ilab, int ipos, bool& changed) {
+  const TrialPosition& position = PositionAt(eng, ilab, ipos);
+  weighing.offsetAligned = iprm_rb_lab_alg_off(eng, ilab) && position.splId == 0 && position.layout->ovrId == 0;
+  const PartCost start = StartCost(eng, weighing, ilab, ipos, {});
+  if (weighing.IsFree(start)) return;
+
+  const int numWords = position.layout->numWords;
+  const PathFill fill = LabelPathFreeLength(eng, ilab, ipos);
+  BestTrial best(eng, weighing, start, fill.freeLength);
+  SetStackedLineDirections(eng, ilab, ipos);
+  const std::optional<LabelSlice> slice = RepeatedLabelSlice(eng, LabelFeatureIndex(eng, ilab), ilab);
+  const double step = PartShiftStep(eng) * FillRatioMultiplier(fill.ratio);
+  PartAngleTable(eng, 0, ilab, ipos);
+  BendWindow window(eng.partAngles().g_maxBendAngle);
+  TriedSteps tried;
+  const double reach = SearchReach(eng, ilab, ipos);
+  // The late passes take turns between the sides; generation searches one side first.
+  const SideOrder order = weighing.conflicts ? SideOrder::Alternating : SideOrder::OneAfterOther;
+
+  const auto finishAt = [&](double offset, WordMeasureHold& hold) {
+    ShiftPartDists(eng, ilab, ipos, 1, numWords, offset, ShiftStart::Baseline);
+    hold.Close();
+    BuildPlaced(eng, ilab, ipos);
+    if (offset != 0.0) changed = true;
+  };
+  /// The middle of a free stretch that ran from `firstFree` steps to `lastFree` steps on one side.
+  const auto freeMiddle = [&](SearchSide side, int firstFree, int lastFree) {
+    const double middle = (firstFree + lastFree) * step / 2.0;
+    return side == SearchSide::A ? -middle : middle;
+  };
+
+  for (;;) {
+    WordMeasureHold hold(eng, ilab, ipos);
+    bool tooBent = false;
+    int firstFree[2] = {0, 0};  // By side: the step of the first free trial, 0 for none yet.
+    double keptOffset = 0.0;
+    std::optional<double> freeRunMiddle;
+
+    const SearchEnd end = SearchBothSides(order, step, reach, [&](const SideTrial& trial) {
+      if (tried.Has(trial.number)) return TrialOutcome::Go;
+      ShiftPartDists(eng, ilab, ipos, 1, numWords, trial.offset, ShiftStart::Baseline);
+      if (!IsWithinSlice(eng, ilab, ipos, slice) || !BuildsApart(eng, ilab, ipos)) return TrialOutcome::StopSide;
+      PartAngleTable(eng, 0, ilab, ipos);
+      const BendFit fit = window.Classify(eng);
+      tooBent = tooBent || fit == BendFit::Above;
+      if (fit != BendFit::Inside) return TrialOutcome::Go;
+
+      const PartCost cost = best.Score(ilab, ipos, {});
+      const bool free = weighing.IsFree(cost);
+      if (!weighing.offsetAligned && free) {
+        keptOffset = trial.offset;
+        return TrialOutcome::EndSearch;
+      }
+      best.Consider(cost, trial.offset);
+      if (weighing.offsetAligned) {
+        int& mark = firstFree[static_cast<int>(trial.side)];
+        if (free && mark == 0) {
+          mark = trial.step;
+          tried.Record(trial.number);
+          return TrialOutcome::StopOtherSide;
+        }
+        if (!free && mark != 0) {
+          freeRunMiddle = freeMiddle(trial.side, mark, trial.step - 1);
+          return TrialOutcome::EndSearch;
+        }
+      }
+      tried.Record(trial.number);
+      return TrialOutcome::Go;
+    });
+
+    if (end.ended) {
+      if (freeRunMiddle) {
+        finishAt(*freeRunMiddle, hold);
+      } else {
+        // The free trial stays where it is, laid out by its scoring.
+        hold.Close();
+        if (keptOffset != 0.0) changed = true;
+      }
+      return;
+    }
+    if (tooBent && window.Widen()) continue;
+
+    const int freeA = firstFree[static_cast<int>(SearchSide::A)];
+    const int freeB = firstFree[static_cast<int>(SearchSide::B)];
+    // The late passes centre only a free stretch towards the line's end.
+    if (!weighing.conflicts && freeA != 0) {
+      finishAt(freeMiddle(SearchSide::A, freeA, end.lastStep[0]), hold);
+    } else if (freeB != 0) {
+      finishAt(freeMiddle(SearchSide::B, freeB, end.lastStep[1]), hold);
+    } else {
+      finishAt(best.offset(), hold);
+    }
+    return;
+  }
+}
+
+}  // namespace pondra

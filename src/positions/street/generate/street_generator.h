@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/store/street_positions.h"
+
+namespace pondra {
+
+class Eng;
+
+/// Appends the trial positions of a street label whose text runs along its street, or stands beside it, as
+/// `GenerateStreetPositionsAlong` and `GenerateStreetPositionsBeside` tell.
+void GenerateStreetPositions(Eng& eng, int ilab, StreetSide side, bool& recorded);
+
+/// How many variants a base position with `splId` and `numWords` has: 1 unsplit, 10 or 25 for most splits. A split of
+/// no more than one word, and any split that has no count of its own, keeps `previous`.
+int VariantLimitFor(int splId, int numWords, int previous);
+
+/// Whether the split text of position `ipos` of a label with its line properties' check of the leading may have its
+/// lines closer together: its outer pieces both run past the same end of the street, or for two pieces the last one
+/// does.
+bool ReduceLeadingTest(const Eng& eng, int ilab, int ipos);
+
+}  // namespace pondra

@@ -1,0 +1,129 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/run/quality_settings.h"
+#include "engine/store/label_store.h"
+#include "positions/area/outside/area_point_score.h"
+#include "positions/area/outside/area_reevaluation.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/label_work_record.h"
+#include "positions/filter/feature_contact.h"
+#include "positions/filter/filter_scratch.h"
+#include "raster/area/local_area_grid_state.h"
+#include "support/layout_fixture.h"
+#include "support/numeric.h"
+#include "text/measure/current_label.h"
+#include "text/measure/current_label_state.h"
+#include "text/measure/dimension_tables.h"
+
+namespace pondra {
+namespace {
+
+using testing::Each;
+using testing::Eq;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr Envelope c_pond{200, 200, 300, 240};
+
+class AreaGrids : public LayoutFixture {
+ protected:
+  void Load(const TestMap::Points& ring = RingOf(c_pond)) {
+    map.AddArea(ring, u"Pond");  // 24 wide.
+    map.RunThrough(ProcessNumber::RasteriseFeatures);
+    SelectCurrentLabel(eng, c_label);
+    LoadLabelWorkRecord(eng, c_label, OutlineCase::CharacterBoxes);
+    eng.quality().iqlt_arv_1 = c_columns;
+    eng.quality().iqlt_arv_2 = c_rows;
+  }
+
+  std::vector<TrialPosition> Positions() const {
+    std::vector<TrialPosition> positions;
+    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) positions.push_back(*position);
+    return positions;
+  }
+
+  /// Whether the label, laid out at `ipos`, reaches into its area.
+  bool Touches(int ipos) {
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    return TestLabelOverlapsArea(eng, LabelFeatureIndex(eng, c_label));
+  }
+
+  /// The corners of the grid over the pond, grown by `growth` times half the label and its buffer.
+  Envelope GridExtent(double growth) const {
+    const double buffer = eng.currentLabel().g_labelBuffer;
+    const double halfWidth = 0.5 * LabelDim(eng, c_label, DimX::TextWidth) + buffer;
+    const double halfHeight = 0.5 * GetLabelDimY1(eng, c_label) + buffer;
+    return GrowEnvelope(c_pond, growth * halfWidth, growth * halfHeight);
+  }
+
+  static constexpr int c_columns = 10;
+  static constexpr int c_rows = 6;
+};
+
+TEST_F(AreaGrids, RunFromTheTopLeftToTheBottomRightOfTheGrownExtent) {
+  struct Case {
+    const char* what;
+    void (*generate)(Eng&, int, int, ReevaluationLevel);
+    double growth;
+  };
+  const Case cases[] = {{"round the area", RegenerateAreaPointGrid, 0.9},
+                        {"over the area", GenerateAreaReevaluationGrid, 0.75}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    if (LabelCount(eng) == 0) Load();
+    LabelObject(eng, c_label).ClearTrialPositions();
+    test.generate(eng, c_label, LabelFeatureIndex(eng, c_label), ReevaluationLevel::Untested);
+    const std::vector<TrialPosition> positions = Positions();
+    ASSERT_THAT(positions, SizeIs(c_columns * c_rows));
+    const Envelope extent = GridExtent(test.growth);
+    EXPECT_THAT(positions.front().cnt, IsAt(Point2D{extent.xmin, extent.ymax}));
+    EXPECT_THAT(positions[1].cnt, IsAt(Point2D{extent.xmin, extent.ymax - EnvelopeHeight(extent) / (c_rows - 1)}));
+    EXPECT_THAT(positions.back().cnt, IsAt(Point2D{extent.xmax, extent.ymin}));
+    for (const TrialPosition& position : positions) {
+      EXPECT_EQ(position.psnId, 9.0f);
+      EXPECT_EQ(position.zoneId, 3);
+    }
+  }
+}
+
+TEST_F(AreaGrids, KeepLabelsRoundAnAreaClearOfItAndThoseOfAnAreaOnIt) {
+  // The grid reaches less than half a label beyond the area's envelope, so only a corner that the area leaves empty
+  // has room for a label beside it.
+  Load({{200, 200}, {300, 200}, {200, 240}, {200, 200}});
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  bool recorded = false;
+  ReevaluateAreaPointLabelPositions(eng, c_label, ReevaluationLevel::InsideMap, recorded);
+  ASSERT_THAT(Positions(), Not(IsEmpty()));
+  for (int ipos = 1; ipos <= LabelPositionCount(eng, c_label); ++ipos) EXPECT_FALSE(Touches(ipos)) << ipos;
+  for (const TrialPosition& position : Positions()) EXPECT_EQ(position.geomRank, 0);
+
+  LabelObject(eng, c_label).ClearTrialPositions();
+  recorded = false;
+  ReevaluateAreaLabelPositions(eng, c_label, ReevaluationLevel::InsideMap, recorded);
+  ASSERT_THAT(Positions(), Not(IsEmpty()));
+  for (int ipos = 1; ipos <= LabelPositionCount(eng, c_label); ++ipos) EXPECT_TRUE(Touches(ipos)) << ipos;
+  EXPECT_LT(LabelPositionCount(eng, c_label), c_columns * c_rows) << iftr;
+}
+
+TEST_F(AreaGrids, ScoreLabelsRoundAnAreaByTheirCostForEachCell) {
+  Load();
+  const int ipos = AddPosition();
+  const LocalAreaGrid& grid = eng.localAreaGrid();
+  const int32_t cells = RoundHalfAway(LabelDim(eng, c_label, DimX::TextWidth) / grid.cellWidth *
+                                      GetLabelDimY1(eng, c_label) / grid.cellHeight);
+  struct Case {
+    int32_t cost;
+    int32_t score;
+  };
+  const Case cases[] = {{0, 0}, {10 * cells, 10}, {99 * cells, 99}, {100 * cells, 100}, {1'000'000'000, 100}};
+  for (const Case& test : cases) {
+    Position(ipos).curve.Edit().ARastScore = test.cost;
+    ScoreAreaPointPositions(eng, c_label);
+    EXPECT_EQ(Position(ipos).geomScore, test.score) << test.cost;
+  }
+}
+
+}  // namespace
+}  // namespace pondra

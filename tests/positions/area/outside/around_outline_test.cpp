@@ -1,0 +1,160 @@
+#include "positions/area/outside/around_outline.h"
+
+#include <vector>
+
+#include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
+#include "engine/store/feature_store.h"
+#include "positions/area/outside/area_point_frame.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/label_work_record.h"
+#include "positions/filter/own_area.h"
+#include "positions/point/position_numbers.h"
+#include "raster/area/local_area_grid_state.h"
+#include "support/layout_fixture.h"
+#include "text/measure/current_label.h"
+
+namespace pondra {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::Not;
+
+class AroundOutline : public LayoutFixture {
+ protected:
+  /// Loads the map and makes the label the current one.
+  void Load() {
+    map.RunThrough(ProcessNumber::RasteriseFeatures);
+    SelectCurrentLabel(eng, c_label);
+    LoadLabelWorkRecord(eng, c_label, OutlineCase::CharacterBoxes);
+  }
+
+  std::vector<TrialPosition> Generate(AreaPointMethod method) {
+    bool recorded = false;
+    GenerateAreaPointTrialPositions(eng, c_label, method, recorded);
+    std::vector<TrialPosition> positions;
+    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) positions.push_back(*position);
+    return positions;
+  }
+
+  /// Whether the label at `ipos` stands clear of its area, and would touch it a step closer to the area's centre.
+  bool StandsJustClear(int ipos, double step) {
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    if (!IsLabelOutsideOwnArea(eng, c_label)) return false;
+    const Point2D centre = eng.localAreaGrid().g_areaCentre;
+    TrialPosition& position = Position(ipos);
+    const Point2D away = position.cnt - centre;
+    position.cnt = position.cnt - (step / PointDistance(position.cnt, centre)) * away;
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    return !IsLabelOutsideOwnArea(eng, c_label);
+  }
+};
+
+TEST_F(AroundOutline, StackedTextIsJustifiedTowardsTheArea) {
+  struct Case {
+    PondraEngine::StackingRules rules;
+    bool singleJustification;
+    int number;
+    std::vector<int> justifications;
+  };
+  const PondraEngine::StackingRules bySide{};
+  const PondraEngine::StackingRules leftOrRight{.justifyCentre = false};
+  const PondraEngine::StackingRules left{.justifyRight = false};
+  const Case cases[] = {
+      {bySide, false, 20, {4, 3, 2}},   {bySide, false, 54, {4, 3, 2}},   {bySide, false, 13, {3, 4, 5}},
+      {bySide, false, 60, {3, 4, 5}},   {bySide, false, 7, {3, 2, 1}},    {bySide, false, 67, {3, 2, 1}},
+      {bySide, false, 6, {2, 3, 4}},    {bySide, false, 68, {2, 3, 4}},   {bySide, false, 96, {2, 3, 4}},
+      {bySide, true, 20, {3}},          {leftOrRight, false, 13, {1, 2}}, {leftOrRight, false, 61, {2, 1}},
+      {leftOrRight, false, 12, {2, 1}}, {left, false, 37, {1}},
+  };
+  for (const Case& test : cases) {
+    TestMap caseMap;
+    caseMap.areaClass().Stack(test.rules);
+    caseMap.AddArea(RingOf({100, 100, 200, 200}), u"Lake Bled");
+    Eng& caseEng = caseMap.RunThrough(ProcessNumber::LabelDimensions);
+    caseEng.quality().lqlt_rev = test.singleJustification;
+    std::vector<int> justifications;
+    for (const int justification : GetStackedJustificationRange(caseEng, c_label, test.number)) {
+      justifications.push_back(justification);
+    }
+    EXPECT_THAT(justifications, ElementsAreArray(test.justifications)) << test.number;
+  }
+}
+
+TEST_F(AroundOutline, PushesTheLabelOutUntilItIsJustClearOfTheArea) {
+  const Envelope pond{200, 200, 260, 240};
+  map.AddArea(RingOf(pond), u"Pond");  // 24 wide.
+  Load();
+  const std::vector<TrialPosition> positions = Generate(AreaPointMethod::AroundOutline);
+  ASSERT_THAT(positions, Not(IsEmpty()));
+
+  // The search closes in to a tenth of its step, a quarter of half the label's diagonal.
+  const double step = 0.1 * 0.25 * 0.5 * LabelDim(eng, c_label, DimX::TextWidth) * 1.01;
+  const Point2D centre = eng.localAreaGrid().g_areaCentre;
+  for (int ipos = 1; ipos <= static_cast<int>(positions.size()); ++ipos) {
+    const TrialPosition& position = positions[ipos - 1];
+    const int number = static_cast<int>(position.psnId);
+    SCOPED_TRACE(number);
+    EXPECT_GT(Dot(position.cnt - centre, PointPositionDirection(number)), 0.0);
+    EXPECT_EQ(position.curve->ARastScore, 0);
+    EXPECT_TRUE(StandsJustClear(ipos, step));
+  }
+}
+
+TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
+  map.areaClass()->SetOffset({.offset = 5.0});  // The label keeps off a ring round the area while it is sought.
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  Load();
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  const PlacementKind kind = StoredFeatureKind(eng, iftr);
+  const size_t vertices = FeatureObject(eng, iftr).geometry().count();
+  // As in a stage that has them off: the packed parameters and flags of the others would be stale.
+  eng.featureStore().m_ftrParamsPacked = false;
+  eng.runState().m_labelFlagsCached = false;
+  Generate(AreaPointMethod::AroundOutline);
+  EXPECT_FALSE(eng.featureStore().m_ftrParamsPacked);
+  EXPECT_FALSE(eng.runState().m_labelFlagsCached);
+  EXPECT_EQ(StoredFeatureKind(eng, iftr), kind);
+  EXPECT_EQ(FeatureObject(eng, iftr).geometry().count(), vertices);
+  EXPECT_EQ(eng.mapExtent().xmax, TestMap::c_defaultBounds.xmax);
+
+  // Also when the generator round the outline is called by itself, the map's raster scores again afterwards.
+  GenerateAreaPointPositionsAtCentre(eng, c_label, iftr);
+  EXPECT_EQ(eng.localAreaGrid().g_areaGenMode, 0);
+  EXPECT_EQ(FeatureObject(eng, iftr).geometry().count(), vertices);
+}
+
+TEST_F(AroundOutline, FindsItsWayOutOfAnAreaWhoseCentreLiesOnItsOutline) {
+  // Two squares that meet at a corner, which is the middle of the whole.
+  map.AddArea(
+      {{150, 150}, {200, 150}, {200, 200}, {250, 200}, {250, 250}, {200, 250}, {200, 200}, {150, 200}, {150, 150}},
+      u"Bow");
+  Load();
+  const std::vector<TrialPosition> positions = Generate(AreaPointMethod::AroundOutline);
+  EXPECT_THAT(positions, Not(IsEmpty()));
+}
+
+TEST_F(AroundOutline, ASideOfTheAreaTakesOnePositionThere) {
+  const Envelope pond{200, 200, 260, 240};
+  map.areaClass()->SetPlacementCode(AreaPlacementCode::Outside);  // Which makes the area one labelled outside.
+  map.areaClass()->SetPlacementCode(AreaPlacementCode::HorizontalOrOutside);  // And its fourth code is the right.
+  map.AddArea(RingOf(pond), u"Pond");
+  Load();
+  const std::vector<TrialPosition> positions = Generate(AreaPointMethod::OfClass);
+  ASSERT_EQ(positions.size(), 1u);
+  EXPECT_EQ(positions[0].psnId, c_positionRight);
+  EXPECT_EQ(positions[0].geomScore, 0);
+  EXPECT_NEAR(positions[0].cnt.y, 220.0, 1.0);
+
+  // The search closes in to 1 percent of the label's width and the pond's, the finest step for a search this short.
+  const double finestStep = 0.01 * (LabelDim(eng, c_label, DimX::TextWidth) + 60);
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, 1);
+  const double gap = eng.corners().g_searchBox.xmin - pond.xmax;
+  EXPECT_GT(gap, 0.0);
+  EXPECT_LE(gap, finestStep + 1e-9);
+}
+
+}  // namespace
+}  // namespace pondra

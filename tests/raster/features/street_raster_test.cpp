@@ -1,0 +1,125 @@
+#include "raster/features/street_raster.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
+#include "engine/store/feature_parameters.h"
+#include "features/connection/street_map.h"
+#include "raster/features/feature_drawing.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/raster_window.h"
+
+namespace pondra {
+namespace {
+
+using testing::ElementsAre;
+using enum FeatureRasterMode;
+
+/// Streets on a raster of one cell to the map unit, in which cell (c, r) covers c - 1 to c and r - 1 to r.
+class StreetRaster : public testing::Test {
+ protected:
+  Eng& Prepare() {
+    Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+    eng.featureRaster().m_featureRaster.Allocate(100, 100);
+    SetFullRasterWindow(eng);
+    SetProcessNumber(eng, ProcessNumber::TrialPositions);
+    return eng;
+  }
+
+  /// The cells in units of the streets' weight, top row first, with "." for 0.
+  static std::vector<std::string> Picture(const Eng& eng, const CellRect& cells) {
+    const RasterGrid& raster = eng.featureRaster().m_featureRaster;
+    const int weight = iprm_rb_ftr_wgt(eng, 1);
+    std::vector<std::string> rows;
+    for (int32_t row = cells.lastRow; row >= cells.firstRow; --row) {
+      std::string& text = rows.emplace_back();
+      for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+        const int value = static_cast<int16_t>(raster.Cell(column, row)) / weight;
+        text += value == 0 ? "." : std::to_string(value);
+      }
+    }
+    return rows;
+  }
+
+  static std::vector<uint16_t> AllCells(const Eng& eng) {
+    const RasterGrid& raster = eng.featureRaster().m_featureRaster;
+    std::vector<uint16_t> cells;
+    for (int32_t column = 1; column <= raster.Columns(); ++column) {
+      for (int32_t row = 1; row <= raster.Rows(); ++row) cells.push_back(raster.Cell(column, row));
+    }
+    return cells;
+  }
+
+  StreetMap map;
+};
+
+TEST_F(StreetRaster, ABendGetsARoundJoinAndAStraightVertexNone) {
+  map.Street({{2, 2}, {8, 2}, {8, 8}});
+  map.Street({{2, 22}, {5, 22}, {8, 22}});
+  Eng& eng = Prepare();
+  for (const FeatureRasterMode mode : {Add, AddInFull}) {
+    eng.featureRaster().m_featureRaster.Clear();
+    RasteriseStreet(eng, 0, 1, mode);
+    RasteriseStreet(eng, 0, 2, mode);
+    // Two square-ended rectangles of width 2 and a disc of radius 1 at the bend.
+    EXPECT_THAT(Picture(eng, {2, 1, 11, 10}), ElementsAre("..........",  //
+                                                          "......111.",  //
+                                                          "......111.",  //
+                                                          "......111.",  //
+                                                          "......111.",  //
+                                                          "......111.",  //
+                                                          ".11111221.",  //
+                                                          ".11111332.",  //
+                                                          ".1111122..",  //
+                                                          ".........."));
+    // The vertex in line only has the two rectangles meet on its column.
+    EXPECT_THAT(Picture(eng, {2, 21, 11, 25}),
+                ElementsAre("..........", ".1112111..", ".1112111..", ".1112111..", ".........."));
+  }
+}
+
+TEST_F(StreetRaster, WithoutJunctionsAStreetIsAPlainBandInEveryMode) {
+  map.Street({{2, 2}, {8, 2}, {8, 8}});
+  Eng& eng = Prepare();
+  eng.quality().lqlt_ras_2 = false;
+  RasteriseFeatureGeometry(eng, AddInFull, 1);
+  const std::vector<std::string> band = Picture(eng, {1, 1, 11, 10});
+  EXPECT_EQ(band[8], "..1111111..");  // Rows 2 to 4, as a plain band, with no disc at the bend.
+  RasteriseFeatureGeometry(eng, EraseInFull, 1);
+  EXPECT_THAT(AllCells(eng), testing::Each(0));
+  RasteriseFeatureGeometry(eng, Add, 1);
+  EXPECT_EQ(Picture(eng, {1, 1, 11, 10}), band);
+}
+
+TEST_F(StreetRaster, AnEraseInFullTakesTheJunctionPiecesAndItsAddPutsBackTheSame) {
+  map.Street({{10, 50}, {50, 50}});  // 1
+  map.Street({{50, 50}, {50, 90}});  // 2, meets 1 at its end
+  map.Street({{10, 50}, {10, 10}});  // 3, meets 1 at its start
+  map.Street({{50, 90}, {90, 90}});  // 4, meets 2 only
+  Eng& eng = Prepare();
+  RasteriseFeatureGeometry(eng, Add, 1);
+  const std::vector<uint16_t> own = AllCells(eng);
+  RasteriseFeatureGeometry(eng, Erase, 1);
+  for (int iftr = 1; iftr <= 4; ++iftr) RasteriseFeatureGeometry(eng, Add, iftr);
+  const std::vector<uint16_t> whole = AllCells(eng);
+
+  // All that lies on street 1 goes with it, and nothing else.
+  RasteriseFeatureGeometry(eng, EraseInFull, 1);
+  std::vector<uint16_t> expected = whole;
+  for (size_t cell = 0; cell < own.size(); ++cell) {
+    if (own[cell] != 0) expected[cell] = 0;
+  }
+  EXPECT_EQ(AllCells(eng), expected);
+
+  // The second street's erase must not cost the first its junction with street 3.
+  RasteriseFeatureGeometry(eng, EraseInFull, 2);
+  RasteriseFeatureGeometry(eng, AddInFull, 1);
+  RasteriseFeatureGeometry(eng, AddInFull, 2);
+  EXPECT_EQ(AllCells(eng), whole);
+  for (int iftr = 1; iftr <= 4; ++iftr) EXPECT_FALSE(GetFeatureRasterBit(eng, iftr)) << iftr;
+}
+
+}  // namespace
+}  // namespace pondra
