@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 
@@ -513,18 +515,29 @@ std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& coun
     ++failedCalls;
   ComPtr<IPondraPlacedLabel> label;
   HRESULT status = S_OK;
+  int32_t shown = 0;
   while ((status = labels->Next(label.Put())) == S_OK) {
     if (!label) return "a label that is null";
-    ++count;
+    ++shown;
     double size = 0.0;
     label->GetFontSize(&size);
+    if (std::getenv("HOSTILE_DESCRIBE")) {
+      int32_t layer = 0;
+      int32_t id = 0;
+      label->GetLabelClassIndex(&layer);
+      label->GetFeatureId(&id);
+      std::printf("  %s: layer %d, feature %d, size %g\n", placed ? "placed" : "unplaced", layer, id, size);
+    }
     if (!std::isfinite(size)) return "a font size that is not finite";
-    for (HRESULT (IPondraPlacedLabel::*get)(double*) :
-         {&IPondraPlacedLabel::GetCharacterWidth, &IPondraPlacedLabel::GetCharacterSpacing,
-          &IPondraPlacedLabel::GetWordSpacing, &IPondraPlacedLabel::GetLeading}) {
+    using Getter = HRESULT (IPondraPlacedLabel::*)(double*);
+    const std::pair<Getter, const char*> spacings[] = {{&IPondraPlacedLabel::GetCharacterWidth, "character width"},
+                                                       {&IPondraPlacedLabel::GetCharacterSpacing, "character spacing"},
+                                                       {&IPondraPlacedLabel::GetWordSpacing, "word spacing"},
+                                                       {&IPondraPlacedLabel::GetLeading, "leading"}};
+    for (const auto& [get, name] : spacings) {
       double value = 0.0;
       ((*label).*get)(&value);
-      if (!std::isfinite(value)) return "a spacing that is not finite";
+      if (!std::isfinite(value)) return std::string("a ") + name + " that is not finite";
     }
     BString text;
     label->GetText(text.Put());
@@ -543,8 +556,9 @@ std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& coun
         if (!Finite(path)) return "a bounding polygon coordinate that is not finite";
   }
   if (Failed(status)) ++failedCalls;
-  if (placed && expected >= 0 && Succeeded(status) && expected != count)
-    return "the count " + std::to_string(expected) + " differs from the " + std::to_string(count) + " listed";
+  count += shown;
+  if (placed && expected >= 0 && Succeeded(status) && expected != shown)
+    return "the count " + std::to_string(expected) + " differs from the " + std::to_string(shown) + " listed";
   return "";
 }
 
@@ -704,7 +718,8 @@ HostileScene MakeHostileScene(uint64_t seed) {
     const std::u16string pileText = SomeText(dice, lineKind);
     for (int i = 0; i < count; ++i) {
       SceneFeature feature;
-      feature.id = dice.OneIn(15) ? dice.Pick<int32_t>({0, -1, std::numeric_limits<int32_t>::min(), 1}) : nextId++;
+      feature.id = dice.OneIn(15) ? dice.Pick<int32_t>({0, -1, std::numeric_limits<int32_t>::min(), 1}) : nextId;
+      nextId = nextId == std::numeric_limits<int32_t>::max() ? 1 : nextId + 1;
       feature.text = pile && index == 0 ? pileText : SomeText(dice, lineKind);
       if (dice.OneIn(5))
         feature.angle = dice.OneIn(10) ? dice.Pick<double>({c_nan, 1e300, -c_infinity}) : dice.Between(-400, 400);
@@ -766,6 +781,15 @@ std::string Describe(const HostileScene& hostile) {
       for (const Points& path : feature.shape.paths) points += path.size();
       for (const Rings& rings : feature.shape.polygons)
         for (const Points& ring : rings) points += ring.size();
+    }
+    for (const SceneFeature& feature : layer.features) {
+      bool odd = false;
+      for (const Points& path : feature.shape.paths)
+        for (const ZtPoint& point : path) odd |= !(std::abs(point.x) < 1e15 && std::abs(point.y) < 1e15);
+      for (const Rings& rings : feature.shape.polygons)
+        for (const Points& ring : rings)
+          for (const ZtPoint& point : ring) odd |= !(std::abs(point.x) < 1e15 && std::abs(point.y) < 1e15);
+      if (odd) text += "  feature " + std::to_string(feature.id) + " has odd coordinates\n";
     }
     text += ", longest text " + std::to_string(longest) + ", points " + std::to_string(points) + "\n";
   }

@@ -71,8 +71,14 @@ int main(int argc, char** argv) {
   int passed = 0;
   int failed = 0;
   const bool describe = std::getenv("HOSTILE_DESCRIBE") != nullptr;
+  const char* const trace = std::getenv("HOSTILE_TRACE");  // a file that always holds the seed of the running scene
   for (const uint64_t seed : seeds) {
     g_seed = seed;
+    if (trace) {
+      std::FILE* const file = std::fopen(trace, "w");
+      if (file) std::fprintf(file, "%llu\n", static_cast<unsigned long long>(seed));
+      if (file) std::fclose(file);
+    }
     if (describe)
       std::fputs(pondra::host::hostile::Describe(pondra::host::hostile::MakeHostileScene(seed)).c_str(), stdout);
     std::fflush(stdout);
