@@ -7,6 +7,7 @@
 #include "positions/street/generate/sequence_script.h"
 #include "positions/street/generate/step_table_setup.h"
 #include "positions/street/words/part_angle_state.h"
+#include "positions/street/words/part_angles.h"
 #include "positions/street/words/street_step_state.h"
 #include "support/layout_fixture.h"
 
@@ -84,6 +85,27 @@ TEST_F(StreetSearch, SplitsATextThatIsTooLongForItsStreet) {
 TEST_F(StreetSearch, FailsWhereNothingLetsTheTextFit) {
   const int ipos = Prepare({{100, 100}, {130, 100}}, u"Elmstreet");  // One word, no hyphen, no overrun.
   EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
+}
+
+TEST_F(StreetSearch, GivesTheSavedPositionBackWhenTheLevelsRunOutBeforeTheBend) {
+  map.streetClass()->SetAbbreviation(AbbreviationMode::Dictionary);
+  map.streetClass()->SetDictionaryIndex(
+      map.AddDictionary(u"streets", {{u"Street", u"St", PondraEngine::DictionaryRecordType::Tran}}));
+  const int ipos = Prepare({{200, 100}, {220, 100}, {240, 110}}, u"Main Street");
+  ASSERT_TRUE(RunStreetStepSearch(eng, c_label, ipos));
+  PartAngleTable(eng, 0, c_label, ipos);
+  const double bend = eng.partAngles().g_maxBendAngle;
+  ASSERT_GT(bend, 0.0);
+  const uint8_t level = Position(ipos).layout->abbId;
+
+  TrialPosition saved;
+  RaiseAbbreviationForBend(eng, c_label, ipos, bend, saved);  // Bends no more than that.
+  EXPECT_EQ(Position(ipos).layout->abbId, level);
+  EXPECT_FALSE(saved.layout.Exists());
+
+  RaiseAbbreviationForBend(eng, c_label, ipos, 0.0, saved);  // No level takes the bend away.
+  EXPECT_EQ(Position(ipos).layout->abbId, level);
+  EXPECT_EQ(saved.layout->abbId, level);
 }
 
 TEST_F(StepSearch, TheTurnOfAStretchIsItsSharpestBend) {
