@@ -134,5 +134,18 @@ TEST_F(StreetAdjusters, ConflictsMoveTheWordsButLeaveTheBaselineToTheCaller) {
   EXPECT_EQ(Baseline(1), c_firstWord);
 }
 
+TEST_F(StreetAdjusters, OnlyTheLatePassThatWeighsFeaturesMovesTextOffThem) {
+  map.streetClass()->SetStretchCharSpacing(true);
+  RasteriseWithBarrierOverFirstWord();
+
+  EXPECT_FALSE(AdjustPartsForConflicts(eng, ConflictMode::Labels, c_label, c_position));
+  EXPECT_EQ(Word(1), c_firstWord);
+
+  EXPECT_TRUE(AdjustPartsForConflicts(eng, ConflictMode::LabelsAndFeatures, c_label, c_position));
+  EXPECT_NE(Word(1), c_firstWord);
+  EXPECT_EQ(FeatureCost(), 0);
+  EXPECT_EQ(Baseline(1), c_firstWord);
+}
+
 }  // namespace
 }  // namespace pondra
