@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/eng.h"
 #include "engine/store/feature_queries.h"
 #include "features/connection/street_map.h"
 #include "positions/common/layout/work_record_state.h"
@@ -9,13 +10,14 @@
 #include "positions/street/generate/along_line.h"
 #include "positions/street/generate/beside_line.h"
 #include "positions/street/generate/line_end_state.h"
+#include "positions/street/generate/street_pass_state.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {
 namespace {
 
-TEST(VariantLimitFor, GivesSplitTextItsVariantsByWordCount) {
+TEST(SetVariantLimit, GivesSplitTextItsVariantsByWordCount) {
   struct Case {
     int splId;
     int numWords;
@@ -25,8 +27,10 @@ TEST(VariantLimitFor, GivesSplitTextItsVariantsByWordCount) {
   for (const Case& test : {Case{0, 3, 1}, Case{0, 1, 1}, Case{1, 3, 10}, Case{2, 3, 10}, Case{3, 3, 25}, Case{1, 2, 10},
                            Case{1, 4, 10}, Case{1, 6, 10}, Case{2, 2, c_previous}, Case{2, 4, c_previous},
                            Case{3, 5, c_previous}, Case{1, 1, c_previous}, Case{1, 0, c_previous}}) {
-    EXPECT_EQ(VariantLimitFor(test.splId, test.numWords, c_previous), test.limit)
-        << test.splId << " of " << test.numWords;
+    Eng eng;
+    eng.streetPass().g_variantLimit = c_previous;
+    SetVariantLimit(eng, test.splId, test.numWords);
+    EXPECT_EQ(eng.streetPass().g_variantLimit, test.limit) << test.splId << " of " << test.numWords;
   }
 }
 
