@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -130,19 +131,22 @@ TEST(StreetLabels, ThePiecesOfOneStreetAreLabelledOnce) {
   }
 }
 
-// Each piece is 90 long and holds "Elm Street" (60 wide), but is shorter than 3.5 times it. Only the best quality joins
-// them; the one label then takes the joined street.
-TEST(StreetLabels, TwoShortPiecesEndWithOneLabelAtTheBestQuality) {
+// Each piece is 120 long and holds "Elm St" (36 wide) with room to spare, but is shorter than 3.5 times it. Whether or
+// not the lines are joined as they are loaded, the one label takes the joined street, across the meeting point.
+TEST(StreetLabels, TwoShortPiecesEndWithOneLabel) {
+  const Points joined = {{130, 250}, {370, 250}};
   for (const int quality : c_qualities) {
-    SCOPED_TRACE(quality);
-    TestMap map;
-    map.eng().SetConnection(false);
-    map.SetQuality(quality);
-    map.AddStreet({{160, 250}, {250, 250}}, u"Elm Street");
-    map.AddStreet({{250, 250}, {340, 250}}, u"Elm Street");
-    const std::vector<ResultLabel> labels = map.Place().Labels(u"Elm Street");
-    EXPECT_THAT(labels, SizeIs(quality == 3 ? 1 : 2));
-    for (const ResultLabel& label : labels) EXPECT_THAT(label, FollowsLine({{160, 250}, {340, 250}}, 1.5));
+    for (const bool connected : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "quality " << quality << (connected ? ", joined on loading" : ""));
+      TestMap map;
+      map.eng().SetConnection(connected);
+      map.SetQuality(quality);
+      map.AddStreet({{130, 250}, {250, 250}}, u"Elm St");
+      map.AddStreet({{250, 250}, {370, 250}}, u"Elm St");
+      const std::vector<ResultLabel> labels = map.Place().Labels(u"Elm St");
+      ASSERT_THAT(labels, SizeIs(1));
+      EXPECT_THAT(labels[0], AllOf(FollowsLine(joined, 1.5), IsCentredAt({250, 249}, 6.0)));
+    }
   }
 }
 
@@ -163,23 +167,21 @@ TEST(StreetLabels, AThreeWordNameFollowsABendInOrder) {
   }
 }
 
-// The street crosses a barrier where the name would stand best, at the middle of the street.
+// A railway crosses the street where the name would stand best, at the middle of the street, or just left of it.
 TEST(StreetLabels, AThreeWordNameMovesOffACrossingObstacle) {
   constexpr std::u16string_view c_name = u"Old Mill Lane";
+  constexpr double c_railWidth = 2.0;
   const Points line = {{50, 250}, {250, 250}, {450, 250}};
-  const struct {
-    const char* name;
-    Envelope barrier;
-  } cases[] = {{"at the middle", {235, 200, 265, 300}}, {"left of it", {180, 200, 210, 300}}};
   for (const int quality : c_qualities) {
-    for (const auto& [name, barrier] : cases) {
-      SCOPED_TRACE(testing::Message() << name << ", quality " << quality);
+    for (const double railX : {250.0, 205.0}) {
+      SCOPED_TRACE(testing::Message() << "railway at " << railX << ", quality " << quality);
       TestMap map;
       map.SetQuality(quality);
       map.AddStreet(line, c_name);
-      map.AddBarrier(barrier);
+      map.AddLine({{railX, 100}, {railX, 400}}).SetWeight(TestMap::c_barrierWeight);
       const ResultLabel label = map.Place().Label(c_name);
-      EXPECT_THAT(label, AllOf(IsClearOf(barrier), FollowsLine(line, 1.5)));
+      EXPECT_THAT(label, AllOf(IsClearOf(Envelope{railX - c_railWidth / 2, 100, railX + c_railWidth / 2, 400}),
+                               FollowsLine(line, 1.5)));
       ExpectWordsInOrderAndApart(label, line);
     }
   }
@@ -197,8 +199,13 @@ TEST(StreetLabels, ANarrowUShapedStreetShowsAWordOnEachLeg) {
       TestMap map;
       map.SetQuality(quality);
       map.AddStreet(drawn, c_name);
-      const ResultLabel label = map.Place().Label(c_name);
-      const std::vector<PlacedWord> words = WordsOf(label);
+      // The words may come as one label or as one for each piece.
+      std::vector<PlacedWord> words;
+      const std::vector<ResultLabel> pieces = map.Place().Labels(c_name);
+      for (const ResultLabel& piece : pieces) {
+        std::ranges::copy(WordsOf(piece), std::back_inserter(words));
+        ExpectUpright(piece);
+      }
       ASSERT_THAT(words, SizeIs(2));
       std::vector<int> legsTaken;
       for (const PlacedWord& word : words) {
@@ -211,7 +218,6 @@ TEST(StreetLabels, ANarrowUShapedStreetShowsAWordOnEachLeg) {
         }
       }
       EXPECT_NE(legsTaken[0], legsTaken[1]);
-      ExpectUpright(label);
     }
   }
 }
@@ -242,7 +248,7 @@ TEST(StreetLabels, OnAShortStreetThePrioritiesChooseTheStrategy) {
        {5, 4, 3, 1, 2},
        [](const ResultLabel& label) {
          EXPECT_EQ(label.text, u"Grand Avenue");
-         EXPECT_LT(label.fontSize, 10.0 * 56 / 72 + 1e-6);
+         EXPECT_LT(label.fontSize, test_font::c_size);
        }},
       {"abbreviation", {5, 4, 3, 2, 1}, [](const ResultLabel& label) { EXPECT_EQ(label.text, u"Grand Av"); }},
   };
