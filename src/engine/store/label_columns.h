@@ -51,7 +51,8 @@ enum class DimY {
   PartEnd = 14,      ///< Where a boundary label's stretch of the outline ends.
 };
 
-/// The columns of a street label's two ranges of the features of one kind that may lie under it.
+/// The columns of a street label's two ranges of the features of one kind that may lie under it: together they are
+/// its `LabelRangeColumns`.
 constexpr DimY RangeAColumn(PlacementKind kind) { return static_cast<DimY>(2 * static_cast<int>(kind) + 5); }
 constexpr DimY RangeBColumn(PlacementKind kind) { return static_cast<DimY>(2 * static_cast<int>(kind) + 6); }
 

@@ -75,11 +75,21 @@ void BuildChain(Eng& eng, int start, OnError onError) {
   if (grewForwards || grewBackwards) RecordCapacityUse(eng, CapacityItem::FeaturePoints, FeaturePointCount(eng, chain));
 }
 
+/// The next labelled street of the pass, from `cursor` on, and moves the cursor past it; 0 when there is none up to
+/// `lastPiece`. So every street is taken once, also one that could not be copied.
+int NextConnectionStartFeature(const Eng& eng, int& cursor, int32_t lastPiece) {
+  for (; cursor <= lastPiece; ++cursor) {
+    if (IsConnectionStartFeature(eng, cursor)) return cursor++;
+  }
+  return 0;
+}
+
 void ReplacePiecesByChains(Eng& eng, OnError onError) {
   SetAllFeatureGroupCodes(eng, c_freePiece);
   const int32_t lastPiece = FeatureCount(eng);
-  for (int iftr = 1; iftr <= lastPiece; ++iftr) {
-    if (IsConnectionStartFeature(eng, iftr)) BuildChain(eng, iftr, onError);
+  int cursor = 1;
+  while (const int start = NextConnectionStartFeature(eng, cursor, lastPiece)) {
+    BuildChain(eng, start, onError);
     if (MustStop(eng, onError)) return;
   }
   PurgeGroupedFeatures(eng);

@@ -103,14 +103,18 @@ void MeasureLineEndJunctions(Eng& eng, int ilab) {
   MeasureLineEndJunction(eng, ilab, FeatureEnd::Last);
 }
 
+void MeasureLineEndJunctionsForReading(Eng& eng, int ilab) {
+  MeasureLineEndJunctions(eng, ilab);
+  OrderMeasuresForReading(eng, ilab);
+}
+
 void MeasureAllLineEndJunctions(Eng& eng) {
   FindConnectionCandidates(eng, PlacementKind::Street, ConnectionMode::AllVertices);
   if (IsEngineErrorSet(eng)) return;
 
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
     if (IsLabelInactive(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1) continue;
-    MeasureLineEndJunctions(eng, ilab);
-    OrderMeasuresForReading(eng, ilab);
+    MeasureLineEndJunctionsForReading(eng, ilab);
     CheckHalt(eng);
   }
 }

@@ -19,6 +19,9 @@ void SetLineEndMeasure(Eng& eng, int ilab, FeatureEnd end, double measure);
 /// Overwrites the working paths.
 void MeasureLineEndJunctions(Eng& eng, int ilab);
 
+/// The same, with the two measures then put in the order in which the text meets them.
+void MeasureLineEndJunctionsForReading(Eng& eng, int ilab);
+
 /// Finds all junctions of the streets, and measures both ends for every active label that is laid along one. The
 /// measures are stored in the order in which the text meets them. Polls for a stop.
 void MeasureAllLineEndJunctions(Eng& eng);

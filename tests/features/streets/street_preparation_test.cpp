@@ -2,8 +2,10 @@
 
 #include "engine/store/feature_queries.h"
 #include "engine/store/feature_store.h"
+#include "placement/label_pairs.h"
 #include "placement/label_status.h"
 #include "support/layout_fixture.h"
+#include "support/stored_text.h"
 
 namespace pondra {
 namespace {
@@ -63,6 +65,36 @@ TEST_F(StreetPreparation, ASelfTouchingStreetLosesItsShortLoopToAnUnlabelledPiec
   EXPECT_EQ(FeatureDelCode(eng, street), EDelLabReason::NotProcessed);
   EXPECT_EQ(Lab_DelCode(eng, elm), EDelLabReason::FeatureDeleted);
   EXPECT_TRUE(IsLabelActive(eng, map.LabelNumber(u"Brook")));
+}
+
+TEST_F(StreetPreparation, ANarrowUShowsOneWordOnEachLegAndNothingOnItsBase) {
+  map.AddStreet({{10, 10}, {400, 10}}, u"Elm Way");
+  map.AddStreet({{10, 50}, {400, 50}}, u"Oak Row");
+  Measure();
+  const int elm = map.LabelNumber(u"Elm Way");
+  const int street = LabelFeatureIndex(eng, elm);
+  LabelObject(eng, elm).GetFeature()->SetGeometry(PathThrough({{0, 0}, {0, 100}, {40, 100}, {40, 0}}));
+  const int features = FeatureCount(eng);
+  const int labels = LabelCount(eng);
+
+  PrepareLineNetwork(eng);
+  ASSERT_EQ(FeatureCount(eng), features + 3);
+  ASSERT_EQ(LabelCount(eng), labels + 3);
+  EXPECT_EQ(FeatureDelCode(eng, street), EDelLabReason::NotProcessed);
+  EXPECT_EQ(Lab_DelCode(eng, elm), EDelLabReason::FeatureDeleted);
+  EXPECT_TRUE(IsLabelActive(eng, map.LabelNumber(u"Oak Row")));  // A straight street is left alone.
+
+  const int leftLeg = labels + 1;
+  const int base = labels + 2;
+  const int rightLeg = labels + 3;
+  EXPECT_EQ(StoredText(eng, leftLeg), "Elm");
+  EXPECT_EQ(StoredText(eng, rightLeg), "Way");
+  EXPECT_TRUE(IsLabelActive(eng, leftLeg));
+  EXPECT_EQ(Lab_DelCode(eng, base), EDelLabReason::NotProcessed);
+  EXPECT_NE(GetLabelLinkNumber(eng, leftLeg), 0);
+  EXPECT_EQ(GetLabelLinkNumber(eng, leftLeg), GetLabelLinkNumber(eng, rightLeg));
+  EXPECT_EQ(FeatureVertex(eng, features + 2, 1), (Point2D{0, 100}));
+  EXPECT_EQ(FeatureVertex(eng, features + 2, 2), (Point2D{40, 100}));
 }
 
 }  // namespace

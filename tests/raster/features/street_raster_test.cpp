@@ -6,6 +6,8 @@
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/feature_parameters.h"
+#include "engine/store/label_parameters.h"
+#include "features/connection/label_ranges.h"
 #include "features/connection/street_map.h"
 #include "raster/features/feature_drawing.h"
 #include "raster/features/feature_raster_state.h"
@@ -119,6 +121,50 @@ TEST_F(StreetRaster, AnEraseInFullTakesTheJunctionPiecesAndItsAddPutsBackTheSame
   RasteriseFeatureGeometry(eng, AddInFull, 2);
   EXPECT_EQ(AllCells(eng), whole);
   for (int iftr = 1; iftr <= 4; ++iftr) EXPECT_FALSE(GetFeatureRasterBit(eng, iftr)) << iftr;
+}
+
+TEST_F(StreetRaster, WhatIsDrawnOverAStreetGoesWithItsEraseInFull) {
+  map.Street({{10, 50}, {90, 50}});
+  map.AddPoint({50, 50}).SetSymbol(map.eng().CreatePointSymbol(PondraEngine::PointShape::Rectangle, 6, 6, 0));
+  map.AddLine({{70, 10}, {70, 90}});  // A line across it.
+  Eng& eng = Prepare();
+  const int ilab = map.LabelNumber(u"Elm");
+  const int street = LabelFeatureIndex(eng, ilab);
+  int point = 0;
+  int line = 0;
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (FeatureKind(eng, iftr) == PlacementKind::Point) point = iftr;
+    if (FeatureKind(eng, iftr) == PlacementKind::Line) line = iftr;
+  }
+  LabelObject(eng, ilab).alignmentCode = 1;  // Laid on its street.
+  ASSERT_EQ(LabelAlgForKind5(eng, ilab), 1);
+  eng.featureRaster().m_rasterisationFlag = true;
+  for (const PlacementKind kind : {PlacementKind::Point, PlacementKind::Line}) {
+    SetLabelRangeA(eng, kind, ilab, {1, FeatureCount(eng)});
+    SetLabelRangeB(eng, kind, ilab, {1, FeatureCount(eng)});
+  }
+  ASSERT_GT(iprm_rb_ftr_sym(eng, point), iprm_rb_ftr_sym(eng, street));
+  for (int iftr = 1; iftr <= 3; ++iftr) RasteriseFeatureGeometry(eng, Add, iftr);
+  const std::vector<uint16_t> whole = AllCells(eng);
+
+  RasteriseFeatureGeometry(eng, Erase, point);
+  const std::vector<uint16_t> withoutPoint = AllCells(eng);
+  RasteriseFeatureGeometry(eng, Erase, line);
+  const std::vector<uint16_t> streetOnly = AllCells(eng);
+  RasteriseFeatureGeometry(eng, Add, point);
+  RasteriseFeatureGeometry(eng, Add, line);
+
+  // The symbol of a higher rank goes whole; the line, whose symbol ranks as the street's, stays.
+  RasteriseFeatureGeometry(eng, EraseInFull, street);
+  const std::vector<uint16_t> erased = AllCells(eng);
+  size_t symbolCellsOffStreet = 0;
+  for (size_t cell = 0; cell < whole.size(); ++cell) {
+    EXPECT_EQ(erased[cell], static_cast<uint16_t>(withoutPoint[cell] - streetOnly[cell])) << cell;
+    if (streetOnly[cell] == 0 && withoutPoint[cell] != whole[cell]) ++symbolCellsOffStreet;
+  }
+  EXPECT_GT(symbolCellsOffStreet, 0u);
+  RasteriseFeatureGeometry(eng, AddInFull, street);
+  EXPECT_EQ(AllCells(eng), whole);
 }
 
 }  // namespace

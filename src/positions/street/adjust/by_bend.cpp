@@ -52,9 +52,7 @@ void ShiftPartAgainstBend(Eng& eng, int ilab, int part, int ipos) {
   if (MeasureBend(eng, part, ilab, ipos) <= c_partBendLimit) return;
 
   const int numWords = PositionAt(eng, ilab, ipos).layout->numWords;
-  const double reach = SearchReach(eng, ilab, ipos);
-  // Returns whether the trial failed.
-  const auto fails = [&](double offset) {
+  const auto trial = [&](double offset) {
     ShiftPartDist(eng, ilab, ipos, part, offset);
     if (numWords >= 3 && (part == 1 || part == numWords)) {
       ScorePartLayout(eng, numWords, ilab, ipos, WorkRecordLoad::Reload);
@@ -63,20 +61,10 @@ void ShiftPartAgainstBend(Eng& eng, int ilab, int part, int ipos) {
     const std::optional<Point2D> corner = FirstCorner(eng);
     const bool moved = corner && *corner != noted;
     noted = corner.value_or(Point2D{});
-    return !moved || !built || !PartsSeparatedEnough(eng, ilab, ipos);
+    if (!moved || !built || !PartsSeparatedEnough(eng, ilab, ipos)) return OutwardTrial::Failed;
+    return MeasureBend(eng, part, ilab, ipos) <= c_partBendLimit ? OutwardTrial::Kept : OutwardTrial::Tried;
   };
-  // Returns whether the word was straightened; leaves `steps` at the trial that failed.
-  const auto search = [&](double direction, int& steps) {
-    if (!(step > 0.0)) return false;
-    for (;; ++steps) {
-      const double offset = direction * steps * step;
-      if (std::abs(offset) > reach || fails(offset)) return false;
-      if (MeasureBend(eng, part, ilab, ipos) <= c_partBendLimit) return true;
-    }
-  };
-
-  int steps = 1;
-  if (search(-1.0, steps) || search(+1.0, steps)) return;
+  if (SearchOutwards(step, SearchReach(eng, ilab, ipos), trial)) return;
   ShiftPartDist(eng, ilab, ipos, part, 0.0);
 }
 

@@ -122,6 +122,28 @@ SearchEnd SearchBothSides(SideOrder order, double step, double reach, Trial tria
   return end;
 }
 
+/// What one trial of `SearchOutwards` found.
+enum class OutwardTrial : int8_t { Failed, Kept, Tried };
+
+/// Tries offsets of 1, 2, 3 ... steps towards the line's start with `trial`(offset) -> OutwardTrial until one fails,
+/// at m steps, then m, m + 1 ... steps towards its end until one fails there too. Returns true as soon as a trial is
+/// kept. An offset beyond `reach` counts as failed, and nothing is tried with a step that is not above 0.
+template <typename Trial>
+bool SearchOutwards(double step, double reach, Trial trial) {
+  if (!(step > 0.0)) return false;
+  int steps = 1;
+  for (const double direction : {-1.0, 1.0}) {
+    for (;; ++steps) {
+      const double offset = direction * steps * step;
+      if (std::abs(offset) > reach) break;
+      const OutwardTrial outcome = trial(offset);
+      if (outcome == OutwardTrial::Kept) return true;
+      if (outcome == OutwardTrial::Failed) break;
+    }
+  }
+  return false;
+}
+
 /// What lies under some words of a position: other labels, and the features.
 struct PartCost {
   int32_t labels = 0;    ///< `g_overlapCount`.

@@ -258,9 +258,12 @@ class StreetGeneration {
   int m_baseOvrId = 0;
   int m_lastSplId = 0;  ///< Of the position that was made last.
 
-  bool m_plainPassDone = false;  ///< The pass without split and line ends is not to run.
-  bool m_passKept = true;        ///< The last position of the pass was kept.
-  int m_abbRetries = 0;          ///< Abbreviation retries of the pass chain, or of the side.
+  /// What only the passes of this generation read.
+  struct PassFlags {
+    bool g_plainPassDone = false;  ///< The pass without split and line ends is not to run.
+    bool g_passKept = true;        ///< The last position of the pass was kept.
+    int32_t g_abbRetries = 0;      ///< Abbreviation retries of the pass chain, or of the side.
+  } m_flags;
 };
 
 // Set-up.
@@ -356,7 +359,7 @@ bool StreetGeneration::MakeBase() {
   m_baseWords = position.layout->numWords;
   m_baseSplId = position.splId;
   m_baseOvrId = position.layout->ovrId;
-  Pass().g_variantLimit = VariantLimitFor(m_baseSplId, m_baseWords, Pass().g_variantLimit);
+  SetVariantLimit(m_eng, m_baseSplId, m_baseWords);
   return found;
 }
 
@@ -388,8 +391,8 @@ bool StreetGeneration::MakeVariant(int variant) {
 }
 
 VariantsEnd StreetGeneration::EndPassDropped() {
-  m_passKept = false;
-  if (!IsAlong()) m_abbRetries = c_noAbbreviationRetry;
+  m_flags.g_passKept = false;
+  if (!IsAlong()) m_flags.g_abbRetries = c_noAbbreviationRetry;
   return VariantsEnd::PassDropped;
 }
 
@@ -432,7 +435,7 @@ std::optional<VariantsEnd> StreetGeneration::KeepPosition(int variant) {
   AdjustPartsByOverlap(m_eng, m_ilab, ipos);
   const int splId = IsAlong() ? m_baseSplId : position.splId;
   if (splId == c_unsplit) {
-    if (m_baseOvrId == 0) m_plainPassDone = true;
+    if (m_baseOvrId == 0) m_flags.g_plainPassDone = true;
     StretchStreetCharSpacing(m_eng, m_ilab, ipos);
     PartAngleTable(m_eng, 0, m_ilab, ipos);
     ScoreOnFeatures(ipos);
@@ -505,20 +508,20 @@ void StreetGeneration::ReleaseText() {
 bool StreetGeneration::TryAbbreviationRetry() {
   const QualitySettings& quality = m_eng.quality();
   const bool along = IsAlong();
-  const bool wanted = quality.lqlt_stp_3 && (along ? m_passKept : PositionCount() > 0) && m_baseSplId >= 1 &&
+  const bool wanted = quality.lqlt_stp_3 && (along ? m_flags.g_passKept : PositionCount() > 0) && m_baseSplId >= 1 &&
                       Minima()[c_splitMinimum] <= 1 && TotalWordWidth(m_eng, WordSpaces::Without) > m_widths[0];
   if (!wanted) return false;
 
   RebuildLabelWords(m_eng, m_ilab);
   const int levels = m_eng.abbreviation().g_abbLevels.dictionary;
   const bool abbreviable = PositionCount() > 0 && m_label.Position(PositionCount()).layout->abbId < levels;
-  if (!abbreviable || m_abbRetries >= 1) return false;
+  if (!abbreviable || m_flags.g_abbRetries >= 1) return false;
 
-  ++m_abbRetries;
+  ++m_flags.g_abbRetries;
   if (along) {
     RebuildLabelWords(m_eng, m_ilab);
     Minima()[c_abbreviationMinimum] = m_eng.abbreviation().g_abbLevels.dictionary;
-    m_plainPassDone = false;
+    m_flags.g_plainPassDone = false;
   } else {
     Minima()[c_abbreviationMinimum] = CountLabelAbbreviationLevels(m_eng, m_ilab);
   }
@@ -531,8 +534,8 @@ bool StreetGeneration::TryAbbreviationRetry() {
 /// A pass from its start, with its abbreviation retry. Beside the street the retries are counted by side.
 void StreetGeneration::RunPassChain() {
   if (IsAlong()) {
-    m_passKept = true;
-    m_abbRetries = 0;
+    m_flags.g_passKept = true;
+    m_flags.g_abbRetries = 0;
   }
   for (;;) {
     RunVariantLoop();
@@ -573,7 +576,7 @@ bool StreetGeneration::RunStreetPass(const LadderRung& rung) {
   std::array<int32_t, 4>& minima = Minima();
   minima[c_abbreviationMinimum] = 0;
   minima[c_hyphenationMinimum] = 0;
-  m_plainPassDone = false;
+  m_flags.g_plainPassDone = false;
   minima[c_splitMinimum] = rung.splitMinimum;
   minima[c_lineEndMinimum] = rung.lineEndMinimum;
   FillStreetStepTable(m_eng, StepTableFill::TextSteps, m_ilab);
@@ -595,10 +598,10 @@ bool StreetGeneration::StartLadderPass() {
 
 /// The pass without a split or the line ends, for a text that is still too long.
 bool StreetGeneration::StartPlainPass() {
-  const bool wanted =
-      m_eng.quality().lqlt_stp_5 && !m_plainPassDone && TotalWordWidth(m_eng, WordSpaces::Without) > m_widths[3];
+  const bool wanted = m_eng.quality().lqlt_stp_5 && !m_flags.g_plainPassDone &&
+                      TotalWordWidth(m_eng, WordSpaces::Without) > m_widths[3];
   if (!wanted) return false;
-  m_plainPassDone = true;
+  m_flags.g_plainPassDone = true;
   FillStreetStepTable(m_eng, StepTableFill::TextSteps, m_ilab);
   Table().SetMaximum(StreetStep::Split, 0);
   Table().SetMaximum(StreetStep::FreeEnds, 0);
@@ -698,7 +701,7 @@ void StreetGeneration::GenerateAlong(bool& recorded) {
   LoadPositionSequenceScript(m_eng);
   PrepareLine();
   Minima() = {};
-  m_plainPassDone = false;
+  m_flags.g_plainPassDone = false;
   FillStreetStepTable(m_eng, StepTableFill::Whole, m_ilab);
   MarkImpossiblePassesAlong();
 
@@ -740,7 +743,7 @@ void StreetGeneration::GenerateBeside(bool& recorded) {
     pass.g_baseCount = 0;
     pass.g_passTag = c_firstPassTag;
     pass.g_splitPhase = 0;
-    m_abbRetries = 0;
+    m_flags.g_abbRetries = 0;
     RunPasses();
     ReleaseText();
   }
@@ -758,15 +761,16 @@ void GenerateStreetPositions(Eng& eng, int ilab, StreetSide side, bool& recorded
   }
 }
 
-int VariantLimitFor(int splId, int numWords, int previous) {
-  if (splId == c_unsplit) return 1;
-  if (numWords == c_threeWords) {
-    if (splId == 1 || splId == 2) return 10;
-    if (splId == c_splitInThree) return 25;
+void SetVariantLimit(Eng& eng, int splId, int numWords) {
+  int32_t& limit = eng.streetPass().g_variantLimit;
+  if (splId == c_unsplit) {
+    limit = 1;
+  } else if (numWords == c_threeWords) {
+    if (splId == 1 || splId == 2) limit = 10;
+    if (splId == c_splitInThree) limit = 25;
   } else if ((numWords == 2 || numWords >= 4) && splId == c_splitInHalves) {
-    return 10;
+    limit = 10;
   }
-  return previous;
 }
 
 bool ReduceLeadingTest(const Eng& eng, int ilab, int ipos) {

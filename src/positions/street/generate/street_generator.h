@@ -10,9 +10,10 @@ class Eng;
 /// `GenerateStreetPositionsAlong` and `GenerateStreetPositionsBeside` tell.
 void GenerateStreetPositions(Eng& eng, int ilab, StreetSide side, bool& recorded);
 
-/// How many variants a base position with `splId` and `numWords` has: 1 unsplit, 10 or 25 for most splits. A split of
-/// no more than one word, and any split that has no count of its own, keeps `previous`.
-int VariantLimitFor(int splId, int numWords, int previous);
+/// Sets `g_variantLimit`, the number of variants of a base position with `splId` and `numWords`: 1 unsplit, 10 or 25
+/// for most splits. A split of no more than one word, and any split that has no count of its own, leaves the limit of
+/// the base before, which may have been another label's.
+void SetVariantLimit(Eng& eng, int splId, int numWords);
 
 /// Whether the split text of position `ipos` of a label with its line properties' check of the leading may have its
 /// lines closer together: its outer pieces both run past the same end of the street, or for two pieces the last one

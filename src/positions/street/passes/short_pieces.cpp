@@ -247,8 +247,9 @@ JoinOutcome JoinPiecePair(Eng& eng, PiecePair pair) {
   RenumberJoinedFeatureRefs(eng, joined, headFeature, tailFeature, junction);
 
   const std::vector<int> labels = LabelsOfFeature(eng, joined);
-  // Each measure works on the label's own path, also at an end without a junction.
-  for (const int ilab : labels) MeasureLineEndJunctions(eng, ilab);
+  // Each measure works on the label's own path, also at an end without a junction, and the readers of the measures
+  // take them in the order of reading, as for every other street.
+  for (const int ilab : labels) MeasureLineEndJunctionsForReading(eng, ilab);
   RasteriseFeature(eng, joined, FeatureRasterMode::Add);
   ForgetWorkingLabel(eng);
 

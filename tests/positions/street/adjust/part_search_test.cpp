@@ -167,6 +167,33 @@ TEST(PartSearch, ASideThatNeverFailsEndsBeyondThePathAndANullStepSearchesNothing
   }
 }
 
+TEST(PartSearch, AnOutwardSearchGoesOnTowardsTheEndFromWhereItFailedTowardsTheStart) {
+  struct Case {
+    const char* name;
+    double failsAt[2];  ///< Towards the start and the end; 0 for never.
+    double keptAt;      ///< 0 for never.
+    std::vector<double> made;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"fails at -3, then from +3", {-3, 4}, 0, {-1, -2, -3, 3, 4}, false},
+      {"fails at once, then from +1", {-1, 2}, 0, {-1, 1, 2}, false},
+      {"kept on the way", {-3, 0}, 4, {-1, -2, -3, 3, 4}, true},
+      {"never fails: ends beyond the reach", {0, 0}, 0, {-1, -2, -3, -4}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> made;
+    const bool kept = SearchOutwards(1.0, 4.5, [&](double offset) {
+      made.push_back(offset);
+      if (offset == c.keptAt) return OutwardTrial::Kept;
+      return offset == c.failsAt[0] || offset == c.failsAt[1] ? OutwardTrial::Failed : OutwardTrial::Tried;
+    });
+    EXPECT_EQ(kept, c.kept) << c.name;
+    EXPECT_EQ(made, c.made) << c.name;
+  }
+  EXPECT_FALSE(SearchOutwards(0.0, 4.5, [](double) { return OutwardTrial::Kept; }));
+}
+
 TEST(PartSearch, EndWordsMoveInTheGivenOrderAndAMoveSetsTheChangedFlag) {
   TestMap map;
   map.AddStreet({{0, 100}, {400, 100}}, u"Long Lane");

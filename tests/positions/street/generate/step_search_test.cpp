@@ -1,6 +1,8 @@
 #include "positions/street/generate/step_search.h"
 
+#include "positions/common/part_distances.h"
 #include "positions/path/working_path_state.h"
+#include "positions/street/generate/sequence_script.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/street_step_state.h"
 #include "support/layout_fixture.h"
@@ -25,6 +27,19 @@ TEST_F(StepSearch, GivesUpAtOnceWithoutASequence) {
   EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
   EXPECT_EQ(Position(ipos).layout->abbId, 3);
   EXPECT_THAT(Position(ipos).cnt, IsAt(c_centre));
+}
+
+TEST_F(StepSearch, SkipsWithoutALayoutWhatCannotFitAtItsSmallestSize) {
+  map.AddStreet({{100, 100}, {130, 100}}, u"A Very Long Name Of A Street");
+  Measure();
+  const int ipos = AddPosition();
+  LoadPositionSequenceScript(eng);
+  for (StreetStepTable::Column& column : eng.streetSteps().table.columns) column = {};
+  eng.streetSteps().table[StreetStep::Shift].maximum = 10;  // So that each attempt has size variants.
+
+  EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
+  EXPECT_EQ(GetPartDist1(Position(ipos), 1), 0.0);
+  EXPECT_EQ(GetPartDist1(Position(ipos), 2), 0.0);
 }
 
 TEST_F(StepSearch, TheTurnOfAStretchIsItsSharpestBend) {

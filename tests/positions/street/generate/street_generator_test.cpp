@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/eng.h"
 #include "engine/store/feature_queries.h"
 #include "features/connection/street_map.h"
 #include "positions/common/layout/work_record_state.h"
@@ -9,13 +10,14 @@
 #include "positions/street/generate/along_line.h"
 #include "positions/street/generate/beside_line.h"
 #include "positions/street/generate/line_end_state.h"
+#include "positions/street/generate/street_pass_state.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {
 namespace {
 
-TEST(VariantLimitFor, GivesSplitTextItsVariantsByWordCount) {
+TEST(SetVariantLimit, GivesSplitTextItsVariantsByWordCount) {
   struct Case {
     int splId;
     int numWords;
@@ -25,8 +27,10 @@ TEST(VariantLimitFor, GivesSplitTextItsVariantsByWordCount) {
   for (const Case& test : {Case{0, 3, 1}, Case{0, 1, 1}, Case{1, 3, 10}, Case{2, 3, 10}, Case{3, 3, 25}, Case{1, 2, 10},
                            Case{1, 4, 10}, Case{1, 6, 10}, Case{2, 2, c_previous}, Case{2, 4, c_previous},
                            Case{3, 5, c_previous}, Case{1, 1, c_previous}, Case{1, 0, c_previous}}) {
-    EXPECT_EQ(VariantLimitFor(test.splId, test.numWords, c_previous), test.limit)
-        << test.splId << " of " << test.numWords;
+    Eng eng;
+    eng.streetPass().g_variantLimit = c_previous;
+    SetVariantLimit(eng, test.splId, test.numWords);
+    EXPECT_EQ(eng.streetPass().g_variantLimit, test.limit) << test.splId << " of " << test.numWords;
   }
 }
 
@@ -48,7 +52,7 @@ TEST(StoreLineEndJunctions, FindsTheJunctionsAtBothEnds) {
 }
 
 /// Split text of two or three words, whose pieces are as wide as the work record says.
-class ReduceLeadingTestFixture : public LayoutFixture {
+class ReduceLeading : public LayoutFixture {
  protected:
   static constexpr double c_pieceWidth = 30.0;
   static constexpr double c_freeStart = 20.0;
@@ -76,7 +80,7 @@ class ReduceLeadingTestFixture : public LayoutFixture {
   double m_streetEnd = 0.0;
 };
 
-TEST_F(ReduceLeadingTestFixture, TwoPiecesReduceWhenTheLastRunsPastAnEnd) {
+TEST_F(ReduceLeading, TwoPiecesReduceWhenTheLastRunsPastAnEnd) {
   MakeStreet();
   struct Case {
     double first;
@@ -92,7 +96,7 @@ TEST_F(ReduceLeadingTestFixture, TwoPiecesReduceWhenTheLastRunsPastAnEnd) {
   }
 }
 
-TEST_F(ReduceLeadingTestFixture, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunPastOneEnd) {
+TEST_F(ReduceLeading, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunPastOneEnd) {
   struct Case {
     LinePlacementCode code;
     double first;
@@ -111,9 +115,9 @@ TEST_F(ReduceLeadingTestFixture, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunP
   }
 }
 
-using StreetPositionsAlong = LayoutFixture;
+using LongStreetNames = LayoutFixture;
 
-TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet) {
+TEST_F(LongStreetNames, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet) {
   map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
   Measure();
   SelectCurrentLabel(eng, c_label);
@@ -123,7 +127,7 @@ TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet
   EXPECT_FALSE(recorded);
 }
 
-TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsBesideTheStreetAreRecordedWithoutPositions) {
+TEST_F(LongStreetNames, NamesOfMoreThanSixWordsBesideTheStreetAreRecordedWithoutPositions) {
   map.streetClass()->SetPlacementCode(LinePlacementCode::CurvedBeside);
   map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
   map.RunThrough(ProcessNumber::RasteriseFeatures);
