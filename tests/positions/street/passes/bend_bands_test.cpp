@@ -5,6 +5,11 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/store/chosen_position.h"
+#include "engine/store/position_accessors.h"
+#include "raster/features/feature_raster.h"
+#include "support/test_map.h"
+
 namespace pondra {
 namespace {
 
@@ -50,6 +55,29 @@ TEST(BendBands, TakeThePlaceWhoseClearRunReachesFurthestOnItsShorterSide) {
     SetEach(masks.clear, test.alsoClear);
     SetEach(masks.inBand, test.inBand);
     EXPECT_EQ(PickCentredFreePercentage(masks), test.chosen) << test.name;
+  }
+}
+
+TEST(BendBands, AClearStraightStreetTakesItsMiddleOnlyInAFineSweep) {
+  // In steps of 10 no two clear places are neighbours, so the first one swept upwards wins.
+  for (const auto& [quality, chosen] : {std::pair(1, 0.0f), std::pair(3, 50.0f)}) {
+    TestMap map;
+    map.SetQuality(quality);
+    map.AddStreet({{100, 100}, {400, 100}}, u"Elm Oak");
+    Eng& eng = map.RunThrough(ProcessNumber::FilterTrialPositions);
+    ASSERT_GE(LabelPositionCount(eng, 1), 1);
+    DerasteriseFeature(eng, FeatureRasterMode::EraseInFull, 1, EraseRecord::None);
+
+    EXPECT_EQ(SearchStreetPositionAlongLine(eng, 1), 1);
+    EXPECT_EQ(ChosenPosition(eng, 1), 1);
+    const TrialPosition& position = PositionAt(eng, 1, 1);
+    EXPECT_EQ(position.psnId, chosen);
+    EXPECT_EQ(position.offId, 0);
+    EXPECT_EQ(position.crvId, 1);
+    EXPECT_EQ(position.zoneId, 1);
+    EXPECT_EQ(position.splId, 0);
+    EXPECT_TRUE(position.shiftOvlChrsRqd);
+    EXPECT_EQ(position.rdcFactor, ReductionFactors{});
   }
 }
 
