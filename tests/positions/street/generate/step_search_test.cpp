@@ -33,19 +33,6 @@ TEST_F(StepSearch, GivesUpAtOnceWithoutASequence) {
   EXPECT_THAT(Position(ipos).cnt, IsAt(c_centre));
 }
 
-TEST_F(StepSearch, SkipsWithoutALayoutWhatCannotFitAtItsSmallestSize) {
-  map.AddStreet({{100, 100}, {130, 100}}, u"A Very Long Name Of A Street");
-  Measure();
-  const int ipos = AddPosition();
-  LoadPositionSequenceScript(eng);
-  for (StreetStepTable::Column& column : eng.streetSteps().table.columns) column = {};
-  eng.streetSteps().table[StreetStep::Shift].maximum = 10;  // So that each attempt has size variants.
-
-  EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
-  EXPECT_EQ(GetPartDist1(Position(ipos), 1), 0.0);
-  EXPECT_EQ(GetPartDist1(Position(ipos), 2), 0.0);
-}
-
 /// A street position made as the generators make one, before its search.
 class StreetSearch : public LayoutFixture {
  protected:
@@ -80,6 +67,28 @@ TEST_F(StreetSearch, SplitsATextThatIsTooLongForItsStreet) {
   const int ipos = Prepare({{100, 100}, {145, 100}}, u"Elm Street");
   ASSERT_TRUE(RunStreetStepSearch(eng, c_label, ipos));
   EXPECT_EQ(Position(ipos).splId, 1);
+}
+
+TEST_F(StreetSearch, LaysATextThatCannotFitOnlyWhereItHasNoSizeVariants) {
+  const int ipos = Prepare({{100, 100}, {130, 100}}, u"Very Long Street");
+  StreetSteps& steps = eng.streetSteps();
+  // The working paths are built for each layout.
+  auto laysWords = [&] {
+    eng.workingPaths().ResetWorkingLabelState();
+    EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
+    return eng.workingPaths().workingLabel.label == c_label;
+  };
+
+  for (StreetStepTable::Column& column : steps.table.columns) column = {};
+  steps.table[StreetStep::Shift].maximum = 10;
+  EXPECT_FALSE(laysWords());
+
+  steps.table[StreetStep::Shift].maximum = 0;
+  steps.g_stepVisited.reset();
+  EXPECT_TRUE(laysWords());
+
+  // Within a pass the same text steps are not tried again, whatever their sizes.
+  EXPECT_FALSE(laysWords());
 }
 
 TEST_F(StreetSearch, FailsWhereNothingLetsTheTextFit) {
