@@ -86,7 +86,7 @@ TEST(BendBands, AClearStraightStreetTakesItsMiddleOnlyInAFineSweep) {
   }
 }
 
-/// The middle of the text that was laid out last, across the first and last corner of all its cells.
+/// The mean of all the corners of the text that was laid out last.
 Point2D MiddleOfCorners(const Eng& eng) {
   const CornerArrays& corners = eng.corners();
   Point2D sum{};
