@@ -1,6 +1,7 @@
 #include "com/input/label_class.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "com/host_calls.h"
 #include "com/input/font_metrics.h"
@@ -12,6 +13,9 @@ namespace pondra {
 namespace {
 
 constexpr double c_normalPercent = 100.0;
+
+/// Text larger than this, in points on paper, is no label: laying out its characters would leave the range of numbers.
+constexpr double c_largestTextPoints = 10000.0;
 
 /// The font that a symbol selects when it draws.
 LOGFONTW FontOf(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation) {
@@ -92,6 +96,23 @@ PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const ComPtr<Hos
   return box;
 }
 
+/// False when the text symbol's size is beyond any label's, or a measure of it in map units is not a number or
+/// infinite: the labels of such a class would have no place on the map.
+bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation) {
+  const auto formatted = Query<HostFormattedTextSymbol>(symbol);
+  const auto mask = Query<HostTextMask>(symbol);
+  if (std::abs(Ask(symbol, &HostTextSymbol::GetSize)) > c_largestTextPoints) return false;
+  const double measures[] = {
+      PointsToMap(transformation, Ask(symbol, &HostTextSymbol::GetSize)),
+      Ask(formatted, &HostFormattedTextSymbol::GetCharacterWidth, c_normalPercent),
+      Ask(formatted, &HostFormattedTextSymbol::GetCharacterSpacing),
+      Ask(formatted, &HostFormattedTextSymbol::GetWordSpacing, c_normalPercent),
+      PointsToMap(transformation, Ask(formatted, &HostFormattedTextSymbol::GetLeading)),
+      PointsToMap(transformation, Ask(mask, &HostTextMask::GetMaskSize)),
+  };
+  return std::ranges::all_of(measures, [](double measure) { return std::isfinite(measure); });
+}
+
 }  // namespace
 
 PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelClass* hostClass) {
@@ -104,6 +125,8 @@ PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelCla
   const bool followsReferenceScale = IsSet(AskObject(extension, &HostLabelClassExtension::GetScaleSource),
                                            &HostScaleSource::FollowsReferenceScale, VARIANT_TRUE);
   const ClearReferenceScale scope(followsReferenceScale ? nullptr : state.m_displayTransformation.Get());
+
+  if (!HasUsableMeasures(symbol, state.m_displayTransformation.Get())) return nullptr;
 
   auto* const properties =
       ConvertLabelProperties(*state.m_engine, hostProperties.Get(), state.m_displayTransformation.Get());

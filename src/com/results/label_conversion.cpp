@@ -87,25 +87,38 @@ class Conversion {
         m_form(PlacedLabelGeometryKind(label)) {}
 
   PlacedLabelValues Convert() && {
-    ConvertGeometry();
+    const bool laidOut = IsLaidOut();
+    if (laidOut) ConvertGeometry();
     ConvertText();
     m_values.m_textSymbol = m_record.textSymbol;
     m_values.m_featureId = m_record.featureId;
     m_values.m_resultFlag = m_label.GetResultStatus() == PondraEngine::ResultStatus::Unplaced ? 1 : 0;
     m_values.m_labelClassIndex = m_record.classIndex;
     m_values.m_fontSize = FontReductionRatio(m_label) * Ask(m_record.textSymbol, &HostTextSymbol::GetSize);
-    ConvertSpacing();
+    if (laidOut) ConvertSpacing();
     m_values.m_leading = Ask(m_symbol, &HostFormattedTextSymbol::GetLeading) + LeadingChange();
     m_values.m_justification = m_form == TextForm::ByCharacter
                                    ? LabelJustification::Left
                                    : static_cast<LabelJustification>(m_label.GetJustification());
     ConvertAnchor();
-    ConvertBounds();
+    if (laidOut) ConvertBounds();
     m_values.m_verticalText = ToVariantBool(m_label.IsReadingDownward());
     return std::move(m_values);
   }
 
  private:
+  /// False for a label that never had a position, such as one left unplaced for want of a usable method: its
+  /// characters have no coordinates to give.
+  bool IsLaidOut() const {
+    const auto [xmin, ymin, xmax, ymax] = m_label.GetBoundingBox();
+    if (!std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(xmax) || !std::isfinite(ymax)) return false;
+    for (int i = 0, count = m_label.GetCharacterCount(); i < count; ++i) {
+      const auto [start, end] = m_label.GetCharacterBaseline(i);
+      if (!IsFinite(start) || !IsFinite(end)) return false;
+    }
+    return true;
+  }
+
   bool GoesWordByWord() const { return m_form == TextForm::ByCharacter && m_label.GetPartCount() > 1; }
 
   ComPtr<HostGeometry> Referenced(ComPtr<HostGeometry> geometry) const {
@@ -171,9 +184,14 @@ class Conversion {
     const double wordExcess = m_label.GetAverageWordGap() - 2.0 * letterGap - font.GetSpaceWidth();
 
     m_values.m_charWidthPercent = font.GetWidthFactor() * 100.0;
-    m_values.m_wordSpacingPercent = unit == 0.0 ? 100.0 : std::max(0.0, (wordExcess / unit + 1.0) * 100.0);
+    // A unit too small to divide by, as for a font squeezed to almost no width, gives the plain spacing.
+    const auto percentOf = [unit](double ratio, double plain) {
+      const double percent = ratio * 100.0;
+      return unit == 0.0 || !std::isfinite(percent) ? plain : percent;
+    };
+    m_values.m_wordSpacingPercent = std::max(0.0, percentOf(wordExcess / unit + 1.0, 100.0));
     if (m_label.GetPlacementProperties()->GetStretchCharSpacing() || m_label.GetCharacterSpacing() > 0.0) {
-      m_values.m_charSpacingPercent = unit == 0.0 ? 100.0 : letterGap / unit * 100.0;
+      m_values.m_charSpacingPercent = percentOf(letterGap / unit, 100.0);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "features/connection/line_end_measures.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/run/callbacks.h"
@@ -19,13 +20,18 @@ namespace {
 
 constexpr double c_stepsPerCharacter = 16.0;
 
+/// A walk of more steps could only come from a text too small to see on the map, and would never end: a step below
+/// the rounding of the distance walked adds nothing to it.
+constexpr double c_mostSteps = 65536.0;
+
 DimX ColumnOf(FeatureEnd end) { return end == FeatureEnd::First ? DimX::StartJunction : DimX::EndJunction; }
 
 /// The first multiple of `step` along `path` at which the points `reach` to its left and right are both `free`; 0 when
-/// there is none.
+/// there is none. A step too short for the path is lengthened to make at most `c_mostSteps`.
 template <typename IsFree>
 double FirstFreeDistance(const Polyline& path, double step, double reach, IsFree isFree) {
   if (!(step > 0.0)) return 0.0;
+  step = std::max(step, PolylineLength(path) / c_mostSteps);
   const std::vector<double>& lengths = path.CumulativeLengths();
   int segment = 0;
   for (double distance = 0.0; distance < PolylineLength(path); distance += step) {

@@ -1,0 +1,102 @@
+// Runs hostile scenes through the module. Usage: pondra-hostile FIRST_SEED COUNT [SECONDS_PER_SCENE] [SEED...]
+// With seeds after the time limit, runs those in place of the range. Prints each fault with its seed; a scene that
+// takes longer than the limit is a hang and ends the program.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "hostile_scene.h"
+#include "module.h"
+#include "objects/host_classes.h"
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+volatile uint64_t g_seed = 0;
+
+/// Writes the seed of the scene that was running, with what async-signal-safe calls allow.
+void SaySeed(const char* what) {
+  char digits[24];
+  int length = 0;
+  uint64_t seed = g_seed;
+  do {
+    digits[length++] = static_cast<char>('0' + seed % 10);
+    seed /= 10;
+  } while (seed);
+  char line[96] = "hostile: seed ";
+  size_t at = std::strlen(line);
+  while (length) line[at++] = digits[--length];
+  line[at++] = ':';
+  line[at++] = ' ';
+  for (const char* c = what; *c && at < sizeof line - 2; ++c) line[at++] = *c;
+  line[at++] = '\n';
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, line, at);
+}
+
+void OnSignal(int signal) {
+  SaySeed(signal == SIGALRM ? "hang" : "crash");
+  if (signal == SIGALRM) _exit(3);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s FIRST_SEED COUNT [SECONDS_PER_SCENE] [SEED...]\n", argv[0]);
+    return 2;
+  }
+  const uint64_t first = std::strtoull(argv[1], nullptr, 10);
+  const uint64_t count = std::strtoull(argv[2], nullptr, 10);
+  const unsigned limit = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 60;
+  std::vector<uint64_t> seeds;
+  for (int i = 4; i < argc; ++i) seeds.push_back(std::strtoull(argv[i], nullptr, 10));
+  if (seeds.empty())
+    for (uint64_t seed = first; seed < first + count; ++seed) seeds.push_back(seed);
+
+  for (const int signal : {SIGALRM, SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(signal, OnSignal);
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { SaySeed("sanitizer report"); });
+
+  const pondra::host::HostClasses classes;
+  const std::string module = pondra::host::ModuleBesideProgram().string();
+  int passed = 0;
+  int failed = 0;
+  const bool describe = std::getenv("HOSTILE_DESCRIBE") != nullptr;
+  const char* const trace = std::getenv("HOSTILE_TRACE");  // a file that always holds the seed of the running scene
+  for (const uint64_t seed : seeds) {
+    g_seed = seed;
+    if (trace) {
+      std::FILE* const file = std::fopen(trace, "w");
+      if (file) std::fprintf(file, "%llu\n", static_cast<unsigned long long>(seed));
+      if (file) std::fclose(file);
+    }
+    if (describe)
+      std::fputs(pondra::host::hostile::Describe(pondra::host::hostile::MakeHostileScene(seed)).c_str(), stdout);
+    std::fflush(stdout);
+    alarm(limit);
+    std::string fault;
+    try {
+      fault = pondra::host::hostile::RunHostileScene(module, seed).fault;
+    } catch (const std::exception& error) {
+      fault = std::string("exception: ") + error.what();
+    }
+    alarm(0);
+    if (fault.empty()) {
+      ++passed;
+    } else {
+      ++failed;
+      std::printf("hostile: seed %llu: %s\n", static_cast<unsigned long long>(seed), fault.c_str());
+    }
+  }
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed ? 1 : 0;
+}
