@@ -344,25 +344,43 @@ TEST(StreetLabels, NoneReadsBackwards) {
 }
 
 // A second copy of the name on a street without a repetition interval is moved along the street to a free stretch. The
-// street is 300 long and the name 42 wide, so its centre may stand from 121 to 379, and left of 209 it keeps clear of
-// the barrier. Sweeping in steps of 10 or 5 percent, the first free place is 10 percent in (5 runs over the start); at
-// the best quality it is the middle of the free stretch on the near side, 165, give or take a percent.
+// street is 300 long and the name 42 wide, so its centre may stand from 121 to 379, and left of 209 or right of 291 it
+// keeps clear of the barrier. The first copy stands just left of the barrier, so the second goes elsewhere: sweeping in
+// steps of 10 or 5 percent, the first free place is 10 percent in (5 runs over the start); at the best quality it is
+// the middle of the wider free stretch, the far side from 291 to 379, so 335, give or take a percent.
 TEST(StreetLabels, ASecondCopyOfTheNameMovesAlongItsStreetOffABarrier) {
   const Points line = {{100, 100}, {400, 100}};
   const Envelope barrier{230, 90, 270, 110};
-  for (const auto& [quality, centre, tolerance] : {std::tuple(1, 130.0, 1.0), {2, 130.0, 1.0}, {3, 165.0, 3.5}}) {
+  for (const auto& [quality, centre, tolerance] : {std::tuple(1, 130.0, 1.0), {2, 130.0, 1.0}, {3, 335.0, 3.5}}) {
     SCOPED_TRACE(testing::Message() << "quality " << quality);
     TestMap map;
     map.SetQuality(quality);
     map.AddStreet(line, u"Elm Row").AddLabel(u"Elm Row", map.streetClass());
     map.AddBarrier(barrier);
     const std::vector<ResultLabel> labels = map.Place().Labels(u"Elm Row");
-    ASSERT_THAT(labels, Not(IsEmpty()));
+    ASSERT_THAT(labels, SizeIs(2));
     for (const ResultLabel& label : labels) EXPECT_THAT(label, AllOf(IsClearOf(barrier), FollowsLine(line, 1.5)));
     const ResultLabel& copy = labels.back();
     ASSERT_THAT(copy.InkBoxes(), SizeIs(6));
     const Envelope ink = QuadVectorEnvelope(copy.InkBoxes());
     EXPECT_NEAR((ink.xmin + ink.xmax) * 0.5, centre, tolerance);
+  }
+}
+
+// A barrier lies across the middle of the street, where the name would stand best. The street is 300 long and "Elm
+// Row" 42 wide, so the name fits whole on either side of the barrier, and it moves there instead of being dropped.
+TEST(StreetLabels, TheNameMovesOffABarrierAcrossItsStreet) {
+  const Points line = {{100, 100}, {400, 100}};
+  const Envelope barrier{230, 90, 270, 110};
+  for (const int quality : c_qualities) {
+    SCOPED_TRACE(testing::Message() << "quality " << quality);
+    TestMap map;
+    map.SetQuality(quality);
+    map.AddStreet(line, u"Elm Row");
+    map.AddBarrier(barrier);
+    const MapResult result = map.Place();
+    ASSERT_TRUE(result.IsPlaced(u"Elm Row"));
+    EXPECT_THAT(result.Label(u"Elm Row"), AllOf(IsClearOf(barrier), FollowsLine(line, 1.5)));
   }
 }
 

@@ -253,7 +253,8 @@ void WriteCrossingFeaturesInFootprint(Eng& eng, FeatureRasterMode mode, int stre
   const double margin = streetWidth + eng.rasterWindow().cellDiagonal;
   const Envelope box = GrowEnvelope(FeatureEnvelope(eng, street), margin, margin);
   const bool isArea = IsAreaKind(kind);
-  // Drawn over the street: a higher plot priority, or for an area the same one.
+  // Drawn over the street: a higher plot priority, or for an area the same one. A barrier stays whatever its priority:
+  // it is there to keep labels off, and a label scored without it would be laid on it and then dropped.
   const int32_t streetPriority = iprm_rb_ftr_plt_pri(eng, street);
 
   NumberRange met{range->last + 1, range->first - 1};
@@ -262,8 +263,8 @@ void WriteCrossingFeaturesInFootprint(Eng& eng, FeatureRasterMode mode, int stre
     state.wroteInFootprint = false;
     const int32_t priority = iprm_rb_ftr_plt_pri(eng, iftr);
     if (!IsFeatureActive(eng, iftr) || FeatureKind(eng, iftr) != kind ||
-        (isArea ? priority < streetPriority : priority <= streetPriority) || iprm_rb_ftr_sup(eng, iftr) ||
-        !FeatureEnvelopesIntersect(eng, iftr, street)) {
+        (isArea ? priority < streetPriority : priority <= streetPriority) || iprm_rb_ftr_xovl(eng, iftr) != 0 ||
+        iprm_rb_ftr_sup(eng, iftr) || !FeatureEnvelopesIntersect(eng, iftr, street)) {
       continue;
     }
 
