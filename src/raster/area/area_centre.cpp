@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/run/map_extent.h"
 #include "raster/area/local_area_grid.h"
@@ -50,18 +51,24 @@ void BuildCentreDistanceGrid(Eng& eng) {
   const double squaredOffset = Dot(offset, offset) / (cellSize * cellSize);
   const int32_t steadyRows = RowsOfSteadyCorrection(eng, offset.y);
 
+  // A centre far outside the window, as of an area with coordinates at the edge of the range, puts the seed cell so far
+  // off that the distances in cells leave the range of 32 bits: they are worked out in doubles, exact for any map, and
+  // the largest distance stands for those beyond it.
   for (int32_t column = grid.window.firstColumn; column <= grid.window.lastColumn; ++column) {
-    const int32_t across = column - seed.column;
+    const double across = static_cast<double>(column) - seed.column;
     std::optional<int32_t> correction;
     int32_t steadyUpTo = 0;
     for (int32_t row = grid.window.firstRow; row <= grid.window.lastRow; ++row) {
-      const int32_t up = row - seed.row;
+      const double up = static_cast<double>(row) - seed.row;
       if (row > steadyUpTo) {
         const int32_t exact = RoundHalfAway(2.0 * (across * offset.x + up * offset.y) / -cellSize + squaredOffset);
         if (exact != correction) steadyUpTo = row + steadyRows;
         correction = exact;
       }
-      grid.centreDistance.Cell(column, row) = RoundedRootOfHalf(grid, across * across + up * up + *correction);
+      const double squared = across * across + up * up + *correction;
+      const double largest = std::numeric_limits<int32_t>::max();
+      grid.centreDistance.Cell(column, row) =
+          RoundedRootOfHalf(grid, static_cast<int32_t>(std::clamp(squared, -largest, largest)));
     }
   }
 }

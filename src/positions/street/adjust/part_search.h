@@ -73,8 +73,13 @@ struct SearchEnd {
   int lastStep[2] = {0, 0};  ///< By side: the count of the trial at which the side stopped.
 };
 
+/// The most trials that a search makes on one side. More could only come from a text too small to see on the map, whose
+/// steps are a vanishing part of the line: such a search would not end in any useful time.
+inline constexpr int c_mostSideSteps = 10000;
+
 /// Runs `trial`(SideTrial) -> TrialOutcome at offsets of 1, 2, 3 ... steps either way until both sides have stopped. A
-/// side also stops where the offset goes beyond `reach`, and nothing is tried with a step that is not above 0.
+/// side also stops where the offset goes beyond `reach` or after `c_mostSideSteps` trials, and nothing is tried with a
+/// step that is not above 0.
 template <typename Trial>
 SearchEnd SearchBothSides(SideOrder order, double step, double reach, Trial trial) {
   SearchEnd end;
@@ -87,7 +92,7 @@ SearchEnd SearchBothSides(SideOrder order, double step, double reach, Trial tria
     const int index = static_cast<int>(side);
     const int count = ++end.lastStep[index];
     const double offset = (side == SearchSide::A ? -count : count) * step;
-    if (std::abs(offset) > reach) {
+    if (std::abs(offset) > reach || count > c_mostSideSteps) {
       alive[index] = false;
       return false;
     }
@@ -127,15 +132,16 @@ enum class OutwardTrial : int8_t { Failed, Kept, Tried };
 
 /// Tries offsets of 1, 2, 3 ... steps towards the line's start with `trial`(offset) -> OutwardTrial until one fails,
 /// at m steps, then m, m + 1 ... steps towards its end until one fails there too. Returns true as soon as a trial is
-/// kept. An offset beyond `reach` counts as failed, and nothing is tried with a step that is not above 0.
+/// kept. An offset beyond `reach` counts as failed, as does the trial after `c_mostSideSteps` on a side, and nothing is
+/// tried with a step that is not above 0.
 template <typename Trial>
 bool SearchOutwards(double step, double reach, Trial trial) {
   if (!(step > 0.0)) return false;
   int steps = 1;
   for (const double direction : {-1.0, 1.0}) {
-    for (;; ++steps) {
+    for (int sideSteps = 1;; ++steps, ++sideSteps) {
       const double offset = direction * steps * step;
-      if (std::abs(offset) > reach) break;
+      if (std::abs(offset) > reach || sideSteps > c_mostSideSteps) break;
       const OutwardTrial outcome = trial(offset);
       if (outcome == OutwardTrial::Kept) return true;
       if (outcome == OutwardTrial::Failed) break;
