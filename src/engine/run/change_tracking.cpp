@@ -64,6 +64,12 @@ void EndPassChangeTracking(Eng& eng, int slot, PassTracking tracking) {
   }
 }
 
+void MarkPassChangedEverywhere(Eng& eng, int slot) {
+  ChangeTracking& changes = eng.changeTracking();
+  changes.m_wholeMapChanged = false;
+  if (IsPassSlot(slot)) changes.m_changeRects[slot] = eng.mapExtent();
+}
+
 bool IsWholeMapChangedOff(const Eng& eng) { return !eng.changeTracking().m_wholeMapChanged; }
 
 void GrowChangeRectangles(Eng& eng, ChangeMode mode, int iftr, int slot) {

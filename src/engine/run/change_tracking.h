@@ -39,6 +39,10 @@ void BeginPassChangeTracking(Eng& eng, int slot, PassTracking tracking);
 /// if m_wholeMapChanged is still set. A slot outside 1..96 only clears m_wholeMapChanged.
 void EndPassChangeTracking(Eng& eng, int slot, PassTracking tracking);
 
+/// Switches tracking off and makes the rectangle of `slot` the whole extent: a later pass is to look everywhere. A slot
+/// outside 1..96 only switches tracking off.
+void MarkPassChangedEverywhere(Eng& eng, int slot);
+
 bool IsWholeMapChangedOff(const Eng& eng);
 
 /// Grows the rectangle of `slot` by feature `iftr` with its symbol or, when `iftr` is 0, as `mode` says. Nothing

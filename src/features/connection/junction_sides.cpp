@@ -37,7 +37,7 @@ bool IsOnLeft(double angle, double forward, double backward) {
 
 }  // namespace
 
-bool CompareJunctionAngles(const Eng& eng, int record, int iftr, int vertex, StreetSide side,
+bool CompareJunctionAngles(const Eng& eng, int record, int iftr, int vertex, JunctionSide side,
                            SegmentDirection direction) {
   if (ConnectionMemberCount(eng, record) < c_minMembersOfSideJunction) return false;
   const std::span<const ConnectionMember> members = ConnectionMembers(eng, record);
@@ -50,7 +50,7 @@ bool CompareJunctionAngles(const Eng& eng, int record, int iftr, int vertex, Str
   const std::optional<double> backward = ownAngle({-iftr});
   if (!forward || !backward) return false;
 
-  const bool wantLeft = (side == StreetSide::Left) == (direction == SegmentDirection::Forward);
+  const bool wantLeft = (side == JunctionSide::Left) == (direction == SegmentDirection::Forward);
   return std::ranges::any_of(members, [&](ConnectionMember member) {
     if (member.feature() == iftr) return false;
     const std::optional<double> angle = LeavingAngle(eng, member, junction);

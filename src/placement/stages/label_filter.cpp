@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/run/callbacks.h"
+#include "engine/run/change_tracking.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/stage_opening.h"
@@ -57,12 +58,16 @@ std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
 }
 
 void DeleteUnplaceableLabels(Eng& eng) {
-  const UntrackedPass pass(eng, c_deletionSlot);
-  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (!IsLabelActive(eng, ilab)) continue;
-    CheckHalt(eng);
-    if (const auto reason = ReasonToDrop(eng, ilab)) DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+  {
+    const UntrackedPass pass(eng, c_deletionSlot);
+    for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+      if (!IsLabelActive(eng, ilab)) continue;
+      CheckHalt(eng);
+      if (const auto reason = ReasonToDrop(eng, ilab)) DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+    }
   }
+  // Labels are gone from anywhere on the map.
+  MarkPassChangedEverywhere(eng, c_deletionSlot);
 }
 
 /// Whether some label is to go along the boundary of its area.
@@ -81,8 +86,11 @@ void ReplaceBoundaryLabelsByPairs(Eng& eng) {
   SetAllLabelMarks(eng, 0);
   SetPairedLabelFirst(eng, numUnpaired + 1);
   if (AnyActiveAreaLabelWithAlg7(eng)) {
-    const UntrackedPass pass(eng, c_boundarySlot);
-    LabelSharedAreaBoundaries(eng);
+    {
+      const UntrackedPass pass(eng, c_boundarySlot);
+      LabelSharedAreaBoundaries(eng);
+    }
+    if (!IsEngineErrorSet(eng)) MarkPassChangedEverywhere(eng, c_boundarySlot);
     SetEngineErrorCode(eng, 0);  // After a failure the run goes on with the pairs that were made.
   }
   if (LabelCount(eng) <= numUnpaired) {

@@ -48,12 +48,16 @@ void FILTER_TRIAL_POSITIONS(Eng& eng) {
   OpenStage(eng);
   eng.passState().m_group4DeletionMode = RefilterSchedule::AtOnce;
   CollectAreaPointObstacles(eng);
-  for (int slot = 1; slot < c_filterSlot; ++slot) EndPassChangeTracking(eng, slot, PassTracking::Off);
+  for (int slot = 1; slot < c_filterSlot; ++slot) MarkPassChangedEverywhere(eng, slot);
 
   FilterAllLabels(eng);
+  MarkPassChangedEverywhere(eng, c_filterSlot);
   if (HasLabelsOfKind(eng, PlacementKind::Street)) {
-    const UntrackedPass pass(eng, c_linkSlot);
-    PropagateLabelDeletions(eng);
+    {
+      const UntrackedPass pass(eng, c_linkSlot);
+      PropagateLabelDeletions(eng);
+    }
+    MarkPassChangedEverywhere(eng, c_linkSlot);
   }
 }
 

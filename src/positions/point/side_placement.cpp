@@ -231,6 +231,8 @@ TextSpan FacingLabel::LineCharacters(int line) const {
 }  // namespace
 
 void PlaceOnSymbolEdge(Eng& eng, const PointCandidate& candidate, BoxShape box, const SideRun& run, int step) {
+  // A box of no known shape has no side to set the label against.
+  if (box > BoxShape::PointedTop) return;
   const FacingLabel label(eng, candidate, box);
   const Point2D toCentre = run.side == SymbolSide::Top      ? label.Above(run, step)
                            : run.side == SymbolSide::Bottom ? label.Below(run, step)

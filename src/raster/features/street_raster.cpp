@@ -124,7 +124,7 @@ void WidenRecordRange(NumberRange& range, int record) {
 
 /// Whether a feature that meets the street is drawn with it and not yet taken care of.
 bool IsDrawnLikeStreet(const Eng& eng, int iftr, int street) {
-  return IsFeatureActive(eng, iftr) && iprm_rb_ftr_sym(eng, iftr) == iprm_rb_ftr_sym(eng, street) &&
+  return IsFeatureActive(eng, iftr) && iprm_rb_ftr_plt_pri(eng, iftr) == iprm_rb_ftr_plt_pri(eng, street) &&
          !iprm_rb_ftr_sup(eng, iftr) && iprm_rb_ftr_wgt(eng, iftr) > 0 && !GetFeatureRasterBit(eng, iftr);
 }
 
@@ -253,16 +253,18 @@ void WriteCrossingFeaturesInFootprint(Eng& eng, FeatureRasterMode mode, int stre
   const double margin = streetWidth + eng.rasterWindow().cellDiagonal;
   const Envelope box = GrowEnvelope(FeatureEnvelope(eng, street), margin, margin);
   const bool isArea = IsAreaKind(kind);
-  const int32_t streetSymbol = iprm_rb_ftr_sym(eng, street);
+  // Drawn over the street: a higher plot priority, or for an area the same one. A barrier stays whatever its priority:
+  // it is there to keep labels off, and a label scored without it would be laid on it and then dropped.
+  const int32_t streetPriority = iprm_rb_ftr_plt_pri(eng, street);
 
   NumberRange met{range->last + 1, range->first - 1};
   FeatureRaster& state = eng.featureRaster();
   for (int iftr = range->first; iftr <= range->last; ++iftr) {
     state.wroteInFootprint = false;
-    const int32_t symbol = iprm_rb_ftr_sym(eng, iftr);
+    const int32_t priority = iprm_rb_ftr_plt_pri(eng, iftr);
     if (!IsFeatureActive(eng, iftr) || FeatureKind(eng, iftr) != kind ||
-        (isArea ? symbol < streetSymbol : symbol <= streetSymbol) || iprm_rb_ftr_sup(eng, iftr) ||
-        !FeatureEnvelopesIntersect(eng, iftr, street)) {
+        (isArea ? priority < streetPriority : priority <= streetPriority) || iprm_rb_ftr_xovl(eng, iftr) != 0 ||
+        iprm_rb_ftr_sup(eng, iftr) || !FeatureEnvelopesIntersect(eng, iftr, street)) {
       continue;
     }
 

@@ -9,16 +9,16 @@ namespace pondra {
 namespace {
 
 TEST(JunctionSides, TellWhereASideStreetLeaves) {
-  const std::pair<Point2D, StreetSide> sideStreets[] = {{{50, 90}, StreetSide::Left},
-                                                        {{40, 10}, StreetSide::Right},
-                                                        {{70, 50}, StreetSide::Left},
-                                                        {{30, 50}, StreetSide::Right}};
+  const std::pair<Point2D, JunctionSide> sideStreets[] = {{{50, 90}, JunctionSide::Left},
+                                                          {{40, 10}, JunctionSide::Right},
+                                                          {{70, 50}, JunctionSide::Left},
+                                                          {{30, 50}, JunctionSide::Right}};
   for (const auto& [start, expected] : sideStreets) {
     StreetMap map;
     map.Street({{10, 50}, {50, 50}, {90, 50}});
     map.Street({start, {50, 50}});
     const Eng& eng = map.Junctions(ConnectionMode::AllVertices);
-    for (const StreetSide side : {StreetSide::Left, StreetSide::Right}) {
+    for (const JunctionSide side : {JunctionSide::Left, JunctionSide::Right}) {
       EXPECT_EQ(CompareJunctionAngles(eng, 1, 1, 2, side, SegmentDirection::Forward), side == expected);
       EXPECT_EQ(CompareJunctionAngles(eng, 1, 1, 2, side, SegmentDirection::Backward), side != expected);
       EXPECT_FALSE(CompareJunctionAngles(eng, 1, 2, 2, side, SegmentDirection::Forward));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_options.h"
+#include "engine/run/change_tracking.h"
+#include "engine/run/map_extent.h"
 #include "engine/run/map_transforms.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "placement/label_pair_state.h"
@@ -34,6 +36,21 @@ TEST(LabelFilter, DropsLabelsOfSmallFeaturesAtAnyRasterSize) {
     for (const auto* text : {u"short", u"small", u"hollow"}) EXPECT_EQ(CodeOf(map, text), 31);
     for (const auto* text : {u"long", u"large", u"point"}) EXPECT_EQ(CodeOf(map, text), 0);
     EXPECT_EQ(map.eng().labelPairs().m_pairedLabelFirst, 0);
+  }
+}
+
+// The filters delete labels anywhere, so the passes after them must look at the whole map.
+TEST(FilterStages, LeaveTheirPassesChangedEverywhere) {
+  for (const auto& [last, slots] :
+       {std::pair{ProcessNumber::FilterLabels, 1}, {ProcessNumber::FilterTrialPositions, 4}}) {
+    TestMap map;
+    map.AddPoint({100, 100}, u"Oslo");
+    map.AddStreet({{10, 10}, {300, 10}}, u"Main Street");
+    Eng& eng = map.RunThrough(last);
+
+    const Envelope whole = eng.mapExtent();
+    for (int slot = 1; slot <= slots; ++slot) EXPECT_EQ(eng.changeTracking().m_changeRects[slot], whole) << slot;
+    EXPECT_TRUE(IsWholeMapChangedOff(eng));
   }
 }
 

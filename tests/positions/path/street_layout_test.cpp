@@ -1,5 +1,6 @@
 #include "positions/path/street_layout.h"
 
+#include "engine/store/feature_parameters.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/path/working_paths.h"
 #include "positions/street/words/laid_words.h"
@@ -42,6 +43,37 @@ TEST_F(StreetLayout, EachWordStartsAtItsDistanceAlongTheStreet) {
   EXPECT_EQ(eng.corners().CellAt(12), eng.corners().CellAt(0));  // The blank copies the first cell.
   EXPECT_EQ(eng.laidWords().g_partPathSlot[1], 1);
   EXPECT_EQ(eng.laidWords().g_partPathSlot[2], 2);
+}
+
+TEST_F(StreetLayout, TextBesideTheStreetStandsOnItsParallel) {
+  struct Case {
+    int alignment;
+    double off;
+    double line;  // Where the middle of the text's height runs.
+  };
+  for (const Case& c : {Case{1, 0, 100}, Case{2, 10, 110}, Case{4, 10, 110}}) {
+    LabelObject(eng, c_label).alignmentCode = c.alignment;
+    const int ipos = AddWords(10, 60);
+    Position(ipos).offId = 1;
+    Position(ipos).layout.Edit().off = static_cast<float>(c.off);
+    BuildStreetLabelGeometry(eng, c_label, ipos);
+    ASSERT_FALSE(eng.layout().g_geometryFailed) << c.alignment;
+    // The glyphs reach from 2 below the baseline to 8 above it, in text 8 high.
+    EXPECT_NEAR(CellStart(1).y, c.line - 6, 1e-9) << c.alignment;
+    EXPECT_NEAR(eng.corners().Corner(4).y, c.line + 4, 1e-9) << c.alignment;
+    EXPECT_NEAR(CellX(1), 110, 1e-9) << c.alignment;
+  }
+}
+
+TEST_F(StreetLayout, ForScoringTheCellsOnTheStreetKeepWithinItsWidth) {
+  const double half = rprm_rb_ftr_sym_wid(eng, LabelFeatureIndex(eng, c_label)) * 0.5;
+  ASSERT_LT(half, 4.0);
+  eng.layout().geometryMode = OutlineCase::Scoring;
+  BuildStreetLabelGeometry(eng, c_label, AddWords(10, 60));
+  for (const int cell : {1, 5}) {
+    EXPECT_NEAR(CellStart(cell).y, 100 - half, 1e-9) << cell;
+    EXPECT_NEAR(eng.corners().Corner(4 * cell).y, 100 + half, 1e-9) << cell;
+  }
 }
 
 TEST_F(StreetLayout, AWordThatTheGeneratorLeavesOutTakesTheFirstLaidCell) {

@@ -143,6 +143,11 @@ TEST_F(SymbolPositions, BoxesKeepTheOffsetByTheirShape) {
     PlaceOnSymbolEdge(eng, candidate, test.box, {.side = test.side, .anchor = {}, .steps = 10}, 2);
     EXPECT_THAT(Position(candidate.ipos).cnt, IsAt(test.centre)) << static_cast<int>(test.box);
   }
+
+  const PointCandidate unknownBox = NewCandidate();
+  Position(unknownBox.ipos).cnt = {7, 7};
+  PlaceOnSymbolEdge(eng, unknownBox, BoxShape{10}, {.side = SymbolSide::Top, .anchor = {}, .steps = 10}, 2);
+  EXPECT_THAT(Position(unknownBox.ipos).cnt, IsAt({7, 7}));
 }
 
 TEST_F(SymbolPositions, TurnedTextIsSetInItsOwnFrame) {

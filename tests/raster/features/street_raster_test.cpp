@@ -124,16 +124,23 @@ TEST_F(StreetRaster, AnEraseInFullTakesTheJunctionPiecesAndItsAddPutsBackTheSame
 }
 
 TEST_F(StreetRaster, WhatIsDrawnOverAStreetGoesWithItsEraseInFull) {
+  const auto square = [this](int32_t plotPriority) {
+    PondraEngine::PointSymbol* symbol = map.eng().CreatePointSymbol(PondraEngine::PointShape::Rectangle, 6, 6, 0);
+    symbol->SetPlotPriority(plotPriority);
+    return symbol;
+  };
   map.Street({{10, 50}, {90, 50}});
-  map.AddPoint({50, 50}).SetSymbol(map.eng().CreatePointSymbol(PondraEngine::PointShape::Rectangle, 6, 6, 0));
-  map.AddLine({{70, 10}, {70, 90}});  // A line across it.
+  map.AddPoint({50, 50}).SetSymbol(square(100));   // Drawn over the street.
+  map.AddPoint({30, 50}).SetSymbol(square(-100));  // Drawn under it, whatever its symbol.
+  map.AddLine({{70, 10}, {70, 90}});               // A line across it, drawn with it.
   Eng& eng = Prepare();
   const int ilab = map.LabelNumber(u"Elm");
   const int street = LabelFeatureIndex(eng, ilab);
-  int point = 0;
+  int over = 0;
+  int level = 0;
   int line = 0;
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
-    if (FeatureKind(eng, iftr) == PlacementKind::Point) point = iftr;
+    if (FeatureKind(eng, iftr) == PlacementKind::Point) (iprm_rb_ftr_plt_pri(eng, iftr) > 0 ? over : level) = iftr;
     if (FeatureKind(eng, iftr) == PlacementKind::Line) line = iftr;
   }
   LabelObject(eng, ilab).alignmentCode = 1;  // Laid on its street.
@@ -143,24 +150,26 @@ TEST_F(StreetRaster, WhatIsDrawnOverAStreetGoesWithItsEraseInFull) {
     SetLabelRangeA(eng, kind, ilab, {1, FeatureCount(eng)});
     SetLabelRangeB(eng, kind, ilab, {1, FeatureCount(eng)});
   }
-  ASSERT_GT(iprm_rb_ftr_sym(eng, point), iprm_rb_ftr_sym(eng, street));
-  for (int iftr = 1; iftr <= 3; ++iftr) RasteriseFeatureGeometry(eng, Add, iftr);
+  ASSERT_GT(iprm_rb_ftr_sym(eng, level), iprm_rb_ftr_sym(eng, street)) << "the symbol code does not decide";
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) RasteriseFeatureGeometry(eng, Add, iftr);
   const std::vector<uint16_t> whole = AllCells(eng);
 
-  RasteriseFeatureGeometry(eng, Erase, point);
-  const std::vector<uint16_t> withoutPoint = AllCells(eng);
+  RasteriseFeatureGeometry(eng, Erase, over);
+  const std::vector<uint16_t> withoutOver = AllCells(eng);
   RasteriseFeatureGeometry(eng, Erase, line);
+  RasteriseFeatureGeometry(eng, Erase, level);
   const std::vector<uint16_t> streetOnly = AllCells(eng);
-  RasteriseFeatureGeometry(eng, Add, point);
+  RasteriseFeatureGeometry(eng, Add, over);
   RasteriseFeatureGeometry(eng, Add, line);
+  RasteriseFeatureGeometry(eng, Add, level);
 
-  // The symbol of a higher rank goes whole; the line, whose symbol ranks as the street's, stays.
+  // The symbol of a higher plot priority goes whole; the line, drawn with the street, and the symbol under it stay.
   RasteriseFeatureGeometry(eng, EraseInFull, street);
   const std::vector<uint16_t> erased = AllCells(eng);
   size_t symbolCellsOffStreet = 0;
   for (size_t cell = 0; cell < whole.size(); ++cell) {
-    EXPECT_EQ(erased[cell], static_cast<uint16_t>(withoutPoint[cell] - streetOnly[cell])) << cell;
-    if (streetOnly[cell] == 0 && withoutPoint[cell] != whole[cell]) ++symbolCellsOffStreet;
+    EXPECT_EQ(erased[cell], static_cast<uint16_t>(withoutOver[cell] - streetOnly[cell])) << cell;
+    if (streetOnly[cell] == 0 && withoutOver[cell] != whole[cell]) ++symbolCellsOffStreet;
   }
   EXPECT_GT(symbolCellsOffStreet, 0u);
   RasteriseFeatureGeometry(eng, AddInFull, street);

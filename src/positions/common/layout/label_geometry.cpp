@@ -59,7 +59,8 @@ void BuildCurvedLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos) {
   const PlacementKind kind = LabelFeatureKind(eng, ilab);
   if (PositionAt(eng, ilab, ipos).offId != 0) {
     LayOffsetCurveLabelChars(eng, mode, ilab, iftr, ipos);
-  } else if (kind == PlacementKind::Point || kind == PlacementKind::Line) {
+  } else if (kind == PlacementKind::Point || kind == PlacementKind::Line || kind == PlacementKind::Street) {
+    // A street's later copies of its name are not laid word by word: they follow the line as a line label does.
     SmoothBasePathOfRiver(eng, ilab);
     LayCharsOnBasePath(eng, ilab, mode, ipos);
   } else if (kind == PlacementKind::Area) {

@@ -55,7 +55,7 @@ class FeatureJunctions {
     m_length = store.m_lastFtrLength = FeatureCumulativeLengths(eng, m_iftr, store.g_featureCumLengths);
 
     const TrialPosition& position = PositionAt(eng, ilab, ipos);
-    const auto side = static_cast<StreetSide>(position.offId);
+    const auto side = static_cast<JunctionSide>(position.offId);
     const SegmentDirection direction = reversed ? SegmentDirection::Backward : SegmentDirection::Forward;
     m_qualifies.assign(m_numVertices + 1, false);
     for (int vertex = 2; vertex < m_numVertices; ++vertex) {

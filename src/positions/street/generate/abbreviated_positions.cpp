@@ -17,15 +17,13 @@
 #include "positions/street/generate/street_pass_state.h"
 #include "positions/street/generate/street_scores.h"
 #include "positions/street/words/part_angles.h"
+#include "positions/street/words/street_step_state.h"
 #include "positions/street/words/word_layout.h"
 #include "raster/labels/label_raster_state.h"
 #include "text/abbreviation/abbreviation_state.h"
 
 namespace pondra {
 namespace {
-
-/// A street position is abbreviated by 200 levels at most, which `abbId` and the search's record of attempts hold.
-constexpr int c_maxStreetAbbreviationLevel = 200;
 
 /// Gives position `ipos` abbreviation level `level`, and the word count of its text at that level: the words are laid
 /// from the table of that text.
@@ -54,7 +52,7 @@ void AddAbbreviatedStreetPositions(Eng& eng, int ilab, const TrialPosition& base
 
   RawLabel& label = LabelObject(eng, ilab);
   const StreetPass& pass = eng.streetPass();
-  const int levels = std::min(eng.abbreviation().g_abbLevels.dictionary, c_maxStreetAbbreviationLevel);
+  const int levels = std::min(eng.abbreviation().g_abbLevels.dictionary, c_maxStreetAbbreviationLevels);
   for (int level = base.layout->abbId; level < levels; ++level) {
     TrialPosition& copy = AppendLabelTrialPosition(label);
     copy = base;
@@ -84,7 +82,7 @@ bool RetryStreetPositionsAbbreviated(Eng& eng, int ilab) {
     TrialPosition& position = PositionAt(eng, ilab, ipos);
     const int level = position.layout->abbId;
     if (ilab >= 1) RebuildLabelWords(eng, ilab);
-    const int levels = std::min(eng.abbreviation().g_abbLevels.Highest(), c_maxStreetAbbreviationLevel);
+    const int levels = std::min(eng.abbreviation().g_abbLevels.Highest(), c_maxStreetAbbreviationLevels);
     if (level >= levels || !position.IsValid()) continue;
 
     const TrialPosition saved = position;

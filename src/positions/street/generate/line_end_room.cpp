@@ -93,9 +93,12 @@ void TakeOutOwnFeature(Eng& eng, int iftr) {
   }
 }
 
-/// The working path of the label, with at least one segment; null when it has none.
-const Polyline* PrepareLineEnd(Eng& eng, int ilab, StreetPath path) {
+void ExtractIfAsked(Eng& eng, int ilab, StreetPath path) {
   if (path == StreetPath::ToBeExtracted) ExtractFeatureSubPath(eng, ilab, SubPathForm::ForReading);
+}
+
+/// The working path of the label, with at least one segment; null when it has none.
+const Polyline* PrepareLineEnd(Eng& eng, int ilab) {
   SelectCurrentLabel(eng, ilab);
   const Polyline& line = WorkingPath(eng, c_basePathSlot);
   return line.Size() >= 2 ? &line : nullptr;
@@ -152,10 +155,11 @@ double JunctionReach(Point2D vertex, Point2D junction, double width) {
 }  // namespace
 
 void MeasureLineEndRoom(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
+  ExtractIfAsked(eng, ilab, path);
   double& room = RoomAt(eng.lineEnds().g_lineEndRoom, end);
   room = 0.0;
   if (!MayOverrun(eng, ilab)) return;
-  const Polyline* line = PrepareLineEnd(eng, ilab, path);
+  const Polyline* line = PrepareLineEnd(eng, ilab);
   if (!line) return;
 
   const int iftr = LabelFeatureIndex(eng, ilab);
@@ -174,10 +178,11 @@ void MeasureLineEndRoom(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
 }
 
 void MeasureLineEndRoomBeside(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
+  ExtractIfAsked(eng, ilab, path);
   double& room = RoomAt(eng.lineEnds().g_lineEndRoom, end);
   room = 0.0;
   if (!MayOverrun(eng, ilab)) return;
-  const Polyline* line = PrepareLineEnd(eng, ilab, path);
+  const Polyline* line = PrepareLineEnd(eng, ilab);
   if (!line) return;
 
   const int iftr = LabelFeatureIndex(eng, ilab);

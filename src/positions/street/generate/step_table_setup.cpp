@@ -21,10 +21,6 @@
 namespace pondra {
 namespace {
 
-/// More abbreviation levels than a street position can tell apart: its level is a byte, and the step search keys its
-/// attempts by levels 0 to 200.
-constexpr int32_t c_maxStreetAbbreviationLevels = 200;
-
 /// The split maxima: a text in two pieces, and one in three along the street.
 constexpr int32_t c_twoPieces = 1;
 constexpr int32_t c_threePiecesBeside = 2;

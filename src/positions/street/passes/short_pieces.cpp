@@ -69,8 +69,9 @@ void ForgetWorkingLabel(Eng& eng) { eng.workingPaths().ResetWorkingLabelState();
 
 std::vector<int> LabelsOfFeature(const Eng& eng, int iftr) {
   std::vector<int> labels;
-  for (int place = 1; place <= FeatureLabelCount(eng, iftr); ++place)
-    labels.push_back(NthLabelOfFeature(eng, iftr, place));
+  for (int place = 1; place <= FeatureLabelCount(eng, iftr); ++place) {
+    if (const int ilab = NthLabelOfFeature(eng, iftr, place); ilab >= 1) labels.push_back(ilab);
+  }
   return labels;
 }
 
@@ -120,12 +121,12 @@ struct PieceForms {
 };
 
 PieceForms FormsOf(const Eng& eng, PiecePair pair) {
-  const auto chosen = [&](int ilab) -> const TrialPosition& {
-    return PositionAt(eng, ilab, ChosenPosition(eng, ilab));
+  const auto isSplit = [&](int ilab) {
+    const int ipos = ChosenPosition(eng, ilab);
+    return ipos >= 1 && PositionAt(eng, ilab, ipos).splId != 0;
   };
   const auto abbreviation = [&](int ilab) { return PositionLayout(eng, ilab, ChosenPosition(eng, ilab)).abbId; };
-  return {std::min(abbreviation(pair.head), abbreviation(pair.tail)),
-          chosen(pair.head).splId != 0 && chosen(pair.tail).splId != 0};
+  return {std::min(abbreviation(pair.head), abbreviation(pair.tail)), isSplit(pair.head) && isSplit(pair.tail)};
 }
 
 void GiveUpFeature(Eng& eng, int iftr) {

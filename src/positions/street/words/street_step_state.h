@@ -64,9 +64,13 @@ struct SizeVariantExtents {
   int32_t spacing = 1;
 };
 
+/// The most abbreviation levels that a street position tells apart: its level is a byte, and the step search keys its
+/// attempts by levels 0 to 200.
+inline constexpr int32_t c_maxStreetAbbreviationLevels = 200;
+
 /// The text steps that the step search keys its attempts by: mode 0..4, abbreviation 0..200, split 0..3, hyphenation
 /// 0..1 and free line ends 0..3.
-inline constexpr int c_stepVisitedEntries = 5 * 201 * 4 * 2 * 4;
+inline constexpr int c_stepVisitedEntries = 5 * (c_maxStreetAbbreviationLevels + 1) * 4 * 2 * 4;
 
 /// The search for a form in which a street label fits.
 struct StreetSteps {

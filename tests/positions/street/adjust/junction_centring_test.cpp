@@ -4,8 +4,12 @@
 
 #include <optional>
 
+#include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/street_map.h"
+#include "positions/common/part_distances.h"
+#include "positions/line/words/word_spans.h"
+#include "positions/street/adjust/by_overlap.h"
 
 namespace pondra {
 namespace {
@@ -87,6 +91,31 @@ TEST(JunctionCentring, AMoveIsCutIntoTwiceItsStepsWithinFourToSixteen) {
   constexpr double c_step = 2.0;
   const std::pair<double, int> cases[] = {{0.3, 4}, {2.5, 5}, {3.0, 6}, {8.0, 16}, {20.0, 16}, {-20.0, 4}, {-0.3, 4}};
   for (const auto& [steps, fractions] : cases) EXPECT_EQ(CentringFractions(steps * c_step, c_step), fractions) << steps;
+}
+
+TEST(JunctionCentring, TextBesideAStreetThatCoversNothingIsCentredBetweenItsJunctions) {
+  StreetMap map;
+  map.streetClass()->SetPlacementCode(LinePlacementCode::CurvedBeside);
+  map.Street({{0, 50}, {100, 50}, {200, 50}, {300, 50}}, u"Elm Road");
+  map.Street({{100, 50}, {100, 150}}, u"Oak");
+  map.Street({{200, 50}, {200, -50}}, u"Ash");
+  Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+  eng.quality().lqlt_prt_1 = true;
+  TrialPosition& position = LabelObject(eng, c_label).AddTrialPosition();
+  position.crvId = 1;
+  position.offId = 1;  // Left of the street, the side of the street at 100.
+  position.layout.Edit().numWords = 2;
+  position.layout.Edit().off = 10.0f;
+  // "Elm Road" from 110 to 160 along the street: "Road" is measured from the street's end.
+  SetPartDist1(position, 1, 110.0);
+  SetPartDist1(position, 2, 140.0);
+  SavePartDist1(position);
+  SavePartDist2(position);
+
+  AdjustPartsByOverlap(eng, c_label, 1);
+  // Bounded by the junction at 100 and the street's end at 300.
+  EXPECT_NEAR((GetPartStartDistance(eng, 1) + GetPartEndDistance(eng, 2)) / 2.0, 200.0, 1e-6);
+  EXPECT_EQ(GetPartDist3(position, 1), GetPartDist1(position, 1));
 }
 
 }  // namespace

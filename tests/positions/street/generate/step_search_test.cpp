@@ -1,9 +1,13 @@
 #include "positions/street/generate/step_search.h"
 
+#include "positions/common/layout/label_work_record.h"
 #include "positions/common/part_distances.h"
 #include "positions/path/working_path_state.h"
+#include "positions/path/working_paths.h"
 #include "positions/street/generate/sequence_script.h"
+#include "positions/street/generate/step_table_setup.h"
 #include "positions/street/words/part_angle_state.h"
+#include "positions/street/words/part_angles.h"
 #include "positions/street/words/street_step_state.h"
 #include "support/layout_fixture.h"
 
@@ -29,17 +33,88 @@ TEST_F(StepSearch, GivesUpAtOnceWithoutASequence) {
   EXPECT_THAT(Position(ipos).cnt, IsAt(c_centre));
 }
 
-TEST_F(StepSearch, SkipsWithoutALayoutWhatCannotFitAtItsSmallestSize) {
-  map.AddStreet({{100, 100}, {130, 100}}, u"A Very Long Name Of A Street");
-  Measure();
-  const int ipos = AddPosition();
-  LoadPositionSequenceScript(eng);
-  for (StreetStepTable::Column& column : eng.streetSteps().table.columns) column = {};
-  eng.streetSteps().table[StreetStep::Shift].maximum = 10;  // So that each attempt has size variants.
+/// A street position made as the generators make one, before its search.
+class StreetSearch : public LayoutFixture {
+ protected:
+  int Prepare(const TestMap::Points& line, std::u16string_view text) {
+    map.AddStreet(line, text);
+    Measure();
+    ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+    LoadPositionSequenceScript(eng);
+    FillStreetStepTable(eng, StepTableFill::Whole, c_label);
+    AppendLabelTrialPosition(LabelObject(eng, c_label));
+    const int ipos = LabelPositionCount(eng, c_label);
+    TrlPsn_SetIds(eng, c_label, ipos,
+                  {.zoneId = 1, .justification = 1, .crvId = 1, .shiftOvlChrsRqd = true, .psnId = 1});
+    LoadLabelWorkRecord(eng, c_label, OutlineCase::Placing, ipos);
+    return ipos;
+  }
+};
 
+TEST_F(StreetSearch, TakesTheTextUnchangedWhereItFits) {
+  const int ipos = Prepare({{100, 100}, {400, 100}}, u"Main Street");
+  ASSERT_TRUE(RunStreetStepSearch(eng, c_label, ipos));
+  const TrialPosition& position = Position(ipos);
+  EXPECT_EQ(position.layout->abbId, 0);
+  EXPECT_EQ(position.splId, 0);
+  EXPECT_EQ(position.layout->numWords, 2);
+  EXPECT_EQ(position.rdcFactor, (ReductionFactors{100.0f, 100.0f}));
+  // Centred: the street is 300 long and the text 66 wide.
+  EXPECT_NEAR(GetPartDist1(position, 1), 117.0, 1e-6);
+}
+
+TEST_F(StreetSearch, SplitsATextThatIsTooLongForItsStreet) {
+  const int ipos = Prepare({{100, 100}, {145, 100}}, u"Elm Street");
+  ASSERT_TRUE(RunStreetStepSearch(eng, c_label, ipos));
+  EXPECT_EQ(Position(ipos).splId, 1);
+}
+
+TEST_F(StreetSearch, LaysATextThatCannotFitOnlyWhereItHasNoSizeVariants) {
+  const int ipos = Prepare({{100, 100}, {130, 100}}, u"Very Long Street");
+  StreetSteps& steps = eng.streetSteps();
+  // The working paths are built for each layout.
+  auto laysWords = [&] {
+    eng.workingPaths().ResetWorkingLabelState();
+    EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
+    return eng.workingPaths().workingLabel.label == c_label;
+  };
+
+  for (StreetStepTable::Column& column : steps.table.columns) column = {};
+  steps.table[StreetStep::Shift].maximum = 10;
+  EXPECT_FALSE(laysWords());
+
+  steps.table[StreetStep::Shift].maximum = 0;
+  steps.g_stepVisited.reset();
+  EXPECT_TRUE(laysWords());
+
+  // Within a pass the same text steps are not tried again, whatever their sizes.
+  EXPECT_FALSE(laysWords());
+}
+
+TEST_F(StreetSearch, FailsWhereNothingLetsTheTextFit) {
+  const int ipos = Prepare({{100, 100}, {130, 100}}, u"Elmstreet");  // One word, no hyphen, no overrun.
   EXPECT_FALSE(RunStreetStepSearch(eng, c_label, ipos));
-  EXPECT_EQ(GetPartDist1(Position(ipos), 1), 0.0);
-  EXPECT_EQ(GetPartDist1(Position(ipos), 2), 0.0);
+}
+
+TEST_F(StreetSearch, GivesTheSavedPositionBackWhenTheLevelsRunOutBeforeTheBend) {
+  map.streetClass()->SetAbbreviation(AbbreviationMode::Dictionary);
+  map.streetClass()->SetDictionaryIndex(
+      map.AddDictionary(u"streets", {{u"Street", u"St", PondraEngine::DictionaryRecordType::Tran}}));
+  const int ipos = Prepare({{200, 100}, {220, 100}, {240, 110}}, u"Main Street");
+  ASSERT_TRUE(RunStreetStepSearch(eng, c_label, ipos));
+  PartAngleTable(eng, 0, c_label, ipos);
+  const double bend = eng.partAngles().g_maxBendAngle;
+  ASSERT_GT(bend, 0.0);
+  const uint8_t level = Position(ipos).layout->abbId;
+
+  TrialPosition saved;
+  RaiseAbbreviationForBend(eng, c_label, ipos, bend, saved);  // Bends no more than that.
+  EXPECT_EQ(Position(ipos).layout->abbId, level);
+  EXPECT_FALSE(saved.layout.Exists());
+
+  RaiseAbbreviationForBend(eng, c_label, ipos, 0.0, saved);  // No level takes the bend away.
+  EXPECT_EQ(Position(ipos).layout->abbId, level);
+  EXPECT_EQ(saved.layout->abbId, level);
 }
 
 TEST_F(StepSearch, TheTurnOfAStretchIsItsSharpestBend) {

@@ -52,7 +52,7 @@ TEST(StoreLineEndJunctions, FindsTheJunctionsAtBothEnds) {
 }
 
 /// Split text of two or three words, whose pieces are as wide as the work record says.
-class ReduceLeadingTestFixture : public LayoutFixture {
+class ReduceLeading : public LayoutFixture {
  protected:
   static constexpr double c_pieceWidth = 30.0;
   static constexpr double c_freeStart = 20.0;
@@ -80,7 +80,7 @@ class ReduceLeadingTestFixture : public LayoutFixture {
   double m_streetEnd = 0.0;
 };
 
-TEST_F(ReduceLeadingTestFixture, TwoPiecesReduceWhenTheLastRunsPastAnEnd) {
+TEST_F(ReduceLeading, TwoPiecesReduceWhenTheLastRunsPastAnEnd) {
   MakeStreet();
   struct Case {
     double first;
@@ -96,7 +96,7 @@ TEST_F(ReduceLeadingTestFixture, TwoPiecesReduceWhenTheLastRunsPastAnEnd) {
   }
 }
 
-TEST_F(ReduceLeadingTestFixture, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunPastOneEnd) {
+TEST_F(ReduceLeading, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunPastOneEnd) {
   struct Case {
     LinePlacementCode code;
     double first;
@@ -115,9 +115,9 @@ TEST_F(ReduceLeadingTestFixture, ThreePiecesOnTheLineReduceWhenBothOuterOnesRunP
   }
 }
 
-using StreetPositionsAlong = LayoutFixture;
+using LongStreetNames = LayoutFixture;
 
-TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet) {
+TEST_F(LongStreetNames, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet) {
   map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
   Measure();
   SelectCurrentLabel(eng, c_label);
@@ -127,7 +127,7 @@ TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsGetNoPositionsAlongTheStreet
   EXPECT_FALSE(recorded);
 }
 
-TEST_F(StreetPositionsAlong, NamesOfMoreThanSixWordsBesideTheStreetAreRecordedWithoutPositions) {
+TEST_F(LongStreetNames, NamesOfMoreThanSixWordsBesideTheStreetAreRecordedWithoutPositions) {
   map.streetClass()->SetPlacementCode(LinePlacementCode::CurvedBeside);
   map.AddStreet({{10, 100}, {410, 100}}, u"Rue du Pont de la Grande Armee");
   map.RunThrough(ProcessNumber::RasteriseFeatures);

@@ -5,6 +5,16 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/store/chosen_position.h"
+#include "engine/store/label_store.h"
+#include "engine/store/position_accessors.h"
+#include "model/features/feature_tables.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/layout_state.h"
+#include "raster/features/feature_raster.h"
+#include "support/test_map.h"
+
 namespace pondra {
 namespace {
 
@@ -50,6 +60,63 @@ TEST(BendBands, TakeThePlaceWhoseClearRunReachesFurthestOnItsShorterSide) {
     SetEach(masks.clear, test.alsoClear);
     SetEach(masks.inBand, test.inBand);
     EXPECT_EQ(PickCentredFreePercentage(masks), test.chosen) << test.name;
+  }
+}
+
+TEST(BendBands, AClearStraightStreetTakesItsMiddleOnlyInAFineSweep) {
+  // In steps of 10 no two clear places are neighbours, so the first one swept upwards wins.
+  for (const auto& [quality, chosen] : {std::pair(1, 0.0f), std::pair(3, 50.0f)}) {
+    TestMap map;
+    map.SetQuality(quality);
+    map.AddStreet({{100, 100}, {400, 100}}, u"Elm Oak");
+    Eng& eng = map.RunThrough(ProcessNumber::FilterTrialPositions);
+    ASSERT_GE(LabelPositionCount(eng, 1), 1);
+    DerasteriseFeature(eng, FeatureRasterMode::EraseInFull, 1, EraseRecord::None);
+
+    EXPECT_EQ(SearchStreetPositionAlongLine(eng, 1), 1);
+    EXPECT_EQ(ChosenPosition(eng, 1), 1);
+    const TrialPosition& position = PositionAt(eng, 1, 1);
+    EXPECT_EQ(position.psnId, chosen);
+    EXPECT_EQ(position.offId, 0);
+    EXPECT_EQ(position.crvId, 1);
+    EXPECT_EQ(position.zoneId, 1);
+    EXPECT_EQ(position.splId, 0);
+    EXPECT_TRUE(position.shiftOvlChrsRqd);
+    EXPECT_EQ(position.rdcFactor, ReductionFactors{});
+  }
+}
+
+/// The mean of all the corners of the text that was laid out last.
+Point2D MiddleOfCorners(const Eng& eng) {
+  const CornerArrays& corners = eng.corners();
+  Point2D sum{};
+  for (int corner = 1; corner <= corners.Count(); ++corner) sum += corners.Corner(corner);
+  return corners.Count() > 0 ? Point2D{sum.x / corners.Count(), sum.y / corners.Count()} : sum;
+}
+
+// The search reaches only the later copies of a street's name, which are not laid word by word: their text is centred
+// at the position's percentage of the street, so each percentage of a sweep gives its own place.
+TEST(BendBands, ACopyOfTheNameStandsAtThePercentageSwept) {
+  TestMap map;
+  map.AddStreet({{100, 100}, {400, 100}}, u"Elm Oak").AddLabel(u"Elm Oak", map.streetClass());
+  Eng& eng = map.RunThrough(ProcessNumber::FilterTrialPositions);
+  const int copy = map.LabelNumber(u"Elm Oak") + 1;
+  ASSERT_EQ(LabelOrdinalInFeature(eng, copy), 2);
+  ASSERT_GE(LabelPositionCount(eng, copy), 1);
+  const Path& street = FeatureObject(eng, LabelFeatureIndex(eng, copy)).geometry();
+  const Point2D start = street.PointAtDistance(0.0);
+  const double length = street.Length();
+
+  for (const double percent : {30.0, 70.0}) {
+    SCOPED_TRACE(testing::Message() << percent << " percent");
+    PositionAt(eng, copy, 1).psnId = static_cast<float>(percent);
+    BuildLabelGeometry(eng, copy, OutlineCase::Placing, 1);
+    ASSERT_FALSE(eng.layout().g_geometryFailed);
+    ASSERT_EQ(eng.corners().CellCount(), 7);
+    // The characters are all as wide, so the middle of their cells is that of the text.
+    const Point2D middle = MiddleOfCorners(eng);
+    EXPECT_NEAR(middle.x, start.x + percent * 0.01 * length, 0.01 * length);
+    EXPECT_NEAR(middle.y, start.y, 0.05 * length);
   }
 }
 

@@ -80,5 +80,76 @@ TEST(ShortPieces, ALongPieceIsNotJoined) {
   EXPECT_EQ(FeatureCount(eng), 2);
 }
 
+/// Two pieces of one street that the connection leaves apart, since their labels are spaced differently, and a street
+/// of another name that is numbered after them. The run stops after the trial positions have been filtered.
+class LinkedPieces {
+ public:
+  /// `covered`: a weighted line runs under the whole street.
+  explicit LinkedPieces(bool covered = false) {
+    map.SetQuality(3);
+    map.Street({{100, 100}, {200, 100}}, u"Elmst");
+    LineClass& spaced = map.NewStreetClass();
+    spaced.font().SetCharacterSpacing(1.0);
+    map.AddLine({{200, 100}, {300, 100}}, u"Elmst", spaced)
+        .SetSymbol(map.eng().CreateLineSymbol(TestMap::c_lineWidth, PondraEngine::LineSymbolCode::Plain, 0.0, 0));
+    // The label of the last street cannot be reached by a link.
+    map.Street({{100, 300}, {300, 300}}, u"Oak");
+    map.AddLine({{90, 100}, {310, 100}}).SetWeight(covered ? 100 : 0);
+    Eng& eng = map.RunThrough(ProcessNumber::FilterTrialPositions);
+    for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+      if (!IsFeatureActive(eng, iftr) || FeatureKind(eng, iftr) != PlacementKind::Street) continue;
+      if (FeatureFirstPoint(eng, iftr) == Point2D{100, 100}) head = iftr;
+      if (FeatureFirstPoint(eng, iftr) == Point2D{200, 100}) tail = iftr;
+    }
+    joined = FeatureCount(eng) + 1;
+  }
+
+  Eng& eng() { return map.eng(); }
+
+  /// The pieces as the connection has copied them, and the street that joins them.
+  int head = 0;
+  int tail = 0;
+  int joined = 0;
+
+  StreetMap map;
+};
+
+TEST(ShortPieces, AreJoinedWhenTheJoinedLabelFitsAsWellAsTheirs) {
+  LinkedPieces pieces;
+  Eng& eng = pieces.eng();
+  ASSERT_NE(pieces.head, 0);
+  ASSERT_NE(pieces.tail, 0);
+  JoinShortStreetPieces(eng);
+
+  ASSERT_EQ(FeatureCount(eng), pieces.joined);
+  EXPECT_TRUE(IsFeatureActive(eng, pieces.joined));
+  EXPECT_EQ(FeaturePointCount(eng, pieces.joined), 3);
+  EXPECT_EQ(FeatureFirstPoint(eng, pieces.joined), (Point2D{100, 100}));
+  EXPECT_EQ(FeatureLastPoint(eng, pieces.joined), (Point2D{300, 100}));
+  const int joinedLabel = NthLabelOfFeature(eng, pieces.joined, 1);
+  EXPECT_TRUE(IsLabelActive(eng, joinedLabel));
+  EXPECT_GE(ChosenPosition(eng, joinedLabel), 1);
+  for (const int piece : {pieces.head, pieces.tail}) {
+    EXPECT_EQ(FeatureDelCode(eng, piece), EDelLabReason::Temporary);
+    EXPECT_EQ(Lab_DelCode(eng, NthLabelOfFeature(eng, piece, 1)), EDelLabReason::StreetConnection);
+  }
+}
+
+TEST(ShortPieces, ComeBackWhenTheJoinedLabelCannotBePlacedClear) {
+  LinkedPieces pieces(true);
+  Eng& eng = pieces.eng();
+  ASSERT_NE(pieces.head, 0);
+  ASSERT_TRUE(IsLabelActive(eng, NthLabelOfFeature(eng, pieces.head, 1)));
+  JoinShortStreetPieces(eng);
+
+  ASSERT_EQ(FeatureCount(eng), pieces.joined);
+  EXPECT_EQ(FeatureDelCode(eng, pieces.joined), EDelLabReason::Temporary);
+  EXPECT_EQ(Lab_DelCode(eng, NthLabelOfFeature(eng, pieces.joined, 1)), EDelLabReason::StreetConnection);
+  for (const int piece : {pieces.head, pieces.tail}) {
+    EXPECT_TRUE(IsFeatureActive(eng, piece));
+    EXPECT_TRUE(IsLabelActive(eng, NthLabelOfFeature(eng, piece, 1)));
+  }
+}
+
 }  // namespace
 }  // namespace pondra
