@@ -23,7 +23,8 @@ constexpr double c_probeStep = 0.01;
 
 void SetSideMark(Eng& eng, int iftr, SideMark mark) { SetFeatureMark(eng, iftr, static_cast<int32_t>(mark)); }
 
-/// A line that only touches the map has been clipped to one vertex, and has no sides.
+/// A line that only touches the map has been clipped to one vertex, and has no sides. A line that was joined into
+/// another is gone from the map, and is nobody's twin.
 std::vector<int> LinesWithSides(const Eng& eng) {
   std::vector<int> lines;
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {

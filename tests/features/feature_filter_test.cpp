@@ -111,6 +111,16 @@ TEST_F(RelatedFeatures, LinesAreMarkedByTheirTwinOrByTheOneAreaThatTheyBorder) {
   }
 }
 
+TEST_F(RelatedFeatures, ALineJoinedIntoAnotherIsNobodysTwin) {
+  const Points twin = {{10, 10}, {20, 30}, {40, 30}};
+  const int joined = AddLine(twin);
+  const int kept = AddLine(twin);
+  SetFeatureDelCode(eng, joined, EDelLabReason::AbsorbedByConnection);
+
+  FindDuplicateFeatures(eng);
+  EXPECT_EQ(FeatureMark(eng, kept), static_cast<int>(SideMark::None));
+}
+
 TEST_F(RelatedFeatures, TheFirstSpecialAreaAroundTheAnchorContainsAFeature) {
   const int inner = AddSpecialArea({40, 40, 100, 100});
   const int outer = AddSpecialArea({0, 0, 200, 200});
