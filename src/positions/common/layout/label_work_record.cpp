@@ -41,7 +41,9 @@ void LoadFormattedLines(Eng& eng, int ilab) {
   record[WorkY::SplitHeight] = second.lineHeight + first.textHeight;
 
   const double height = eng.currentLabel().block.textHeight;
-  const double baseline = -first.textHeight - eng.currentLabel().g_labelBuffer;
+  // The margin shrinks with the text here, so the first baseline keeps its place in a reduced label's box.
+  const double baseline =
+      -first.textHeight - eng.currentLabel().g_labelBuffer * FromPercent(eng.fitScale().m_heightPercent);
   if (label.splitIndex == 0) {
     record.lines.push_back({LabelDim(eng, ilab, DimX::TextWidth), height, baseline});
   } else {

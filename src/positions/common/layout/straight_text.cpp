@@ -13,6 +13,8 @@
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/stretched_spacing.h"
+#include "support/percent.h"
+#include "text/fitting/fit_scale_state.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 #include "text/measure/label_flags.h"
@@ -81,7 +83,8 @@ class StraightTextLayout {
     const double reach = GetLabelDimY2(m_eng, m_ilab) * 0.5 + record.SplitGap(m_position.justId);
     const double height = GetLabelDimY1(m_eng, m_ilab);
     const double firstLineHeight =
-        m_label.GetFormatted() ? -record.lines.front().baseline - m_current.g_labelBuffer : height;
+        m_label.GetFormatted() ? m_label.GetLineMetrics(0).textHeight * FromPercent(m_eng.fitScale().m_heightPercent)
+                               : height;
 
     const double middle = m_position.cnt.y;
     const TextLine first{GetFirstLineCharRange(m_eng, m_ilab, m_ipos), GetLabelDimX3(m_eng, m_ilab),

@@ -1,12 +1,15 @@
 #include "positions/common/layout/label_geometry.h"
 
 #include <string>
+#include <vector>
 
 #include "model/features/feature.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/text_parts.h"
 #include "support/layout_fixture.h"
+#include "text/fitting/fit_scale_state.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
@@ -101,6 +104,26 @@ TEST_F(LabelGeometry, TextThatTheHostMeasuredKeepsItsLinePitchInProportion) {
     BuildLabelGeometry(eng, ilab, OutlineCase::Placing, 1);
     EXPECT_DOUBLE_EQ(CellStart(1).y - CellStart(4).y, test_font::c_lineHeight / 2) << ilab;
   }
+}
+
+TEST_F(LabelGeometry, AReducedBoxOfTextThatTheHostMeasuredShrinksItsMarginAboveTheFirstBaseline) {
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::Balloon, .borderWidth = 2.0, .leftMargin = 1.5});
+  map.pointClass().Stack();
+  map.AddPoint({50, 50}, u"Rio Bravo").label().SetFormatted(true);
+  Measure();
+  const RawLabel& label = LabelObject(eng, c_label);
+  const LineMetrics first = label.GetLineMetrics(0);
+  const LineMetrics second = label.GetLineMetrics(1);
+
+  eng.fitScale().m_heightPercent = 50.0;
+  LoadLabelWorkRecord(eng, c_label, OutlineCase::Placing);
+  const double margin = eng.currentLabel().g_labelBuffer;
+  ASSERT_GT(margin, 0.0);
+  const std::vector<StackedLine>& lines = eng.workRecord().lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_DOUBLE_EQ(lines[0].baseline, (-first.textHeight - margin) * 0.5);
+  EXPECT_DOUBLE_EQ(lines[1].baseline, lines[0].baseline - second.lineHeight * 0.5);
+  eng.fitScale().m_heightPercent = 100.0;
 }
 
 TEST_F(LabelGeometry, StacksSixtyForcedLinesAndKeepsNoBoundsForThem) {
