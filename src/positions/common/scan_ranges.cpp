@@ -87,6 +87,7 @@ int ZoneStepAlongLine(const Eng& eng) {
 }  // namespace
 
 ScanRange ChooseOffsetSides(const Eng& eng, int ilab, SideOrder order, int requestedSide) {
+  // A label along a shared boundary always stands beside it, so it gets both sides even without an offset.
   const bool isAlongBoundary =
       LabelFeatureKind(eng, ilab) == PlacementKind::Area && LabelAlgOrDefault(eng, ilab) == c_alignAlongBoundary;
   if (!iprm_rb_lab_alg_off(eng, ilab) && !isAlongBoundary) return Only(0);

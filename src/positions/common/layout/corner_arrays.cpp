@@ -72,6 +72,7 @@ void StorePositionBounds(Eng& eng, int ilab, int ipos) {
 
 void StorePositionBoundsFromCorners(Eng& eng, int ilab, int ipos) {
   SetSearchBoxFromCorners(eng);
+  // The empty box of a layout without corners would read as bounds, and stretch the label's envelope to the origin.
   if (eng.corners().Count() > 0) StorePositionBounds(eng, ilab, ipos);
 }
 
