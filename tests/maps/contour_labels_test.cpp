@@ -204,6 +204,15 @@ TEST_P(Contours, ASingleContourIsLabelled) {
   EXPECT_THAT(map.Place().placed, ElementsAre(FollowsLine(Circle(c_top, 80), 3.0)));
 }
 
+TEST_P(Contours, TheFirstLabelsClassSaysWhetherRepeatsAreShuffled) {
+  // Unshuffled, the first of equally good positions wins: the one in the middle of the contour.
+  map.AddLine({{50, 250}, {450, 250}}, u"100", ContourClass(c_uphill, true))
+      .AddLabel(u"100", ContourClass(c_uphill, false));
+  const MapResult result = map.Place();
+  ASSERT_THAT(result.Labels(u"100"), SizeIs(1));
+  EXPECT_NEAR(result.Label(u"100").centre.x, 250.0, 4.0);
+}
+
 struct StretchCase {
   double interval;
   std::vector<NumberRange> placed;

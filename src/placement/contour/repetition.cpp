@@ -154,7 +154,8 @@ class ContourSweep {
   }
 
   int ChoosePosition(int ilab) {
-    if (!IsLadderEnabled(m_eng, ilab)) ShuffleTrialPositions(m_eng, ilab);
+    // The contour's first label holds its settings, whatever the class of the one being placed.
+    if (!IsLadderEnabled(m_eng, FirstContourLabel(m_eng, m_iftr))) ShuffleTrialPositions(m_eng, ilab);
     SetChosenPosition(m_eng, ilab, 1);
     const FeatureRasterOutGuard contourOut(m_eng, m_iftr, FeatureRasterMode::Erase);
     const int ipos = SelectBestLinePositionByTwoScores(m_eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1);
