@@ -12,6 +12,7 @@
 #include "engine/store/label_parameters.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/label_ranges.h"
+#include "geometry/angle.h"
 #include "model/features/feature_tables.h"
 #include "model/style/feature_symbols.h"
 #include "raster/features/area_fill.h"
@@ -339,7 +340,7 @@ void RasteriseStreetSegments(Eng& eng, int iftr, CellBrush brush, const std::opt
     WriteStreetRect(eng, band, width, brush);
     if (segment < numVertices - 1) {
       const double turn =
-          std::abs(FeatureSegmentAngle(eng, iftr, segment) - FeatureSegmentAngle(eng, iftr, segment + 1));
+          AngleBetween(FeatureSegmentAngle(eng, iftr, segment), FeatureSegmentAngle(eng, iftr, segment + 1));
       if (turn >= c_straightOnDegrees) WriteStreetDisc(eng, band.end, radius, brush);
     } else if (HasJunctionAt(eng, iftr, numVertices)) {
       WriteStreetDisc(eng, band.end, radius, brush);

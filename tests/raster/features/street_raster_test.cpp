@@ -60,11 +60,14 @@ class StreetRaster : public testing::Test {
 TEST_F(StreetRaster, ABendGetsARoundJoinAndAStraightVertexNone) {
   map.Street({{2, 2}, {8, 2}, {8, 8}});
   map.Street({{2, 22}, {5, 22}, {8, 22}});
+  // Heading east, its directions lie either side of 0 and 360 degrees but barely differ.
+  map.Street({{2, 32}, {5, 32}, {8, 32.0 - 1e-6}});
   Eng& eng = Prepare();
   for (const FeatureRasterMode mode : {Add, AddInFull}) {
     eng.featureRaster().m_featureRaster.Clear();
     RasteriseStreet(eng, 0, 1, mode);
     RasteriseStreet(eng, 0, 2, mode);
+    RasteriseStreet(eng, 0, 3, mode);
     // Two square-ended rectangles of width 2 and a disc of radius 1 at the bend.
     EXPECT_THAT(Picture(eng, {2, 1, 11, 10}), ElementsAre("..........",  //
                                                           "......111.",  //
@@ -78,6 +81,8 @@ TEST_F(StreetRaster, ABendGetsARoundJoinAndAStraightVertexNone) {
                                                           ".........."));
     // The vertex in line only has the two rectangles meet on its column.
     EXPECT_THAT(Picture(eng, {2, 21, 11, 25}),
+                ElementsAre("..........", ".1112111..", ".1112111..", ".1112111..", ".........."));
+    EXPECT_THAT(Picture(eng, {2, 31, 11, 35}),
                 ElementsAre("..........", ".1112111..", ".1112111..", ".1112111..", ".........."));
   }
 }
