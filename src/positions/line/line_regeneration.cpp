@@ -115,22 +115,12 @@ class LineGrid {
     if (!CanCompressOrReduceLabel(m_eng, m_ilab)) position.rdcFactor = {};
 
     candidate.LayOut();
-    if (!SatisfiesLevel(candidate.ipos(), anchor)) return;
+    if (!LaidPositionMeetsLevel(m_eng, m_ilab, candidate.ipos(), anchor, m_level)) return;
 
     // The ends are tested against the cells of the single characters.
     candidate.ForgetLayout();
     position.geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
     candidate.Keep();
-  }
-
-  bool SatisfiesLevel(int ipos, Point2D anchor) const {
-    if (m_level == ReevaluationLevel::Untested) return true;
-    m_eng.distanceCutoffs().m_distCutoff = 0.0;
-    if (LabelPartsDistanceToPoint(m_eng, m_ilab, ipos, anchor) > 0.0) return false;
-
-    const Envelope& bounds = m_eng.corners().g_searchBox;
-    return m_level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(m_eng.mapExtent(), bounds)
-                                                  : EnvelopeContainsEnvelope(m_eng.mapExtent(), bounds);
   }
 
   Eng& m_eng;
@@ -142,6 +132,16 @@ class LineGrid {
 };
 
 }  // namespace
+
+bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level) {
+  if (level == ReevaluationLevel::Untested) return true;
+  eng.distanceCutoffs().m_distCutoff = 0.0;
+  if (LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0) return false;
+
+  const Envelope& bounds = eng.corners().g_searchBox;
+  return level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(eng.mapExtent(), bounds)
+                                              : EnvelopeContainsEnvelope(eng.mapExtent(), bounds);
+}
 
 void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
   // The positions take the first of the splits, which are those of another label until they are built.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/point.h"
 #include "positions/common/label_generation.h"
 
 namespace pondra {
@@ -11,5 +12,10 @@ class Eng;
 /// the level. Those score best that are near the middle of the line and of their grid, and cover no end of the line.
 /// The label's work record must be loaded.
 void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded);
+
+/// Whether a grid position, just laid out at `ipos`, may stay at `level`: its text must cover `anchor`, the place on
+/// the line it stands for, and its bounds must meet or lie inside the map as the level asks. Always true when
+/// `Untested`.
+bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level);
 
 }  // namespace pondra

@@ -15,6 +15,7 @@
 #include "positions/common/layout/shape_cache.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"
+#include "positions/line/line_regeneration.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/path/path_points.h"
 #include "positions/path/working_paths.h"
@@ -135,22 +136,12 @@ class StreetGrid {
     SetPositionFtrAnchor(m_eng, m_ilab, candidate.ipos(), m_anchored);
 
     candidate.LayOut();
-    if (!SatisfiesLevel(candidate.ipos(), anchor)) return;
+    if (!LaidPositionMeetsLevel(m_eng, m_ilab, candidate.ipos(), anchor, m_level)) return;
 
     // The ends are tested against the cells of the single characters.
     candidate.ForgetLayout();
     position.geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
     candidate.Keep();
-  }
-
-  bool SatisfiesLevel(int ipos, Point2D anchor) const {
-    if (m_level == ReevaluationLevel::Untested) return true;
-    m_eng.distanceCutoffs().m_distCutoff = 0.0;
-    if (LabelPartsDistanceToPoint(m_eng, m_ilab, ipos, anchor) > 0.0) return false;
-
-    const Envelope& bounds = m_eng.corners().g_searchBox;
-    return m_level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(m_eng.mapExtent(), bounds)
-                                                  : EnvelopeContainsEnvelope(m_eng.mapExtent(), bounds);
   }
 
   Eng& m_eng;
