@@ -4,14 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/measures/label_distances.h"
-#include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/shape_cache.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"
