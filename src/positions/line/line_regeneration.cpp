@@ -114,13 +114,7 @@ class LineGrid {
     position.shiftOvlChrsRqd = angle != 0.0;
     if (!CanCompressOrReduceLabel(m_eng, m_ilab)) position.rdcFactor = {};
 
-    candidate.LayOut();
-    if (!LaidPositionMeetsLevel(m_eng, m_ilab, candidate.ipos(), anchor, m_level)) return;
-
-    // The ends are tested against the cells of the single characters.
-    candidate.ForgetLayout();
-    position.geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
-    candidate.Keep();
+    KeepGridCandidate(m_eng, m_ilab, candidate, anchor, m_level, score);
   }
 
   Eng& m_eng;
@@ -133,6 +127,8 @@ class LineGrid {
 
 }  // namespace
 
+namespace {
+
 bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level) {
   if (level == ReevaluationLevel::Untested) return true;
   eng.distanceCutoffs().m_distCutoff = 0.0;
@@ -141,6 +137,19 @@ bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, Reeval
   const Envelope& bounds = eng.corners().g_searchBox;
   return level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(eng.mapExtent(), bounds)
                                               : EnvelopeContainsEnvelope(eng.mapExtent(), bounds);
+}
+
+}  // namespace
+
+void KeepGridCandidate(Eng& eng, int ilab, LineCandidate& candidate, Point2D anchor, ReevaluationLevel level,
+                       int32_t score) {
+  candidate.LayOut();
+  if (!LaidPositionMeetsLevel(eng, ilab, candidate.ipos(), anchor, level)) return;
+
+  // The ends are tested against the cells of the single characters.
+  candidate.ForgetLayout();
+  candidate.position().geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
+  candidate.Keep();
 }
 
 void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {

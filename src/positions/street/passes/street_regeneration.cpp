@@ -32,7 +32,6 @@ constexpr int c_gridZoneId = 3;
 constexpr int c_percentPerBand = 10;
 constexpr int32_t c_scorePerBand = 10;
 constexpr int c_maxGridDistance = 16;
-constexpr int32_t c_coversEndScore = 100;
 
 /// One column or row of the grid: its number from 1, and its offset from the anchor in sizes of the label.
 struct GridLine {
@@ -131,13 +130,7 @@ class StreetGrid {
     position.angle = static_cast<float>(angle);
     SetPositionFtrAnchor(m_eng, m_ilab, candidate.ipos(), m_anchored);
 
-    candidate.LayOut();
-    if (!LaidPositionMeetsLevel(m_eng, m_ilab, candidate.ipos(), anchor, m_level)) return;
-
-    // The ends are tested against the cells of the single characters.
-    candidate.ForgetLayout();
-    position.geomScore = candidate.CoversLineEnd() ? score + c_coversEndScore : score;
-    candidate.Keep();
+    KeepGridCandidate(m_eng, m_ilab, candidate, anchor, m_level, score);
   }
 
   Eng& m_eng;
