@@ -8,8 +8,10 @@
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"
 #include "model/labels/raw_label.h"
+#include "positions/area/area_search.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
 #include "text/measure/current_label_state.h"
@@ -92,6 +94,13 @@ bool PassesMapLevel(const Eng& eng, ReevaluationLevel level) {
   const Envelope& box = eng.corners().g_searchBox;
   if (level == ReevaluationLevel::MeetsMap) return !EnvelopesDisjoint(eng.mapExtent(), box);
   return EnvelopeContainsEnvelope(eng.mapExtent(), box);
+}
+
+bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContact contact) {
+  if (level == ReevaluationLevel::Untested) return true;
+  if (TestLabelOverlapsArea(eng, iftr) != (contact == AreaContact::Overlapping)) return false;
+  const WholeMapScope wholeMap(eng, iftr);
+  return PassesMapLevel(eng, level);
 }
 
 }  // namespace pondra

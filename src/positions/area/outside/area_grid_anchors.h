@@ -62,4 +62,11 @@ void LayOutGridPosition(Eng& eng, int ilab, int ipos);
 /// Whether the label in the search box meets the working extent (`MeetsMap`) or lies wholly inside it (`InsideMap`).
 bool PassesMapLevel(const Eng& eng, ReevaluationLevel level);
 
+/// Whether a label of an area must overlap it, as one inside it does, or keep clear of it, as one round it does.
+enum class AreaContact { Overlapping, Clear };
+
+/// Whether the label, laid out on the local grid of area `iftr`, passes the test of `level`: it touches the area as
+/// `contact` asks, and then meets or lies inside the map, which is tested on the map's raster. True when `Untested`.
+bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContact contact);
+
 }  // namespace pondra

@@ -17,13 +17,11 @@
 #include "model/style/label_leader.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/area_run.h"
-#include "positions/area/area_search.h"
 #include "positions/area/outside/area_grid_anchors.h"
 #include "positions/area/rank_scores.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
-#include "positions/filter/feature_contact.h"
 #include "positions/point/position_classes.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
@@ -102,15 +100,6 @@ bool HasFixedZones(const Eng& eng, int ilab) {
   return area && !area->positionOrder.empty();
 }
 
-/// Whether the label, laid out at `ipos` on the local grid, passes the test of `level`. The test against the map is
-/// made on the map's raster.
-bool PassesAreaPointLevel(Eng& eng, int iftr, ReevaluationLevel level) {
-  if (level == ReevaluationLevel::Untested) return true;
-  if (TestLabelOverlapsArea(eng, iftr)) return false;
-  const WholeMapScope wholeMap(eng, iftr);
-  return PassesMapLevel(eng, level);
-}
-
 }  // namespace
 
 void ReevaluateAreaPointLabelPositions(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
@@ -146,7 +135,7 @@ void RegenerateAreaPointGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel lev
       SetPositionFtrAnchor(eng, ilab, candidate.ipos(), anchorsLeader);
       if (!CanCompressOrReduceLabel(eng, ilab)) position.rdcFactor = {};
       LayOutGridPosition(eng, ilab, candidate.ipos());
-      if (!PassesAreaPointLevel(eng, iftr, level)) continue;
+      if (!PassesAreaGridLevel(eng, iftr, level, AreaContact::Clear)) continue;
       candidate.SetAreaScore(RasterScorePositionByShape(eng, ilab, candidate.ipos()));
       candidate.Keep();
     }

@@ -11,11 +11,9 @@
 #include "model/style/label_class.h"
 #include "placement/measures/label_measures.h"
 #include "positions/area/area_run.h"
-#include "positions/area/area_search.h"
 #include "positions/area/outside/area_grid_anchors.h"
 #include "positions/area/rank_scores.h"
 #include "positions/area/score_raises.h"
-#include "positions/filter/feature_contact.h"
 #include "positions/point/position_classes.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
@@ -29,15 +27,6 @@ namespace {
 /// The grid's extent is grown by this share of half the label, more for a boxed label.
 constexpr double c_boxedGrowth = 0.9;
 constexpr double c_plainGrowth = 0.75;
-
-/// Whether the label, laid out on the local grid, passes the test of `level`. The test against the map is made on the
-/// map's raster.
-bool PassesAreaLevel(Eng& eng, int iftr, ReevaluationLevel level) {
-  if (level == ReevaluationLevel::Untested) return true;
-  if (!TestLabelOverlapsArea(eng, iftr)) return false;
-  const WholeMapScope wholeMap(eng, iftr);
-  return PassesMapLevel(eng, level);
-}
 
 }  // namespace
 
@@ -79,7 +68,7 @@ void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLeve
       SetPositionFtrAnchor(eng, ilab, candidate.ipos(), anchorsLeader);
       if (!CanCompressOrReduceLabel(eng, ilab)) position.rdcFactor = {};
       LayOutGridPosition(eng, ilab, candidate.ipos());
-      if (!PassesAreaLevel(eng, iftr, level)) continue;
+      if (!PassesAreaGridLevel(eng, iftr, level, AreaContact::Overlapping)) continue;
 
       const int32_t score = RasterScorePositionByShape(eng, ilab, candidate.ipos());
       candidate.SetAreaScore(hasSplit ? RaiseScoreByJustification(justification, score) : score);
