@@ -23,6 +23,7 @@
 #include "positions/street/words/word_distances.h"
 #include "support/percent.h"
 #include "text/line_directions.h"
+#include "text/measure/dimension_tables.h"
 
 namespace pondra {
 namespace {
@@ -185,20 +186,28 @@ void ShiftPiecesForVariant(Eng& eng, int ilab, int ipos) {
   const int32_t variant = eng.streetPass().g_variantIndex - 1;
   const int32_t round = variant / c_variantsPerRound;
   const int32_t step = ((variant % c_variantsPerRound) + c_variantsPerRound) % c_variantsPerRound;
-  const double first = eng.laidWords().g_pieceWidth1;
-  const double last = eng.laidWords().g_pieceWidth2;
+  const bool threePieces = IsThreePieceSplit(eng, ilab, ipos);
+  if (step == 0 && (!threePieces || round == 0)) return;
+
+  // The outer pieces are measured afresh: what an adjuster left may be the middle piece of three.
+  const int numWords = PositionLayout(eng, ilab, ipos).numWords;
+  const int splId = PositionAt(eng, ilab, ipos).splId;
+  LaidWords& laid = eng.laidWords();
+  laid.g_pieceWidth1 = GetPartWidthA(eng, numWords, splId);
+  laid.g_pieceWidth2 = GetPartWidthB(eng, numWords, splId);
+  const double first = laid.g_pieceWidth1;
+  const double last = laid.g_pieceWidth2;
   const NumberRange firstPiece = FirstPieceWordRange(eng, ilab, ipos);
   const NumberRange lastPiece = LastPieceWordRange(eng, ilab, ipos);
 
-  if (!IsThreePieceSplit(eng, ilab, ipos)) {
-    if (step == 0) return;
+  if (!threePieces) {
     const double offset = VariantStepFactor(step) * std::abs(first - last) * c_quarter;
     ShiftPiece(eng, ilab, ipos, first <= last ? firstPiece : lastPiece, offset);
     return;
   }
 
   const NumberRange middlePiece = MiddlePieceWordRange(eng, ilab, ipos);
-  const double middle = PositionLayout(eng, ilab, ipos).numWords == 3 ? WordWidth(eng, 2) : 0.0;
+  const double middle = numWords == 3 ? WordWidth(eng, 2) : 0.0;
   const bool middleWidest = middle > std::max(first, last);
   const bool firstWidest = first >= std::max(middle, last);
   if (round >= 1) {

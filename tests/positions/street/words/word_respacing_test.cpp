@@ -35,6 +35,14 @@ class WordRespacingTest : public LayoutFixture {
     for (int word = 1; word <= 3; ++word) WritePartAtBaseDist(eng, c_label, c_position, word, 10.0 * word);
   }
 
+  // The widths of words and runs of words that the pieces are measured by.
+  static constexpr size_t c_firstWord = 11;
+  static constexpr size_t c_secondWord = 12;
+  static constexpr size_t c_thirdWord = 13;
+  static constexpr size_t c_firstTwoWordsSpaced = 31;
+
+  void SetWidth(size_t entry, double width) { eng.workRecord().WordWidthTable[entry] = width; }
+
   TrialPositionTextLayout& Layout() { return Position(c_position).layout.Edit(); }
   double Base(int word) { return GetPartBaseDist(Position(c_position), word); }
 
@@ -48,8 +56,8 @@ class WordRespacingTest : public LayoutFixture {
 TEST_F(WordRespacingTest, VariantsOfTwoPiecesMoveTheShorterByQuartersOfTheDifference) {
   // Pieces [1-2] and [3], of widths 10 and 30: the first moves. Its second word is laid against its path.
   Position(c_position).splId = 1;
-  eng.laidWords().g_pieceWidth1 = 10.0;
-  eng.laidWords().g_pieceWidth2 = 30.0;
+  SetWidth(c_firstTwoWordsSpaced, 10.0);
+  SetWidth(c_thirdWord, 30.0);
   struct Case {
     int variant;
     double move;
@@ -61,7 +69,7 @@ TEST_F(WordRespacingTest, VariantsOfTwoPiecesMoveTheShorterByQuartersOfTheDiffer
     EXPECT_NEAR(Base(3), 30.0, c_tolerance) << "variant " << c.variant;
   }
 
-  eng.laidWords().g_pieceWidth1 = 40.0;
+  SetWidth(c_firstTwoWordsSpaced, 40.0);
   ShiftForVariant(2);
   EXPECT_NEAR(Base(1), 10.0, c_tolerance);
   EXPECT_NEAR(Base(3), 30.0 - 5.0, c_tolerance);
@@ -70,18 +78,23 @@ TEST_F(WordRespacingTest, VariantsOfTwoPiecesMoveTheShorterByQuartersOfTheDiffer
 TEST_F(WordRespacingTest, VariantsOfThreePiecesMoveByTheirWidestPiece) {
   // Pieces [1], [2], [3] of widths 10, 20 (the middle word) and 15; the middle one is widest.
   Position(c_position).splId = 3;
-  eng.laidWords().g_pieceWidth1 = 10.0;
+  SetWidth(c_firstWord, 10.0);
+  SetWidth(c_secondWord, 20.0);
+  SetWidth(c_thirdWord, 15.0);
+  // What the split adjuster leaves, the middle piece and the last, does not decide: the outer pieces are measured.
+  eng.laidWords().g_pieceWidth1 = 20.0;
   eng.laidWords().g_pieceWidth2 = 15.0;
-  eng.workRecord().WordWidthTable[12] = 20.0;
 
   // Variant 7 is round 1 and step 1: the first piece moves by -2 quarters of 10, the last by -2 quarters of 5.
   ShiftForVariant(7);
   EXPECT_NEAR(Base(1), 10.0 - 5.0, c_tolerance);
   EXPECT_NEAR(Base(2), 20.0, c_tolerance);
   EXPECT_NEAR(Base(3), 30.0 - 2.5, c_tolerance);
+  EXPECT_EQ(eng.laidWords().g_pieceWidth1, 10.0);
+  EXPECT_EQ(eng.laidWords().g_pieceWidth2, 15.0);
 
   // With the first piece widest, round 1 moves the middle piece and step 4 the last, by +2 quarters of 15.
-  eng.laidWords().g_pieceWidth1 = 30.0;
+  SetWidth(c_firstWord, 30.0);
   ShiftForVariant(10);
   EXPECT_NEAR(Base(1), 10.0, c_tolerance);
   EXPECT_NEAR(Base(2), 20.0 - 5.0, c_tolerance);
