@@ -61,11 +61,19 @@ void AdoptLetterSpacing(CoreLabel& label) {
   label.EnsureOwnFont().SetCharacterSpacing(negligible ? 0.0 : gap);
 }
 
+/// The direction in which the first character reads; 0 when its baseline has no length, as a zero-width one's has not.
+double FirstCharacterAngle(const CoreLabel& label) {
+  if (label.GetCharacterCount() == 0) return 0.0;
+  const auto [start, end] = label.GetCharacterBaseline(0);
+  const Point2D step = end - start;
+  return std::atan2(step.y, step.x);
+}
+
 /// Brings a label back from the mirror image. Its boxes still run counter-clockwise and from left to right.
 void MirrorCoreLabel(CoreLabel& label) {
   const auto mirror = [&options = label.engine().options()](Point2D point) { return options.MirrorIfAsked(point); };
   for (Quad& box : label.boxes) box = MakeParallelogram(mirror(box[1]), mirror(box[0]), mirror(box[3]));
-  SetAngleFromFirstCharacter(label);
+  label.SetAngle(FirstCharacterAngle(label));
   if (label.justification != Justification::Centre) {
     label.justification = label.justification == Justification::Left ? Justification::Right : Justification::Left;
   }

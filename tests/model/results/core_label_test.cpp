@@ -136,6 +136,20 @@ TEST_F(CoreLabels, ComeBackFromAMirroredMapReadableAndWithTheirLeader) {
   EXPECT_EQ(Build(u" ")->GetCharacterCount(), 0);
 }
 
+TEST_F(CoreLabels, ComeBackFromAMirroredMapLevelWhenTheirFirstCharacterHasNoWidth) {
+  map.eng().SetMirrored(true);
+  const std::u16string text = u"\u200Bab";
+  map.AddPoint({100, 100}, text)
+      .label()
+      .SetLabelMetrics(map.eng().CreateLabelMetrics(
+          {.size = 10, .characters = {{0, 6, 1}, {5, 6, 1}, {5, 6, 1}}, .lines = {}, .runMarks = {}}));
+  map.RunThrough(ProcessNumber::None);
+
+  const auto label = Build(text);
+  ASSERT_EQ(label->GetCharacterCount(), 3);
+  EXPECT_EQ(label->angle(), 0.0);
+}
+
 TEST_F(CoreLabels, PutCombiningMarksBackOnTheirBases) {
   const std::u16string text = u"e\u0301te\u0301";
   const PondraEngine::MeasuredText::Character mark{0, 9, 0};
