@@ -19,10 +19,9 @@ Point2D AnchorRise(const PlacedLabel& label, VerticalAlignment alignment) {
   return LeftNormal(label.GetAngleDirection()) * (label.font()->TextHeight() * share);
 }
 
-/// The room between a character and the next one.
-double GapAfter(const PlacedLabel& label, int index) {
-  const double kerning = label.GetKerning(index, index + 1) * 0.01 * label.font()->DefaultWordSpacing();
-  return kerning + label.GetCharacterSpacing();
+/// The kerning between a character and the next one, as a distance.
+double KerningAfter(const PlacedLabel& label, int index) {
+  return label.GetKerning(index, index + 1) * 0.01 * label.font()->DefaultWordSpacing();
 }
 
 Point2D DirectionOrRight(Point2D from, Point2D to) { return from == to ? Point2D{1.0, 0.0} : UnitDirection(from, to); }
@@ -38,7 +37,7 @@ void LayOutStraightRun(PlacedLabel& label, TextRange characters, Point2D anchor,
   double length = 0.0;
   for (int index = characters.first; index <= last; ++index) {
     const double width = PlaceCharacterAt(label, index, origin + direction * length, direction);
-    length += index < last ? width + GapAfter(label, index) : width;
+    length += index < last ? width + KerningAfter(label, index) + label.GetCharacterSpacing() : width;
   }
 
   if (justification == Justification::Left) return;

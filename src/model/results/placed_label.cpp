@@ -73,7 +73,9 @@ PondraEngine::CharacterEdge PlacedLabel::GetCharacterBaseline(int index) const {
   const Quad& box = boxes[index];
   const CharacterMetrics metrics = LabelCharMetrics(*this, index);
   if (metrics.width == 0.0) return {box[0], box[1]};
-  const Point2D rise = RightNormal(box[1] - box[0]) * (metrics.descent / metrics.width);
+  // Up by the descent, along the side of the box.
+  const Point2D side = RightNormal(box[1] - box[0]);
+  const Point2D rise{side.x * metrics.descent / metrics.width, side.y * metrics.descent / metrics.width};
   return {box[0] + rise, box[1] + rise};
 }
 
