@@ -132,6 +132,22 @@ TEST(AreaLabels, TooLargeForTheirAreaGoOutsideWithoutTouchingItWhereTheClassAllo
   }
 }
 
+TEST(AreaLabels, OutsideKeepTheirOffsetFromTheOuterEdgeOfTheOutline) {
+  // The outline is 10 wide, centred on the ring: its outer edge lies 5 beyond it.
+  constexpr double c_halfOutline = 5.0;
+  constexpr double c_offset = 2.0;
+  TestMap map;
+  map.areaClass()->SetPlacementCode(AreaPlacementCode::Outside);
+  map.areaClass()->SetOffset({.mode = OffsetMode::FromSymbolEdge, .offset = c_offset});
+  map.AddArea(RingOf(c_pond), c_longName).SetSymbol(map.eng().CreateAreaSymbol(c_halfOutline));
+  const MapResult result = map.Place();
+  ASSERT_TRUE(result.IsPlaced(c_longName));
+  const ResultLabel label = result.Label(c_longName);
+  const double gap = c_halfOutline + c_offset;
+  EXPECT_THAT(label, IsClearOf(GrowEnvelope(c_pond, gap, gap)));
+  EXPECT_LT(GapToBox(label, c_pond), gap + c_searchPrecision);
+}
+
 TEST(AreaLabels, TooLargeForTheirAreaAreUnplacedWhereTheClassKeepsThemInside) {
   for (const AreaPlacementCode code : {AreaPlacementCode::Horizontal, AreaPlacementCode::Straight}) {
     TestMap map;

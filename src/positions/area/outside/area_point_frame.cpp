@@ -4,7 +4,6 @@
 
 #include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_parameters.h"
 #include "engine/store/feature_queries.h"
 #include "engine/store/feature_store.h"
 #include "engine/store/label_store.h"
@@ -18,6 +17,7 @@
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
+#include "model/style/symbol_properties.h"
 #include "positions/area/outside/around_outline.h"
 #include "positions/common/generation_state.h"
 #include "positions/point/position_numbers.h"
@@ -42,8 +42,10 @@ double GenerationOffset(Eng& eng, int ilab, int iftr) {
   const CurrentLabelBlock& block = eng.currentLabel().block;
   double offset = block.minOffset;
   if (eng.generation().m_regenerationMode == RegenerationMode::Stepped) offset += block.offsetIncrement;
-  if (LabelObject(eng, ilab).properties()->offset.mode == OffsetMode::FromSymbolEdge) {
-    offset += rprm_rb_ftr_sym_wid(eng, iftr);
+  // The edge of an area's outline lies half its width beyond the ring.
+  const SymbolProperties* symbol = FeatureObject(eng, iftr).symbol();
+  if (symbol && LabelObject(eng, ilab).properties()->offset.mode == OffsetMode::FromSymbolEdge) {
+    offset += symbol->GetRadius();
   }
   return offset;
 }

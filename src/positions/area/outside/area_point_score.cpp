@@ -59,7 +59,7 @@ constexpr int c_boxCornerCount = 3;
 int32_t LabelCellCount(const Eng& eng, int ilab) {
   const LocalAreaGrid& grid = eng.localAreaGrid();
   const double cells =
-      LabelDim(eng, ilab, DimX::TextWidth) / grid.cellWidth * GetLabelDimY1(eng, ilab) / grid.cellHeight;
+      (LabelDim(eng, ilab, DimX::TextWidth) / grid.cellWidth) * (GetLabelDimY1(eng, ilab) / grid.cellHeight);
   return std::max(1, std::min(RoundHalfAway(cells), c_maxScore));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
+#include "geometry/angle.h"
 #include "model/features/area_queries.h"
 #include "model/style/placement_settings.h"
 #include "placement/measures/label_measures.h"
@@ -25,6 +26,7 @@
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
 #include "raster/cost/score_state.h"
+#include "support/numeric.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
@@ -243,7 +245,8 @@ void GenerateAreaPointPositionsOnSide(Eng& eng, int ilab, int iftr) {
 }
 
 Point2D PlaceAreaPointAtRadius(Eng& eng, int ilab, int number, int ipos, double radius) {
-  const Point2D point = eng.localAreaGrid().g_areaCentre + radius * PointPositionDirection(number);
+  const double radians = ToRadians(WrapDouble(PointPositionAngle(number), c_fullTurnDegrees));
+  const Point2D point = eng.localAreaGrid().g_areaCentre + radius * Point2D{std::cos(radians), std::sin(radians)};
   PositionAt(eng, ilab, ipos).cnt = point;
   return point;
 }
