@@ -23,6 +23,8 @@ int32_t SubtractModular(int32_t a, int32_t b) { return a < b ? a - b + c_modulus
 }  // namespace
 
 void Random::Seed(int32_t seed) {
+  // A seed beyond the base plus the modulus would start the table above the modulus, and every draw after it could
+  // reach 1 or more as a fraction: the reduction keeps all entries in range.
   auto previous = static_cast<int32_t>(std::abs(c_seedBase - std::abs(int64_t{seed})) % c_modulus);
   int32_t current = 1;
   m_table[c_tableSize] = previous;

@@ -1,7 +1,9 @@
 #include "engine/store/label_parameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <type_traits>
 
@@ -22,6 +24,7 @@ namespace pondra {
 namespace {
 
 constexpr double c_percent = 0.01;
+constexpr double c_quarterTurnRadians = std::numbers::pi / 2;
 
 /// A field or a query of `object`; false or 0 when there is no object.
 template <typename Object, typename Member>
@@ -199,7 +202,9 @@ double LabelGraticuleAngle(const Eng& eng, int ilab, Point2D point) {
     if (properties->graticuleAlignment == GraticuleAlignment::Curved) return 0.0;
     Point2D direction = GraticuleDirection(eng, point);
     if (properties->keepUpright && direction.x < 0.0) direction = -direction;
-    return AngleDegrees(direction.y, direction.x) + scriptTurn;
+    // Vertical script is turned before the angle becomes degrees, which rounds differently from turning it after.
+    const double radians = std::atan2(direction.y, direction.x);
+    return ToDegrees(properties->isCJK ? radians - c_quarterTurnRadians : radians);
   }
   if (IsLabelOfType(eng, ilab, FeatureType::Point)) {
     if (properties->orientationMode == OrientationMode::OwnAngle) return Lab_AngleDegrees(eng, ilab);

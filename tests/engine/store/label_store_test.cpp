@@ -1,5 +1,8 @@
 #include "engine/store/label_store.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
@@ -169,6 +172,26 @@ TEST_F(LabelStoreTest, TextFollowsTheGraticuleOrItsOwnAngle) {
     pointClass.isCJK = isCJK;
     EXPECT_NEAR(LabelGraticuleAngle(eng, 1, {50, 50}), angle, 1e-9);
   }
+}
+
+/// Its parallels rise twice as fast as they run.
+struct SteepGraticule final : PondraEngine::GraticuleCalculator {
+  Point2D GetGraticuleDirection(Point2D) override { return {1, 2}; }
+  void GetGraticuleLine(Point2D point, double, int32_t, Polyline& line) override {
+    line.Clear();
+    for (const double step : {-1.0, 0.0, 1.0}) line.Append(point + GetGraticuleDirection(point) * step);
+  }
+};
+
+// The quarter turn of vertical script is taken off in radians: a·180/π − 90 differs from it in the last digit here.
+TEST_F(LabelStoreTest, VerticalScriptTurnsTheGraticuleDirectionInRadians) {
+  eng.SetGraticuleCalculator(std::make_unique<SteepGraticule>());
+  AddPoint(Label(u"Oslo", pointClass));
+  pointClass.orientationMode = OrientationMode::Horizontal;
+  pointClass.graticuleAlignment = GraticuleAlignment::Straight;
+  pointClass.isCJK = true;
+  EXPECT_EQ(LabelGraticuleAngle(eng, 1, {50, 50}),
+            (std::atan2(2.0, 1.0) - std::numbers::pi / 2) * (180.0 / std::numbers::pi));
 }
 
 }  // namespace
