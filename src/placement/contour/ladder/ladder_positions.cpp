@@ -34,7 +34,7 @@ int TrimWideGaps(const Eng& eng, const Slope& slope, Ladder& ladder) {
     const std::optional<Point2D> crossing = first ? LadderCrossing(eng, slope, k, ladder) : std::nullopt;
     if (!crossing) continue;
     if (previous && k < count - 1) {
-      if (PointDistance(*crossing, *previous) <= c_maxRungGap * Lab_FontWordSpacing(eng, first)) break;
+      if (PointDistance(*crossing, *previous) / Lab_FontWordSpacing(eng, first) <= c_maxRungGap) break;
       ladder.outer = *crossing;
       --count;
     }
