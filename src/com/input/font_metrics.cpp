@@ -51,10 +51,16 @@ class MeasuringFont {
   TEXTMETRICW m_metrics;
 };
 
-CharacterMetrics GlyphMetricsToRatios(const GLYPHMETRICS& glyph, double cellHeight) {
+/// How a glyph's measures become fractions of the cell: the characters measured at once are divided by it, those
+/// asked for later multiplied by its inverse. The two can differ in the last bit, and widths are compared exactly.
+enum class CellDivision { Divide, MultiplyByInverse };
+
+CharacterMetrics GlyphMetricsToRatios(const GLYPHMETRICS& glyph, double cellHeight, CellDivision division) {
   const double unit = 1.0 / cellHeight;
-  return {glyph.gmCellIncX * unit, glyph.gmptGlyphOrigin.y * unit,
-          (glyph.gmptGlyphOrigin.y - glyph.gmBlackBoxY) * unit};
+  const auto ratio = [&](int32_t length) {
+    return division == CellDivision::Divide ? length / cellHeight : length * unit;
+  };
+  return {ratio(glyph.gmCellIncX), ratio(glyph.gmptGlyphOrigin.y), ratio(glyph.gmptGlyphOrigin.y - glyph.gmBlackBoxY)};
 }
 
 /// The height of the capitals; 0 for a font without an "M".
@@ -80,7 +86,7 @@ void AddCharacters(const MeasuringFont& font, PondraEngine::FontMetrics& metrics
                                  -whole.tmDescent / cell};
   for (char16_t code = 0; code < c_prefilledCodes; ++code) {
     const std::optional<GLYPHMETRICS> glyph = font.Glyph(code);
-    metrics.AddCharacterMetrics(code, glyph ? GlyphMetricsToRatios(*glyph, cell) : average);
+    metrics.AddCharacterMetrics(code, glyph ? GlyphMetricsToRatios(*glyph, cell, CellDivision::Divide) : average);
   }
 }
 
@@ -110,7 +116,8 @@ void FontMetricsEx::Initialise(PondraEngine::FontMetrics& metrics) {
 CharacterMetrics FontMetricsEx::GetCharacterMetrics(char16_t code) {
   const MeasuringFont font(m_logFont);
   const std::optional<GLYPHMETRICS> glyph = font.IsUsable() ? font.Glyph(code) : std::nullopt;
-  return glyph ? GlyphMetricsToRatios(*glyph, font.CellHeight()) : CharacterMetrics{0.0, 0.0, 0.0};
+  return glyph ? GlyphMetricsToRatios(*glyph, font.CellHeight(), CellDivision::MultiplyByInverse)
+               : CharacterMetrics{0.0, 0.0, 0.0};
 }
 
 double FontMetricsEx::GetKerning(char16_t first, char16_t second) {
