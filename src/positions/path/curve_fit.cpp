@@ -48,6 +48,7 @@ const Polyline& SampleLabelChord(Eng& eng, double sideSign) {
 
   Polyline& samples = eng.workingPaths().slots[c_sampleSlot];
   samples.AssignRepeated(1, {});
+  // A vertex on the chord itself is kept: without it a curve could dip into a hollow across the line beside it.
   for (int vertex = cursor.g_chordStart.segment; vertex < cursor.g_chordEnd.segment; ++vertex) {
     const Point2D fromStart = line[vertex] - cursor.g_chordStart.point;
     samples.Append({std::abs(Dot(fromStart, along)), sideSign * Cross(along, fromStart)});

@@ -54,8 +54,14 @@ std::optional<Violation> ViolationOnSegment(const Parabola& curve, Point2D from,
     const double nearest = (slope - curve.linear) / (2.0 * curve.quadratic);
     if (InClosedRange(nearest, from.x, to.x)) return violationAt({nearest, from.y + slope * (nearest - from.x)});
   }
-  const std::optional<Violation> atStart = violationAt(from);
-  return atStart ? atStart : violationAt(to);
+  if (curve.quadratic == 0.0) {
+    const std::optional<Violation> atStart = violationAt(from);
+    return atStart ? atStart : violationAt(to);
+  }
+  // A bent curve is judged where it comes closest to the line; the depth there decides how many higher ends are
+  // skipped.
+  const bool startDeeper = from.y - curve.At(from.x) >= to.y - curve.At(to.x);
+  return violationAt(startDeeper ? from : to);
 }
 
 /// Stretches on which the line runs backwards are left out.

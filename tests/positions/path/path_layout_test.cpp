@@ -167,6 +167,22 @@ TEST_F(BesideLine, TheTextArchesOverACornerAndItsFitIsKept) {
   EXPECT_EQ(eng.corners().g_yprm, firstLayout);
 }
 
+TEST_F(BesideLine, NoCurveDipsIntoAHollowWhereTheLineRunsOnTheChordBesideIt) {
+  // The line runs along the chord from 120 to 130 and from 140 to 144, with a hollow of 5 between: a parabola into
+  // the hollow would cut the line beside it, so the text keeps to the chord.
+  const TestMap::Points line{{100, 100}, {130, 100}, {135, 95}, {140, 100}, {200, 100}};
+  MeasureBeside(line, u"Oslo");
+  const double length = 90.0 + 2.0 * std::sqrt(50.0);
+  const int ipos = AddBeside(c_leftOfLine, {132, 100});
+  Position(ipos).psnId = static_cast<float>((20.0 + 12.0) * 100.0 / length);
+  ASSERT_TRUE(Lay(ipos));
+
+  const CurveFit& fit = eng.curveFit();
+  EXPECT_NEAR(fit.g_fitChordLength, 24.0, 1e-3);
+  EXPECT_NEAR(fit.g_fitOtherExcursion, -5.0, 1e-3);
+  EXPECT_THAT(fit.g_curveCoefficients, testing::Each(0.0));
+}
+
 TEST_F(BesideLine, ARiverLabelSlidesAlongTheParallelOfTheWholeLine) {
   map.lineClass()->SetLineLabelType(LineLabelType::River);
   map.SetQuality(1);
