@@ -2,6 +2,7 @@
 #include "positions/common/layout/label_geometry.h"
 #include "raster/footprint_fixture.h"
 #include "raster/labels/box_rectangle.h"
+#include "raster/labels/leader_footprint.h"
 #include "raster/labels/scan_conversion.h"
 #include "support/point_matchers.h"
 
@@ -154,6 +155,20 @@ TEST_F(LabelRasterTest, WeighsALeaderTenTimesItsLabel) {
   for (int32_t row = 90; row <= 110; ++row) heaviest = std::max(heaviest, LabelRasterCellInWindow(eng, 22, row));
   EXPECT_EQ(heaviest, 10 * c_labelWeight);
   EXPECT_EQ(OccupiedCells({1, 1, 19, 200}), 0);
+}
+
+TEST(LeaderFootprint, EndsInABandAcrossAPointWhereItsLastSegmentHasNoLength) {
+  LeaderFootprint leader;
+  leader.halfWidth = 2.0;
+  for (const Point2D point : {Point2D{0, 0}, Point2D{10, 0}, Point2D{10, 0}}) leader.path.Append(point);
+  std::vector<Envelope> bands;
+  leader.ForEachSegmentBox([&](const Quad& band) { bands.push_back(QuadEnvelope(band)); });
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_THAT(LowerLeft(bands[0]), IsAt(Point2D{0, -2}));
+  EXPECT_THAT(UpperRight(bands[0]), IsAt(Point2D{10, 2}));
+  // The search box that a leader leaves behind is that of its last band.
+  EXPECT_THAT(LowerLeft(bands[1]), IsAt(Point2D{8, 0}));
+  EXPECT_THAT(UpperRight(bands[1]), IsAt(Point2D{12, 0}));
 }
 
 TEST_F(LabelRasterTest, GivesABoxEachOfItsMargins) {
