@@ -83,7 +83,8 @@ std::vector<Label> ReadLabels(IEnumPondraPlacedLabel& results) {
 
 }  // namespace
 
-Labelling LabelScene(IPondraOverposter& overposter, const Scene& scene, ProgressHandlers progress) {
+Labelling LabelScene(IPondraOverposter& overposter, const Scene& scene, ProgressHandlers progress,
+                     const std::function<void()>& placing) {
   Labelling labelling;
   const auto display = Make<Display>(scene.view);
 
@@ -95,7 +96,9 @@ Labelling LabelScene(IPondraOverposter& overposter, const Scene& scene, Progress
     for (const Layer& layer : scene.layers) AddLayer(overposter, layer);
     for (const Barrier& barrier : scene.barriers) AddBarrier(overposter, barrier);
   });
-  labelling.placeSeconds = SecondsFor([&] { Check(overposter.PlaceLabelsCom(), "placing the labels"); });
+  if (placing) placing();
+  labelling.placeSeconds = SecondsFor([&] { labelling.placeResult = overposter.PlaceLabelsCom(); });
+  Check(labelling.placeResult, "placing the labels");
 
   ComPtr<IEnumPondraPlacedLabel> results;
   Check(overposter.EnumPlacedLabels(results.Put()), "listing the placed labels");

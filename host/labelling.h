@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,12 +32,15 @@ struct Labelling {
   std::vector<Label> placed;
   std::vector<Label> unplaced;
   std::vector<DebugMark> debugMarks;
-  double loadSeconds = 0.0;   ///< For handing the scene over.
-  double placeSeconds = 0.0;  ///< For the one call that places the labels.
+  double loadSeconds = 0.0;    ///< For handing the scene over.
+  double placeSeconds = 0.0;   ///< For the one call that places the labels.
+  HRESULT placeResult = S_OK;  ///< What that call gave. A stopped run gives success too, with no labels.
 };
 
 /// Hands a scene to a new overposter, has its labels placed and reads them back. `HostClasses` must be in force. A call
-/// that fails throws a `std::runtime_error` that names the layer or the feature.
-Labelling LabelScene(IPondraOverposter& overposter, const Scene& scene, ProgressHandlers progress = {});
+/// that fails throws a `std::runtime_error` that names the layer or the feature. `placing`, if given, is told just
+/// before the labels are placed, so that a stop can be timed from then.
+Labelling LabelScene(IPondraOverposter& overposter, const Scene& scene, ProgressHandlers progress = {},
+                     const std::function<void()>& placing = {});
 
 }  // namespace pondra::host
