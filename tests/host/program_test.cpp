@@ -50,6 +50,20 @@ TEST_F(Program, LabelsEveryLayerOfTheDemoMap) {
   }
 }
 
+TEST_F(Program, SaysHowSoonAStopThatItAsksForIsObeyed) {
+  ASSERT_EQ(Run("'" DEMO_SCENE "' --cancel-after 0 --json stopped.json"), 0) << Text("said");
+  EXPECT_THAT(Text("said"), testing::MatchesRegex("stop asked after 0.000 seconds; the place call returned [0-9.]+ "
+                                                  "seconds later, stopped, result 0x00000000, 0 placed\n"));
+  EXPECT_FALSE(std::filesystem::exists(m_registry.directory() / "stopped.json"));
+
+  WriteSmallScene();
+  ASSERT_EQ(Run("scene --cancel-after 1000 --json map.json"), 0) << Text("said");
+  EXPECT_THAT(Text("said"), testing::MatchesRegex("stop not asked: placing took [0-9.]+ seconds, less than 1000.000\n"
+                                                  "1 placed, 0 unplaced, [0-9.]+ seconds\n"));
+  EXPECT_TRUE(std::filesystem::exists(m_registry.directory() / "map.json"));
+  EXPECT_EQ(Run("scene --cancel-after -1"), 1);
+}
+
 TEST_F(Program, FailsWithAMessageAndLeavesNoFile) {
   WriteSmallScene();
   EXPECT_EQ(Run("missing --svg map.svg"), 1);

@@ -4,13 +4,17 @@
 
 #include <memory>
 #include <new>
+#include <optional>
+#include <set>
 
 #include "engine/engine_options.h"
 #include "engine/run/callbacks.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/features/feature_tables.h"
 #include "support/log_capture.h"
 #include "support/point_matchers.h"
+#include "support/scoped_restore.h"
 #include "support/settings.h"
 #include "support/test_map.h"
 
@@ -118,6 +122,52 @@ TEST(MapRun, AStopLeavesNoResultsAndAnEngineThatCanRunAgain) {
   EXPECT_THAT(AllLabels(map.Place()), IsEmpty());
   EXPECT_THAT(log.Text(), HasSubstr("LabelEngineHalt"));
   EXPECT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
+}
+
+/// Asked at every poll, not once a second, so that a small map can be stopped in any step. Stops at the first poll of
+/// step `stopIn`, if any, and notes the steps that polled until then.
+class StopInStep final : public PondraEngine::ProgressMonitor {
+ public:
+  StopInStep(const Eng& eng, std::optional<ProcessNumber> stopIn, std::set<ProcessNumber>& polled)
+      : m_eng(eng), m_stopIn(stopIn), m_polled(polled) {
+    g_nextHaltCheck = -1;
+  }
+
+  bool IsCancelled() override {
+    g_nextHaltCheck = -1;
+    m_polled.insert(CurrentProcess(m_eng));
+    return CurrentProcess(m_eng) == m_stopIn;
+  }
+  void Step(int32_t, int32_t) override {}
+
+ private:
+  const Eng& m_eng;
+  std::optional<ProcessNumber> m_stopIn;
+  std::set<ProcessNumber>& m_polled;
+};
+
+TEST(MapRun, AStopInAnyStepLeavesNoResultsAndTheSameLabelsOnTheNextRun) {
+  const ScopedRestore restore(g_nextHaltCheck);
+  TestMap map(c_bounds);
+  AddTownRoadAndLake(map);
+  std::set<ProcessNumber> steps;
+  map.eng().SetProgressMonitor(std::make_unique<StopInStep>(map.eng(), std::nullopt, steps));
+  ASSERT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
+  ASSERT_THAT(steps, IsSupersetOf({ProcessNumber::RasteriseFeatures, ProcessNumber::TrialPositions,
+                                   ProcessNumber::OptimumPositions, ProcessNumber::FilterOverlappingLabels}));
+
+  for (const ProcessNumber step : steps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const LogCapture log({u"Warning"});
+    std::set<ProcessNumber> before;
+    map.eng().SetProgressMonitor(std::make_unique<StopInStep>(map.eng(), step, before));
+    EXPECT_THAT(AllLabels(map.Place()), IsEmpty());
+    EXPECT_THAT(log.Text(), HasSubstr("LabelEngineHalt"));
+    EXPECT_EQ(CurrentProcess(map.eng()), ProcessNumber::None);
+
+    map.eng().SetProgressMonitor(nullptr);
+    EXPECT_THAT(AllLabels(map.Place()), AreTownRoadAndLake());
+  }
 }
 
 TEST(MapRun, AnExhaustedBudgetIsReportedAndLeavesAnEngineThatCanRunAgain) {
