@@ -7,6 +7,7 @@
 #include "engine/store/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"
+#include "model/features/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_search.h"
 #include "positions/common/layout/corner_state.h"
@@ -14,6 +15,7 @@
 #include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
+#include "support/scoped_restore.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
@@ -101,6 +103,20 @@ bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContac
   if (TestLabelOverlapsArea(eng, iftr) != (contact == AreaContact::Overlapping)) return false;
   const WholeMapScope wholeMap(eng, iftr);
   return PassesMapLevel(eng, level);
+}
+
+void ReevaluateOnAreaGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded, AreaGridGenerator generate,
+                          AreaGridScorer score) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  {
+    const ScopedRestore costs(grid.m_areaGenTable);
+    generate(eng, ilab, LabelFeatureIndex(eng, ilab), level);
+    RecordLabelHasPositions(eng, ilab, recorded);
+    if (LabelObject(eng, ilab).HasPositions()) score(eng, ilab);
+  }
+  grid.g_areaGenMode = 0;
+  eng.preparedAreas().ReleaseSlots();
+  grid.g_areaRasterReady = false;
 }
 
 }  // namespace pondra

@@ -69,4 +69,15 @@ enum class AreaContact { Overlapping, Clear };
 /// `contact` asks, and then meets or lies inside the map, which is tested on the map's raster. True when `Untested`.
 bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContact contact);
 
+/// Appends the positions of area `iftr`'s grid for the label that pass the test of `level`.
+using AreaGridGenerator = void (*)(Eng& eng, int ilab, int iftr, ReevaluationLevel level);
+/// Sets the `geomScore` of the label's positions.
+using AreaGridScorer = void (*)(Eng& eng, int ilab);
+
+/// Replaces the label's positions, which the caller has cleared, by those `generate` makes on the grid of its area,
+/// with the area's cost tables as they were; records whether it has any, and scores them by `score` if so. Leaves
+/// the local grid unused and the prepared areas released.
+void ReevaluateOnAreaGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded, AreaGridGenerator generate,
+                          AreaGridScorer score);
+
 }  // namespace pondra
