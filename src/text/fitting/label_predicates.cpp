@@ -98,8 +98,7 @@ bool BoxWithinMaxOffset(const Eng& eng, int ilab) {
   const LabelPlacementProperties* const properties = Lab_Properties(eng, ilab);
   if (!properties || !properties->IsOffsetPlacement()) return false;
   const BoxProperties* const box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->leadersOn() &&
-         box->leaderTolerance() <= properties->offset.offset + properties->offset.offsetRange;
+  return box && box->LeadsAt(properties->offset.offset + properties->offset.offsetRange);
 }
 
 std::optional<double> GetLabelDuplicateRange(const Eng& eng, int ilab) {

@@ -52,7 +52,7 @@ double GenerationOffset(Eng& eng, int ilab, int iftr) {
 
 bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
   const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->leadersOn() && box->leaderTolerance() <= offset;
+  return box && box->LeadsAt(offset);
 }
 
 /// Replaces the area by the ring at `offset` round it, so that a label clear of the ring keeps its gap.

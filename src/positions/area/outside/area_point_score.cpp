@@ -111,7 +111,7 @@ void RegenerateAreaPointGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel lev
   const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfGrownExtent);
 
   const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  const bool anchorsLeader = box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  const bool anchorsLeader = box && box->LeadsAt(0.0);
   const int justification = GetPointPositionClassLimit(eng, ilab);
   const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);
 

@@ -40,7 +40,7 @@ void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLeve
   const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfAreaExtent);
 
   const BoxProperties* box = label.labelClass()->boxProperties();
-  const bool anchorsLeader = box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  const bool anchorsLeader = box && box->LeadsAt(0.0);
   const int justification = GetPointPositionClassLimit(eng, ilab);
   const bool hasSplit = label.TestSplitSeparator().hasSplit;
   const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);

@@ -726,7 +726,7 @@ void StreetGeneration::GenerateBeside(bool& recorded) {
   LoadPositionSequenceScript(m_eng);
   const LabelClass* const labelClass = m_label.labelClass();
   const BoxProperties* const box = labelClass ? labelClass->boxProperties() : nullptr;
-  m_anchored = box && box->leadersOn() && box->leaderTolerance() <= m_eng.currentLabel().block.minOffset;
+  m_anchored = box && box->LeadsAt(m_eng.currentLabel().block.minOffset);
 
   const TextHoldRelease textRelease(m_eng, m_ilab);
   for (const int side : {1, 2}) {

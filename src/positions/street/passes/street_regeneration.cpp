@@ -47,7 +47,7 @@ std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
 /// A label whose box may stand right on its street is led there from the nearest point.
 bool HasAnchoredLeader(const Eng& eng, int ilab) {
   const BoxProperties* const box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  return box && box->LeadsAt(0.0);
 }
 
 class StreetGrid {
