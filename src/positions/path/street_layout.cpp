@@ -195,6 +195,10 @@ class StreetLayoutPass {
   bool LayWord(int word, int first, int last);
   bool LayCharacterOnPath(const PathCharacter& character, double startPercent, bool wordEnd, bool firstLaid);
   void LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward);
+  /// Sets the chord of a word `width` long that starts at `startPercent` of its path.
+  void SetWordChord(int slot, double startPercent, double width);
+  /// Moves the chord of the word before to where the first word of a new piece stands: on a line parallel to it.
+  void ShiftChordToNewPiece(double width);
   bool StraightenCharacter(const PathCharacter& character, bool firstOfWord);
   void NoteCharacter(int word, int slot, bool firstLaid) {
     const ChordCursor& cursor = m_eng.chordCursor();
@@ -210,7 +214,11 @@ class StreetLayoutPass {
     int start;
     int end;
   };
+  /// Notes where the character of `word` stands: the span of the word, how far it reaches into the room at the ends
+  /// of an overrunning text, and the vertices a piece of a split text covers.
   void NoteCharacter(int word, int slot, bool firstLaid, Along along, Segments segments);
+  void NoteWordSpan(int word, int slot, bool firstLaid, Along along, Segments segments);
+  void NoteOverrun(int slot, Along along);
   void FillBlanks();
   void MarkTurnedPieces();
 
@@ -403,6 +411,16 @@ bool StreetLayoutPass::StraightenCharacter(const PathCharacter& character, bool 
 }
 
 void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid, Along along, Segments segments) {
+  NoteWordSpan(word, slot, firstLaid, along, segments);
+  if (m_position.layout->ovrId > 0) NoteOverrun(slot, along);
+  if (m_setup.split) {
+    VertexExtent& extent = m_extents[static_cast<size_t>(PieceOfSlot(slot))];
+    extent.lowest = std::max(extent.lowest, segments.start);
+    extent.highest = std::min(extent.highest, segments.end + 1);
+  }
+}
+
+void StreetLayoutPass::NoteWordSpan(int word, int slot, bool firstLaid, Along along, Segments segments) {
   const double length = PathLength(slot);
   const int numPoints = WorkingPathPointCount(m_eng, slot);
   double start = along.start;
@@ -435,46 +453,38 @@ void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid, Along a
     SetPartStartDistance(m_eng, word, start);
     SetPartStartVertex(m_eng, word, startVertex);
   }
-
-  const TrialPositionTextLayout& layout = *m_position.layout;
-  if (layout.ovrId > 0) {
-    // How far the character reaches into the room by which the text may overrun either end.
-    const bool reversedPath = IsPathReversed(slot);
-    const double startZone = reversedPath ? layout.freeFinish : layout.freeStart;
-    const double finishZone = length - (reversedPath ? layout.freeStart : layout.freeFinish);
-    TrialPositionTextLayout& edit = m_position.layout.Edit();
-    const double before = startZone - along.start;
-    const double beyond = along.end - finishZone;
-    edit.juncStart = static_cast<float>(std::max<double>(edit.juncStart, std::max(before, 0.0)));
-    edit.juncFinish = static_cast<float>(std::max<double>(edit.juncFinish, std::max(beyond, 0.0)));
-
-    if (m_setup.placement == Placement::BesideLine) {
-      const double free = length - layout.freeStart - layout.freeFinish;
-      const double widthUnit = m_eng.currentLabel().block.widthUnit;
-      const double from = along.start;
-      const double to = along.end;
-      const double reference = free > widthUnit          ? to
-                               : free >= 0.5 * widthUnit ? (from + to) * 0.5
-                                                         : from + (to - from) * 0.25;
-      const bool inStart = from < startZone;
-      const bool inFinish = reference > finishZone;
-      const bool inBoth = inStart && inFinish;
-      ++m_numLaid;
-      if ((inStart || inFinish) && !(inBoth && m_setup.code == c_chordBesideLine)) ++m_numInEndZones;
-    }
-  }
-
-  if (m_setup.split) {
-    VertexExtent& extent = m_extents[static_cast<size_t>(PieceOfSlot(slot))];
-    extent.lowest = std::max(extent.lowest, segments.start);
-    extent.highest = std::min(extent.highest, segments.end + 1);
-  }
 }
 
-void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward) {
-  const CurrentLabel& current = m_eng.currentLabel();
+void StreetLayoutPass::NoteOverrun(int slot, Along along) {
   const TrialPositionTextLayout& layout = *m_position.layout;
-  const double width = MeasureCharRangeWidth(m_eng, m_setup.ilab, {first, last});
+  const double length = PathLength(slot);
+  // How far the character reaches into the room by which the text may overrun either end.
+  const bool reversedPath = IsPathReversed(slot);
+  const double startZone = reversedPath ? layout.freeFinish : layout.freeStart;
+  const double finishZone = length - (reversedPath ? layout.freeStart : layout.freeFinish);
+  TrialPositionTextLayout& edit = m_position.layout.Edit();
+  const double before = startZone - along.start;
+  const double beyond = along.end - finishZone;
+  edit.juncStart = static_cast<float>(std::max<double>(edit.juncStart, std::max(before, 0.0)));
+  edit.juncFinish = static_cast<float>(std::max<double>(edit.juncFinish, std::max(beyond, 0.0)));
+  if (m_setup.placement != Placement::BesideLine) return;
+
+  const double free = length - layout.freeStart - layout.freeFinish;
+  const double widthUnit = m_eng.currentLabel().block.widthUnit;
+  const double from = along.start;
+  const double to = along.end;
+  const double reference = free > widthUnit          ? to
+                           : free >= 0.5 * widthUnit ? (from + to) * 0.5
+                                                     : from + (to - from) * 0.25;
+  const bool inStart = from < startZone;
+  const bool inFinish = reference > finishZone;
+  const bool inBoth = inStart && inFinish;
+  ++m_numLaid;
+  if ((inStart || inFinish) && !(inBoth && m_setup.code == c_chordBesideLine)) ++m_numInEndZones;
+}
+
+void StreetLayoutPass::SetWordChord(int slot, double startPercent, double width) {
+  const TrialPositionTextLayout& layout = *m_position.layout;
   const bool samePiece = m_previousSlot == 0 || PieceOfSlot(m_previousSlot) == PieceOfSlot(slot);
   const bool everyWordOnPath = m_setup.placement == Placement::BesideLine && layout.ovrId > 0;
   if (samePiece || !m_setup.split || everyWordOnPath) {
@@ -483,32 +493,42 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
     NextPointAtChordDistance(m_eng, slot, {startPercent}, width);
     m_chordStart = m_eng.chordCursor().g_chordStart.point;
     m_chordEnd = m_eng.chordCursor().g_chordEnd.point;
-  } else {
-    // The first word of a new piece stands on a line parallel to the one before.
-    const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
-    const double offset = std::abs(layout.off) * (m_setup.placement == Placement::BesideLine ? 2.0 : 1.0);
-    double across = layout.sSSplId == 0 ? -offset : -GetPositionLinePitch(m_eng, m_setup.ilab, m_setup.ipos);
-    if (layout.crvTextMode != 0) across = -across;
-    double reference = std::max(GetPartWidthC(m_eng, m_setup.numWords, m_setup.splId),
-                                GetPartWidthD(m_eng, m_setup.numWords, m_setup.splId));
-    if (m_setup.placement == Placement::OnLine) {
-      double words = 0.0;
-      if (!m_setup.split) {
-        words = TotalWordWidth(m_eng, WordSpaces::With);
-      } else if (m_setup.numWords == c_threeWords && m_setup.splId == c_threePieceSplit) {
-        words = WordWidth(m_eng, 2);
-      }
-      reference = std::max(reference, words);
-    }
-    const double slack = reference - width;
-    const double shift = m_position.justId == c_justifyStart ? 0.0
-                         : m_position.justId == c_justifyEnd ? slack
-                                                             : slack * 0.5;
-    const Point2D normal = LeftNormal(along);
-    m_chordStart = m_chordStart + normal * across + along * shift;
-    m_chordEnd = m_chordStart + along * width;
-    (void)span;
+    return;
   }
+  ShiftChordToNewPiece(width);
+}
+
+void StreetLayoutPass::ShiftChordToNewPiece(double width) {
+  const TrialPositionTextLayout& layout = *m_position.layout;
+  const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
+  const double offset = std::abs(layout.off) * (m_setup.placement == Placement::BesideLine ? 2.0 : 1.0);
+  double across = layout.sSSplId == 0 ? -offset : -GetPositionLinePitch(m_eng, m_setup.ilab, m_setup.ipos);
+  if (layout.crvTextMode != 0) across = -across;
+  double reference = std::max(GetPartWidthC(m_eng, m_setup.numWords, m_setup.splId),
+                              GetPartWidthD(m_eng, m_setup.numWords, m_setup.splId));
+  if (m_setup.placement == Placement::OnLine) {
+    double words = 0.0;
+    if (!m_setup.split) {
+      words = TotalWordWidth(m_eng, WordSpaces::With);
+    } else if (m_setup.numWords == c_threeWords && m_setup.splId == c_threePieceSplit) {
+      words = WordWidth(m_eng, 2);
+    }
+    reference = std::max(reference, words);
+  }
+  const double slack = reference - width;
+  const double shift = m_position.justId == c_justifyStart ? 0.0
+                       : m_position.justId == c_justifyEnd ? slack
+                                                           : slack * 0.5;
+  const Point2D normal = LeftNormal(along);
+  m_chordStart = m_chordStart + normal * across + along * shift;
+  m_chordEnd = m_chordStart + along * width;
+  (void)span;
+}
+
+void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward) {
+  const CurrentLabel& current = m_eng.currentLabel();
+  const double width = MeasureCharRangeWidth(m_eng, m_setup.ilab, {first, last});
+  SetWordChord(slot, startPercent, width);
 
   // Every character on that chord, from its start.
   const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
