@@ -193,6 +193,9 @@ class StreetLayoutPass {
 
  private:
   bool LayWord(int word, int first, int last);
+  /// Lays the characters `first` to `last` of `word` one by one along the path of `slot`, from `startPercent` of its
+  /// `length`, in text order or against it. False when a character cannot be laid.
+  bool LayWordOnPath(int word, int slot, double startPercent, double length, int first, int last, bool forward);
   bool LayCharacterOnPath(const PathCharacter& character, double startPercent, bool wordEnd, bool firstLaid);
   void LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward);
   /// Sets the chord of a word `width` long that starts at `startPercent` of its path.
@@ -293,6 +296,39 @@ bool StreetLayoutPass::Run() {
   return true;
 }
 
+bool StreetLayoutPass::LayWordOnPath(int word, int slot, double startPercent, double length, int first, int last,
+                                     bool forward) {
+  const CurrentLabel& current = m_eng.currentLabel();
+  const double percentPerUnit = length > 0.0 ? 100.0 / length : 0.0;
+  double start = startPercent;
+  const int step = forward ? 1 : -1;
+  const int from = forward ? first : last;
+  const int to = forward ? last : first;
+  for (int cell = from;; cell += step) {
+    const int index = cell - m_text.first;
+    const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
+    m_eng.layout().m_cellSideCode = cell == first  ? CellSide::WordStart
+                                    : cell == last ? CellSide::WordEnd
+                                                   : CellSide::Inner;
+    const PathCharacter character{slot,
+                                  index,
+                                  index * c_cornersPerSlot,
+                                  record.relativeWidth * current.block.widthUnit,
+                                  0.0,
+                                  slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward};
+    if (!LayCharacterOnPath(character, start, cell == to, cell == from)) return false;
+    NoteCharacter(word, slot, cell == from);
+    if (cell == to) break;
+    // The gap to the next character is that of the earlier of the two in text order.
+    const int earlier = forward ? index : index - 1;
+    const double gap =
+        (current.block.layoutSpacing + FromPercent(current.chars[static_cast<size_t>(earlier)].clampedKerning)) *
+        current.block.widthUnit;
+    start = (m_eng.chordCursor().g_chordEnd.distance + gap) * percentPerUnit;
+  }
+  return true;
+}
+
 bool StreetLayoutPass::LayWord(int word, int first, int last) {
   const TrialPositionTextLayout& layout = *m_position.layout;
   LaidWords& laid = m_eng.laidWords();
@@ -318,35 +354,8 @@ bool StreetLayoutPass::LayWord(int word, int first, int last) {
   const bool asChords = m_setup.code == c_chordOnLine || m_setup.code == c_chordBesideLine;
   if (asChords) {
     LayWordAsChord(word, slot, startPercent, first, last, forward);
-  } else {
-    const CurrentLabel& current = m_eng.currentLabel();
-    const double percentPerUnit = length > 0.0 ? 100.0 / length : 0.0;
-    double start = startPercent;
-    const int step = forward ? 1 : -1;
-    const int from = forward ? first : last;
-    const int to = forward ? last : first;
-    for (int cell = from;; cell += step) {
-      const int index = cell - m_text.first;
-      const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
-      m_eng.layout().m_cellSideCode = cell == first  ? CellSide::WordStart
-                                      : cell == last ? CellSide::WordEnd
-                                                     : CellSide::Inner;
-      const PathCharacter character{slot,
-                                    index,
-                                    index * c_cornersPerSlot,
-                                    record.relativeWidth * current.block.widthUnit,
-                                    0.0,
-                                    slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward};
-      if (!LayCharacterOnPath(character, start, cell == to, cell == from)) return false;
-      NoteCharacter(word, slot, cell == from);
-      if (cell == to) break;
-      // The gap to the next character is that of the earlier of the two in text order.
-      const int earlier = forward ? index : index - 1;
-      const double gap =
-          (current.block.layoutSpacing + FromPercent(current.chars[static_cast<size_t>(earlier)].clampedKerning)) *
-          current.block.widthUnit;
-      start = (m_eng.chordCursor().g_chordEnd.distance + gap) * percentPerUnit;
-    }
+  } else if (!LayWordOnPath(word, slot, startPercent, length, first, last, forward)) {
+    return false;
   }
   m_previousSlot = slot;
   return !m_eng.layout().g_geometryFailed;
