@@ -107,10 +107,17 @@ class PartsLayout {
 
   void LayRepeated();
   void LayUnsplit();
+  /// The text of `width` within its path, with its words spaced as the class asks.
+  void LayUnsplitWithin(double width);
+  /// The text of `width` where it may run past an end of its path, by the room there is at either end.
+  void LayUnsplitOverrunning(double width);
   void LaySplit();
   std::vector<Piece> PiecesOfSplit() const;
   void PlaceCentredPieces(std::vector<Piece>& pieces);
   void PlaceOverrunningPieces(std::vector<Piece>& pieces, double widest);
+  /// Moves centred pieces that overshoot one end of their paths, `endPaths` long, together towards the end with more
+  /// room.
+  void MoveOvershootingPieces(std::vector<Piece>& pieces, const std::vector<double>& endPaths) const;
   void StorePieces(const std::vector<Piece>& pieces);
   void FillWordsBetween();
   double FilledFromNeighbour(int word) const;
@@ -227,28 +234,36 @@ void PartsLayout::LayRepeated() {
 
 void PartsLayout::LayUnsplit() {
   const double width = TotalWordWidth(m_eng, WordSpaces::With);
+  if (m_ovrId == 0) {
+    LayUnsplitWithin(width);
+  } else {
+    LayUnsplitOverrunning(width);
+  }
+}
+
+void PartsLayout::LayUnsplitWithin(double width) {
   double& first = m_entries[1];
   double& last = m_entries[m_numWords];
-
-  if (m_ovrId == 0) {
-    if (TestPartSpacingMode(m_eng, m_ilab) == PartSpacing::Fixed) {
-      double start = std::max(0.0, (PathOf(1, SelectsPerValue()) - width) / 2.0 - 2.0 * m_shift);
-      if (m_shiftValue == 0) {
-        const double clearance = m_eng.currentLabel().block.clearance;
-        m_eng.laidWords().g_currentClearance = clearance;
-        if (start > clearance) {
-          if (const auto growth = GetWordSpaceStretch(m_eng, m_ilab, m_ipos)) {
-            start -= std::min(m_member.stretchFactor * *growth, start - clearance);
-          }
+  if (TestPartSpacingMode(m_eng, m_ilab) == PartSpacing::Fixed) {
+    double start = std::max(0.0, (PathOf(1, SelectsPerValue()) - width) / 2.0 - 2.0 * m_shift);
+    if (m_shiftValue == 0) {
+      const double clearance = m_eng.currentLabel().block.clearance;
+      m_eng.laidWords().g_currentClearance = clearance;
+      if (start > clearance) {
+        if (const auto growth = GetWordSpaceStretch(m_eng, m_ilab, m_ipos)) {
+          start -= std::min(m_member.stretchFactor * *growth, start - clearance);
         }
       }
-      first = last = start;
-    } else {
-      first = last = GetEvenWordSpread(m_eng, m_ilab, m_ipos).margin;
     }
-    return;
+    first = last = start;
+  } else {
+    first = last = GetEvenWordSpread(m_eng, m_ilab, m_ipos).margin;
   }
+}
 
+void PartsLayout::LayUnsplitOverrunning(double width) {
+  double& first = m_entries[1];
+  double& last = m_entries[m_numWords];
   const double atStart = PathOf(1, SelectsPerValue());
   const double atEnd = PathOf(m_numWords, SelectsPerValue());
   const OverrunCase room = CaseOfRoom();
@@ -366,9 +381,10 @@ void PartsLayout::PlaceOverrunningPieces(std::vector<Piece>& pieces, double wide
         piece.end = (atEnd - m_freeStart - m_freeFinish - widest) / 2.0 + m_freeFinish + indent;
     }
   }
-  if (room != OverrunCase::Centred) return;
+  if (room == OverrunCase::Centred) MoveOvershootingPieces(pieces, endPaths);
+}
 
-  // Pieces that overshoot one end move together towards the end with more room.
+void PartsLayout::MoveOvershootingPieces(std::vector<Piece>& pieces, const std::vector<double>& endPaths) const {
   double overshoot = 0.0;
   if (m_freeFinish > m_freeStart) {
     overshoot = std::ranges::min(pieces, {}, &Piece::start).start;
