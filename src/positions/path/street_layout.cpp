@@ -32,6 +32,7 @@
 #include "support/percent.h"
 #include "text/character_overlap.h"
 #include "text/line_directions.h"
+#include "text/measure/alignment.h"
 #include "text/measure/character_measures.h"
 #include "text/measure/character_slots.h"
 #include "text/measure/current_label.h"
@@ -39,10 +40,6 @@
 
 namespace pondra {
 namespace {
-
-/// The street alignment codes whose words are each one straight chord.
-constexpr int c_chordOnLine = 3;
-constexpr int c_chordBesideLine = 4;
 
 /// A split into three pieces, and the text that it shows whole in its middle.
 constexpr int c_threePieceSplit = 3;
@@ -351,7 +348,7 @@ bool StreetLayoutPass::LayWord(int word, int first, int last) {
   const double startPercent = length > 0.0 ? 100.0 * distance / length : 0.0;
   if (distance == 0.0) m_wordAtZero = true;
 
-  const bool asChords = m_setup.code == c_chordOnLine || m_setup.code == c_chordBesideLine;
+  const bool asChords = m_setup.code == c_streetStraight || m_setup.code == c_streetStraightBeside;
   if (asChords) {
     LayWordAsChord(word, slot, startPercent, first, last, forward);
   } else if (!LayWordOnPath(word, slot, startPercent, length, first, last, forward)) {
@@ -371,7 +368,7 @@ bool StreetLayoutPass::LayCharacterOnPath(const PathCharacter& character, double
   NoteOnLineCell(character.slot, character.index);
   // A word of one character is never straightened.
   const bool straightens =
-      m_setup.placement == Placement::OnLine && m_setup.code != c_chordOnLine && character.slot <= 2;
+      m_setup.placement == Placement::OnLine && m_setup.code != c_streetStraight && character.slot <= 2;
   if (straightens && (firstLaid || wordEnd) && !(firstLaid && wordEnd)) StraightenCharacter(character, firstLaid);
 
   if (m_setup.canShift) {
@@ -489,7 +486,7 @@ void StreetLayoutPass::NoteOverrun(int slot, Along along) {
   const bool inFinish = reference > finishZone;
   const bool inBoth = inStart && inFinish;
   ++m_numLaid;
-  if ((inStart || inFinish) && !(inBoth && m_setup.code == c_chordBesideLine)) ++m_numInEndZones;
+  if ((inStart || inFinish) && !(inBoth && m_setup.code == c_streetStraightBeside)) ++m_numInEndZones;
 }
 
 void StreetLayoutPass::SetWordChord(int slot, double startPercent, double width) {
@@ -659,7 +656,7 @@ void LayStreetLabel(Eng& eng, int ilab, int iftr, int ipos, bool reversed, Place
   const int numCorners = c_cornersPerSlot * GetLabelCharRange(eng, ilab).length();
   eng.corners().Clear();
   eng.corners().Resize(numCorners);
-  const int straightCode = placement == Placement::OnLine ? c_chordOnLine : c_chordBesideLine;
+  const int straightCode = placement == Placement::OnLine ? c_streetStraight : c_streetStraightBeside;
   setup.canShift =
       FeaturePointCount(eng, iftr) >= c_leastPointsOfBend && setup.code != straightCode && position.shiftOvlChrsRqd;
 
@@ -699,9 +696,9 @@ void BuildStreetLabelGeometry(Eng& eng, int ilab, int ipos) {
 
   const int iftr = LabelFeatureIndex(eng, ilab);
   const int code = LabelAlgForKind5(eng, ilab);
-  const std::optional<Placement> placement = code % 2 == 1            ? std::optional(Placement::OnLine)
-                                             : code == 2 || code == 4 ? std::optional(Placement::BesideLine)
-                                                                      : std::nullopt;
+  const std::optional<Placement> placement = IsStreetOnLine(code)       ? std::optional(Placement::OnLine)
+                                             : IsStreetBesideLine(code) ? std::optional(Placement::BesideLine)
+                                                                        : std::nullopt;
   if (placement) {
     LayStreetLabel(eng, ilab, iftr, ipos, false, *placement);
     if (!IsTextReadingForward(eng, ilab)) {

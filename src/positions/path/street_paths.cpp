@@ -17,6 +17,7 @@
 #include "positions/path/working_paths.h"
 #include "positions/street/words/laid_words.h"
 #include "text/fitting/stacked_flag.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/dimension_tables.h"
@@ -137,9 +138,9 @@ int WordCount(NumberRange words) { return words.first == 0 ? 0 : words.last - wo
 void BuildLineLabelWorkingPaths(Eng& eng, int ilab, int ipos) {
   eng.workingPaths().ResetWorkingLabelState();
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (streetClass % 2 == 1) {
+  if (IsStreetOnLine(streetClass)) {
     BuildOnLineLabelPaths(eng, ilab, ipos);
-  } else if (streetClass == 2 || streetClass == 4) {
+  } else if (IsStreetBesideLine(streetClass)) {
     BuildOffsetLineLabelPaths(eng, ilab, ipos);
   }
 }

@@ -31,6 +31,7 @@
 #include "positions/street/words/street_steps.h"
 #include "positions/street/words/word_layout.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {
@@ -58,7 +59,7 @@ enum class Side : bool { Along, Beside };
 
 Side SideOf(const Eng& eng, int ilab) {
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  return streetClass == 2 || streetClass == 4 ? Side::Beside : Side::Along;
+  return IsStreetBesideLine(streetClass) ? Side::Beside : Side::Along;
 }
 
 void ApplyTextStep(Eng& eng, int ilab, int ipos, Side side) {

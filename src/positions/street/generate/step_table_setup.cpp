@@ -15,6 +15,7 @@
 #include "positions/street/words/street_step_state.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/label_links.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/label_flags.h"
 
@@ -69,9 +70,6 @@ int32_t MinimumOf(const Eng& eng, StreetStep step) {
   }
 }
 
-bool IsAlongClass(int streetClass) { return streetClass == 1 || streetClass == 3; }
-bool IsBesideClass(int streetClass) { return streetClass == 2 || streetClass == 4; }
-
 /// Rows 0 and 1 of a step are left as they are; the fill reaches a step by clearing its maximum and value in force.
 void Reach(StreetStepTable& table, StreetStep step, int32_t maximum) {
   table[step].maximum = maximum;
@@ -88,8 +86,8 @@ int32_t SplitMaximum(const Eng& eng, int ilab, int32_t hyphenationMaximum) {
   if (words < 2) return hyphenationMaximum == 1 ? c_twoPieces : 0;
   if (words == 2) return c_twoPieces;
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (IsAlongClass(streetClass)) return c_threePiecesAlong;
-  if (IsBesideClass(streetClass)) return c_threePiecesBeside;
+  if (IsStreetOnLine(streetClass)) return c_threePiecesAlong;
+  if (IsStreetBesideLine(streetClass)) return c_threePiecesBeside;
   return 0;
 }
 
@@ -97,7 +95,7 @@ int32_t SplitMaximum(const Eng& eng, int ilab, int32_t hyphenationMaximum) {
 /// also run into the junctions there.
 int32_t FreeEndsMaximum(const Eng& eng, int ilab) {
   const LineEnds& ends = eng.lineEnds();
-  const bool junctions = IsAlongClass(LabelAlgForKind5(eng, ilab));
+  const bool junctions = IsStreetOnLine(LabelAlgForKind5(eng, ilab));
   const bool atStart = ends.g_lineEndRoom.start != 0.0 || (junctions && ends.g_junctionRoom.start != 0.0);
   const bool atEnd = ends.g_lineEndRoom.finish != 0.0 || (junctions && ends.g_junctionRoom.finish != 0.0);
   if (atEnd) return c_freeBothEnds;
@@ -153,7 +151,7 @@ void FillSizeSteps(Eng& eng, int ilab) {
   if (Minima(eng).freeEnds >= 0 && rprm_rb_lab_ovr_max(eng, ilab) != 0.0 && !repeated) {
     const LineEnds& ends = eng.lineEnds();
     const bool freeEnd = ends.g_lineEndRoom.start != 0.0 || ends.g_lineEndRoom.finish != 0.0;
-    const bool along = !IsBesideClass(LabelAlgForKind5(eng, ilab));
+    const bool along = !IsStreetBesideLine(LabelAlgForKind5(eng, ilab));
     table[StreetStep::Shift].maximum = along && freeEnd ? c_tenthSteps : 0;
   }
 
@@ -258,7 +256,7 @@ void FitLevelsToStreetClass(Eng& eng, int ilab, const StreetStepTable& table, St
   int32_t& freeEnds = inForce[StreetStep::FreeEnds];
 
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (IsAlongClass(streetClass) || IsBesideClass(streetClass)) {
+  if (IsStreetOnLine(streetClass) || IsStreetBesideLine(streetClass)) {
     // A single word is split only where it can be hyphenated at its level. The level is read within the levels that
     // the step offers, since the running value counts on past them.
     if (words == 1 && table[StreetStep::Hyphenation].maximum == 1 && split >= 1) {
@@ -272,7 +270,7 @@ void FitLevelsToStreetClass(Eng& eng, int ilab, const StreetStepTable& table, St
     }
     if (split == 2 && !(words == 3 && eng.streetPass().g_splitPhase <= 0)) split = 1;
   }
-  if (IsAlongClass(streetClass)) freeEnds = LimitFreeEndsForPieces(eng, words, split, freeEnds);
+  if (IsStreetOnLine(streetClass)) freeEnds = LimitFreeEndsForPieces(eng, words, split, freeEnds);
 }
 
 /// Puts the levels in force, each within its step's maximum; those of the text's form no lower than their pass

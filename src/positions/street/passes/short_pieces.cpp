@@ -37,6 +37,7 @@
 #include "support/numeric.h"
 #include "text/fitting/label_links.h"
 #include "text/fitting/label_predicates.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_dimensions.h"
@@ -274,9 +275,9 @@ void RefreshStreetLabelRanges(Eng& eng) {
       if (IsFeaturePurged(eng, iftr) || FeatureKind(eng, iftr) != PlacementKind::Street) continue;
       for (const int ilab : LabelsOfFeature(eng, iftr)) {
         const int streetClass = LabelAlgForKind5(eng, ilab);
-        if (streetClass % 2 == 1) {
+        if (IsStreetOnLine(streetClass)) {
           FindKindLabelRangeInZoneOrdered(eng, ilab, kind, numListed);
-        } else if (streetClass == 2 || streetClass == 4) {
+        } else if (IsStreetBesideLine(streetClass)) {
           FindKindLabelRangeInZone(eng, ilab, kind, numListed);
         }
       }
