@@ -34,7 +34,6 @@ constexpr int c_boxedRepositionRounds = 4;
 
 // The families.
 
-bool IsLaidAlongStreet(const Eng& eng, int ilab) { return LabelAlgForKind5(eng, ilab) >= 1; }
 bool IsOtherLabel(const Eng& eng, int ilab) {
   return !IsActiveStreetLabel(eng, ilab) && !IsLineLabelSplitCase(eng, ilab);
 }
