@@ -48,7 +48,7 @@ NumberRange CollectLabelsReachingFeature(Eng& eng, int iftr, int ilab) {
     if (other == iftr || !IsFeatureActive(eng, other)) return false;
     const int label = NthLabelOfFeature(eng, other, 1);
     if (LabelPositionCount(eng, label) == 0) return false;
-    if (LabelAlgForKind5(eng, label) != 0 || iprm_rb_lab_bkg(eng, label) != background) return false;
+    if (IsLaidAlongStreet(eng, label) || iprm_rb_lab_bkg(eng, label) != background) return false;
     return EnvelopeContainsPoint(GrowEnvelope(LabelPositionsExtent(eng, label), radius, radius), point);
   };
   return SetRefilterGroupSize(eng, FillGroup(eng, eng.obstacleGroups().RefilterBase(), reaches));

@@ -42,7 +42,7 @@ void RetryLabelsOfWeight(Eng& eng, PlacementKind kind, int maxRank, int priority
 // Streets.
 
 bool IsStreetLabelToRetry(const Eng& eng, int ilab) {
-  if (!CanBeRetried(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1 || iprm_rb_lab_bkg(eng, ilab)) return false;
+  if (!CanBeRetried(eng, ilab) || !IsLaidAlongStreet(eng, ilab) || iprm_rb_lab_bkg(eng, ilab)) return false;
   return GetLabelLinkNumber(eng, ilab) == 0 || NextLabelInChain(eng, ilab) == 0;
 }
 

@@ -102,7 +102,7 @@ void VisitInLabelOrder(Eng& eng, const Tier& tier, Visit visit) {
 enum class StreetPlace { Along, Beside };
 
 bool StandsAt(const Eng& eng, int ilab, StreetPlace place) {
-  return place == StreetPlace::Along ? LabelAlgForKind5(eng, ilab) % 2 != 0 : IsLabelAlg2Or4(eng, ilab);
+  return place == StreetPlace::Along ? IsStreetOnLine(LabelAlgForKind5(eng, ilab)) : IsLabelAlg2Or4(eng, ilab);
 }
 
 /// Finds how far the label may run past the ends of its street.

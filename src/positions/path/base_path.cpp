@@ -79,7 +79,7 @@ void OrientWorkingPathForReading(Eng& eng, int ilab) {
 void PrepareStreetPaths(Eng& eng, int ilab) {
   const Path& street = FeatureOf(eng, ilab).geometry();
   const bool isRing = street.count() > 0 && street.First() == street.Last();
-  if (isRing || LabelAlgForKind5(eng, ilab) == 0) return;
+  if (isRing || !IsLaidAlongStreet(eng, ilab)) return;
 
   SimplifyWorkingPath(eng, c_basePathSlot, ilab);
   WorkingPathSlots& slots = eng.workingPaths().slots;

@@ -52,7 +52,7 @@ bool ArePositionScoresCached(const Eng& eng, int ilab, int ipos) {
     case PlacementKind::Area:
       return !label.IsPartMode() || numSplits <= c_maxSplitsOfLineOrArea;
     case PlacementKind::Street:
-      return LabelAlgForKind5(eng, ilab) >= 1;
+      return IsLaidAlongStreet(eng, ilab);
     default:
       return false;
   }

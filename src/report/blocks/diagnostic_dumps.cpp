@@ -31,7 +31,7 @@ enum class Streets : bool { Skipped, Counted };
 
 template <class Has>
 int32_t CountPositions(const Eng& eng, int ilab, Streets streets, Has has) {
-  if (!FindLabelObject(eng, ilab) || (streets == Streets::Skipped && LabelAlgForKind5(eng, ilab) != 0)) return 0;
+  if (!FindLabelObject(eng, ilab) || (streets == Streets::Skipped && IsLaidAlongStreet(eng, ilab))) return 0;
   int32_t count = 0;
   for (int ipos = 1; ipos <= LabelPositionCount(eng, ilab); ++ipos) {
     count += has(PositionAt(eng, ilab, ipos), PositionLayout(eng, ilab, ipos)) ? 1 : 0;

@@ -80,8 +80,7 @@ double rprmp_rb_lab_lin_spc(const Eng& eng, int ilab) {
 
 double rprmp_rb_lab_wrd_spc(const Eng& eng, int ilab) {
   double spacing = PercentOf(Lab_FontWordSpacingValue(eng, ilab), Lab_FontWordSpacing(eng, ilab));
-  if (spacing > c_minWordSpacing && LabelAlgForKind5(eng, ilab) != 0)
-    spacing = FitWordSpacingToStreet(eng, ilab, spacing);
+  if (spacing > c_minWordSpacing && IsLaidAlongStreet(eng, ilab)) spacing = FitWordSpacingToStreet(eng, ilab, spacing);
   return std::max(spacing, c_minWordSpacing);
 }
 

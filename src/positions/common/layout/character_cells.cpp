@@ -65,7 +65,7 @@ void ExpandCharacterQuads(Eng& eng, int ilab, int variant, OutlineCase mode, int
 void FitCellsToGlyphExtents(Eng& eng, int ilab, int ipos) {
   SelectCurrentLabel(eng, ilab);
   const double textHeight = GetPositionReductionFactors(eng, ilab, ipos).height * GetLabelFontHeight(eng, ilab);
-  if (LabelAlgForKind5(eng, ilab) == 0) {
+  if (!IsLaidAlongStreet(eng, ilab)) {
     for (const CharSlot& slot : LabelCharSlots(eng, ilab, ipos)) FitCell(eng, slot, textHeight);
     return;
   }

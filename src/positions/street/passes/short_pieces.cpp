@@ -91,7 +91,7 @@ bool IsShortPiece(Eng& eng, int ilab) {
 /// A piece may be joined only when it carries its one label, not repeated along it.
 bool IsJoinablePiece(const Eng& eng, int ilab) {
   return FeatureLabelCount(eng, LabelFeatureIndex(eng, ilab)) == 1 && !HasRepeatedFeatureLabels(eng, ilab) &&
-         IsLabelActive(eng, ilab) && LabelAlgForKind5(eng, ilab) >= 1;
+         IsLabelActive(eng, ilab) && IsLaidAlongStreet(eng, ilab);
 }
 
 /// Two pieces of one street whose labels are linked end to start.
@@ -101,7 +101,7 @@ struct PiecePair {
 };
 
 std::optional<PiecePair> FindShortPiecePair(Eng& eng, int ilab) {
-  if (LabelAlgForKind5(eng, ilab) == 0) return std::nullopt;
+  if (!IsLaidAlongStreet(eng, ilab)) return std::nullopt;
   const std::optional<WrappedLink> toTail = GetLinkedLabelWrapped(eng, ilab);
   if (!toTail || toTail->side != c_linkedAtEnd) return std::nullopt;
   const int tail = toTail->label;

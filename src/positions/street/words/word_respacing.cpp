@@ -21,6 +21,7 @@
 #include "positions/street/words/laid_words.h"
 #include "positions/street/words/recorded_build.h"
 #include "positions/street/words/word_distances.h"
+#include "support/numeric.h"
 #include "support/percent.h"
 #include "text/line_directions.h"
 #include "text/measure/dimension_tables.h"
@@ -185,7 +186,7 @@ void ShiftPiecesForVariant(Eng& eng, int ilab, int ipos) {
   SetStackedLineDirections(eng, ilab, ipos);
   const int32_t variant = eng.streetPass().g_variantIndex - 1;
   const int32_t round = variant / c_variantsPerRound;
-  const int32_t step = ((variant % c_variantsPerRound) + c_variantsPerRound) % c_variantsPerRound;
+  const int32_t step = WrapIndex(variant, c_variantsPerRound);
   const bool threePieces = IsThreePieceSplit(eng, ilab, ipos);
   if (step == 0 && (!threePieces || round == 0)) return;
 
