@@ -19,6 +19,7 @@
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/position_text_scope.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
@@ -117,7 +118,7 @@ bool InLastPiece(const PassSetup& setup, int word) { return word >= setup.pieces
 int WordSlot(const PassSetup& setup, const TrialPositionTextLayout& layout, const TrialPosition& position, int word) {
   int offset = c_streetLineSlot;
   if (setup.placement == Placement::BesideLine) {
-    const bool first = setup.split ? InFirstPiece(setup, word) : position.offId == 1;
+    const bool first = setup.split ? InFirstPiece(setup, word) : position.offId == c_leftOfLine;
     offset = first ? c_firstParallelSlot : c_secondParallelSlot;
   } else if (setup.threePieces) {
     offset = InFirstPiece(setup, word)  ? c_firstParallelSlot
@@ -591,7 +592,7 @@ void StreetLayoutPass::MarkTurnedPieces() {
     const double middle = m_setup.numWords == c_threeWords ? c_narrowPieceShare * WordWidth(m_eng, 2) : 0.0;
     testFirst = middle > xc;
     testLast = middle > xd;
-  } else if (GetPositionOffsetSide(m_eng, ilab, ipos) == 1) {
+  } else if (GetPositionOffsetSide(m_eng, ilab, ipos) == c_leftOfLine) {
     testFirst = xc < c_narrowPieceShare * xd;
   } else {
     testLast = xd < c_narrowPieceShare * xc;

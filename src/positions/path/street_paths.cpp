@@ -13,6 +13,7 @@
 #include "engine/store/street_positions.h"
 #include "model/style/font.h"
 #include "positions/common/layout/label_work_record.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_paths.h"
 #include "positions/street/words/laid_words.h"
@@ -182,9 +183,9 @@ void BuildOffsetLineLabelPaths(Eng& eng, int ilab, int ipos) {
     const int offId = position.offId;
     ExtractFeatureSubPath(eng, ilab, SubPathForm::ForReading);
 
-    const double first = offId <= 2 ? offset : offId == c_doubledOffsetSide ? 2.0 * offset : -offset;
+    const double first = offId <= c_rightOfLine ? offset : offId == c_doubledOffsetSide ? 2.0 * offset : -offset;
     BuildCachedOffsetPath(eng, ilab, c_firstParallelSlot, c_streetLineSlot, first);
-    double second = offId <= 2 ? -offset : offId == c_doubledOffsetSide ? offset : -2.0 * offset;
+    double second = offId <= c_rightOfLine ? -offset : offId == c_doubledOffsetSide ? offset : -2.0 * offset;
     if (layout.ReduceLeading) {
       // The second line keeps inside the street's band.
       const ReducedText text = ReducedTextOf(eng, ilab, ipos);
@@ -226,7 +227,7 @@ int SelectLabelPathSlot(Eng& eng, int ilab, int ipos, int word) {
     const int firstWords = splId != 0 ? FirstPieceWordRange(eng, ilab, ipos).last : 0;
     const bool inFirstPiece = word <= firstWords;
     if (offId != 0 && splId == 0) {
-      slot = offId == 1 ? c_firstParallelSlot : c_secondParallelSlot;
+      slot = offId == c_leftOfLine ? c_firstParallelSlot : c_secondParallelSlot;
     } else if (offId != 0) {
       slot = inFirstPiece ? c_firstParallelSlot : c_secondParallelSlot;
     } else if (const int middleWords = WordCount(MiddlePieceWordRange(eng, ilab, ipos)); middleWords == 0) {

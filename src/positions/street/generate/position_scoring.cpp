@@ -10,6 +10,7 @@
 #include "engine/store/position_accessors.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/street/generate/street_pass_state.h"
@@ -194,7 +195,7 @@ int32_t ScoreSplitLayoutCriterion(Eng& eng, int ilab, int ipos) {
     if (onLine) value += c_alongThreePiecePenalty;
   } else {
     value = c_splitLayoutValues[WrapIndex(variant - 1, c_variantsPerRow)];
-    if (GetPositionOffsetSide(eng, ilab, ipos) == 1 && onLine) value += c_alongFirstSidePenalty;
+    if (GetPositionOffsetSide(eng, ilab, ipos) == c_leftOfLine && onLine) value += c_alongFirstSidePenalty;
   }
 
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);

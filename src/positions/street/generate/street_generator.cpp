@@ -23,6 +23,7 @@
 #include "positions/common/layout/layout_check_guard.h"
 #include "positions/common/layout/offset_paths.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/common/line_sides.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
@@ -729,13 +730,13 @@ void StreetGeneration::GenerateBeside(bool& recorded) {
   m_anchored = box && box->LeadsAt(m_eng.currentLabel().block.minOffset);
 
   const TextHoldRelease textRelease(m_eng, m_ilab);
-  for (const int side : {1, 2}) {
+  for (const int side : {c_leftOfLine, c_rightOfLine}) {
     if (LabelWordCount(m_eng, m_ilab) > c_maxStreetWords) break;
     m_offId = side;
     PrepareLine();
     Minima() = {};
-    FillStreetStepTable(m_eng, side == 1 ? StepTableFill::Whole : StepTableFill::TextSteps, m_ilab);
-    if (side == 2) Table().SetMaximum(StreetStep::Split, 0);  // The second side is never split.
+    FillStreetStepTable(m_eng, side == c_leftOfLine ? StepTableFill::Whole : StepTableFill::TextSteps, m_ilab);
+    if (side == c_rightOfLine) Table().SetMaximum(StreetStep::Split, 0);  // The second side is never split.
     MarkImpossiblePassesBeside();
 
     HoldText();
