@@ -30,8 +30,6 @@
 namespace pondra {
 namespace {
 
-constexpr int c_besideAreaSearchMode = 3;
-
 /// What a label costs that comes too near its area at all, besides 1 for each such corner.
 constexpr int c_nearOutlinePenalty = 10;
 
@@ -122,7 +120,7 @@ ZonedOutline SurveyOutline(Eng& eng, int ilab) {
   outline.reach = std::max(EnvelopeWidth(envelope), EnvelopeHeight(envelope)) + diagonal / 2.0;
 
   PrepareAreaFeatureSlot(eng, iftr, 0);
-  eng.localAreaGrid().g_areaGenMode = c_besideAreaSearchMode;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOutside;
   BuildAreaOutlineRaster(eng, iftr, AreaHoles::Ignored);
   outline.centre = eng.localAreaGrid().g_areaCentre;
 

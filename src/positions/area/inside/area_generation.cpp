@@ -45,7 +45,7 @@ class [[nodiscard]] AreaGenerationScope {
   }
 
   ~AreaGenerationScope() {
-    m_eng.localAreaGrid().g_areaGenMode = 0;
+    m_eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
     m_eng.localAreaGrid().g_areaRasterReady = false;
     RestoreFeatureCoords(m_eng, m_iftr);
     m_eng.preparedAreas().ReleaseSlots();

@@ -26,9 +26,6 @@ namespace {
 constexpr double c_gridPsnId = 9.0;
 constexpr int c_gridZoneId = 3;
 
-/// The search mode of the local grid while the grid is scored.
-constexpr int32_t c_gridSearchMode = 2;
-
 /// Where the area is this small beside the label, its edges are sampled so many times as finely.
 struct SampleBand {
   double ratio;
@@ -85,7 +82,7 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
 }
 
 AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr) : m_shapeCache(eng, ilab), m_window(eng, iftr) {
-  eng.localAreaGrid().g_areaGenMode = c_gridSearchMode;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOverrunning;
 }
 
 void LayOutGridPosition(Eng& eng, int ilab, int ipos) {
@@ -114,7 +111,7 @@ void ReevaluateOnAreaGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& rec
     RecordLabelHasPositions(eng, ilab, recorded);
     if (LabelObject(eng, ilab).HasPositions()) score(eng, ilab);
   }
-  grid.g_areaGenMode = 0;
+  grid.g_areaGenMode = c_areaSearchOff;
   eng.preparedAreas().ReleaseSlots();
   grid.g_areaRasterReady = false;
 }

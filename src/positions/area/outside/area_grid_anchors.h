@@ -45,8 +45,8 @@ struct AreaGridForm {
 /// split is forced. A label that is not stacked is on one line in both.
 std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justification);
 
-/// For the length of the grid's generation: search mode 2, the area's envelope and local grid as working extent and
-/// raster window, and the shape cache open.
+/// For the length of the grid's generation: search mode `c_areaSearchOverrunning`, the area's envelope and local grid
+/// as working extent and raster window, and the shape cache open.
 class [[nodiscard]] AreaGridScope {
  public:
   AreaGridScope(Eng& eng, int ilab, int iftr);

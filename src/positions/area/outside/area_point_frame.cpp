@@ -30,9 +30,6 @@
 namespace pondra {
 namespace {
 
-/// Search mode of the local grid while a label is sought round an area.
-constexpr int32_t c_besideAreaMode = 3;
-
 /// A ring needs this many vertices to enclose anything.
 constexpr int c_minRingVertices = 3;
 
@@ -94,7 +91,7 @@ AreaPointFrame::~AreaPointFrame() { EndAreaPointGeneration(m_eng); }
 
 void AreaPointFrame::PrepareArea(AreaHoles holes) const {
   PrepareAreaFeatureSlot(m_eng, m_iftr, 0);
-  m_eng.localAreaGrid().g_areaGenMode = c_besideAreaMode;
+  m_eng.localAreaGrid().g_areaGenMode = c_areaSearchOutside;
   BuildAreaOutlineRaster(m_eng, m_iftr, holes);
 }
 

@@ -217,7 +217,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
       GenerateAreaPointPositionsOnSide(eng, ilab, iftr);
       RecordLabelHasPositions(eng, ilab, recorded);
     }
-    grid.g_areaGenMode = 0;
+    grid.g_areaGenMode = c_areaSearchOff;
   }
   eng.preparedAreas().ReleaseSlots();
 }
@@ -309,7 +309,7 @@ void EndAreaPointGeneration(Eng& eng) {
   RestoreFullRasterWindow(eng);
   eng.preparedAreas().ReleaseSlots();
   // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
-  eng.localAreaGrid().g_areaGenMode = 0;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
 }
 
 }  // namespace pondra
