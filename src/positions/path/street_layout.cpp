@@ -20,6 +20,7 @@
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/common/line_sides.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/position_text_scope.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
@@ -42,8 +43,7 @@
 namespace pondra {
 namespace {
 
-/// A split into three pieces, and the text that it shows whole in its middle.
-constexpr int c_threePieceSplit = 3;
+/// The text that a split into three shows whole in its middle.
 constexpr int c_threeWords = 3;
 
 /// Justifications of a new piece against the line before it.
@@ -517,7 +517,7 @@ void StreetLayoutPass::ShiftChordToNewPiece(double width) {
     double words = 0.0;
     if (!m_setup.split) {
       words = TotalWordWidth(m_eng, WordSpaces::With);
-    } else if (m_setup.numWords == c_threeWords && m_setup.splId == c_threePieceSplit) {
+    } else if (m_setup.numWords == c_threeWords && m_setup.splId == c_splitInThree) {
       words = WordWidth(m_eng, 2);
     }
     reference = std::max(reference, words);
@@ -645,7 +645,7 @@ void LayStreetLabel(Eng& eng, int ilab, int iftr, int ipos, bool reversed, Place
   setup.numWords = layout.numWords;
   setup.splId = position.splId;
   setup.split = setup.splId != 0;
-  setup.threePieces = setup.splId == c_threePieceSplit && setup.numWords >= c_threeWords;
+  setup.threePieces = setup.splId == c_splitInThree && setup.numWords >= c_threeWords;
   if (setup.split)
     setup.pieces = {FirstPieceWordRange(eng, ilab, ipos).last, LastPieceWordRange(eng, ilab, ipos).first};
 

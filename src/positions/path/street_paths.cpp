@@ -14,6 +14,7 @@
 #include "model/style/font.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/line_sides.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_paths.h"
 #include "positions/street/words/laid_words.h"
@@ -31,7 +32,6 @@ constexpr int c_doubledOffsetSide = 3;
 
 /// The text of a three-word label that is cut into three pieces.
 constexpr int c_threeWords = 3;
-constexpr int c_threePieceSplit = 3;
 
 /// The direction in which an end of a path is drawn out when its segment has no length.
 constexpr Point2D c_downwards{0.0, 1.0};
@@ -264,7 +264,7 @@ PathFill LabelPathFreeLength(Eng& eng, int ilab, int ipos) {
   double whole = 0.0;
   if (splId == 0) {
     whole = TotalWordWidth(eng, WordSpaces::With);
-  } else if (numWords == c_threeWords && splId == c_threePieceSplit) {
+  } else if (numWords == c_threeWords && splId == c_splitInThree) {
     whole = WordWidth(eng, 2);
   }
   const double widest = std::max({laid.g_pieceWidth1, laid.g_pieceWidth2, whole});

@@ -183,11 +183,11 @@ int32_t ScoreSplitLayoutCriterion(Eng& eng, int ilab, int ipos) {
   const int32_t variant = layout.minorRpt;
   eng.streetPass().g_variantIndex = variant;
   const int words = layout.numWords;
-  if (position.splId <= 0 || words <= 1) return 0;
+  if (position.splId <= c_unsplit || words <= 1) return 0;
 
   const bool onLine = IsStreetOnLine(LabelAlgForKind5(eng, ilab));
   int32_t value = 0;
-  if (words == 3 && position.splId == 3) {
+  if (words == 3 && position.splId == c_splitInThree) {
     // Variants past the table's 25 repeat its last column.
     const int32_t index = variant - 1;
     const int32_t column = std::clamp(index / c_variantsPerRow, 0, c_variantsPerRow - 1);

@@ -25,6 +25,7 @@
 #include "positions/common/layout/work_record_state.h"
 #include "positions/common/line_sides.h"
 #include "positions/common/part_distances.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/street/adjust/by_bend.h"
@@ -74,11 +75,6 @@ constexpr size_t c_abbreviationMinimum = 0;
 constexpr size_t c_hyphenationMinimum = 1;
 constexpr size_t c_splitMinimum = 2;
 constexpr size_t c_lineEndMinimum = 3;
-
-// The values of `splId`.
-constexpr int c_unsplit = 0;
-constexpr int c_splitInHalves = 1;
-constexpr int c_splitInThree = 3;
 
 /// Of a base position of so many variants, variant 6 is the base on the other side of the street.
 constexpr int c_mirroredVariantLimit = 10;
@@ -767,7 +763,7 @@ void SetVariantLimit(Eng& eng, int splId, int numWords) {
   if (splId == c_unsplit) {
     limit = 1;
   } else if (numWords == c_threeWords) {
-    if (splId == 1 || splId == 2) limit = 10;
+    if (splId == c_splitInHalves || splId == c_splitAfterFirstWord) limit = 10;
     if (splId == c_splitInThree) limit = 25;
   } else if ((numWords == 2 || numWords >= 4) && splId == c_splitInHalves) {
     limit = 10;

@@ -8,6 +8,7 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
 #include "positions/common/layout/offset_paths.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/street_paths.h"
@@ -36,12 +37,6 @@ constexpr int c_mostWordsPerPathValue = 4;
 
 /// That of five words measures its centred pieces on the paths of words 1 and 4.
 constexpr int c_fiveWords = 5;
-
-/// The values of `splId` that the layouts know.
-constexpr int8_t c_unsplit = 0;
-constexpr int8_t c_inHalves = 1;
-constexpr int8_t c_afterFirstWord = 2;
-constexpr int8_t c_inThree = 3;
 
 /// A step of the shift swings pieces of one word each by twice the step's length, further every second step.
 constexpr double c_swingPerStep = 2.0;
@@ -210,7 +205,7 @@ void PartsLayout::Lay() {
   if (!repeated && m_numWords >= 3) FillWordsBetween();
   WriteEntries();
 
-  if (m_splId >= c_inHalves && !repeated) ShiftPiecesForVariant(m_eng, m_ilab, m_ipos);
+  if (m_splId >= c_splitInHalves && !repeated) ShiftPiecesForVariant(m_eng, m_ilab, m_ipos);
   if (m_numWords >= 3) ScorePartLayout(m_eng, m_numWords, m_ilab, m_ipos, WorkRecordLoad::AsLoaded);
   if (SelectsPerValue()) SelectLabelPathSlot(m_eng, m_ilab, m_ipos, 0);
 }
@@ -302,10 +297,10 @@ std::vector<Piece> PartsLayout::PiecesOfSplit() const {
   const int half = (m_numWords + 1) / 2;
   std::vector<Piece> pieces;
   if (m_numWords == 3) {
-    if (m_splId == c_inHalves) pieces = {{1, 2}, {3, 3}};
-    if (m_splId == c_afterFirstWord) pieces = {{1, 1}, {2, 3}};
-    if (m_splId == c_inThree) pieces = {{1, 1}, {2, 2}, {3, 3}};
-  } else if (m_splId == c_inHalves) {
+    if (m_splId == c_splitInHalves) pieces = {{1, 2}, {3, 3}};
+    if (m_splId == c_splitAfterFirstWord) pieces = {{1, 1}, {2, 3}};
+    if (m_splId == c_splitInThree) pieces = {{1, 1}, {2, 2}, {3, 3}};
+  } else if (m_splId == c_splitInHalves) {
     pieces = {{1, half}, {half + 1, m_numWords}};
   }
   for (Piece& piece : pieces) {

@@ -13,6 +13,7 @@
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/part_distances.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_path_state.h"
@@ -37,10 +38,6 @@ constexpr int c_mostWordsWithoutSplitRespacing = 4;
 
 /// The text of this many words takes its spans as base distances, with no correction removed.
 constexpr int c_wordsWithoutRemovedCorrection = 8;
-
-constexpr int8_t c_unsplit = 0;
-constexpr int8_t c_inHalves = 1;
-constexpr int8_t c_inThree = 3;
 
 /// The street variants come in rounds of five: the first of each leaves the pieces where they are.
 constexpr int32_t c_variantsPerRound = 5;
@@ -173,7 +170,7 @@ void ScorePartLayout(Eng& eng, int numWords, int ilab, int ipos, WorkRecordLoad 
   respacing.Build();
   if (splId == c_unsplit) {
     RespaceOnePiece(respacing, numWords);
-  } else if (splId == c_inHalves) {
+  } else if (splId == c_splitInHalves) {
     RespaceTwoPieces(respacing, numWords);
   }
 }
