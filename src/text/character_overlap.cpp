@@ -8,7 +8,7 @@
 #include <ranges>
 #include <vector>
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
@@ -20,7 +20,7 @@
 #include "support/percent.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/alignment.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {

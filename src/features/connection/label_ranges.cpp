@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/cell_walk.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/obstacle_groups.h"

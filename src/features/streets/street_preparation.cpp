@@ -7,9 +7,9 @@
 
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/streets/street_shapes.h"
 #include "model/features/feature.h"

@@ -1,7 +1,7 @@
 #include "placement/stages/final_positions.h"
 
 #include "engine/run/process_timer.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "model/labels/raw_label.h"

@@ -9,7 +9,7 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/measure_switches.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/area_phases.h"

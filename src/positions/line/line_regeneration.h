@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/path/polyline.h"
 #include "geometry/point.h"
-#include "geometry/polyline.h"
 #include "positions/common/label_generation.h"
 
 namespace pondra {

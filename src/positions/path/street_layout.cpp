@@ -7,8 +7,8 @@
 
 #include "engine/eng.h"
 #include "engine/eng_records.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
@@ -35,8 +35,8 @@
 #include "text/character_overlap.h"
 #include "text/line_directions.h"
 #include "text/measure/alignment.h"
-#include "text/measure/character_measures.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_measures.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/dimension_tables.h"
 

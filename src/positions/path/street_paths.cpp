@@ -6,7 +6,7 @@
 
 #include "engine/eng.h"
 #include "engine/eng_records.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"

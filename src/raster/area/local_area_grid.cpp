@@ -5,8 +5,8 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "raster/area/area_centre.h"
 #include "raster/area/area_drawing.h"
 #include "raster/area/boundary_peeling.h"

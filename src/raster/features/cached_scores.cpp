@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/run/change_tracking.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "raster/cost/score_state.h"

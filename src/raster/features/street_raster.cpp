@@ -6,9 +6,9 @@
 #include <span>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/label_ranges.h"

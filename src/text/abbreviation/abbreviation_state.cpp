@@ -8,7 +8,7 @@
 #include "engine/store/position_accessors.h"
 #include "placement/measures/label_measures.h"
 #include "text/abbreviation/abbreviation_room.h"
-#include "text/measure/character_store.h"
+#include "text/measure/characters/character_store.h"
 #include "text/measure/text_markers.h"
 
 namespace pondra {

@@ -11,7 +11,7 @@
 #include "model/labels/raw_label.h"
 #include "report/run_statistics.h"
 #include "support/scoped_restore.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/stacking.h"

@@ -4,10 +4,10 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_search.h"
 #include "positions/common/layout/corner_state.h"

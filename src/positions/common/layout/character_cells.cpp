@@ -6,7 +6,7 @@
 #include "engine/store/label_store.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/work_record_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/current_label_state.h"
 

@@ -5,7 +5,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
-#include "geometry/polyline_measures.h"
+#include "geometry/path/polyline_measures.h"
 #include "model/features/feature.h"
 #include "model/style/font.h"
 #include "model/style/line_placement_properties.h"

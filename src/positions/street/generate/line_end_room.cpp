@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/eng.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_records.h"

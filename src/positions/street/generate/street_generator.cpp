@@ -9,8 +9,8 @@
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "model/style/box_properties.h"

@@ -3,7 +3,7 @@
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
