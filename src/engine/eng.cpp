@@ -5,7 +5,7 @@
 #include "engine/run/pipeline.h"
 #include "engine/run/run_results.h"
 #include "engine/run/run_store.h"
-#include "model/features/area_feature_impl.h"
+#include "model/features/area/area_feature_impl.h"
 #include "model/features/feature_tables.h"
 #include "model/features/line_feature.h"
 #include "model/features/point_feature.h"

@@ -4,7 +4,7 @@
 #include "engine/eng.h"
 #include "engine/engine_objects.h"
 #include "engine/engine_options.h"
-#include "model/features/area_feature_impl.h"
+#include "model/features/area/area_feature_impl.h"
 #include "model/features/line_feature.h"
 #include "model/features/point_feature.h"
 #include "model/labels/label_metrics.h"

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "features/feature_filter.h"
 #include "features/obstacles/envelope_index.h"
 #include "geometry/ring.h"
-#include "model/features/area_feature.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_feature.h"
+#include "model/features/area/area_queries.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature_order.h"
-#include "model/features/prepared_areas.h"
 
 namespace pondra {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/run/callbacks.h"
-#include "engine/store/feature_neighbours.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_neighbours.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_registration.h"
-#include "geometry/path_walk.h"
+#include "geometry/path/path_walk.h"
 #include "geometry/tolerance.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/symbol_properties.h"

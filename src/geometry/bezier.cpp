@@ -2,7 +2,7 @@
 
 #include "geometry/bezier.h"
 
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 
 namespace pondra {
 namespace {

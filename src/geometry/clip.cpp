@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "geometry/box_perimeter.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/segment.h"
 
 namespace pondra {

@@ -8,7 +8,7 @@
 
 #include "geometry/box_perimeter.h"
 #include "geometry/clip.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/ring.h"
 
 namespace pondra {

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "geometry/coord_arrays.h"
 #include "geometry/envelope.h"
+#include "geometry/path/coord_arrays.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
 

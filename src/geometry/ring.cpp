@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/box_perimeter.h"
-#include "geometry/path.h"
-#include "geometry/polyline.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
 #include "geometry/segment.h"
 #include "support/numeric.h"
 

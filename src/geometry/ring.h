@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "geometry/coord_arrays.h"
 #include "geometry/envelope.h"
+#include "geometry/path/coord_arrays.h"
 #include "geometry/point.h"
 
 // Tests and measures on one ring of an area. Unless a routine says otherwise, the ring may or may not repeat its first

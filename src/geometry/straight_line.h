@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "geometry/coord_arrays.h"
+#include "geometry/path/coord_arrays.h"
 #include "geometry/point.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 
 namespace pondra {
 

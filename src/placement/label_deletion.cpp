@@ -32,7 +32,7 @@ void UndeleteLinkedLabel(Eng& eng, int linked) {
 
 /// Whether the label belongs to a street without being laid along it.
 bool IsPlainStreetLabel(const Eng& eng, int ilab) {
-  return LabelFeatureKind(eng, ilab) == PlacementKind::Street && LabelAlgForKind5(eng, ilab) == 0;
+  return LabelFeatureKind(eng, ilab) == PlacementKind::Street && !IsLaidAlongStreet(eng, ilab);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void MarkFlaggedLabelsNotProcessed(Eng& eng) {
 
 void PropagateLabelDeletions(Eng& eng) {
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (IsLabelActive(eng, ilab) || IsLabelEditedManually(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1) continue;
+    if (IsLabelActive(eng, ilab) || IsLabelEditedManually(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
     const EDelLabReason code = Lab_DelCode(eng, ilab);
     const int linked = NextLabelInChain(eng, ilab);
     if (linked == 0 || !IsLabelDeletable(eng, linked, code)) continue;

@@ -83,7 +83,7 @@ void SortLabelsByFeatureLength(Eng& eng) {
 }
 
 void SortStreetLabelsByFeatureLength(Eng& eng) {
-  SortByFeatureLength(eng, [&eng](int ilab) { return LabelAlgForKind5(eng, ilab) >= 1; });
+  SortByFeatureLength(eng, [&eng](int ilab) { return IsLaidAlongStreet(eng, ilab); });
 }
 
 std::vector<int32_t> ExchangeSortOrder(std::span<const double> lengths) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "report/capacity_table.h"
 
 namespace pondra {

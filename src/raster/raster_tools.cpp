@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "geometry/map_transform.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "raster/cell_rect.h"
 #include "raster/raster_grid.h"
 

@@ -8,7 +8,7 @@
 #include <ranges>
 #include <vector>
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
@@ -19,13 +19,12 @@
 #include "positions/path/working_paths.h"
 #include "support/percent.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/alignment.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
-
-constexpr int c_curvedOnStreet = 1;  ///< An alignment of `LabelAlgForKind5`.
 
 /// On the street a glyph counts in full up to this share of the street's width, and by half beyond.
 constexpr double c_fullShareOfStreet = 0.75;
@@ -76,7 +75,7 @@ CellTrim CellTrimFor(const Eng& eng, int ilab, int ipos, double sideTrim, double
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   const int alignment = LabelAlgForKind5(eng, ilab);
   if (alignment != 0 && trim.textHeight != 0.0 && position.crvId != 0 && position.splId != 0) {
-    trim.mode = alignment == c_curvedOnStreet ? TrimMode::OnStreet : TrimMode::OtherStreetForm;
+    trim.mode = alignment == c_streetCurved ? TrimMode::OnStreet : TrimMode::OtherStreetForm;
   }
   return trim;
 }
@@ -92,8 +91,8 @@ std::optional<CharSlot> NeighbourToClear(const Eng& eng, int ilab, int ipos, con
 
   const int neighbour = character.direction == ChordDirection::Backward ? cell + 1 : cell - 1;
   if (neighbour > text.last) return std::nullopt;
-  const CharSlot slot = LabelAlgForKind5(eng, ilab) != 0 ? ScanLabelCharWord(eng, neighbour, text.first)
-                                                         : GetLabelCharSlot(eng, ilab, ipos, neighbour);
+  const CharSlot slot = IsLaidAlongStreet(eng, ilab) ? ScanLabelCharWord(eng, neighbour, text.first)
+                                                     : GetLabelCharSlot(eng, ilab, ipos, neighbour);
   return slot.drawn && eng.corners().HasCellAt(slot.cornerOffset) ? std::optional(slot) : std::nullopt;
 }
 
@@ -202,7 +201,7 @@ bool AnyGlyphsCollide(Eng& eng, int ilab, int ipos, double sideTrim) {
   const CellTrim trim = CellTrimFor(eng, ilab, ipos, sideTrim, rprm_rb_ftr_sym_wid(eng, LabelFeatureIndex(eng, ilab)));
   const int reach = PositionAt(eng, ilab, ipos).splId != 0 ? text.length() : c_neighboursOnOneLine;
   GlyphCollector glyphs(eng, trim, text.length(), reach);
-  if (LabelAlgForKind5(eng, ilab) != 0) {
+  if (IsLaidAlongStreet(eng, ilab)) {
     for (int cell = text.first; cell <= text.last; ++cell) {
       if (glyphs.AddCollides(ScanLabelCharWord(eng, cell, text.first))) return true;
     }
@@ -258,7 +257,7 @@ bool LabelCharactersOverlap(Eng& eng, int ilab, int ipos, double sideTrim) {
   const bool isStraight = LabelObject(eng, ilab).GetFeature()->geometry().count() < c_leastPointsOfBend;
   if (isStraight || GetLabelCharRange(eng, ilab).length() == 1) return false;
 
-  const bool alongStreet = LabelAlgForKind5(eng, ilab) != 0;
+  const bool alongStreet = IsLaidAlongStreet(eng, ilab);
   const LabelTextGuard fullTextAgain(eng, ilab, alongStreet && HasOtherTextForm(eng, ilab, ipos));
   if (alongStreet) SetLabelTextForPosition(eng, ilab, ipos);
   return AnyGlyphsCollide(eng, ilab, ipos, sideTrim);

@@ -33,10 +33,7 @@ bool IsUnrepeatedStreetLabel(const Eng& eng, int ilab) {
          LabelOrdinalInFeature(eng, ilab) != 1;
 }
 
-bool IsLabelAlg2Or4(const Eng& eng, int ilab) {
-  const int alignment = LabelAlgForKind5(eng, ilab);
-  return alignment == c_streetCurvedBeside || alignment == c_streetStraightBeside;
-}
+bool IsLabelAlg2Or4(const Eng& eng, int ilab) { return IsStreetBesideLine(LabelAlgForKind5(eng, ilab)); }
 
 bool IsLineLabelSplitCase(const Eng& eng, int ilab) {
   const RawLabel* const label = FindLabelObject(eng, ilab);

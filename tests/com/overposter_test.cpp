@@ -10,7 +10,7 @@
 #include "com/results/label_enumerator.h"
 #include "com/results/placed_label_object.h"
 #include "com/server/class_factory.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/style/symbol_properties.h"
 #include "objects/geometry.h"
 #include "objects/label_class.h"

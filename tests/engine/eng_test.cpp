@@ -8,7 +8,7 @@
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_store.h"
 #include "geometry/map_transform.h"
-#include "model/features/area_feature_impl.h"
+#include "model/features/area/area_feature_impl.h"
 #include "model/features/feature_tables.h"
 #include "model/style/dictionary.h"
 #include "model/style/font.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/ring.h"
 #include "support/printers.h"
 #include "support/random_ring.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "geometry/path.h"
-#include "geometry/polyline.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
 #include "support/printers.h"
 
 namespace pondra {

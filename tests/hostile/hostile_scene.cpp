@@ -255,9 +255,8 @@ int32_t SomeInteger(Dice& dice, int32_t low, int32_t high) {
 
 Distance SomeDistance(Dice& dice, double usual) { return {SomeSize(dice, usual), SomeCode<HostDistanceUnit>(dice, 5)}; }
 
-LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
-  LabelSettings label;
-  TextSettings& text = label.text;
+// Each of these draws one group of a label's settings. They draw in a fixed order, so that a seed gives one scene.
+void DrawText(Dice& dice, TextSettings& text) {
   if (dice.OneIn(10)) text.font = dice.Pick<std::u16string>({u"", u"No Such Face", u"DejaVu Serif", u"\xD800"});
   text.size = SomeSize(dice, 8.0);
   text.bold = dice.OneIn(3);
@@ -284,7 +283,9 @@ LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
     background.leaderFromNearest = dice.OneIn(2);
     text.background = background;
   }
+}
 
+void DrawPlacing(Dice& dice, LabelSettings& label) {
   label.priority = SomeInteger(dice, 0, 5);
   label.followsReferenceScale = !dice.OneIn(4);
   if (dice.OneIn(3)) label.offset = SomeDistance(dice, 3.0);
@@ -301,8 +302,9 @@ LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
   if (dice.OneIn(3)) label.repeat = SomeDistance(dice, 100.0);
   if (dice.OneIn(5)) label.spreadCharacters = SomeSize(dice, 50.0);
   if (dice.OneIn(5)) label.spreadWords = SomeSize(dice, 50.0);
+}
 
-  PointSettings& point = label.point;
+void DrawPoint(Dice& dice, PointSettings& point) {
   point.method = SomeCode<HostPointMethod>(dice, 10);
   point.mayShift = dice.OneIn(3);
   if (dice.OneIn(4)) {
@@ -313,8 +315,9 @@ LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
   if (dice.OneIn(4))
     point.rotation = RotationSettings{SomeCode<HostRotatedText>(dice, 3), SomeInteger(dice, -360, 720),
                                       SomeCode<HostAngleSense>(dice, 2), dice.OneIn(2)};
+}
 
-  LineSettings& line = label.line;
+void DrawLine(Dice& dice, LineSettings& line) {
   line.method = SomeCode<HostLineMethod>(dice, 8);
   line.kind = SomeCode<HostLineKind>(dice, 5);
   line.side = SomeCode<HostLineSide>(dice, 5);
@@ -331,8 +334,9 @@ LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
   line.ladders = dice.OneIn(3);
   line.contourAlignment = SomeCode<HostContourAlignment>(dice, 2);
   line.contourMaxAngle = SomeInteger(dice, 0, 180);
+}
 
-  AreaSettings& area = label.area;
+void DrawArea(Dice& dice, AreaSettings& area) {
   area.method = SomeCode<HostAreaMethod>(dice, 6);
   area.kind = dice.OneIn(4) ? HostAreaKind::River : SomeCode<HostAreaKind>(dice, 1);
   area.anchor = SomeCode<HostAreaAnchor>(dice, 4);
@@ -347,8 +351,9 @@ LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
   }
   if (dice.OneIn(4))
     for (int32_t& rank : area.outsideRanks) rank = SomeInteger(dice, 0, 9);
+}
 
-  FittingSettings& fitting = label.fitting;
+void DrawFitting(Dice& dice, FittingSettings& fitting) {
   if (dice.OneIn(3))
     for (int32_t& step : fitting.order) step = SomeInteger(dice, 0, 5);
   if (dice.OneIn(2)) {
@@ -371,6 +376,16 @@ LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
   if (dice.OneIn(3)) fitting.widthStep = SomeSize(dice, 5.0);
   if (dice.OneIn(3)) fitting.dictionary = dice.Pick<std::u16string>({u"roads", u"missing", u""});
   fitting.dropLetters = dice.OneIn(4);
+}
+
+LabelSettings SomeLabel(Dice& dice, HostFeatureType kind) {
+  LabelSettings label;
+  DrawText(dice, label.text);
+  DrawPlacing(dice, label);
+  DrawPoint(dice, label.point);
+  DrawLine(dice, label.line);
+  DrawArea(dice, label.area);
+  DrawFitting(dice, label.fitting);
   if (dice.OneIn(6)) label.named = {{u"", u""}, {u"no such property", u"\xD800"}};
   (void)kind;
   return label;

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "geometry/map_transform.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/segment.h"
 #include "raster/raster_grid.h"
 

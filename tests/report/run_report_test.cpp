@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/run/run_state.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "engine/store/store_fixture.h"
 #include "placement/label_status.h"
 #include "report/capacity_report.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "geometry/angle.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/ring.h"
 #include "model/api/label_engine.h"
 #include "model/results/placed_label.h"

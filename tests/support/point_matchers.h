@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 #include "geometry/point.h"
 #include "support/printers.h"
 

@@ -6,7 +6,7 @@
 #include "engine/run/pipeline.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_store.h"
-#include "model/features/area_feature_impl.h"
+#include "model/features/area/area_feature_impl.h"
 #include "pondra/memory_status.h"
 #include "pondra/utf.h"
 #include "support/numeric.h"

@@ -8,7 +8,7 @@
 
 #include "com/host_calls.h"
 #include "com/overposter_state.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 
 namespace pondra {
 namespace {

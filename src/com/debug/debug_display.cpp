@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "com/host_calls.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "pondra/host/text_symbol.h"
 
 namespace pondra {

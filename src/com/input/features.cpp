@@ -11,7 +11,7 @@
 #include "model/api/features.h"
 #include "model/api/labels.h"
 #include "model/api/placement_properties.h"
-#include "model/features/area_feature_impl.h"
+#include "model/features/area/area_feature_impl.h"
 
 namespace pondra {
 namespace {

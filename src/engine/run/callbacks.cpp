@@ -4,7 +4,7 @@
 #include "engine/engine_options.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/run_state.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "pondra/clock.h"
 #include "support/settings.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/eng.h"
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/obstacles/positions_extent.h"
 #include "model/features/feature_tables.h"

@@ -6,7 +6,7 @@
 #include "engine/run/callbacks.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/run_store.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/network/line_analysis.h"
 #include "features/network/line_network.h"

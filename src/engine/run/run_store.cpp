@@ -1,7 +1,7 @@
 #include "engine/run/run_store.h"
 
 #include "engine/eng.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_state.h"
 #include "model/features/feature_tables.h"

@@ -2,7 +2,7 @@
 
 #include "engine/eng.h"
 #include "engine/run/change_tracking.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/shape_cache_state.h"
 #include "positions/common/layout/work_record_state.h"

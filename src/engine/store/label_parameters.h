@@ -80,6 +80,9 @@ int LabelAlgOrDefault(const Eng& eng, int ilab);
 /// it is excluded, or it is a further label of a street whose labels do not repeat.
 int LabelAlgForKind5(const Eng& eng, int ilab);
 
+/// Whether the label is laid along its street: its `LabelAlgForKind5` is not 0.
+inline bool IsLaidAlongStreet(const Eng& eng, int ilab) { return LabelAlgForKind5(eng, ilab) != 0; }
+
 /// The direction of the label's text at `point`, in degrees: that of the graticule where the class follows it, the
 /// label's own angle at a point that asks for it, otherwise horizontal. Vertical script stands a right angle lower.
 double LabelGraticuleAngle(const Eng& eng, int ilab, Point2D point);

@@ -13,7 +13,7 @@
 #include "positions/path/working_paths.h"
 #include "support/numeric.h"
 #include "support/text16.h"
-#include "text/measure/character_store.h"
+#include "text/measure/characters/character_store.h"
 #include "text/measure/label_dimensions.h"
 #include "text/measure/label_flags.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/eng.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_columns.h"
 #include "engine/store/placement_kind.h"
 #include "engine/store/status_word.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "text/measure/box_extents.h"

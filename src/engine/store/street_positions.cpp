@@ -2,6 +2,7 @@
 
 #include "engine/run/quality_settings.h"
 #include "geometry/tolerance.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/path/working_path_state.h"
@@ -12,12 +13,6 @@ namespace pondra {
 namespace {
 
 constexpr int c_maxLaidWords = 8;
-
-// The values of a street position's `splId`.
-constexpr int c_unsplit = 0;
-constexpr int c_splitInHalves = 1;
-constexpr int c_splitAfterFirstWord = 2;
-constexpr int c_splitInThree = 3;
 
 struct OuterPieces {
   NumberRange first;

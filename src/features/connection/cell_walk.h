@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "features/obstacles/cell_index.h"
 #include "features/obstacles/obstacle_state.h"
 

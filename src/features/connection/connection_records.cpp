@@ -5,7 +5,7 @@
 
 #include "engine/eng.h"
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "support/numeric.h"
 
 namespace pondra {

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/store/feature_neighbours.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_neighbours.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/connection/cell_walk.h"
 
 namespace pondra {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_records.h"
 #include "features/feature_filter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 
 namespace pondra {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "features/connection/cell_walk.h"
 #include "features/connection/connection_search.h"

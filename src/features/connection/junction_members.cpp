@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "features/connection/connection_records.h"
 #include "geometry/quad.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/cell_walk.h"
@@ -83,7 +83,7 @@ template <typename Intersect>
 void ExtendRanges(Eng& eng, int iftr, Intersect intersect) {
   const PlacementKind kind = FeatureKind(eng, iftr);
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (!IsLabelProcessed(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1) continue;
+    if (!IsLabelProcessed(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
     if (const std::optional<NumberRange> common = intersect(eng, kind, ilab)) {
       SetLabelRangeB(eng, kind, ilab, {std::min(iftr, common->first), std::max(iftr, common->last)});
     } else {

@@ -119,7 +119,7 @@ void MeasureAllLineEndJunctions(Eng& eng) {
   if (IsEngineErrorSet(eng)) return;
 
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (IsLabelInactive(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1) continue;
+    if (IsLabelInactive(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
     MeasureLineEndJunctionsForReading(eng, ilab);
     CheckHalt(eng);
   }

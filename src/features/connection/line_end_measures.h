@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 
 // Where a street ends in a junction, its first stretch lies under the crossing streets and is of no use to its label.
 // These measure that stretch, from the connection records of all vertices.

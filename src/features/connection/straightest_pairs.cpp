@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/connection/connection_records.h"
 #include "geometry/angle.h"
 

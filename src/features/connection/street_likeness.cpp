@@ -1,6 +1,6 @@
 #include "features/connection/street_likeness.h"
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "geometry/tolerance.h"

@@ -1,7 +1,7 @@
 #include "features/connection/street_links.h"
 
 #include "engine/run/run_state.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_search.h"
 #include "features/connection/street_likeness.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/store/feature_neighbours.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_neighbours.h"
+#include "engine/store/features/feature_store.h"
 #include "features/obstacles/obstacle_state.h"
 
 namespace pondra {

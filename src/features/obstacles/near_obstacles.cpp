@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "features/obstacles/obstacle_state.h"
 #include "features/obstacles/positions_extent.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/features/point_symbol_outline.h"
 #include "positions/point/symbol_outline.h"
 #include "text/measure/derived_parameters.h"

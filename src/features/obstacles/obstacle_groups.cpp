@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_state.h"
 
 namespace pondra {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/number_range.h"
 
 // The features that labels must keep clear of, sorted into groups that lie one behind the other in the group list,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "positions/common/layout/corner_arrays.h"

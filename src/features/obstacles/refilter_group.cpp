@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/obstacle_groups.h"
@@ -48,7 +48,7 @@ NumberRange CollectLabelsReachingFeature(Eng& eng, int iftr, int ilab) {
     if (other == iftr || !IsFeatureActive(eng, other)) return false;
     const int label = NthLabelOfFeature(eng, other, 1);
     if (LabelPositionCount(eng, label) == 0) return false;
-    if (LabelAlgForKind5(eng, label) != 0 || iprm_rb_lab_bkg(eng, label) != background) return false;
+    if (IsLaidAlongStreet(eng, label) || iprm_rb_lab_bkg(eng, label) != background) return false;
     return EnvelopeContainsPoint(GrowEnvelope(LabelPositionsExtent(eng, label), radius, radius), point);
   };
   return SetRefilterGroupSize(eng, FillGroup(eng, eng.obstacleGroups().RefilterBase(), reaches));

@@ -7,9 +7,9 @@
 
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/streets/street_shapes.h"
 #include "model/features/feature.h"
@@ -235,48 +235,58 @@ void DistributeLoopWords(const WordDistribution& pieces, const StreetShape& shap
   }
 }
 
+/// A U of two words takes one on each leg and none on its base; the word that reads first goes on the leg that comes
+/// first.
+void DistributeUWords(const WordDistribution& pieces, const StreetShape& shape, int numWords) {
+  if (numWords != c_twoWords) return;
+  const bool firstWordFirst = shape.code == UOpenAtBottom || shape.code == UOpenAtTop;
+  pieces.Word(1, firstWordFirst ? 1 : 2);
+  pieces.Nothing(2);
+  pieces.Word(3, firstWordFirst ? 2 : 1);
+  pieces.Link(1, 3);
+}
+
+/// A loop of two runs whose shorter run cannot hold the whole name shares two to four words between its runs.
+void DistributeTwoRunWords(const WordDistribution& pieces, int numWords, double symbolWidth) {
+  if (pieces.wordWidth <= std::min(pieces.Length(1), pieces.Length(2)) - symbolWidth) return;
+  if (numWords == c_twoWords) {
+    pieces.Word(1, 1);
+    pieces.Word(2, 2);
+  } else if (numWords == c_threeWords) {
+    pieces.Words(1, 1, 2);
+    pieces.Word(2, 3);
+  } else if (numWords == c_fourWords) {
+    pieces.Words(1, 1, 2);
+    pieces.Words(2, 3, 4);
+  } else {
+    return;
+  }
+  pieces.Link(1, 2);
+}
+
+/// A long run keeps the name off its short piece when that is too short for the words.
+void DistributeLongRunWords(const WordDistribution& pieces) {
+  const double first = pieces.Length(1);
+  const double second = pieces.Length(2);
+  const double needed = c_shortPieceWordShare * pieces.wordWidth;
+  if (first >= second && needed > second) pieces.Nothing(2);
+  if (first < second && needed > first) pieces.Nothing(1);
+}
+
 void DistributeWords(const WordDistribution& pieces, const StreetShape& shape, int numWords, double symbolWidth) {
   switch (shape.code) {
     case UOpenAtBottom:
     case UOpenAtTop:
     case UOpenAtLeft:
     case UOpenAtRight:
-      if (numWords != c_twoWords) return;
-      {
-        const bool firstWordFirst = shape.code == UOpenAtBottom || shape.code == UOpenAtTop;
-        pieces.Word(1, firstWordFirst ? 1 : 2);
-        pieces.Nothing(2);
-        pieces.Word(3, firstWordFirst ? 2 : 1);
-        pieces.Link(1, 3);
-      }
-      return;
+      return DistributeUWords(pieces, shape, numWords);
     case ClosedQuadrilateral:
     case NearlyClosedQuadrilateral:
       return DistributeLoopWords(pieces, shape, numWords, symbolWidth);
     case TwoRunLoop:
-      if (pieces.wordWidth <= std::min(pieces.Length(1), pieces.Length(2)) - symbolWidth) return;
-      if (numWords == c_twoWords) {
-        pieces.Word(1, 1);
-        pieces.Word(2, 2);
-      } else if (numWords == c_threeWords) {
-        pieces.Words(1, 1, 2);
-        pieces.Word(2, 3);
-      } else if (numWords == c_fourWords) {
-        pieces.Words(1, 1, 2);
-        pieces.Words(2, 3, 4);
-      } else {
-        return;
-      }
-      pieces.Link(1, 2);
-      return;
-    case LongRun: {
-      const double first = pieces.Length(1);
-      const double second = pieces.Length(2);
-      const double needed = c_shortPieceWordShare * pieces.wordWidth;
-      if (first >= second && needed > second) pieces.Nothing(2);
-      if (first < second && needed > first) pieces.Nothing(1);
-      return;
-    }
+      return DistributeTwoRunWords(pieces, numWords, symbolWidth);
+    case LongRun:
+      return DistributeLongRunWords(pieces);
     case HookAtEnd:
     case FourPointHookAtEnd:
       return pieces.Nothing(2);

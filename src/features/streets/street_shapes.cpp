@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "geometry/angle.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"

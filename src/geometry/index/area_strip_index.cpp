@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/path.h"
-#include "geometry/polyline.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
 #include "geometry/ring.h"
 #include "support/numeric.h"
 

@@ -8,7 +8,7 @@
 #include "engine/engine_options.h"
 #include "geometry/map_transform.h"
 #include "geometry/ring.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "geometry/envelope.h"
-#include "geometry/path.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
 #include "geometry/point.h"
-#include "geometry/polyline.h"
 #include "model/api/features.h"
 #include "model/object.h"
 #include "support/counted_ptr.h"

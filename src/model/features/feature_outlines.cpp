@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/offset.h"
-#include "geometry/simplify.h"
+#include "geometry/path/offset.h"
+#include "geometry/path/simplify.h"
 #include "model/features/feature.h"
 
 namespace pondra {

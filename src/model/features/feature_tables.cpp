@@ -1,6 +1,6 @@
 #include "model/features/feature_tables.h"
 
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/spatial_index.h"
 
 namespace pondra {

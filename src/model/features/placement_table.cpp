@@ -2,11 +2,11 @@
 
 #include "engine/engine_objects.h"
 #include "engine/run/callbacks.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/label_store.h"
 #include "features/network/route_map.h"
-#include "model/features/area_feature.h"
+#include "model/features/area/area_feature.h"
 #include "model/features/feature_tables.h"
 #include "model/features/line_feature.h"
 #include "model/labels/raw_label.h"

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "geometry/angle.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/results/placed_label.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"

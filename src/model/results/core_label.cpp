@@ -13,7 +13,7 @@
 #include "model/results/text_order.h"
 #include "model/style/font.h"
 #include "model/style/label_class.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

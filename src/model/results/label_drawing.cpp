@@ -5,7 +5,7 @@
 
 #include "engine/eng.h"
 #include "engine/engine_options.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/results/box_outline.h"
 #include "model/results/label_dump.h"
 #include "model/results/placed_label.h"

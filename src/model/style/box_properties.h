@@ -48,6 +48,9 @@ class BoxProperties final : public PondraEngine::BoxProperties, public Object {
   double calloutSize() const { return m_box.calloutSize; }
   /// How far from its feature a label must be to get a leader.
   double leaderTolerance() const { return m_box.leaderTolerance; }
+  /// Whether a box that stands `offset` from its feature is led to it: leaders are on, and the offset reaches their
+  /// tolerance.
+  bool LeadsAt(double offset) const { return leadersOn() && leaderTolerance() <= offset; }
   /// Added on the left and on the right of the box.
   double sideAllowance() const { return m_box.sideAllowance; }
   double minHeight() const { return m_box.minHeight; }

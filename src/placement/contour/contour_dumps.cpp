@@ -5,10 +5,10 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/label_counts.h"
 #include "placement/contour/ladder/ladder_search.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/position_accessors.h"

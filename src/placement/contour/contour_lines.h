@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/store/label_store.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/style/line_placement_properties.h"
 #include "text/measure/box_extents.h"
 

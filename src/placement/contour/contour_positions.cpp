@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"

@@ -1,8 +1,8 @@
 #include "placement/contour/slope_queries.h"
 
-#include "engine/store/feature_queries.h"
-#include "geometry/path.h"
-#include "geometry/path_meeting.h"
+#include "engine/store/features/feature_queries.h"
+#include "geometry/path/path.h"
+#include "geometry/path/path_meeting.h"
 #include "placement/contour/contour_lines.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "model/results/box_outline.h"
@@ -12,7 +12,7 @@
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/shape_cache_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

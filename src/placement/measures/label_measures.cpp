@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/obstacle_state.h"
@@ -15,7 +15,7 @@
 #include "positions/common/layout/work_record_state.h"
 #include "support/text16.h"
 #include "text/measure/alignment.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/current_label_state.h"
 

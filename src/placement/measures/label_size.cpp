@@ -10,7 +10,7 @@
 #include "model/style/label_class.h"
 #include "positions/common/layout/label_work_record.h"
 #include "text/fitting/stacked_flag.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 #include "text/measure/line_ranges.h"

@@ -6,8 +6,8 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "model/labels/raw_label.h"
 #include "placement/label_marks.h"

@@ -5,7 +5,7 @@
 #include "engine/run/measure_switches.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/quality_settings.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "placement/label_status.h"
 #include "placement/label_status_counts.h"
 #include "placement/overlap/buffer_pass.h"

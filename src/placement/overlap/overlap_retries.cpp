@@ -2,7 +2,7 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -42,7 +42,7 @@ void RetryLabelsOfWeight(Eng& eng, PlacementKind kind, int maxRank, int priority
 // Streets.
 
 bool IsStreetLabelToRetry(const Eng& eng, int ilab) {
-  if (!CanBeRetried(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1 || iprm_rb_lab_bkg(eng, ilab)) return false;
+  if (!CanBeRetried(eng, ilab) || !IsLaidAlongStreet(eng, ilab) || iprm_rb_lab_bkg(eng, ilab)) return false;
   return GetLabelLinkNumber(eng, ilab) == 0 || NextLabelInChain(eng, ilab) == 0;
 }
 

@@ -16,8 +16,6 @@ namespace {
 
 using LabelTest = bool (*)(const Eng&, int ilab);
 
-bool IsLaidAlongStreet(const Eng& eng, int ilab) { return LabelAlgForKind5(eng, ilab) != 0; }
-
 bool AnyProcessedLabel(const Eng& eng, LabelTest test) {
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
     if (IsLabelProcessed(eng, ilab) && test(eng, ilab)) return true;

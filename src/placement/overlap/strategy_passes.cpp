@@ -116,8 +116,7 @@ void TryAbbreviationStep(Eng& eng, int ilab, Sweep& sweep) {
 
 void MarkLabels(Eng& eng, bool (*canChange)(const Eng&, int ilab)) {
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    const bool marked =
-        IsForegroundLabelStanding(eng, ilab) && LabelAlgForKind5(eng, ilab) == 0 && canChange(eng, ilab);
+    const bool marked = IsForegroundLabelStanding(eng, ilab) && !IsLaidAlongStreet(eng, ilab) && canChange(eng, ilab);
     SetLabelStrategyState(eng, ilab, marked ? c_toBeWorked : c_finished);
   }
 }

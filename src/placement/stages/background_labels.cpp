@@ -5,7 +5,7 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "placement/label_status.h"
 #include "raster/cost/position_cost.h"

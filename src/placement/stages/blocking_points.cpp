@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"

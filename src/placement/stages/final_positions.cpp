@@ -1,7 +1,7 @@
 #include "placement/stages/final_positions.h"
 
 #include "engine/run/process_timer.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "model/labels/raw_label.h"
@@ -19,7 +19,7 @@ namespace {
 
 void DeleteStreetLabelsThatReadBackwards(Eng& eng) {
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (!IsLabelActive(eng, ilab) || LabelAlgForKind5(eng, ilab) == 0) continue;
+    if (!IsLabelActive(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
     BuildLabelGeometry(eng, ilab, OutlineCase::CharacterBoxes, ChosenPosition(eng, ilab));
     if (!IsTextReadingForward(eng, ilab)) DeleteLabelChain(eng, ilab, EDelLabReason::NotLeftToRight);
   }

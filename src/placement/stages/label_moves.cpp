@@ -9,7 +9,7 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/measure_switches.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/area_phases.h"
@@ -34,7 +34,6 @@ constexpr int c_boxedRepositionRounds = 4;
 
 // The families.
 
-bool IsLaidAlongStreet(const Eng& eng, int ilab) { return LabelAlgForKind5(eng, ilab) >= 1; }
 bool IsOtherLabel(const Eng& eng, int ilab) {
   return !IsActiveStreetLabel(eng, ilab) && !IsLineLabelSplitCase(eng, ilab);
 }
@@ -103,7 +102,7 @@ void VisitInLabelOrder(Eng& eng, const Tier& tier, Visit visit) {
 enum class StreetPlace { Along, Beside };
 
 bool StandsAt(const Eng& eng, int ilab, StreetPlace place) {
-  return place == StreetPlace::Along ? LabelAlgForKind5(eng, ilab) % 2 != 0 : IsLabelAlg2Or4(eng, ilab);
+  return place == StreetPlace::Along ? IsStreetOnLine(LabelAlgForKind5(eng, ilab)) : IsLabelAlg2Or4(eng, ilab);
 }
 
 /// Finds how far the label may run past the ends of its street.

@@ -107,7 +107,7 @@ LeastOverlap ShrinkUntilFree(Eng& eng, int ilab, void (*generate)(Eng&, int), St
     FilterLabelTrialPositions(eng, ilab);
     if (!HasValidPosition(eng, ilab)) continue;
 
-    eng.localAreaGrid().g_areaGenMode = 0;
+    eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
     if (start == StartPosition::None || current > LabelPositionCount(eng, ilab)) current = 0;
     current = MoveLabelToBestPosition(eng, ilab, StopMode::AtFirstRank, c_worstValidRank, c_noPass, current);
     if (const int32_t overlap = OverlapAtChosenPosition(eng, ilab); IsImprovedBy(least, overlap)) least = overlap;

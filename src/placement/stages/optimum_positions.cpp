@@ -2,7 +2,7 @@
 
 #include "engine/run/process_timer.h"
 #include "engine/run/quality_settings.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "placement/label_status.h"

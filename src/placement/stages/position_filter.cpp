@@ -2,7 +2,7 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/run/process_timer.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "engine/store/chosen_position.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "placement/label_status.h"

@@ -1,8 +1,8 @@
 #include "positions/area/area_run.h"
 
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_generator.h"
 #include "positions/area/outside/around_outline.h"

@@ -5,8 +5,8 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "model/features/area_queries.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/area_queries.h"
+#include "model/features/area/prepared_areas.h"
 #include "positions/area/score_raises.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/filter/filter_scratch.h"
@@ -20,11 +20,6 @@
 
 namespace pondra {
 namespace {
-
-// Values of `g_areaGenMode`.
-constexpr int32_t c_wholeMapMode = 0;
-constexpr int32_t c_insideMode = 1;
-constexpr int32_t c_overrunningMode = 2;
 
 constexpr double c_smallMarginPercent = 5.0;
 
@@ -44,7 +39,7 @@ void StartFromBuiltAreaGrid(Eng& eng) {
 
 AreaSearchScope::AreaSearchScope(Eng& eng, int iftr, OverrunStage overrun, double marginPercent) : m_window(eng, iftr) {
   const bool keepsInside = overrun == OverrunStage::None && marginPercent == 0.0;
-  eng.localAreaGrid().g_areaGenMode = keepsInside ? c_insideMode : c_overrunningMode;
+  eng.localAreaGrid().g_areaGenMode = keepsInside ? c_areaSearchInside : c_areaSearchOverrunning;
   eng.filterScratch().g_edgeSamples = EdgeSamplesForMargin(eng.quality(), marginPercent);
 }
 
@@ -52,7 +47,7 @@ WholeMapScope::WholeMapScope(Eng& eng, int iftr)
     : m_eng(eng), m_iftr(iftr), m_searchMode(eng.localAreaGrid().g_areaGenMode) {
   ComputeMapExtent(eng);
   RestoreFullRasterWindow(eng);
-  eng.localAreaGrid().g_areaGenMode = c_wholeMapMode;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
 }
 
 WholeMapScope::~WholeMapScope() {

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/engine_options.h"
-#include "engine/store/feature_rotation.h"
+#include "engine/store/features/feature_rotation.h"
 #include "engine/store/position_accessors.h"
-#include "model/features/area_feature.h"
+#include "model/features/area/area_feature.h"
 #include "model/style/placement_properties.h"
 #include "text/fitting/turned_area.h"
 

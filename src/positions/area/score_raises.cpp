@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
 #include "positions/common/layout/corner_state.h"
 #include "support/numeric.h"

@@ -3,6 +3,7 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
 #include "positions/common/layout/layout_state.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/street/adjust/part_adjustment_state.h"
 
@@ -22,7 +23,7 @@ constexpr CellScale c_secondSideScale{0.9, 0.75};
 CellScale ScaleOfPosition(const Eng& eng, int ilab, int ipos) {
   if (PositionAt(eng, ilab, ipos).splId == 0) return c_unsplitScale;
   if (IsThreePieceSplit(eng, ilab, ipos)) return c_threePieceScale;
-  return GetPositionOffsetSide(eng, ilab, ipos) == 1 ? c_firstSideScale : c_secondSideScale;
+  return GetPositionOffsetSide(eng, ilab, ipos) == c_leftOfLine ? c_firstSideScale : c_secondSideScale;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
 #include "positions/area/inside/area_generation.h"

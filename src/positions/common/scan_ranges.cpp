@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"

@@ -143,6 +143,13 @@ struct TrialPositionExtraFloats {
   float spacing = 0.0f;
 };
 
+/// The ways a street text is cut, as a position's `splId` has them. Three words cut in halves keep the first two
+/// together.
+inline constexpr int8_t c_unsplit = 0;
+inline constexpr int8_t c_splitInHalves = 1;
+inline constexpr int8_t c_splitAfterFirstWord = 2;
+inline constexpr int8_t c_splitInThree = 3;
+
 /// One way of placing a label: where its text would stand, in what form, and how good that is. Lengths and coordinates
 /// are in raster units. A map has hundreds of thousands of these, so what few of them need is kept in sub-records:
 /// read those as `position.layout->off` and write them as `position.layout.Edit().off`.

@@ -2,7 +2,7 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/process_timer.h"
-#include "engine/run/stage_opening.h"
+#include "engine/run/stages/stage_opening.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "features/related_features.h"
 #include "model/labels/raw_label.h"

@@ -1,7 +1,7 @@
 #include "positions/common/upright_text.h"
 
 #include "engine/run/run_state.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "geometry/angle.h"

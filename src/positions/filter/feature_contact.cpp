@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "geometry/ring.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
 #include "placement/label_quads.h"

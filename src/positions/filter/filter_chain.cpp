@@ -26,7 +26,7 @@ namespace {
 void FilterStreetLabel(Eng& eng, int ilab, FilterMode mode) {
   RawLabel& label = LabelObject(eng, ilab);
   bool admitAll = false;
-  if (LabelAlgForKind5(eng, ilab) != 0) {
+  if (IsLaidAlongStreet(eng, ilab)) {
     FilterStreetLabelPositions(eng, ilab, StreetChain::Full, mode);
     admitAll = std::ranges::none_of(label.Positions(), &TrialPosition::IsValid);
     if (admitAll) FilterStreetLabelPositions(eng, ilab, StreetChain::Lenient, mode);

@@ -14,7 +14,7 @@ bool IsPositionToFilter(const Eng& eng, FilterMode mode, int ipos) {
 }
 
 FilterLayoutScope::FilterLayoutScope(Eng& eng, int ilab)
-    : m_workTable(eng, ilab, !IsLabelAlignFlag5(eng, ilab)), m_textHold(eng, ilab, LabelAlgForKind5(eng, ilab) > 0) {}
+    : m_workTable(eng, ilab, !IsLabelAlignFlag5(eng, ilab)), m_textHold(eng, ilab, IsLaidAlongStreet(eng, ilab)) {}
 
 LazyLayout::LazyLayout(Eng& eng, int ilab, int ipos, OutlineCase mode) : m_eng(eng), m_ilab(ilab), m_ipos(ipos) {
   const BoundsState bounds = GetPositionBoundsState(eng, ilab, ipos);

@@ -125,7 +125,7 @@ void RankPositionsBySplitBalance(Eng& eng, SplitPenalty penalty, int ilab, Filte
 }
 
 void RankPositionsByGeomScore(Eng& eng, int ilab, FilterMode mode) {
-  const ScoreBands& bands = LabelAlgForKind5(eng, ilab) == 0 ? c_plainScoreBands : c_streetScoreBands;
+  const ScoreBands& bands = !IsLaidAlongStreet(eng, ilab) ? c_plainScoreBands : c_streetScoreBands;
   ForEachPositionToFilter(eng, ilab, mode, [&](int, TrialPosition& position) {
     position.RaiseGeomRank(RankOfScore(bands, position.geomScore));
   });

@@ -71,7 +71,7 @@ void RecheckKind5LabelPositions(Eng& eng) {
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
     const int chosen = ChosenPosition(eng, ilab);
     const bool hasPosition = chosen >= 1 && chosen <= LabelPositionCount(eng, ilab);
-    if (!hasPosition || iprm_rb_lab_xdel_ovl(eng, ilab) || LabelAlgForKind5(eng, ilab) == 0) continue;
+    if (!hasPosition || iprm_rb_lab_xdel_ovl(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
 
     FilterStreetLabelPositions(eng, ilab, StreetChain::Full, FilterMode::All);
     if (!PositionAt(eng, ilab, chosen).IsValid()) DeleteLabelChain(eng, ilab, c_noValidPosition);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
 #include "features/obstacles/near_obstacles.h"

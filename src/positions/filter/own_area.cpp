@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/label_store.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
 #include "positions/filter/edge_samples.h"
 #include "positions/filter/filter_scratch.h"
@@ -11,7 +11,7 @@
 #include "raster/area/local_grid_queries.h"
 #include "raster/raster_window.h"
 #include "support/numeric.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

@@ -44,7 +44,7 @@ bool LineCandidate::CoversLineEnd() {
 
 void LineCandidate::AnchorLeader() {
   const BoxProperties* const box = m_label.labelClass()->boxProperties();
-  const bool hasLeader = box && box->leadersOn() && box->leaderTolerance() <= m_eng.currentLabel().block.minOffset;
+  const bool hasLeader = box && box->LeadsAt(m_eng.currentLabel().block.minOffset);
   SetPositionFtrAnchor(m_eng, m_ilab, m_ipos, hasLeader);
 }
 

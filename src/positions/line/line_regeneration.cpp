@@ -24,31 +24,12 @@ namespace pondra {
 namespace {
 
 constexpr int c_percentStep = 5;
-
-// All positions of the grid have the same place in the scheme of ids.
-constexpr double c_gridPsnId = 9.0;
-constexpr int c_gridZoneId = 3;
+constexpr int c_lastPercent = 100;
 
 constexpr int c_percentPerBand = 10;
 constexpr int32_t c_scorePerBand = 10;
 constexpr int c_maxGridDistance = 16;
 constexpr int32_t c_coversEndScore = 100;
-
-/// A column or a row of the grid.
-struct GridLine {
-  int steps = 0;       ///< From the centre; negative to the left or below.
-  double share = 0.0;  ///< The same in sizes of the label, -1 to 1.
-};
-
-/// The centre first, then one step below and one above, and so on. `count` is odd.
-std::vector<GridLine> GridLinesFromCentre(int count) {
-  const int reach = (count - 1) / 2;
-  std::vector<GridLine> lines(1);
-  for (int distance = 1; distance <= reach; ++distance) {
-    for (const int steps : {-distance, distance}) lines.push_back({steps, static_cast<double>(steps) / reach});
-  }
-  return lines;
-}
 
 /// The text on one line or split.
 struct GridForm {
@@ -76,11 +57,6 @@ std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
 int32_t ScoreOfPlace(int percent) {
   const int fromMiddle = std::abs(static_cast<int>(c_middlePercent) - percent);
   return c_scorePerBand * ((fromMiddle + c_percentPerBand - 1) / c_percentPerBand);
-}
-
-/// Only a move in both directions counts.
-int32_t ScoreInGrid(const GridLine& column, const GridLine& row) {
-  return std::min(std::abs(column.steps * row.steps), c_maxGridDistance) / 2;
 }
 
 class LineGrid {
@@ -125,10 +101,6 @@ class LineGrid {
   std::vector<GridForm> m_forms;
 };
 
-}  // namespace
-
-namespace {
-
 bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level) {
   if (level == ReevaluationLevel::Untested) return true;
   eng.distanceCutoffs().m_distCutoff = 0.0;
@@ -140,6 +112,26 @@ bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, Reeval
 }
 
 }  // namespace
+
+std::vector<GridLine> GridLinesFromCentre(int count) {
+  const int reach = (count - 1) / 2;
+  std::vector<GridLine> lines(1);
+  for (int distance = 1; distance <= reach; ++distance) {
+    for (const int steps : {-distance, distance}) lines.push_back({steps, static_cast<double>(steps) / reach});
+  }
+  return lines;
+}
+
+int32_t ScoreInGrid(const GridLine& column, const GridLine& row) {
+  return std::min(std::abs(column.steps * row.steps), c_maxGridDistance) / 2;
+}
+
+void ForEachGridPlace(Eng& eng, const Polyline& line, const std::function<void(Point2D place, int32_t score)>& visit) {
+  for (int percent = 0; percent <= c_lastPercent; percent += c_percentStep) {
+    PointAtPathPercent(eng, line, {static_cast<double>(percent)});
+    visit(eng.chordCursor().g_chordStart.point, ScoreOfPlace(percent));
+  }
+}
 
 void KeepGridCandidate(Eng& eng, int ilab, LineCandidate& candidate, Point2D anchor, ReevaluationLevel level,
                        int32_t score) {
@@ -161,10 +153,7 @@ void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& 
   const LabelWorkTableGuard shapeCache(eng, ilab);
   // A copy, since text that bends with the graticule is laid out on working path 1.
   const Polyline line = WorkingPath(eng, c_basePathSlot);
-  for (int percent = 0; percent <= 100; percent += c_percentStep) {
-    PointAtPathPercent(eng, line, {static_cast<double>(percent)});
-    grid.AppendAround(eng.chordCursor().g_chordStart.point, ScoreOfPlace(percent));
-  }
+  ForEachGridPlace(eng, line, [&](Point2D place, int32_t score) { grid.AppendAround(place, score); });
   RecordLabelHasPositions(eng, ilab, recorded);
 }
 

@@ -6,8 +6,8 @@
 #include "engine/run/callbacks.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "geometry/path/simplify.h"
 #include "geometry/ring.h"
-#include "geometry/simplify.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
 #include "placement/label_pairs.h"
@@ -79,7 +79,7 @@ void OrientWorkingPathForReading(Eng& eng, int ilab) {
 void PrepareStreetPaths(Eng& eng, int ilab) {
   const Path& street = FeatureOf(eng, ilab).geometry();
   const bool isRing = street.count() > 0 && street.First() == street.Last();
-  if (isRing || LabelAlgForKind5(eng, ilab) == 0) return;
+  if (isRing || !IsLaidAlongStreet(eng, ilab)) return;
 
   SimplifyWorkingPath(eng, c_basePathSlot, ilab);
   WorkingPathSlots& slots = eng.workingPaths().slots;

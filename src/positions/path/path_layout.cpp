@@ -14,7 +14,7 @@
 #include "positions/path/path_text.h"
 #include "positions/path/working_paths.h"
 #include "support/percent.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/label_flags.h"
 

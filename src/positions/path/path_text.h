@@ -5,7 +5,7 @@
 
 #include "positions/common/line_sides.h"
 #include "text/measure/box_extents.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 // What the layouts of line and area labels on a path have in common. The label's work record is loaded and its block
 // scaled.

@@ -7,8 +7,8 @@
 
 #include "engine/eng.h"
 #include "engine/eng_records.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
@@ -19,6 +19,8 @@
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/common/line_sides.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/position_text_scope.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
@@ -32,20 +34,16 @@
 #include "support/percent.h"
 #include "text/character_overlap.h"
 #include "text/line_directions.h"
-#include "text/measure/character_measures.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/alignment.h"
+#include "text/measure/characters/character_measures.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {
 namespace {
 
-/// The street alignment codes whose words are each one straight chord.
-constexpr int c_chordOnLine = 3;
-constexpr int c_chordBesideLine = 4;
-
-/// A split into three pieces, and the text that it shows whole in its middle.
-constexpr int c_threePieceSplit = 3;
+/// The text that a split into three shows whole in its middle.
 constexpr int c_threeWords = 3;
 
 /// Justifications of a new piece against the line before it.
@@ -120,7 +118,7 @@ bool InLastPiece(const PassSetup& setup, int word) { return word >= setup.pieces
 int WordSlot(const PassSetup& setup, const TrialPositionTextLayout& layout, const TrialPosition& position, int word) {
   int offset = c_streetLineSlot;
   if (setup.placement == Placement::BesideLine) {
-    const bool first = setup.split ? InFirstPiece(setup, word) : position.offId == 1;
+    const bool first = setup.split ? InFirstPiece(setup, word) : position.offId == c_leftOfLine;
     offset = first ? c_firstParallelSlot : c_secondParallelSlot;
   } else if (setup.threePieces) {
     offset = InFirstPiece(setup, word)  ? c_firstParallelSlot
@@ -193,8 +191,15 @@ class StreetLayoutPass {
 
  private:
   bool LayWord(int word, int first, int last);
+  /// Lays the characters `first` to `last` of `word` one by one along the path of `slot`, from `startPercent` of its
+  /// `length`, in text order or against it. False when a character cannot be laid.
+  bool LayWordOnPath(int word, int slot, double startPercent, double length, int first, int last, bool forward);
   bool LayCharacterOnPath(const PathCharacter& character, double startPercent, bool wordEnd, bool firstLaid);
   void LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward);
+  /// Sets the chord of a word `width` long that starts at `startPercent` of its path.
+  void SetWordChord(int slot, double startPercent, double width);
+  /// Moves the chord of the word before to where the first word of a new piece stands: on a line parallel to it.
+  void ShiftChordToNewPiece(double width);
   bool StraightenCharacter(const PathCharacter& character, bool firstOfWord);
   void NoteCharacter(int word, int slot, bool firstLaid) {
     const ChordCursor& cursor = m_eng.chordCursor();
@@ -210,7 +215,11 @@ class StreetLayoutPass {
     int start;
     int end;
   };
+  /// Notes where the character of `word` stands: the span of the word, how far it reaches into the room at the ends
+  /// of an overrunning text, and the vertices a piece of a split text covers.
   void NoteCharacter(int word, int slot, bool firstLaid, Along along, Segments segments);
+  void NoteWordSpan(int word, int slot, bool firstLaid, Along along, Segments segments);
+  void NoteOverrun(int slot, Along along);
   void FillBlanks();
   void MarkTurnedPieces();
 
@@ -285,6 +294,39 @@ bool StreetLayoutPass::Run() {
   return true;
 }
 
+bool StreetLayoutPass::LayWordOnPath(int word, int slot, double startPercent, double length, int first, int last,
+                                     bool forward) {
+  const CurrentLabel& current = m_eng.currentLabel();
+  const double percentPerUnit = length > 0.0 ? 100.0 / length : 0.0;
+  double start = startPercent;
+  const int step = forward ? 1 : -1;
+  const int from = forward ? first : last;
+  const int to = forward ? last : first;
+  for (int cell = from;; cell += step) {
+    const int index = cell - m_text.first;
+    const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
+    m_eng.layout().m_cellSideCode = cell == first  ? CellSide::WordStart
+                                    : cell == last ? CellSide::WordEnd
+                                                   : CellSide::Inner;
+    const PathCharacter character{slot,
+                                  index,
+                                  index * c_cornersPerSlot,
+                                  record.relativeWidth * current.block.widthUnit,
+                                  0.0,
+                                  slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward};
+    if (!LayCharacterOnPath(character, start, cell == to, cell == from)) return false;
+    NoteCharacter(word, slot, cell == from);
+    if (cell == to) break;
+    // The gap to the next character is that of the earlier of the two in text order.
+    const int earlier = forward ? index : index - 1;
+    const double gap =
+        (current.block.layoutSpacing + FromPercent(current.chars[static_cast<size_t>(earlier)].clampedKerning)) *
+        current.block.widthUnit;
+    start = (m_eng.chordCursor().g_chordEnd.distance + gap) * percentPerUnit;
+  }
+  return true;
+}
+
 bool StreetLayoutPass::LayWord(int word, int first, int last) {
   const TrialPositionTextLayout& layout = *m_position.layout;
   LaidWords& laid = m_eng.laidWords();
@@ -307,38 +349,11 @@ bool StreetLayoutPass::LayWord(int word, int first, int last) {
   const double startPercent = length > 0.0 ? 100.0 * distance / length : 0.0;
   if (distance == 0.0) m_wordAtZero = true;
 
-  const bool asChords = m_setup.code == c_chordOnLine || m_setup.code == c_chordBesideLine;
+  const bool asChords = m_setup.code == c_streetStraight || m_setup.code == c_streetStraightBeside;
   if (asChords) {
     LayWordAsChord(word, slot, startPercent, first, last, forward);
-  } else {
-    const CurrentLabel& current = m_eng.currentLabel();
-    const double percentPerUnit = length > 0.0 ? 100.0 / length : 0.0;
-    double start = startPercent;
-    const int step = forward ? 1 : -1;
-    const int from = forward ? first : last;
-    const int to = forward ? last : first;
-    for (int cell = from;; cell += step) {
-      const int index = cell - m_text.first;
-      const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
-      m_eng.layout().m_cellSideCode = cell == first  ? CellSide::WordStart
-                                      : cell == last ? CellSide::WordEnd
-                                                     : CellSide::Inner;
-      const PathCharacter character{slot,
-                                    index,
-                                    index * c_cornersPerSlot,
-                                    record.relativeWidth * current.block.widthUnit,
-                                    0.0,
-                                    slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward};
-      if (!LayCharacterOnPath(character, start, cell == to, cell == from)) return false;
-      NoteCharacter(word, slot, cell == from);
-      if (cell == to) break;
-      // The gap to the next character is that of the earlier of the two in text order.
-      const int earlier = forward ? index : index - 1;
-      const double gap =
-          (current.block.layoutSpacing + FromPercent(current.chars[static_cast<size_t>(earlier)].clampedKerning)) *
-          current.block.widthUnit;
-      start = (m_eng.chordCursor().g_chordEnd.distance + gap) * percentPerUnit;
-    }
+  } else if (!LayWordOnPath(word, slot, startPercent, length, first, last, forward)) {
+    return false;
   }
   m_previousSlot = slot;
   return !m_eng.layout().g_geometryFailed;
@@ -354,7 +369,7 @@ bool StreetLayoutPass::LayCharacterOnPath(const PathCharacter& character, double
   NoteOnLineCell(character.slot, character.index);
   // A word of one character is never straightened.
   const bool straightens =
-      m_setup.placement == Placement::OnLine && m_setup.code != c_chordOnLine && character.slot <= 2;
+      m_setup.placement == Placement::OnLine && m_setup.code != c_streetStraight && character.slot <= 2;
   if (straightens && (firstLaid || wordEnd) && !(firstLaid && wordEnd)) StraightenCharacter(character, firstLaid);
 
   if (m_setup.canShift) {
@@ -403,6 +418,16 @@ bool StreetLayoutPass::StraightenCharacter(const PathCharacter& character, bool 
 }
 
 void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid, Along along, Segments segments) {
+  NoteWordSpan(word, slot, firstLaid, along, segments);
+  if (m_position.layout->ovrId > 0) NoteOverrun(slot, along);
+  if (m_setup.split) {
+    VertexExtent& extent = m_extents[static_cast<size_t>(PieceOfSlot(slot))];
+    extent.lowest = std::max(extent.lowest, segments.start);
+    extent.highest = std::min(extent.highest, segments.end + 1);
+  }
+}
+
+void StreetLayoutPass::NoteWordSpan(int word, int slot, bool firstLaid, Along along, Segments segments) {
   const double length = PathLength(slot);
   const int numPoints = WorkingPathPointCount(m_eng, slot);
   double start = along.start;
@@ -435,46 +460,38 @@ void StreetLayoutPass::NoteCharacter(int word, int slot, bool firstLaid, Along a
     SetPartStartDistance(m_eng, word, start);
     SetPartStartVertex(m_eng, word, startVertex);
   }
-
-  const TrialPositionTextLayout& layout = *m_position.layout;
-  if (layout.ovrId > 0) {
-    // How far the character reaches into the room by which the text may overrun either end.
-    const bool reversedPath = IsPathReversed(slot);
-    const double startZone = reversedPath ? layout.freeFinish : layout.freeStart;
-    const double finishZone = length - (reversedPath ? layout.freeStart : layout.freeFinish);
-    TrialPositionTextLayout& edit = m_position.layout.Edit();
-    const double before = startZone - along.start;
-    const double beyond = along.end - finishZone;
-    edit.juncStart = static_cast<float>(std::max<double>(edit.juncStart, std::max(before, 0.0)));
-    edit.juncFinish = static_cast<float>(std::max<double>(edit.juncFinish, std::max(beyond, 0.0)));
-
-    if (m_setup.placement == Placement::BesideLine) {
-      const double free = length - layout.freeStart - layout.freeFinish;
-      const double widthUnit = m_eng.currentLabel().block.widthUnit;
-      const double from = along.start;
-      const double to = along.end;
-      const double reference = free > widthUnit          ? to
-                               : free >= 0.5 * widthUnit ? (from + to) * 0.5
-                                                         : from + (to - from) * 0.25;
-      const bool inStart = from < startZone;
-      const bool inFinish = reference > finishZone;
-      const bool inBoth = inStart && inFinish;
-      ++m_numLaid;
-      if ((inStart || inFinish) && !(inBoth && m_setup.code == c_chordBesideLine)) ++m_numInEndZones;
-    }
-  }
-
-  if (m_setup.split) {
-    VertexExtent& extent = m_extents[static_cast<size_t>(PieceOfSlot(slot))];
-    extent.lowest = std::max(extent.lowest, segments.start);
-    extent.highest = std::min(extent.highest, segments.end + 1);
-  }
 }
 
-void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward) {
-  const CurrentLabel& current = m_eng.currentLabel();
+void StreetLayoutPass::NoteOverrun(int slot, Along along) {
   const TrialPositionTextLayout& layout = *m_position.layout;
-  const double width = MeasureCharRangeWidth(m_eng, m_setup.ilab, {first, last});
+  const double length = PathLength(slot);
+  // How far the character reaches into the room by which the text may overrun either end.
+  const bool reversedPath = IsPathReversed(slot);
+  const double startZone = reversedPath ? layout.freeFinish : layout.freeStart;
+  const double finishZone = length - (reversedPath ? layout.freeStart : layout.freeFinish);
+  TrialPositionTextLayout& edit = m_position.layout.Edit();
+  const double before = startZone - along.start;
+  const double beyond = along.end - finishZone;
+  edit.juncStart = static_cast<float>(std::max<double>(edit.juncStart, std::max(before, 0.0)));
+  edit.juncFinish = static_cast<float>(std::max<double>(edit.juncFinish, std::max(beyond, 0.0)));
+  if (m_setup.placement != Placement::BesideLine) return;
+
+  const double free = length - layout.freeStart - layout.freeFinish;
+  const double widthUnit = m_eng.currentLabel().block.widthUnit;
+  const double from = along.start;
+  const double to = along.end;
+  const double reference = free > widthUnit          ? to
+                           : free >= 0.5 * widthUnit ? (from + to) * 0.5
+                                                     : from + (to - from) * 0.25;
+  const bool inStart = from < startZone;
+  const bool inFinish = reference > finishZone;
+  const bool inBoth = inStart && inFinish;
+  ++m_numLaid;
+  if ((inStart || inFinish) && !(inBoth && m_setup.code == c_streetStraightBeside)) ++m_numInEndZones;
+}
+
+void StreetLayoutPass::SetWordChord(int slot, double startPercent, double width) {
+  const TrialPositionTextLayout& layout = *m_position.layout;
   const bool samePiece = m_previousSlot == 0 || PieceOfSlot(m_previousSlot) == PieceOfSlot(slot);
   const bool everyWordOnPath = m_setup.placement == Placement::BesideLine && layout.ovrId > 0;
   if (samePiece || !m_setup.split || everyWordOnPath) {
@@ -483,32 +500,42 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
     NextPointAtChordDistance(m_eng, slot, {startPercent}, width);
     m_chordStart = m_eng.chordCursor().g_chordStart.point;
     m_chordEnd = m_eng.chordCursor().g_chordEnd.point;
-  } else {
-    // The first word of a new piece stands on a line parallel to the one before.
-    const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
-    const double offset = std::abs(layout.off) * (m_setup.placement == Placement::BesideLine ? 2.0 : 1.0);
-    double across = layout.sSSplId == 0 ? -offset : -GetPositionLinePitch(m_eng, m_setup.ilab, m_setup.ipos);
-    if (layout.crvTextMode != 0) across = -across;
-    double reference = std::max(GetPartWidthC(m_eng, m_setup.numWords, m_setup.splId),
-                                GetPartWidthD(m_eng, m_setup.numWords, m_setup.splId));
-    if (m_setup.placement == Placement::OnLine) {
-      double words = 0.0;
-      if (!m_setup.split) {
-        words = TotalWordWidth(m_eng, WordSpaces::With);
-      } else if (m_setup.numWords == c_threeWords && m_setup.splId == c_threePieceSplit) {
-        words = WordWidth(m_eng, 2);
-      }
-      reference = std::max(reference, words);
-    }
-    const double slack = reference - width;
-    const double shift = m_position.justId == c_justifyStart ? 0.0
-                         : m_position.justId == c_justifyEnd ? slack
-                                                             : slack * 0.5;
-    const Point2D normal = LeftNormal(along);
-    m_chordStart = m_chordStart + normal * across + along * shift;
-    m_chordEnd = m_chordStart + along * width;
-    (void)span;
+    return;
   }
+  ShiftChordToNewPiece(width);
+}
+
+void StreetLayoutPass::ShiftChordToNewPiece(double width) {
+  const TrialPositionTextLayout& layout = *m_position.layout;
+  const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
+  const double offset = std::abs(layout.off) * (m_setup.placement == Placement::BesideLine ? 2.0 : 1.0);
+  double across = layout.sSSplId == 0 ? -offset : -GetPositionLinePitch(m_eng, m_setup.ilab, m_setup.ipos);
+  if (layout.crvTextMode != 0) across = -across;
+  double reference = std::max(GetPartWidthC(m_eng, m_setup.numWords, m_setup.splId),
+                              GetPartWidthD(m_eng, m_setup.numWords, m_setup.splId));
+  if (m_setup.placement == Placement::OnLine) {
+    double words = 0.0;
+    if (!m_setup.split) {
+      words = TotalWordWidth(m_eng, WordSpaces::With);
+    } else if (m_setup.numWords == c_threeWords && m_setup.splId == c_splitInThree) {
+      words = WordWidth(m_eng, 2);
+    }
+    reference = std::max(reference, words);
+  }
+  const double slack = reference - width;
+  const double shift = m_position.justId == c_justifyStart ? 0.0
+                       : m_position.justId == c_justifyEnd ? slack
+                                                           : slack * 0.5;
+  const Point2D normal = LeftNormal(along);
+  m_chordStart = m_chordStart + normal * across + along * shift;
+  m_chordEnd = m_chordStart + along * width;
+  (void)span;
+}
+
+void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, int first, int last, bool forward) {
+  const CurrentLabel& current = m_eng.currentLabel();
+  const double width = MeasureCharRangeWidth(m_eng, m_setup.ilab, {first, last});
+  SetWordChord(slot, startPercent, width);
 
   // Every character on that chord, from its start.
   const auto [along, span] = UnitDirectionAndLength(m_chordStart, m_chordEnd);
@@ -565,7 +592,7 @@ void StreetLayoutPass::MarkTurnedPieces() {
     const double middle = m_setup.numWords == c_threeWords ? c_narrowPieceShare * WordWidth(m_eng, 2) : 0.0;
     testFirst = middle > xc;
     testLast = middle > xd;
-  } else if (GetPositionOffsetSide(m_eng, ilab, ipos) == 1) {
+  } else if (GetPositionOffsetSide(m_eng, ilab, ipos) == c_leftOfLine) {
     testFirst = xc < c_narrowPieceShare * xd;
   } else {
     testLast = xd < c_narrowPieceShare * xc;
@@ -618,7 +645,7 @@ void LayStreetLabel(Eng& eng, int ilab, int iftr, int ipos, bool reversed, Place
   setup.numWords = layout.numWords;
   setup.splId = position.splId;
   setup.split = setup.splId != 0;
-  setup.threePieces = setup.splId == c_threePieceSplit && setup.numWords >= c_threeWords;
+  setup.threePieces = setup.splId == c_splitInThree && setup.numWords >= c_threeWords;
   if (setup.split)
     setup.pieces = {FirstPieceWordRange(eng, ilab, ipos).last, LastPieceWordRange(eng, ilab, ipos).first};
 
@@ -630,7 +657,7 @@ void LayStreetLabel(Eng& eng, int ilab, int iftr, int ipos, bool reversed, Place
   const int numCorners = c_cornersPerSlot * GetLabelCharRange(eng, ilab).length();
   eng.corners().Clear();
   eng.corners().Resize(numCorners);
-  const int straightCode = placement == Placement::OnLine ? c_chordOnLine : c_chordBesideLine;
+  const int straightCode = placement == Placement::OnLine ? c_streetStraight : c_streetStraightBeside;
   setup.canShift =
       FeaturePointCount(eng, iftr) >= c_leastPointsOfBend && setup.code != straightCode && position.shiftOvlChrsRqd;
 
@@ -670,9 +697,9 @@ void BuildStreetLabelGeometry(Eng& eng, int ilab, int ipos) {
 
   const int iftr = LabelFeatureIndex(eng, ilab);
   const int code = LabelAlgForKind5(eng, ilab);
-  const std::optional<Placement> placement = code % 2 == 1            ? std::optional(Placement::OnLine)
-                                             : code == 2 || code == 4 ? std::optional(Placement::BesideLine)
-                                                                      : std::nullopt;
+  const std::optional<Placement> placement = IsStreetOnLine(code)       ? std::optional(Placement::OnLine)
+                                             : IsStreetBesideLine(code) ? std::optional(Placement::BesideLine)
+                                                                        : std::nullopt;
   if (placement) {
     LayStreetLabel(eng, ilab, iftr, ipos, false, *placement);
     if (!IsTextReadingForward(eng, ilab)) {

@@ -6,17 +6,20 @@
 
 #include "engine/eng.h"
 #include "engine/eng_records.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
 #include "model/style/font.h"
 #include "positions/common/layout/label_work_record.h"
+#include "positions/common/line_sides.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_paths.h"
 #include "positions/street/words/laid_words.h"
 #include "text/fitting/stacked_flag.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/dimension_tables.h"
@@ -29,7 +32,6 @@ constexpr int c_doubledOffsetSide = 3;
 
 /// The text of a three-word label that is cut into three pieces.
 constexpr int c_threeWords = 3;
-constexpr int c_threePieceSplit = 3;
 
 /// The direction in which an end of a path is drawn out when its segment has no length.
 constexpr Point2D c_downwards{0.0, 1.0};
@@ -137,9 +139,9 @@ int WordCount(NumberRange words) { return words.first == 0 ? 0 : words.last - wo
 void BuildLineLabelWorkingPaths(Eng& eng, int ilab, int ipos) {
   eng.workingPaths().ResetWorkingLabelState();
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (streetClass % 2 == 1) {
+  if (IsStreetOnLine(streetClass)) {
     BuildOnLineLabelPaths(eng, ilab, ipos);
-  } else if (streetClass == 2 || streetClass == 4) {
+  } else if (IsStreetBesideLine(streetClass)) {
     BuildOffsetLineLabelPaths(eng, ilab, ipos);
   }
 }
@@ -181,9 +183,9 @@ void BuildOffsetLineLabelPaths(Eng& eng, int ilab, int ipos) {
     const int offId = position.offId;
     ExtractFeatureSubPath(eng, ilab, SubPathForm::ForReading);
 
-    const double first = offId <= 2 ? offset : offId == c_doubledOffsetSide ? 2.0 * offset : -offset;
+    const double first = offId <= c_rightOfLine ? offset : offId == c_doubledOffsetSide ? 2.0 * offset : -offset;
     BuildCachedOffsetPath(eng, ilab, c_firstParallelSlot, c_streetLineSlot, first);
-    double second = offId <= 2 ? -offset : offId == c_doubledOffsetSide ? offset : -2.0 * offset;
+    double second = offId <= c_rightOfLine ? -offset : offId == c_doubledOffsetSide ? offset : -2.0 * offset;
     if (layout.ReduceLeading) {
       // The second line keeps inside the street's band.
       const ReducedText text = ReducedTextOf(eng, ilab, ipos);
@@ -225,7 +227,7 @@ int SelectLabelPathSlot(Eng& eng, int ilab, int ipos, int word) {
     const int firstWords = splId != 0 ? FirstPieceWordRange(eng, ilab, ipos).last : 0;
     const bool inFirstPiece = word <= firstWords;
     if (offId != 0 && splId == 0) {
-      slot = offId == 1 ? c_firstParallelSlot : c_secondParallelSlot;
+      slot = offId == c_leftOfLine ? c_firstParallelSlot : c_secondParallelSlot;
     } else if (offId != 0) {
       slot = inFirstPiece ? c_firstParallelSlot : c_secondParallelSlot;
     } else if (const int middleWords = WordCount(MiddlePieceWordRange(eng, ilab, ipos)); middleWords == 0) {
@@ -262,7 +264,7 @@ PathFill LabelPathFreeLength(Eng& eng, int ilab, int ipos) {
   double whole = 0.0;
   if (splId == 0) {
     whole = TotalWordWidth(eng, WordSpaces::With);
-  } else if (numWords == c_threeWords && splId == c_threePieceSplit) {
+  } else if (numWords == c_threeWords && splId == c_splitInThree) {
     whole = WordWidth(eng, 2);
   }
   const double widest = std::max({laid.g_pieceWidth1, laid.g_pieceWidth2, whole});

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 
 namespace pondra {
 

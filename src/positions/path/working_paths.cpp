@@ -5,8 +5,8 @@
 #include "engine/run/callbacks.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "geometry/offset.h"
-#include "geometry/simplify.h"
+#include "geometry/path/offset.h"
+#include "geometry/path/simplify.h"
 #include "positions/path/chord_cursor.h"
 #include "support/log.h"
 #include "support/numeric.h"
@@ -85,7 +85,7 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
   SimplifyWorkingPath(eng, destination, ilab);
 
   if (IsLogCategoryEnabled(LogCategory::PlotStreetCurves)) DebugDrawPolyline(eng, parallel, c_debugPathColour, 0.0);
-  if (LabelAlgForKind5(eng, ilab) == 0) paths.ResetWorkingLabelState();
+  if (!IsLaidAlongStreet(eng, ilab)) paths.ResetWorkingLabelState();
 }
 
 void SetWorkingLabelPosition(Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
@@ -95,7 +95,7 @@ void SetWorkingLabelPosition(Eng& eng, int ilab, int ipos, const PathOverrun& ov
   }
   WorkingLabelState& working = eng.workingPaths().workingLabel;
   working.label = ilab;
-  if (LabelAlgForKind5(eng, ilab) == 0) return;
+  if (!IsLaidAlongStreet(eng, ilab)) return;
   working.position = WorkingPositionOf(eng, ilab, ipos, overrun);
   working.groupBuilt = {};
 }

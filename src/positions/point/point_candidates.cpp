@@ -84,7 +84,7 @@ void PointCandidates::Orient(double angle, Point2D nudge) {
 
 void PointCandidates::RecordOffset() {
   const BoxProperties* box = m_label.labelClass()->boxProperties();
-  const bool hasLeader = box && box->leadersOn() && m_offset >= box->leaderTolerance();
+  const bool hasLeader = box && box->LeadsAt(m_offset);
   SetPositionFtrAnchor(m_eng, m_ilab, m_label.PositionCount(), hasLeader);
   if (m_mode == RegenerationMode::Stepped) last().stepPct = static_cast<float>(m_eng.generation().m_positionPercent);
 }

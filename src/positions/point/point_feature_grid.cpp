@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine_options.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/feature_tables.h"

@@ -3,7 +3,7 @@
 #include "geometry/point.h"
 #include "model/results/box_outline.h"
 #include "positions/common/trial_position.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 
 // Sets a label against a side or a corner of a point symbol, so that its box keeps the offset or, when it has none, the
 // glyphs that face the symbol do. The work record of the position must be loaded. Only the position's `cnt` is written.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "model/features/point_symbol_outline.h"
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/label_distances.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/eng.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "geometry/ring.h"
 #include "geometry/straight_line.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
 #include "raster/area/local_area_grid_state.h"
 

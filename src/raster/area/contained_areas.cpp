@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_rotation.h"
-#include "engine/store/feature_store.h"
-#include "model/features/prepared_areas.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_rotation.h"
+#include "engine/store/features/feature_store.h"
+#include "model/features/area/prepared_areas.h"
 #include "raster/area/area_drawing.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_grid_queries.h"

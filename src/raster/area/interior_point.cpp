@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/run/map_extent.h"
-#include "model/features/area_feature.h"
+#include "model/features/area/area_feature.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
-#include "model/features/prepared_areas.h"
 #include "raster/area/boundary_peeling.h"
 #include "raster/area/cell_rectangles.h"
 #include "raster/area/local_area_grid.h"

@@ -5,8 +5,8 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "raster/area/area_centre.h"
 #include "raster/area/area_drawing.h"
 #include "raster/area/boundary_peeling.h"
@@ -29,9 +29,6 @@ struct CellCountRule {
 };
 constexpr CellCountRule c_ordinaryCellCount{25, 50, 55.0, 0.25};
 constexpr CellCountRule c_specialAreaCellCount{50, 100, 110.0, 0.5};
-
-/// The search modes above this one are for labels beside their area.
-constexpr int32_t c_lastInsideSearchMode = 2;
 
 /// A thin area takes at least one in so many of the cells across it.
 constexpr double c_thinAreaShare = 4.0;
@@ -64,7 +61,8 @@ void ResetAreaSearchTable(Eng& eng) { eng.localAreaGrid().m_rootCache.clear(); }
 int32_t LocalRasterCellCount(const Eng& eng) {
   if (eng.quality().lqlt_lrc) return eng.quality().iqlt_lrc;
   const CellCountRule& rule = eng.runState().m_anyKind6Feature ? c_specialAreaCellCount : c_ordinaryCellCount;
-  if (eng.localAreaGrid().g_areaGenMode <= c_lastInsideSearchMode) return rule.most;
+  // The modes up to overrunning are for labels inside their area.
+  if (eng.localAreaGrid().g_areaGenMode <= c_areaSearchOverrunning) return rule.most;
   return std::clamp(RoundHalfAway(rule.start - CharacterPercentOfArea(eng) * rule.fall), rule.fewest, rule.most);
 }
 

@@ -50,6 +50,13 @@ struct SavedAreaGrid {
   AreaCellCosts overrunningCosts = c_startAreaCosts[c_overrunningCosts];
 };
 
+/// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
+/// area.
+inline constexpr int32_t c_areaSearchOff = 0;          ///< Footprints are scored on the map's rasters.
+inline constexpr int32_t c_areaSearchInside = 1;       ///< Such a cell is counted, and costs nothing.
+inline constexpr int32_t c_areaSearchOverrunning = 2;  ///< Such a cell has a cost of its own.
+inline constexpr int32_t c_areaSearchOutside = 3;      ///< Only its distance counts, and a cell of the area blocks.
+
 /// A small raster of the one area that is being labelled.
 struct LocalAreaGrid {
   /// The column or row of a coordinate, which may lie outside the window. The quotient is truncated, so whatever is
@@ -86,7 +93,7 @@ struct LocalAreaGrid {
   std::array<SavedAreaGrid, 2> snapshots;  ///< By `AreaGridSnapshot`.
   AreaPeeling peeling;
 
-  int32_t g_areaGenMode = 0;  ///< The search mode, 1 to 3. While it is not 0, footprints are scored on this grid.
+  int32_t g_areaGenMode = c_areaSearchOff;  ///< While it is not off, footprints are scored on this grid.
   AreaCostTable m_areaGenTable = c_startAreaCosts;
   bool g_areaRasterReady = false;  ///< The second snapshot holds the area in hand.
 

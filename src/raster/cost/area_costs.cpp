@@ -13,9 +13,9 @@ namespace {
 
 /// The values of `g_areaGenMode`, by what they make of a cell.
 enum class AreaSearch {
-  Inside = 1,       ///< One outside the area is counted, and costs nothing.
-  Overrunning = 2,  ///< One outside the area has a cost of its own.
-  Outside = 3,      ///< Only its distance counts, and one of the area blocks the position.
+  Inside = c_areaSearchInside,
+  Overrunning = c_areaSearchOverrunning,
+  Outside = c_areaSearchOutside,
 };
 
 /// What the work grid holds for a cell that blocks a position beside the area.

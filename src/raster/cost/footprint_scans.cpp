@@ -5,7 +5,7 @@
 #include "raster/cost/street_scans.h"
 #include "raster/labels/box_pieces.h"
 #include "raster/labels/box_rectangle.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

@@ -13,7 +13,8 @@ struct ScoreState {
   int32_t m_calloutOverlapWeight = 100;  ///< While it is 0, a leader may cross other labels at no cost.
 
   int32_t g_rasterScore = 0;    ///< The sum over an area's local grid.
-  int32_t g_rasterBlocked = 0;  ///< The cells outside the area in search mode 1; in mode 3, 1 once a marked one is met.
+  int32_t g_rasterBlocked = 0;  ///< The cells outside the area in search mode `c_areaSearchInside`; in
+                                ///< `c_areaSearchOutside`, 1 once a marked one is met.
 
   bool g_partModeScoreCaching = false;  ///< Trial positions keep their feature costs between scorings.
 

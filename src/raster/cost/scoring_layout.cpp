@@ -75,7 +75,7 @@ bool LayOutForScoring(Eng& eng, int ilab, int ipos, const ScoreRequest& request)
   }
 
   std::optional<StreetScoringSetup> street;
-  if (LabelAlgForKind5(eng, ilab) != 0) street.emplace(eng, ilab, ipos, request.pieces);
+  if (IsLaidAlongStreet(eng, ilab)) street.emplace(eng, ilab, ipos, request.pieces);
   BuildLabelGeometry(eng, ilab, OutlineCase::Scoring, ipos, variant);
   if (eng.layout().g_geometryFailed) return false;
   if (variant == c_plainFootprint && request.pieces.IsWhole()) NotePlainFootprint(eng, ilab, ipos);

@@ -35,7 +35,7 @@ SpanCosts::SpanCosts(Eng& eng, int ilab, const ScanRule& rule, const PositionCos
 
 bool SpanCosts::ScoreBoxSpan(const CellRect& cells) {
   if (cells.Empty()) return false;
-  if (m_eng.localAreaGrid().g_areaGenMode != 0) {
+  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) {
     AddAreaGridCost(m_eng, cells);
     return false;
   }

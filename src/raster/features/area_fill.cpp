@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/store/feature_store.h"
-#include "model/features/area_queries.h"
-#include "model/features/prepared_areas.h"
+#include "engine/store/features/feature_store.h"
+#include "model/features/area/area_queries.h"
+#include "model/features/area/prepared_areas.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/features/segment_sweep.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/run/change_tracking.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "raster/cost/score_state.h"
@@ -52,7 +52,7 @@ bool ArePositionScoresCached(const Eng& eng, int ilab, int ipos) {
     case PlacementKind::Area:
       return !label.IsPartMode() || numSplits <= c_maxSplitsOfLineOrArea;
     case PlacementKind::Street:
-      return LabelAlgForKind5(eng, ilab) >= 1;
+      return IsLaidAlongStreet(eng, ilab);
     default:
       return false;
   }

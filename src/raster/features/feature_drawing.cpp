@@ -2,8 +2,8 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_store.h"
 #include "placement/measures/label_measures.h"
 #include "raster/features/area_fill.h"
 #include "raster/features/line_drawing.h"

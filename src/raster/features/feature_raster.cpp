@@ -1,8 +1,8 @@
 #include "raster/features/feature_raster.h"
 
 #include "engine/run/callbacks.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_store.h"
 #include "raster/features/feature_drawing.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/features/span_recording.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_neighbours.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_neighbours.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "raster/features/segment_sweep.h"
 
 namespace pondra {

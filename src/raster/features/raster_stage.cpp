@@ -2,8 +2,8 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/process_timer.h"
-#include "engine/run/stage_opening.h"
-#include "engine/store/feature_store.h"
+#include "engine/run/stages/stage_opening.h"
+#include "engine/store/features/feature_store.h"
 #include "features/connection/line_end_measures.h"
 #include "features/connection/street_links.h"
 #include "features/streets/street_preparation.h"

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/label_ranges.h"
@@ -21,6 +21,7 @@
 #include "raster/features/segment_sweep.h"
 #include "raster/features/symbol_drawing.h"
 #include "raster/raster_window.h"
+#include "text/measure/alignment.h"
 
 namespace pondra {
 namespace {
@@ -307,7 +308,7 @@ void RasteriseStreet(Eng& eng, int ilab, int iftr, FeatureRasterMode mode) {
   state.footprint.Clear();
   RasteriseStreetSegments(eng, iftr, {brush.weight, WriterKind::Marked});
   WriteJunctionOverlaps(eng, mode, iftr);
-  if (ilab != 0 && LabelAlgForKind5(eng, ilab) % 2 == 1 && state.m_rasterisationFlag) {
+  if (ilab != 0 && IsStreetOnLine(LabelAlgForKind5(eng, ilab)) && state.m_rasterisationFlag) {
     for (const PlacementKind kind : c_crossingKinds) WriteCrossingFeaturesInFootprint(eng, mode, iftr, ilab, kind);
   }
   state.footprint.Clear();

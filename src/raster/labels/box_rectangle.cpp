@@ -10,7 +10,7 @@
 #include "model/style/label_class.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/work_record_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/line_ranges.h"

@@ -8,7 +8,7 @@
 namespace pondra {
 
 FootprintForm FootprintFormOf(Eng& eng, int ilab, int ipos) {
-  if (LabelAlgForKind5(eng, ilab) != 0) return FootprintForm::Street;
+  if (IsLaidAlongStreet(eng, ilab)) return FootprintForm::Street;
   if (IsCurvedPosition(eng, ilab, ipos)) return FootprintForm::Curved;
   return StraightFootprintForm(eng, ilab, ipos);
 }

@@ -10,7 +10,7 @@
 #include "raster/labels/leader_footprint.h"
 #include "raster/labels/scan_conversion.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

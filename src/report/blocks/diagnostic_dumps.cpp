@@ -7,13 +7,13 @@
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/connection_state.h"
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 #include "placement/label_status.h"
 #include "placement/overlap/overlap_steps.h"
 #include "positions/filter/filter_scratch.h"
@@ -31,7 +31,7 @@ enum class Streets : bool { Skipped, Counted };
 
 template <class Has>
 int32_t CountPositions(const Eng& eng, int ilab, Streets streets, Has has) {
-  if (!FindLabelObject(eng, ilab) || (streets == Streets::Skipped && LabelAlgForKind5(eng, ilab) != 0)) return 0;
+  if (!FindLabelObject(eng, ilab) || (streets == Streets::Skipped && IsLaidAlongStreet(eng, ilab))) return 0;
   int32_t count = 0;
   for (int ipos = 1; ipos <= LabelPositionCount(eng, ilab); ++ipos) {
     count += has(PositionAt(eng, ilab, ipos), PositionLayout(eng, ilab, ipos)) ? 1 : 0;

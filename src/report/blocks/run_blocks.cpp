@@ -4,7 +4,7 @@
 
 #include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "placement/label_status.h"
 #include "placement/label_status_counts.h"
 #include "report/blocks/raster_counts.h"

@@ -2,7 +2,7 @@
 
 #include "engine/run/run_state.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_store.h"
+#include "text/measure/characters/character_store.h"
 #include "text/measure/label_flags.h"
 #include "text/measure/text_markers.h"
 

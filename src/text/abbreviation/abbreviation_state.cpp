@@ -8,7 +8,7 @@
 #include "engine/store/position_accessors.h"
 #include "placement/measures/label_measures.h"
 #include "text/abbreviation/abbreviation_room.h"
-#include "text/measure/character_store.h"
+#include "text/measure/characters/character_store.h"
 #include "text/measure/text_markers.h"
 
 namespace pondra {
@@ -123,7 +123,7 @@ void ApplyPositionAbbreviations(Eng& eng) {
   eng.abbreviation().m_abbCurrentLabel = 0;
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
     const bool hasPositions = IsLabelProcessed(eng, ilab) && LabelPositionCount(eng, ilab) > 0;
-    if (hasPositions && LabelAlgForKind5(eng, ilab) >= 1) AdoptChosenForm(eng, ilab);
+    if (hasPositions && IsLaidAlongStreet(eng, ilab)) AdoptChosenForm(eng, ilab);
   }
   eng.abbreviation().NoteFullText();
 }

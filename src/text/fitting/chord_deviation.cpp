@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "geometry/straight_line.h"
 #include "positions/path/chord_cursor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_state.h"
 #include "support/numeric.h"

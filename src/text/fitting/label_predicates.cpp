@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "model/style/box_properties.h"
@@ -98,8 +98,7 @@ bool BoxWithinMaxOffset(const Eng& eng, int ilab) {
   const LabelPlacementProperties* const properties = Lab_Properties(eng, ilab);
   if (!properties || !properties->IsOffsetPlacement()) return false;
   const BoxProperties* const box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->leadersOn() &&
-         box->leaderTolerance() <= properties->offset.offset + properties->offset.offsetRange;
+  return box && box->LeadsAt(properties->offset.offset + properties->offset.offsetRange);
 }
 
 std::optional<double> GetLabelDuplicateRange(const Eng& eng, int ilab) {

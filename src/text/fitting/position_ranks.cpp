@@ -53,7 +53,7 @@ void RecodePositionStatus(Eng& eng, int ilab, int from, int to) {
 }
 
 void ReadmitRejectedPositions(Eng& eng, int ilab) {
-  if (LabelAlgForKind5(eng, ilab) != 0) return;
+  if (IsLaidAlongStreet(eng, ilab)) return;
   const RawLabel& label = LabelObject(eng, ilab);
   int rank = WorstValidRankInUse(label);
   for (const int divisor : c_readmissionDivisors) {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/store/feature_rotation.h"
+#include "engine/store/features/feature_rotation.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "geometry/quad.h"
-#include "model/features/area_feature.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/area_feature.h"
+#include "model/features/area/prepared_areas.h"
 #include "raster/area/grid_snapshots.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"

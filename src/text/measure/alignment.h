@@ -38,6 +38,11 @@ inline constexpr int c_streetCurvedBeside = 2;
 inline constexpr int c_streetStraight = 3;
 inline constexpr int c_streetStraightBeside = 4;
 
+/// Whether a street code lays the text on its street, or beside it. Code 0, of a label not laid along its street, does
+/// neither.
+constexpr bool IsStreetOnLine(int code) { return code == c_streetCurved || code == c_streetStraight; }
+constexpr bool IsStreetBesideLine(int code) { return code == c_streetCurvedBeside || code == c_streetStraightBeside; }
+
 /// Whether labels of a kind lie along or across their feature, so that they can be spread over it or overrun it.
 constexpr bool RunsAlongFeature(PlacementKind kind) { return IsLineKind(kind) || kind == PlacementKind::Area; }
 

@@ -38,7 +38,7 @@ double BufferExtent(const Eng& eng, const RawLabel& label, OutlineCase outline, 
       return properties.background ? 0.0 : ownBuffer;
     case OutlineCase::Scoring:
       if (properties.bufferMode) return ownBuffer;
-      if (properties.background || LabelAlgForKind5(eng, label.ilab) != 0) return 0.0;
+      if (properties.background || IsLaidAlongStreet(eng, label.ilab)) return 0.0;
       return factor * block.diagonal * std::min(2.0 * block.bufferFactor, c_maxFreeRoom) + mask;
     default:
       return 0.0;

@@ -11,7 +11,7 @@
 #include "model/labels/raw_label.h"
 #include "report/run_statistics.h"
 #include "support/scoped_restore.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/stacking.h"
@@ -138,7 +138,7 @@ void LABEL_DIMENSIONS(Eng& eng) {
     if (!IsLabelProcessed(eng, ilab)) continue;
     MeasureLabel(eng, ilab);
     ResetLabelPlacementState(eng, ilab);
-    if (LabelAlgForKind5(eng, ilab) >= 1) {
+    if (IsLaidAlongStreet(eng, ilab)) {
       LabelDim(eng, ilab, DimX::StartJunction) = LabelDim(eng, ilab, DimX::EndJunction) = 0.0;
     }
   }
@@ -152,7 +152,7 @@ void MeasureLabel(Eng& eng, int ilab) {
   const ScopedLabelScale scaled(eng, ilab);
 
   // Along a street the other columns hold what is known of the street.
-  const bool alongStreet = LabelAlgForKind5(eng, ilab) != 0;
+  const bool alongStreet = IsLaidAlongStreet(eng, ilab);
   if (!alongStreet) {
     ClearColumnsUpTo(eng, ilab, DimX::GlyphWidth);
     ClearColumnsUpTo(eng, ilab, DimY::SharedBottomCentre);

@@ -62,7 +62,7 @@ void WriteLinkColumns(Eng& eng, int ilab, const StreetOrigin& origin) {
 void InitLabelLinkColumns(Eng& eng) {
   const std::vector<LinkGroup> groups = FindLinkGroups(eng);
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (!IsLabelProcessed(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1) continue;
+    if (!IsLabelProcessed(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
     const int iftr = LabelFeatureIndex(eng, ilab);
     WriteLinkColumns(eng, ilab,
                      {.pieceGeneration = eng.featureStore().m_ftrFlags[iftr].pieceGeneration,

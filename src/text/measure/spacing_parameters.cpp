@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/label_text_metrics.h"
@@ -80,8 +80,7 @@ double rprmp_rb_lab_lin_spc(const Eng& eng, int ilab) {
 
 double rprmp_rb_lab_wrd_spc(const Eng& eng, int ilab) {
   double spacing = PercentOf(Lab_FontWordSpacingValue(eng, ilab), Lab_FontWordSpacing(eng, ilab));
-  if (spacing > c_minWordSpacing && LabelAlgForKind5(eng, ilab) != 0)
-    spacing = FitWordSpacingToStreet(eng, ilab, spacing);
+  if (spacing > c_minWordSpacing && IsLaidAlongStreet(eng, ilab)) spacing = FitWordSpacingToStreet(eng, ilab, spacing);
   return std::max(spacing, c_minWordSpacing);
 }
 

@@ -27,7 +27,7 @@ SeparatorType SeparatorAt(const Eng& eng, int ilab, int cell) {
 }
 
 bool MayBeSplit(const Eng& eng, int ilab, TextSpan text) {
-  return LabelAlgForKind5(eng, ilab) < 1 && LabelObject(eng, ilab).stacked && StackingOf(eng, ilab) &&
+  return !IsLaidAlongStreet(eng, ilab) && LabelObject(eng, ilab).stacked && StackingOf(eng, ilab) &&
          text.length() > 0 && SeparatorAt(eng, ilab, text.first) == SeparatorType::None &&
          SeparatorAt(eng, ilab, text.last) == SeparatorType::None;
 }

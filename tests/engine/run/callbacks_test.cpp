@@ -6,7 +6,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/run_state.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "pondra/clock.h"
 #include "support/point_matchers.h"
 #include "support/scoped_restore.h"

@@ -12,7 +12,7 @@
 #include "engine/run/load.h"
 #include "engine/run/position_budget.h"
 #include "engine/run/run_results.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/network/line_analysis.h"
 #include "model/features/feature_tables.h"

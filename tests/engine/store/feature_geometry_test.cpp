@@ -4,9 +4,9 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_neighbours.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_rotation.h"
+#include "engine/store/features/feature_neighbours.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_rotation.h"
 #include "engine/store/line_exit.h"
 #include "engine/store/store_fixture.h"
 #include "features/obstacles/obstacle_state.h"

@@ -10,7 +10,7 @@
 #include "engine/run/load.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/position_accessors.h"
-#include "model/features/area_feature.h"
+#include "model/features/area/area_feature.h"
 #include "model/features/line_feature.h"
 #include "model/features/point_feature.h"
 #include "model/style/area_placement_properties.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run/stage_brackets.h"
-#include "engine/store/feature_queries.h"
+#include "engine/run/stages/stage_brackets.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_search.h"
 #include "support/point_matchers.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/run/load.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "features/network/line_analysis.h"
 #include "features/network/route_drawing.h"
 #include "features/network/route_map.h"

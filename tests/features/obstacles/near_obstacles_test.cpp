@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "features/obstacles/positions_extent.h"
 #include "features/obstacles/refilter_group.h"

@@ -1,7 +1,7 @@
 #include "features/streets/street_preparation.h"
 
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "placement/label_pairs.h"
 #include "placement/label_status.h"
 #include "support/layout_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
 #include "geometry/angle.h"
 #include "positions/common/layout/label_work_record.h"
 #include "support/layout_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/path.h"
-#include "geometry/polyline.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
 #include "geometry/ring.h"
 #include "support/printers.h"
 #include "support/random_ring.h"

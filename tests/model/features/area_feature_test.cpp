@@ -3,9 +3,9 @@
 #include "feature_fixture.h"
 #include "geometry/map_transform.h"
 #include "geometry/ring.h"
+#include "model/features/area/area_queries.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/area/ridge_points.h"
-#include "model/features/area_queries.h"
-#include "model/features/prepared_areas.h"
 
 namespace pondra {
 namespace {

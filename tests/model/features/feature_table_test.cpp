@@ -1,4 +1,4 @@
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "feature_fixture.h"
 #include "model/features/joinability.h"

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "model/features/area_feature.h"
+#include "model/features/area/area_feature.h"
 #include "model/features/point_feature.h"
 #include "model/labels/label_fixture.h"
 #include "model/labels/label_text_metrics.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/results/laid_labels.h"
 #include "model/results/overlap_statistics.h"
 #include "placement/label_status.h"

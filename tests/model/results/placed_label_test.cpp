@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/results/box_outline.h"
 #include "model/results/laid_labels.h"
 #include "model/results/text_measures.h"

@@ -1,13 +1,13 @@
 #include "placement/stages/final_positions.h"
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "model/style/label_class.h"
 #include "placement/placed_map_fixture.h"
 #include "placement/stages/blocking_points.h"
 #include "placement/stages/fallback_classes.h"
 #include "placement/stages/last_attempts.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

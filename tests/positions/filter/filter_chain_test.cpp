@@ -1,7 +1,7 @@
 #include "positions/filter/filter_chain.h"
 
 #include "engine/engine_options.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "placement/label_status.h"
 #include "placement/pass_state.h"
 #include "positions/filter/filter_pass_guard.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "placement/label_quads.h"
 #include "placement/label_status.h"
 #include "positions/common/label_generation.h"

@@ -1,6 +1,6 @@
 #include "positions/path/street_layout.h"
 
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/path/working_paths.h"
 #include "positions/street/words/laid_words.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "geometry/angle.h"
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 #include "geometry/ring.h"
 #include "model/style/point_placement_properties.h"
 #include "positions/common/layout/label_work_record.h"

@@ -4,8 +4,8 @@
 
 #include "area_grid_fixture.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_rotation.h"
-#include "model/features/prepared_areas.h"
+#include "engine/store/features/feature_rotation.h"
+#include "model/features/area/prepared_areas.h"
 #include "raster/area/area_centre.h"
 #include "raster/area/boundary_peeling.h"
 #include "raster/area/grid_snapshots.h"

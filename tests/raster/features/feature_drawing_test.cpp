@@ -2,7 +2,7 @@
 
 #include "geometry/ring.h"
 #include "geometry/segment.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/features/point_symbol_outline.h"
 #include "positions/point/label_outline.h"
 #include "raster/features/area_fill.h"

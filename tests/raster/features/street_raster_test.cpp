@@ -5,7 +5,7 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_parameters.h"
+#include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "features/connection/label_ranges.h"
 #include "features/connection/street_map.h"

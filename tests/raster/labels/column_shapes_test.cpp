@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "geometry/angle.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "positions/common/layout/corner_state.h"
 #include "raster/labels/box_pieces.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "placement/priority_state.h"
 #include "text/fitting/fit_scale_state.h"

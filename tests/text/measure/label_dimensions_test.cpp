@@ -5,7 +5,7 @@
 #include "pondra/utf.h"
 #include "positions/common/layout/work_record_state.h"
 #include "text/fitting/fit_scale_state.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
 #include "text/measure/dimension_tables.h"
 #include "text/measure/measured_map.h"

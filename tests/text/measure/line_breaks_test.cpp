@@ -4,7 +4,7 @@
 
 #include "pondra/utf.h"
 #include "positions/common/trial_position.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/measured_map.h"
 

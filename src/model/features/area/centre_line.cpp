@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/run/callbacks.h"
+#include "geometry/path/simplify.h"
 #include "geometry/ring.h"
 #include "geometry/segment.h"
-#include "geometry/simplify.h"
 #include "model/features/area/ridge_points.h"
 #include "model/features/feature_tables.h"
 

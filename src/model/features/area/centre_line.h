@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 
 namespace pondra {
 

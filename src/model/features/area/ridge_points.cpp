@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/ring.h"
 #include "support/numeric.h"
 

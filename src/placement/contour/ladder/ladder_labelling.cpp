@@ -5,7 +5,7 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/ladder/ladder_search.h"
 #include "placement/contour/uphill_orientation.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/contour_positions.h"
 #include "placement/label_status.h"

@@ -7,7 +7,7 @@
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"

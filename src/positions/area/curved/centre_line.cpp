@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/eng.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "positions/path/working_path_state.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"

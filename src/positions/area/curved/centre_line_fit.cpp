@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/eng.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/curved/centre_line.h"
 #include "positions/path/chord_cursor.h"

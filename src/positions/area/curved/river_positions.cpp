@@ -7,10 +7,10 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
-#include "geometry/polyline_measures.h"
+#include "geometry/path/polyline_measures.h"
 #include "geometry/ring.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
-#include "model/features/prepared_areas.h"
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
@@ -29,8 +29,6 @@
 
 namespace pondra {
 namespace {
-
-constexpr int c_besideAreaSearchMode = 3;
 
 /// What a label costs that comes too near its area at all, besides 1 for each such corner.
 constexpr int c_nearOutlinePenalty = 10;
@@ -122,7 +120,7 @@ ZonedOutline SurveyOutline(Eng& eng, int ilab) {
   outline.reach = std::max(EnvelopeWidth(envelope), EnvelopeHeight(envelope)) + diagonal / 2.0;
 
   PrepareAreaFeatureSlot(eng, iftr, 0);
-  eng.localAreaGrid().g_areaGenMode = c_besideAreaSearchMode;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOutside;
   BuildAreaOutlineRaster(eng, iftr, AreaHoles::Ignored);
   outline.centre = eng.localAreaGrid().g_areaCentre;
 

@@ -14,7 +14,7 @@ const Polyline& RiverLine(const Eng& eng, int ilab);
 void GenerateRiverCntCrvPositions(Eng& eng, int ilab);
 
 /// Appends positions that follow the outline on its outside, in the zones around the area's centre that the class
-/// prefers. Leaves `g_areaGenMode` at 3.
+/// prefers. Leaves `g_areaGenMode` at `c_areaSearchOutside`.
 void GenerateAreaZonePositions(Eng& eng, int ilab);
 
 }  // namespace pondra

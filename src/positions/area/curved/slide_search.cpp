@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/run/run_state.h"
-#include "engine/store/feature_queries.h"
-#include "model/features/area_queries.h"
+#include "engine/store/features/feature_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/style/feature_symbols.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/curved/centre_line.h"

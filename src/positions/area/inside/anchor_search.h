@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "positions/area/inside/fixed_anchors.h"
 
 namespace pondra {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/label_store.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "positions/area/inside/curve_ranks.h"
 #include "positions/filter/edge_samples.h"
 #include "positions/filter/filter_scratch.h"

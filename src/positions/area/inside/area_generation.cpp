@@ -1,10 +1,10 @@
 #include "positions/area/inside/area_generation.h"
 
-#include "engine/store/feature_rotation.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_rotation.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/style/area_placement_properties.h"
 #include "positions/area/area_generator.h"
 #include "positions/area/curved/curved_generation.h"
@@ -45,7 +45,7 @@ class [[nodiscard]] AreaGenerationScope {
   }
 
   ~AreaGenerationScope() {
-    m_eng.localAreaGrid().g_areaGenMode = 0;
+    m_eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
     m_eng.localAreaGrid().g_areaRasterReady = false;
     RestoreFeatureCoords(m_eng, m_iftr);
     m_eng.preparedAreas().ReleaseSlots();

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/store/label_parameters.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/filter/filter_step.h"

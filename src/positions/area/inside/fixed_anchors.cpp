@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geometry/envelope.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 
 namespace pondra {
 

@@ -1,8 +1,8 @@
 #include "positions/area/inside/fixed_positions.h"
 
 #include "engine/store/label_parameters.h"
-#include "model/features/area_feature.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/area_feature.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/stacking_properties.h"
 #include "positions/area/area_candidate.h"

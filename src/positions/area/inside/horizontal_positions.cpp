@@ -1,7 +1,7 @@
 #include "positions/area/inside/horizontal_positions.h"
 
 #include "engine/store/label_parameters.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "positions/area/area_size_checks.h"
 #include "raster/area/grid_snapshots.h"
 #include "text/measure/alignment.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_rotation.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_rotation.h"
+#include "engine/store/features/feature_store.h"
 #include "geometry/angle.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
-#include "model/features/prepared_areas.h"
 #include "placement/measures/label_measures.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/area_search.h"

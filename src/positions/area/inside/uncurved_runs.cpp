@@ -2,7 +2,7 @@
 
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
-#include "model/features/prepared_areas.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_run.h"
 #include "positions/area/rank_scores.h"

@@ -4,9 +4,10 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_search.h"
 #include "positions/common/layout/corner_state.h"
@@ -14,6 +15,7 @@
 #include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
+#include "support/scoped_restore.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
@@ -23,9 +25,6 @@ namespace {
 // All positions of the grid have the same place in the scheme of ids.
 constexpr double c_gridPsnId = 9.0;
 constexpr int c_gridZoneId = 3;
-
-/// The search mode of the local grid while the grid is scored.
-constexpr int32_t c_gridSearchMode = 2;
 
 /// Where the area is this small beside the label, its edges are sampled so many times as finely.
 struct SampleBand {
@@ -83,7 +82,7 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
 }
 
 AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr) : m_shapeCache(eng, ilab), m_window(eng, iftr) {
-  eng.localAreaGrid().g_areaGenMode = c_gridSearchMode;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOverrunning;
 }
 
 void LayOutGridPosition(Eng& eng, int ilab, int ipos) {
@@ -101,6 +100,20 @@ bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContac
   if (TestLabelOverlapsArea(eng, iftr) != (contact == AreaContact::Overlapping)) return false;
   const WholeMapScope wholeMap(eng, iftr);
   return PassesMapLevel(eng, level);
+}
+
+void ReevaluateOnAreaGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded, AreaGridGenerator generate,
+                          AreaGridScorer score) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  {
+    const ScopedRestore costs(grid.m_areaGenTable);
+    generate(eng, ilab, LabelFeatureIndex(eng, ilab), level);
+    RecordLabelHasPositions(eng, ilab, recorded);
+    if (LabelObject(eng, ilab).HasPositions()) score(eng, ilab);
+  }
+  grid.g_areaGenMode = c_areaSearchOff;
+  eng.preparedAreas().ReleaseSlots();
+  grid.g_areaRasterReady = false;
 }
 
 }  // namespace pondra

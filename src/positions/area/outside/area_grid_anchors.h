@@ -45,8 +45,8 @@ struct AreaGridForm {
 /// split is forced. A label that is not stacked is on one line in both.
 std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justification);
 
-/// For the length of the grid's generation: search mode 2, the area's envelope and local grid as working extent and
-/// raster window, and the shape cache open.
+/// For the length of the grid's generation: search mode `c_areaSearchOverrunning`, the area's envelope and local grid
+/// as working extent and raster window, and the shape cache open.
 class [[nodiscard]] AreaGridScope {
  public:
   AreaGridScope(Eng& eng, int ilab, int iftr);
@@ -68,5 +68,16 @@ enum class AreaContact { Overlapping, Clear };
 /// Whether the label, laid out on the local grid of area `iftr`, passes the test of `level`: it touches the area as
 /// `contact` asks, and then meets or lies inside the map, which is tested on the map's raster. True when `Untested`.
 bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContact contact);
+
+/// Appends the positions of area `iftr`'s grid for the label that pass the test of `level`.
+using AreaGridGenerator = void (*)(Eng& eng, int ilab, int iftr, ReevaluationLevel level);
+/// Sets the `geomScore` of the label's positions.
+using AreaGridScorer = void (*)(Eng& eng, int ilab);
+
+/// Replaces the label's positions, which the caller has cleared, by those `generate` makes on the grid of its area,
+/// with the area's cost tables as they were; records whether it has any, and scores them by `score` if so. Leaves
+/// the local grid unused and the prepared areas released.
+void ReevaluateOnAreaGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded, AreaGridGenerator generate,
+                          AreaGridScorer score);
 
 }  // namespace pondra

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
 #include "placement/measures/distance_cutoffs.h"

@@ -4,15 +4,15 @@
 
 #include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
-#include "model/features/area_feature.h"
+#include "model/features/area/area_feature.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
-#include "model/features/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
@@ -29,9 +29,6 @@
 
 namespace pondra {
 namespace {
-
-/// Search mode of the local grid while a label is sought round an area.
-constexpr int32_t c_besideAreaMode = 3;
 
 /// A ring needs this many vertices to enclose anything.
 constexpr int c_minRingVertices = 3;
@@ -52,7 +49,7 @@ double GenerationOffset(Eng& eng, int ilab, int iftr) {
 
 bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
   const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->leadersOn() && box->leaderTolerance() <= offset;
+  return box && box->LeadsAt(offset);
 }
 
 /// Replaces the area by the ring at `offset` round it, so that a label clear of the ring keeps its gap.
@@ -94,7 +91,7 @@ AreaPointFrame::~AreaPointFrame() { EndAreaPointGeneration(m_eng); }
 
 void AreaPointFrame::PrepareArea(AreaHoles holes) const {
   PrepareAreaFeatureSlot(m_eng, m_iftr, 0);
-  m_eng.localAreaGrid().g_areaGenMode = c_besideAreaMode;
+  m_eng.localAreaGrid().g_areaGenMode = c_areaSearchOutside;
   BuildAreaOutlineRaster(m_eng, m_iftr, holes);
 }
 

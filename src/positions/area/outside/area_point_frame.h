@@ -23,7 +23,8 @@ class [[nodiscard]] AreaPointFrame {
   AreaPointFrame(const AreaPointFrame&) = delete;
   AreaPointFrame& operator=(const AreaPointFrame&) = delete;
 
-  /// Draws the area as it is now into the local grid, traces its outline and finds its centre, with search mode 3.
+  /// Draws the area as it is now into the local grid, traces its outline and finds its centre, with search mode
+  /// `c_areaSearchOutside`.
   void PrepareArea(AreaHoles holes) const;
 
   /// Makes the area's envelope the working extent and its local grid the raster window.

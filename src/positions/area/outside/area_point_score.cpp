@@ -10,7 +10,6 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/segment.h"
-#include "model/features/prepared_areas.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
@@ -103,16 +102,7 @@ bool HasFixedZones(const Eng& eng, int ilab) {
 }  // namespace
 
 void ReevaluateAreaPointLabelPositions(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
-  LocalAreaGrid& grid = eng.localAreaGrid();
-  {
-    const ScopedRestore costs(grid.m_areaGenTable);
-    RegenerateAreaPointGrid(eng, ilab, LabelFeatureIndex(eng, ilab), level);
-    RecordLabelHasPositions(eng, ilab, recorded);
-    if (LabelObject(eng, ilab).HasPositions()) RescoreAreaPointPositions(eng, ilab);
-  }
-  grid.g_areaGenMode = 0;
-  eng.preparedAreas().ReleaseSlots();
-  grid.g_areaRasterReady = false;
+  ReevaluateOnAreaGrid(eng, ilab, level, recorded, RegenerateAreaPointGrid, RescoreAreaPointPositions);
 }
 
 void RegenerateAreaPointGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel level) {
@@ -121,7 +111,7 @@ void RegenerateAreaPointGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel lev
   const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfGrownExtent);
 
   const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  const bool anchorsLeader = box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  const bool anchorsLeader = box && box->LeadsAt(0.0);
   const int justification = GetPointPositionClassLimit(eng, ilab);
   const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);
 

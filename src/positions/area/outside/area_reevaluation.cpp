@@ -6,7 +6,6 @@
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
-#include "model/features/prepared_areas.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "placement/measures/label_measures.h"
@@ -15,9 +14,7 @@
 #include "positions/area/rank_scores.h"
 #include "positions/area/score_raises.h"
 #include "positions/point/position_classes.h"
-#include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
-#include "support/scoped_restore.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/label_predicates.h"
 
@@ -31,16 +28,7 @@ constexpr double c_plainGrowth = 0.75;
 }  // namespace
 
 void ReevaluateAreaLabelPositions(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded) {
-  LocalAreaGrid& grid = eng.localAreaGrid();
-  {
-    const ScopedRestore costs(grid.m_areaGenTable);
-    GenerateAreaReevaluationGrid(eng, ilab, LabelFeatureIndex(eng, ilab), level);
-    RecordLabelHasPositions(eng, ilab, recorded);
-    if (LabelObject(eng, ilab).HasPositions()) ScoreAreaPositionsByRank(eng, ilab);
-    grid.g_areaGenMode = 0;
-  }
-  eng.preparedAreas().ReleaseSlots();
-  grid.g_areaRasterReady = false;
+  ReevaluateOnAreaGrid(eng, ilab, level, recorded, GenerateAreaReevaluationGrid, ScoreAreaPositionsByRank);
 }
 
 void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel level) {
@@ -52,7 +40,7 @@ void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLeve
   const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfAreaExtent);
 
   const BoxProperties* box = label.labelClass()->boxProperties();
-  const bool anchorsLeader = box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  const bool anchorsLeader = box && box->LeadsAt(0.0);
   const int justification = GetPointPositionClassLimit(eng, ilab);
   const bool hasSplit = label.TestSplitSeparator().hasSplit;
   const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);

@@ -7,16 +7,16 @@
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
-#include "geometry/polyline.h"
-#include "geometry/polyline_measures.h"
+#include "geometry/path/polyline.h"
+#include "geometry/path/polyline_measures.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
-#include "model/features/prepared_areas.h"
 #include "placement/measures/label_measures.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/area/outside/area_point_score.h"
@@ -141,6 +141,51 @@ void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) 
   if (last != free) moveTo(free);
 }
 
+/// Where the ray from the area's centre in a position's direction first crosses the outline, and the step by which a
+/// label there is pushed clear.
+struct CentreRay {
+  Point2D crossing;
+  Point2D step;
+};
+
+std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, double reach, double halfDiagonal,
+                                       int number) {
+  const Point2D direction = PointPositionDirection(number);
+  const std::optional<Point2D> crossing = NearestPolylineCrossing(outline, centre, centre + reach * direction);
+  if (!crossing) return std::nullopt;
+
+  // Where the outline crosses the centre itself, the label is pushed out along the position's direction.
+  const Point2D fromCentre = *crossing - centre;
+  const double distance = std::hypot(fromCentre.x, fromCentre.y);
+  const Point2D step =
+      c_stepShareOfDiagonal * halfDiagonal * (distance == 0.0 ? direction : (1.0 / distance) * fromCentre);
+  return CentreRay{*crossing, step};
+}
+
+/// Pushes the position just appended out from the ray's crossing until it is clear of the area, and drops it when
+/// that takes it off the map.
+void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, TrialPosition& position,
+                          const CentreRay& ray) {
+  RawLabel& label = LabelObject(eng, ilab);
+  const int ipos = label.PositionCount();
+  position.angle = 0.0f;
+  if (!frame.followsGraticule) {
+    position.cnt = ray.crossing;
+    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
+  }
+  PushClearOfArea(eng, ilab, ipos, ray.crossing, ray.step);
+  if (!IsOnMap(eng, position.cnt)) {
+    label.PopTrialPosition();
+    return;
+  }
+  position.curve.Edit().ARastScore = 0;
+  if (GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored) {
+    SetSearchBoxFromCorners(eng);
+    StorePositionBounds(eng, ilab, ipos);
+  }
+  frame.AnchorLeader(ipos);
+}
+
 }  // namespace
 
 int AreaPointAlignment(const Eng& eng, int ilab) {
@@ -172,7 +217,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
       GenerateAreaPointPositionsOnSide(eng, ilab, iftr);
       RecordLabelHasPositions(eng, ilab, recorded);
     }
-    grid.g_areaGenMode = 0;
+    grid.g_areaGenMode = c_areaSearchOff;
   }
   eng.preparedAreas().ReleaseSlots();
 }
@@ -196,41 +241,16 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr) {
   const double reach = std::max(EnvelopeWidth(extent), EnvelopeHeight(extent)) + halfDiagonal;
   frame.EnterLocalWindow();
 
-  RawLabel& label = LabelObject(eng, ilab);
   for (const int zone : ZonesOfLabel(eng, ilab)) {
     for (const int variant : frame.variants) {
       for (const int splitFlag : frame.splitFlags) {
         for (int place = places.first; place <= places.last; place += places.step) {
           const int number = PointPositionNumber(zone, place);
-          const Point2D direction = PointPositionDirection(number);
-          const std::optional<Point2D> crossing = NearestPolylineCrossing(outline, centre, centre + reach * direction);
-          if (!crossing) continue;
-
-          // Where the outline crosses the centre itself, the label is pushed out along the position's direction.
-          const Point2D fromCentre = *crossing - centre;
-          const double distance = std::hypot(fromCentre.x, fromCentre.y);
-          const Point2D step =
-              c_stepShareOfDiagonal * halfDiagonal * (distance == 0.0 ? direction : (1.0 / distance) * fromCentre);
-
+          const std::optional<CentreRay> ray = RayFromCentre(outline, centre, reach, halfDiagonal, number);
+          if (!ray) continue;
           for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
             TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);
-            const int ipos = label.PositionCount();
-            position.angle = 0.0f;
-            if (!frame.followsGraticule) {
-              position.cnt = *crossing;
-              BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
-            }
-            PushClearOfArea(eng, ilab, ipos, *crossing, step);
-            if (!IsOnMap(eng, position.cnt)) {
-              label.PopTrialPosition();
-              continue;
-            }
-            position.curve.Edit().ARastScore = 0;
-            if (GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored) {
-              SetSearchBoxFromCorners(eng);
-              StorePositionBounds(eng, ilab, ipos);
-            }
-            frame.AnchorLeader(ipos);
+            PushAppendedPosition(eng, frame, ilab, position, *ray);
           }
         }
       }
@@ -289,7 +309,7 @@ void EndAreaPointGeneration(Eng& eng) {
   RestoreFullRasterWindow(eng);
   eng.preparedAreas().ReleaseSlots();
   // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
-  eng.localAreaGrid().g_areaGenMode = 0;
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
 }
 
 }  // namespace pondra

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
-#include "model/features/area_queries.h"
+#include "model/features/area/area_queries.h"
 #include "model/style/placement_settings.h"
 #include "placement/measures/label_measures.h"
 #include "positions/area/inside/area_filters.h"

@@ -6,7 +6,7 @@
 #include "engine/store/label_store.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/work_record_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/current_label_state.h"
 
@@ -65,7 +65,7 @@ void ExpandCharacterQuads(Eng& eng, int ilab, int variant, OutlineCase mode, int
 void FitCellsToGlyphExtents(Eng& eng, int ilab, int ipos) {
   SelectCurrentLabel(eng, ilab);
   const double textHeight = GetPositionReductionFactors(eng, ilab, ipos).height * GetLabelFontHeight(eng, ilab);
-  if (LabelAlgForKind5(eng, ilab) == 0) {
+  if (!IsLaidAlongStreet(eng, ilab)) {
     for (const CharSlot& slot : LabelCharSlots(eng, ilab, ipos)) FitCell(eng, slot, textHeight);
     return;
   }

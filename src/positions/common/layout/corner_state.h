@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/coord_arrays.h"
 #include "geometry/envelope.h"
+#include "geometry/path/coord_arrays.h"
 #include "geometry/point.h"
 #include "geometry/quad.h"
 

@@ -5,7 +5,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
-#include "geometry/polyline_measures.h"
+#include "geometry/path/polyline_measures.h"
 #include "model/features/feature.h"
 #include "model/style/font.h"
 #include "model/style/line_placement_properties.h"
@@ -147,7 +147,7 @@ void BuildLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos, int vari
   }
 
   if (!eng.workRecord().g_holdWordMeasure) ApplyPositionReduction(eng, ilab, ipos);
-  if (LabelAlgForKind5(eng, ilab) != 0) {
+  if (IsLaidAlongStreet(eng, ilab)) {
     BuildStreetLabelGeometry(eng, ilab, ipos);
   } else {
     LayFootprint(eng, ilab, mode, ipos, variant);
@@ -175,7 +175,7 @@ void BuildCoreLabelGeometry(Eng& eng, int ilab, int ipos, OutlineCase mode) {
 
   const CellHeight cellHeight = mode == OutlineCase::Result ? CellHeight::OfGlyph : CellHeight::OfText;
   bool onPath = true;
-  if (LabelAlgForKind5(eng, ilab) != 0) {
+  if (IsLaidAlongStreet(eng, ilab)) {
     BuildStreetLabelGeometry(eng, ilab, ipos);
   } else {
     onPath = LayBareText(eng, ilab, ipos, cellHeight);

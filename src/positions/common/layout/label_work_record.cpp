@@ -162,7 +162,7 @@ double LabelWorkRecord::JustificationOffset(int line, TextEdge edge, int justId)
 void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
   LabelWorkRecord& record = eng.workRecord();
   record.lines.clear();
-  if (LabelAlgForKind5(eng, ilab) != 0) {
+  if (IsLaidAlongStreet(eng, ilab)) {
     MeasureLabelWords(eng, ilab, ipos);
     return;
   }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "text/measure/box_extents.h"
 
 namespace pondra {

@@ -5,6 +5,7 @@
 
 #include "engine/store/street_positions.h"
 #include "placement/measures/label_measures.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/path/working_path_state.h"
 #include "positions/path/working_paths.h"
@@ -79,22 +80,21 @@ void BuildPaddedLengthRows(Eng& eng, double front, int firstRow, int secondRow, 
 }
 
 int PartEndClass(const Eng& eng, int ilab, int part, int ipos) {
-  constexpr int c_onLine = 0;
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   const FreeEnds ends = FreeEndsOf(*position.layout);
   const int left = LeftRow(ends);
   const int right = RightRow(ends);
   if (position.splId == 0) {
-    if (position.offId == 0) return c_onLine;
-    return position.offId == 1 ? left : right;
+    if (position.offId == c_onLine) return c_onLine;
+    return position.offId == c_leftOfLine ? left : right;
   }
 
   const bool inFirstPiece = part <= FirstPieceWordRange(eng, ilab, ipos).last;
-  if (position.offId != 0) return inFirstPiece ? left : right;
+  if (position.offId != c_onLine) return inFirstPiece ? left : right;
 
   const bool inLastPiece = part >= LastPieceWordRange(eng, ilab, ipos).first;
   const bool threePieces = IsThreePieceSplit(eng, ilab, ipos);
-  const bool firstStandsOff = GetPositionOffsetSide(eng, ilab, ipos) == 1;
+  const bool firstStandsOff = GetPositionOffsetSide(eng, ilab, ipos) == c_leftOfLine;
   if (inFirstPiece && (threePieces || firstStandsOff)) return left;
   return inLastPiece && (threePieces || !firstStandsOff) ? right : c_onLine;
 }

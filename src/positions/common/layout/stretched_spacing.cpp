@@ -5,13 +5,13 @@
 
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
-#include "model/features/prepared_areas.h"
 #include "model/style/placement_properties.h"
 #include "placement/measures/label_size.h"
 #include "support/percent.h"
 #include "text/measure/alignment.h"
-#include "text/measure/character_measures.h"
+#include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/line_ranges.h"
 

@@ -6,7 +6,7 @@
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/work_record_state.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

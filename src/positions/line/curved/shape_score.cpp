@@ -12,7 +12,7 @@
 #include "support/numeric.h"
 #include "support/percent.h"
 #include "text/character_overlap.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {

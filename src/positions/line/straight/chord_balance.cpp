@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "geometry/angle.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"

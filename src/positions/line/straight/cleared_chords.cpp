@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
-#include "geometry/path.h"
+#include "geometry/path/path.h"
 #include "geometry/straight_line.h"
 #include "model/style/font.h"
 #include "positions/common/label_generation.h"

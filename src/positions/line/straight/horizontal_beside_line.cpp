@@ -1,9 +1,9 @@
 #include "positions/line/straight/horizontal_beside_line.h"
 
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "geometry/quad.h"
 #include "placement/measures/label_size.h"
 #include "positions/common/layout/corner_state.h"

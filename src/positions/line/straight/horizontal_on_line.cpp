@@ -7,7 +7,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/line_exit.h"
 #include "geometry/angle.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "model/style/placement_properties.h"
 #include "placement/measures/label_size.h"
 #include "positions/common/layout/work_record_state.h"

@@ -14,7 +14,7 @@
 #include "positions/common/layout/corner_state.h"
 #include "positions/line/line_candidate.h"
 #include "support/text16.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/stacking.h"
 
 namespace pondra {

@@ -5,7 +5,7 @@
 #include "positions/common/layout/work_record_state.h"
 #include "positions/path/chord_cells.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/measures/label_measures.h"
@@ -13,8 +13,8 @@
 #include "support/percent.h"
 #include "support/text16.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_measures.h"
-#include "text/measure/character_slots.h"
+#include "text/measure/characters/character_measures.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_flags.h"

@@ -5,6 +5,7 @@
 
 #include "engine/store/position_accessors.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/path/working_path_state.h"
 #include "support/numeric.h"
@@ -120,6 +121,8 @@ double LongestPartInFreeEnds(const Eng& eng, int ilab, int ipos) {
   return widest.value_or(0.0);
 }
 
-int GetPositionOffsetSide(const Eng& eng, int ilab, int ipos) { return TrlPsn_Off(eng, ilab, ipos) > 0.0 ? 1 : 2; }
+int GetPositionOffsetSide(const Eng& eng, int ilab, int ipos) {
+  return TrlPsn_Off(eng, ilab, ipos) > 0.0 ? c_leftOfLine : c_rightOfLine;
+}
 
 }  // namespace pondra

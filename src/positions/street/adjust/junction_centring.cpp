@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_columns.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"

@@ -123,6 +123,91 @@ void ShiftPartAlongLine(Eng& eng, const Weighing& weighing, int ilab, int part, 
   }
 }
 
+namespace {
+
+/// What one round of the search along the line has found.
+struct AlongLineRound {
+  bool tooBent = false;
+  int firstFree[2] = {0, 0};  // By side: the step of the first free trial, 0 for none yet.
+  double keptOffset = 0.0;    // The offset of the free trial that ended the search.
+  std::optional<double> freeRunMiddle;
+};
+
+/// The search for a place along its line of a whole street label: what stays the same over its rounds.
+struct AlongLineSearch {
+  Eng& eng;
+  const Weighing& weighing;
+  int ilab;
+  int ipos;
+  int numWords;
+  const std::optional<LabelSlice>& slice;
+  double step;
+  BendWindow window;
+  BestTrial& best;
+  TriedSteps tried;
+
+  /// Shifts all words by `offset` and builds the label there.
+  void FinishAt(double offset, WordMeasureHold& hold, bool& changed) {
+    ShiftPartDists(eng, ilab, ipos, 1, numWords, offset, ShiftStart::Baseline);
+    hold.Close();
+    BuildPlaced(eng, ilab, ipos);
+    if (offset != 0.0) changed = true;
+  }
+
+  /// The middle of a free stretch that ran from `firstFree` steps to `lastFree` steps on one side.
+  double FreeMiddle(SearchSide side, int firstFree, int lastFree) const {
+    const double middle = (firstFree + lastFree) * step / 2.0;
+    return side == SearchSide::A ? -middle : middle;
+  }
+
+  /// Moves the label by one trial's offset and weighs it there. A label aligned by its offset goes on past its first
+  /// free trial on a side, to find where that free stretch ends.
+  TrialOutcome Try(AlongLineRound& round, const SideTrial& trial) {
+    if (tried.Has(trial.number)) return TrialOutcome::Go;
+    ShiftPartDists(eng, ilab, ipos, 1, numWords, trial.offset, ShiftStart::Baseline);
+    if (!IsWithinSlice(eng, ilab, ipos, slice) || !BuildsApart(eng, ilab, ipos)) return TrialOutcome::StopSide;
+    PartAngleTable(eng, 0, ilab, ipos);
+    const BendFit fit = window.Classify(eng);
+    round.tooBent = round.tooBent || fit == BendFit::Above;
+    if (fit != BendFit::Inside) return TrialOutcome::Go;
+
+    const PartCost cost = best.Score(ilab, ipos, {});
+    const bool free = weighing.IsFree(cost);
+    if (!weighing.offsetAligned && free) {
+      round.keptOffset = trial.offset;
+      return TrialOutcome::EndSearch;
+    }
+    best.Consider(cost, trial.offset);
+    if (weighing.offsetAligned) {
+      int& mark = round.firstFree[static_cast<int>(trial.side)];
+      if (free && mark == 0) {
+        mark = trial.step;
+        tried.Record(trial.number);
+        return TrialOutcome::StopOtherSide;
+      }
+      if (!free && mark != 0) {
+        round.freeRunMiddle = FreeMiddle(trial.side, mark, trial.step - 1);
+        return TrialOutcome::EndSearch;
+      }
+    }
+    tried.Record(trial.number);
+    return TrialOutcome::Go;
+  }
+
+  /// Where a round that no trial ended leaves the label: in the middle of a free stretch that reached the end of its
+  /// side, or else at the best trial.
+  double OffsetAfterSearch(const AlongLineRound& round, const SearchEnd& end) const {
+    const int freeA = round.firstFree[static_cast<int>(SearchSide::A)];
+    const int freeB = round.firstFree[static_cast<int>(SearchSide::B)];
+    // The late passes centre only a free stretch towards the line's end.
+    if (!weighing.conflicts && freeA != 0) return FreeMiddle(SearchSide::A, freeA, end.lastStep[0]);
+    if (freeB != 0) return FreeMiddle(SearchSide::B, freeB, end.lastStep[1]);
+    return best.offset();
+  }
+};
+
+}  // namespace
+
 void ShiftLabelAlongLine(Eng& eng, Weighing weighing, int ilab, int ipos, bool& changed) {
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   weighing.offsetAligned = iprm_rb_lab_alg_off(eng, ilab) && position.splId == 0 && position.layout->ovrId == 0;
@@ -136,85 +221,39 @@ void ShiftLabelAlongLine(Eng& eng, Weighing weighing, int ilab, int ipos, bool& 
   const std::optional<LabelSlice> slice = RepeatedLabelSlice(eng, LabelFeatureIndex(eng, ilab), ilab);
   const double step = PartShiftStep(eng) * FillRatioMultiplier(fill.ratio);
   PartAngleTable(eng, 0, ilab, ipos);
-  BendWindow window(eng.partAngles().g_maxBendAngle);
-  TriedSteps tried;
+  AlongLineSearch search{.eng = eng,
+                         .weighing = weighing,
+                         .ilab = ilab,
+                         .ipos = ipos,
+                         .numWords = numWords,
+                         .slice = slice,
+                         .step = step,
+                         .window = BendWindow(eng.partAngles().g_maxBendAngle),
+                         .best = best,
+                         .tried = {}};
   const double reach = SearchReach(eng, ilab, ipos);
   // The late passes take turns between the sides; generation searches one side first.
   const SideOrder order = weighing.conflicts ? SideOrder::Alternating : SideOrder::OneAfterOther;
 
-  const auto finishAt = [&](double offset, WordMeasureHold& hold) {
-    ShiftPartDists(eng, ilab, ipos, 1, numWords, offset, ShiftStart::Baseline);
-    hold.Close();
-    BuildPlaced(eng, ilab, ipos);
-    if (offset != 0.0) changed = true;
-  };
-  /// The middle of a free stretch that ran from `firstFree` steps to `lastFree` steps on one side.
-  const auto freeMiddle = [&](SearchSide side, int firstFree, int lastFree) {
-    const double middle = (firstFree + lastFree) * step / 2.0;
-    return side == SearchSide::A ? -middle : middle;
-  };
-
   for (;;) {
     WordMeasureHold hold(eng, ilab, ipos);
-    bool tooBent = false;
-    int firstFree[2] = {0, 0};  // By side: the step of the first free trial, 0 for none yet.
-    double keptOffset = 0.0;
-    std::optional<double> freeRunMiddle;
-
-    const SearchEnd end = SearchBothSides(order, step, reach, [&](const SideTrial& trial) {
-      if (tried.Has(trial.number)) return TrialOutcome::Go;
-      ShiftPartDists(eng, ilab, ipos, 1, numWords, trial.offset, ShiftStart::Baseline);
-      if (!IsWithinSlice(eng, ilab, ipos, slice) || !BuildsApart(eng, ilab, ipos)) return TrialOutcome::StopSide;
-      PartAngleTable(eng, 0, ilab, ipos);
-      const BendFit fit = window.Classify(eng);
-      tooBent = tooBent || fit == BendFit::Above;
-      if (fit != BendFit::Inside) return TrialOutcome::Go;
-
-      const PartCost cost = best.Score(ilab, ipos, {});
-      const bool free = weighing.IsFree(cost);
-      if (!weighing.offsetAligned && free) {
-        keptOffset = trial.offset;
-        return TrialOutcome::EndSearch;
-      }
-      best.Consider(cost, trial.offset);
-      if (weighing.offsetAligned) {
-        int& mark = firstFree[static_cast<int>(trial.side)];
-        if (free && mark == 0) {
-          mark = trial.step;
-          tried.Record(trial.number);
-          return TrialOutcome::StopOtherSide;
-        }
-        if (!free && mark != 0) {
-          freeRunMiddle = freeMiddle(trial.side, mark, trial.step - 1);
-          return TrialOutcome::EndSearch;
-        }
-      }
-      tried.Record(trial.number);
-      return TrialOutcome::Go;
-    });
+    AlongLineRound round;
+    const SearchEnd end =
+        SearchBothSides(order, step, reach, [&](const SideTrial& trial) { return search.Try(round, trial); });
 
     if (end.ended) {
-      if (freeRunMiddle) {
-        finishAt(*freeRunMiddle, hold);
+      if (round.freeRunMiddle) {
+        search.FinishAt(*round.freeRunMiddle, hold, changed);
       } else {
         // The free trial stays where it is, laid out by its scoring.
         hold.Close();
-        if (keptOffset != 0.0) changed = true;
+        if (round.keptOffset != 0.0) changed = true;
       }
       return;
     }
-    if (tooBent && window.Widen()) continue;
+    if (round.tooBent && search.window.Widen()) continue;
 
-    const int freeA = firstFree[static_cast<int>(SearchSide::A)];
-    const int freeB = firstFree[static_cast<int>(SearchSide::B)];
-    // The late passes centre only a free stretch towards the line's end.
-    if (!weighing.conflicts && freeA != 0) {
-      finishAt(freeMiddle(SearchSide::A, freeA, end.lastStep[0]), hold);
-    } else if (freeB != 0) {
-      finishAt(freeMiddle(SearchSide::B, freeB, end.lastStep[1]), hold);
-    } else {
-      finishAt(best.offset(), hold);
-    }
+    search.FinishAt(search.OffsetAfterSearch(round, end), hold, changed);
     return;
   }
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"

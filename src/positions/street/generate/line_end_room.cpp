@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/eng.h"
-#include "engine/store/feature_parameters.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_records.h"
@@ -152,14 +152,24 @@ double JunctionReach(Point2D vertex, Point2D junction, double width) {
   return PointDistance(vertex, point);
 }
 
-}  // namespace
+/// The room at `end`, cleared, and the working line to walk beyond it: null when the label may not run past the ends
+/// of its line, or has no line.
+struct EndWalk {
+  double& room;
+  const Polyline* line;
+};
 
-void MeasureLineEndRoom(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
+EndWalk StartEndWalk(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
   ExtractIfAsked(eng, ilab, path);
   double& room = RoomAt(eng.lineEnds().g_lineEndRoom, end);
   room = 0.0;
-  if (!MayOverrun(eng, ilab)) return;
-  const Polyline* line = PrepareLineEnd(eng, ilab);
+  return {room, MayOverrun(eng, ilab) ? PrepareLineEnd(eng, ilab) : nullptr};
+}
+
+}  // namespace
+
+void MeasureLineEndRoom(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
+  const auto [room, line] = StartEndWalk(eng, ilab, end, path);
   if (!line) return;
 
   const int iftr = LabelFeatureIndex(eng, ilab);
@@ -178,11 +188,7 @@ void MeasureLineEndRoom(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
 }
 
 void MeasureLineEndRoomBeside(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
-  ExtractIfAsked(eng, ilab, path);
-  double& room = RoomAt(eng.lineEnds().g_lineEndRoom, end);
-  room = 0.0;
-  if (!MayOverrun(eng, ilab)) return;
-  const Polyline* line = PrepareLineEnd(eng, ilab);
+  const auto [room, line] = StartEndWalk(eng, ilab, end, path);
   if (!line) return;
 
   const int iftr = LabelFeatureIndex(eng, ilab);

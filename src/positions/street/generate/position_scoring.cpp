@@ -10,12 +10,15 @@
 #include "engine/store/position_accessors.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/common/line_sides.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/street/generate/street_pass_state.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
+#include "support/numeric.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/label_flags.h"
 
@@ -61,10 +64,6 @@ constexpr double c_spacingSteps = 5.0;
 constexpr int32_t ClampValue(double value, ScoringCriterion criterion) {
   return static_cast<int32_t>(std::min(value, static_cast<double>(c_criterionMax[static_cast<int>(criterion)])));
 }
-
-int32_t ModuloNonNegative(int32_t value, int32_t modulus) { return ((value % modulus) + modulus) % modulus; }
-
-bool IsOddClass(int streetClass) { return streetClass % 2 == 1; }
 
 /// The position's text layout; the defaults when it has none.
 const TrialPositionTextLayout& Layout(const Eng& eng, int ilab, int ipos) { return PositionLayout(eng, ilab, ipos); }
@@ -184,19 +183,19 @@ int32_t ScoreSplitLayoutCriterion(Eng& eng, int ilab, int ipos) {
   const int32_t variant = layout.minorRpt;
   eng.streetPass().g_variantIndex = variant;
   const int words = layout.numWords;
-  if (position.splId <= 0 || words <= 1) return 0;
+  if (position.splId <= c_unsplit || words <= 1) return 0;
 
-  const bool oddClass = IsOddClass(LabelAlgForKind5(eng, ilab));
+  const bool onLine = IsStreetOnLine(LabelAlgForKind5(eng, ilab));
   int32_t value = 0;
-  if (words == 3 && position.splId == 3) {
+  if (words == 3 && position.splId == c_splitInThree) {
     // Variants past the table's 25 repeat its last column.
     const int32_t index = variant - 1;
     const int32_t column = std::clamp(index / c_variantsPerRow, 0, c_variantsPerRow - 1);
-    value = c_threePieceLayoutValues[column + c_variantsPerRow * ModuloNonNegative(index, c_variantsPerRow)];
-    if (oddClass) value += c_alongThreePiecePenalty;
+    value = c_threePieceLayoutValues[column + c_variantsPerRow * WrapIndex(index, c_variantsPerRow)];
+    if (onLine) value += c_alongThreePiecePenalty;
   } else {
-    value = c_splitLayoutValues[ModuloNonNegative(variant - 1, c_variantsPerRow)];
-    if (GetPositionOffsetSide(eng, ilab, ipos) == 1 && oddClass) value += c_alongFirstSidePenalty;
+    value = c_splitLayoutValues[WrapIndex(variant - 1, c_variantsPerRow)];
+    if (GetPositionOffsetSide(eng, ilab, ipos) == c_leftOfLine && onLine) value += c_alongFirstSidePenalty;
   }
 
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);

@@ -5,7 +5,7 @@
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
-#include "geometry/polyline.h"
+#include "geometry/path/polyline.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_path_state.h"

@@ -31,6 +31,7 @@
 #include "positions/street/words/street_steps.h"
 #include "positions/street/words/word_layout.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {
@@ -58,7 +59,7 @@ enum class Side : bool { Along, Beside };
 
 Side SideOf(const Eng& eng, int ilab) {
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  return streetClass == 2 || streetClass == 4 ? Side::Beside : Side::Along;
+  return IsStreetBesideLine(streetClass) ? Side::Beside : Side::Along;
 }
 
 void ApplyTextStep(Eng& eng, int ilab, int ipos, Side side) {
@@ -200,33 +201,12 @@ class EntrySearch {
 
     ClassifyPositionParts(m_eng, m_ilab, m_ipos);
     ReloadWorkRecord(m_eng, m_ilab, m_ipos);
-    bool overflow = false;
-    SizeSteps previous = entrySizes;
-    SizeSteps loaded = entrySizes;
+    VariantWalk walk{.previous = entrySizes, .loaded = entrySizes};
     for (int32_t variant = first; variant <= count; ++variant) {
-      if (variant > first) {
-        SetSizeStepsFromVariant(m_eng, mode, variant - 1);
-        ApplySizeStep(m_eng, m_ilab, m_ipos, m_side);
-        const SizeSteps sizes = SizeSteps::InForce(m_table);
-        const bool changed = sizes != previous;
-        previous = sizes;
-        // A text that overflowed its free ends overflows them again at the same size.
-        if (m_fit == LineFit::WithOverrun && m_words >= 2 && m_split == 0) {
-          if (!changed && overflow) continue;
-          if (changed) overflow = false;
-        }
-        const QualitySettings& quality = m_eng.quality();
-        if (!IsMultipleOf(sizes.shift, quality.iqlt_sgn_1) || !IsMultipleOf(sizes.spacing, quality.iqlt_sgn_2)) {
-          continue;
-        }
-        if (!sizes.SameScale(loaded)) {
-          ReloadWorkRecord(m_eng, m_ilab, m_ipos);
-          loaded = sizes;
-        }
-      }
+      if (variant > first && !EnterVariant(mode, variant - 1, walk)) continue;
 
       const VariantResult result = TryVariant(variant > first);
-      if (result == VariantResult::Overflow) overflow = true;
+      if (result == VariantResult::Overflow) walk.overflow = true;
       if (result != VariantResult::Laid) continue;
 
       const double bend = m_eng.partAngles().g_maxBendAngle;
@@ -240,6 +220,37 @@ class EntrySearch {
   }
 
  private:
+  /// What the search of one entry carries from one size variant to the next.
+  struct VariantWalk {
+    SizeSteps previous;  ///< The sizes of the variant before.
+    SizeSteps loaded;    ///< Those at which the work record was last loaded.
+    bool overflow = false;
+  };
+
+  /// Puts size variant `variant` of `mode` in force, and loads the work record again where its scale changes. False
+  /// when the variant need not be tried: its sizes are off the quality level's grid, or a text that overflowed its
+  /// free ends would overflow them again at the same size.
+  bool EnterVariant(SequenceMode mode, int32_t variant, VariantWalk& walk) {
+    SetSizeStepsFromVariant(m_eng, mode, variant);
+    ApplySizeStep(m_eng, m_ilab, m_ipos, m_side);
+    const SizeSteps sizes = SizeSteps::InForce(m_table);
+    const bool changed = sizes != walk.previous;
+    walk.previous = sizes;
+    if (m_fit == LineFit::WithOverrun && m_words >= 2 && m_split == 0) {
+      if (!changed && walk.overflow) return false;
+      if (changed) walk.overflow = false;
+    }
+    const QualitySettings& quality = m_eng.quality();
+    if (!IsMultipleOf(sizes.shift, quality.iqlt_sgn_1) || !IsMultipleOf(sizes.spacing, quality.iqlt_sgn_2)) {
+      return false;
+    }
+    if (!sizes.SameScale(walk.loaded)) {
+      ReloadWorkRecord(m_eng, m_ilab, m_ipos);
+      walk.loaded = sizes;
+    }
+    return true;
+  }
+
   enum class VariantResult { Rejected, Overflow, Laid };
 
   /// Whether the text can fit at the strongest compression and reduction; leaves the entry's sizes in force and notes

@@ -15,6 +15,7 @@
 #include "positions/street/words/street_step_state.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/label_links.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/label_flags.h"
 
@@ -69,9 +70,6 @@ int32_t MinimumOf(const Eng& eng, StreetStep step) {
   }
 }
 
-bool IsAlongClass(int streetClass) { return streetClass == 1 || streetClass == 3; }
-bool IsBesideClass(int streetClass) { return streetClass == 2 || streetClass == 4; }
-
 /// Rows 0 and 1 of a step are left as they are; the fill reaches a step by clearing its maximum and value in force.
 void Reach(StreetStepTable& table, StreetStep step, int32_t maximum) {
   table[step].maximum = maximum;
@@ -88,8 +86,8 @@ int32_t SplitMaximum(const Eng& eng, int ilab, int32_t hyphenationMaximum) {
   if (words < 2) return hyphenationMaximum == 1 ? c_twoPieces : 0;
   if (words == 2) return c_twoPieces;
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (IsAlongClass(streetClass)) return c_threePiecesAlong;
-  if (IsBesideClass(streetClass)) return c_threePiecesBeside;
+  if (IsStreetOnLine(streetClass)) return c_threePiecesAlong;
+  if (IsStreetBesideLine(streetClass)) return c_threePiecesBeside;
   return 0;
 }
 
@@ -97,7 +95,7 @@ int32_t SplitMaximum(const Eng& eng, int ilab, int32_t hyphenationMaximum) {
 /// also run into the junctions there.
 int32_t FreeEndsMaximum(const Eng& eng, int ilab) {
   const LineEnds& ends = eng.lineEnds();
-  const bool junctions = IsAlongClass(LabelAlgForKind5(eng, ilab));
+  const bool junctions = IsStreetOnLine(LabelAlgForKind5(eng, ilab));
   const bool atStart = ends.g_lineEndRoom.start != 0.0 || (junctions && ends.g_junctionRoom.start != 0.0);
   const bool atEnd = ends.g_lineEndRoom.finish != 0.0 || (junctions && ends.g_junctionRoom.finish != 0.0);
   if (atEnd) return c_freeBothEnds;
@@ -153,7 +151,7 @@ void FillSizeSteps(Eng& eng, int ilab) {
   if (Minima(eng).freeEnds >= 0 && rprm_rb_lab_ovr_max(eng, ilab) != 0.0 && !repeated) {
     const LineEnds& ends = eng.lineEnds();
     const bool freeEnd = ends.g_lineEndRoom.start != 0.0 || ends.g_lineEndRoom.finish != 0.0;
-    const bool along = !IsBesideClass(LabelAlgForKind5(eng, ilab));
+    const bool along = !IsStreetBesideLine(LabelAlgForKind5(eng, ilab));
     table[StreetStep::Shift].maximum = along && freeEnd ? c_tenthSteps : 0;
   }
 
@@ -226,6 +224,76 @@ int32_t LimitFreeEndsForPieces(Eng& eng, int words, int32_t split, int32_t freeE
   return freeEnds;
 }
 
+/// Moves each step's running value on by the entry's delta, from nothing at the first entry, and puts it in force.
+void AdvanceRunningValues(StreetStepTable& table, const SequenceEntry& deltas, int entry) {
+  for (int column = 1; column <= c_streetStepCount; ++column) {
+    const auto step = static_cast<StreetStep>(column);
+    StreetStepTable::Column& values = table[step];
+    if (entry == 1) {
+      values.running = values.value = 0;
+    } else {
+      values.value = values.running;
+    }
+    const int32_t delta = deltas.step == step ? deltas.delta : 0;
+    values.running = values.value = std::max(values.value + delta, 0);
+  }
+}
+
+/// The level of each step that an entry of the search asks for, by step.
+struct StepLevels {
+  std::array<int32_t, c_streetStepCount + 1> levels{};  // From step 1.
+
+  int32_t& operator[](StreetStep step) { return levels[static_cast<size_t>(step)]; }
+};
+
+/// What the street's class makes of the levels: a single word is split only where it can be hyphenated, a three-way
+/// split waits for its phase, and a street along its line limits its free ends by its pieces.
+void FitLevelsToStreetClass(Eng& eng, int ilab, const StreetStepTable& table, StepLevels& inForce) {
+  int words = LabelWordCount(eng, ilab);
+  int32_t& abbreviation = inForce[StreetStep::Abbreviation];
+  int32_t& hyphenation = inForce[StreetStep::Hyphenation];
+  int32_t& split = inForce[StreetStep::Split];
+  int32_t& freeEnds = inForce[StreetStep::FreeEnds];
+
+  const int streetClass = LabelAlgForKind5(eng, ilab);
+  if (IsStreetOnLine(streetClass) || IsStreetBesideLine(streetClass)) {
+    // A single word is split only where it can be hyphenated at its level. The level is read within the levels that
+    // the step offers, since the running value counts on past them.
+    if (words == 1 && table[StreetStep::Hyphenation].maximum == 1 && split >= 1) {
+      const int32_t level = std::min(abbreviation, table[StreetStep::Abbreviation].maximum);
+      if (HasHyphenPoint(eng, level)) {
+        hyphenation = 1;
+        words = 2;
+      } else {
+        abbreviation = 0;
+      }
+    }
+    if (split == 2 && !(words == 3 && eng.streetPass().g_splitPhase <= 0)) split = 1;
+  }
+  if (IsStreetOnLine(streetClass)) freeEnds = LimitFreeEndsForPieces(eng, words, split, freeEnds);
+}
+
+/// Puts the levels in force, each within its step's maximum; those of the text's form no lower than their pass
+/// minimum.
+void SetLevelsInForce(const Eng& eng, StreetStepTable& table, StepLevels& inForce) {
+  for (int column = 1; column <= c_streetStepCount; ++column) {
+    const auto step = static_cast<StreetStep>(column);
+    StreetStepTable::Column& values = table[step];
+    int32_t value = inForce[step];
+    if (step <= StreetStep::FreeEnds) {
+      const int32_t minimum = MinimumOf(eng, step);
+      if (value < minimum) {
+        value = minimum;
+      } else if (value > values.maximum) {
+        value = values.maximum;
+      }
+    } else {
+      value = std::min(value, values.maximum);
+    }
+    values.value = value;
+  }
+}
+
 }  // namespace
 
 void FillStreetStepTable(Eng& eng, StepTableFill fill, int ilab) {
@@ -254,59 +322,13 @@ SequenceMode ApplySequenceEntry(Eng& eng, int ilab, int entry) {
   StreetStepTable& table = steps.table;
   const SequenceEntry& deltas = steps.g_sequenceTable[entry - 1];
 
-  for (int column = 1; column <= 8; ++column) {
-    const auto step = static_cast<StreetStep>(column);
-    StreetStepTable::Column& values = table[step];
-    if (entry == 1) {
-      values.running = values.value = 0;
-    } else {
-      values.value = values.running;
-    }
-    const int32_t delta = deltas.step == step ? deltas.delta : 0;
-    values.running = values.value = std::max(values.value + delta, 0);
+  AdvanceRunningValues(table, deltas, entry);
+  StepLevels inForce;
+  for (int column = 1; column <= c_streetStepCount; ++column) {
+    inForce.levels[column] = table[static_cast<StreetStep>(column)].value;
   }
-
-  int words = LabelWordCount(eng, ilab);
-  std::array<int32_t, 9> inForce{};  // From step 1.
-  for (int column = 1; column <= 8; ++column) inForce[column] = table[static_cast<StreetStep>(column)].value;
-  int32_t& abbreviation = inForce[1];
-  int32_t& hyphenation = inForce[2];
-  int32_t& split = inForce[3];
-  int32_t& freeEnds = inForce[4];
-
-  const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (IsAlongClass(streetClass) || IsBesideClass(streetClass)) {
-    // A single word is split only where it can be hyphenated at its level. The level is read within the levels that
-    // the step offers, since the running value counts on past them.
-    if (words == 1 && table[StreetStep::Hyphenation].maximum == 1 && split >= 1) {
-      const int32_t level = std::min(abbreviation, table[StreetStep::Abbreviation].maximum);
-      if (HasHyphenPoint(eng, level)) {
-        hyphenation = 1;
-        words = 2;
-      } else {
-        abbreviation = 0;
-      }
-    }
-    if (split == 2 && !(words == 3 && eng.streetPass().g_splitPhase <= 0)) split = 1;
-  }
-  if (IsAlongClass(streetClass)) freeEnds = LimitFreeEndsForPieces(eng, words, split, freeEnds);
-
-  for (int column = 1; column <= 8; ++column) {
-    const auto step = static_cast<StreetStep>(column);
-    StreetStepTable::Column& values = table[step];
-    int32_t value = inForce[column];
-    if (step <= StreetStep::FreeEnds) {
-      const int32_t minimum = MinimumOf(eng, step);
-      if (value < minimum) {
-        value = minimum;
-      } else if (value > values.maximum) {
-        value = values.maximum;
-      }
-    } else {
-      value = std::min(value, values.maximum);
-    }
-    values.value = value;
-  }
+  FitLevelsToStreetClass(eng, ilab, table, inForce);
+  SetLevelsInForce(eng, table, inForce);
   // Not even a pass minimum takes the text past the levels that a position can hold.
   StreetStepTable::Column& level = table[StreetStep::Abbreviation];
   level.value = std::min(level.value, c_maxStreetAbbreviationLevels);

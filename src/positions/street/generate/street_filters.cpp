@@ -6,7 +6,7 @@
 #include "engine/eng.h"
 #include "engine/run/measure_switches.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_text_guards.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/layout_check_guard.h"

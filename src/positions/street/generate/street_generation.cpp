@@ -16,6 +16,7 @@
 #include "text/fitting/stacked_flag.h"
 #include "text/fitting/strategy_list.h"
 #include "text/line_label_predicates.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {
@@ -114,9 +115,9 @@ class StrategySettingsSnapshot {
 /// Runs the generator of the label's street class.
 void GenerateByStreetClass(Eng& eng, int ilab, bool& recorded) {
   const int streetClass = LabelAlgForKind5(eng, ilab);
-  if (streetClass == 1 || streetClass == 3) {
+  if (IsStreetOnLine(streetClass)) {
     GenerateStreetPositionsAlong(eng, ilab, recorded);
-  } else if (streetClass == 2 || streetClass == 4) {
+  } else if (IsStreetBesideLine(streetClass)) {
     GenerateStreetPositionsBeside(eng, ilab, recorded);
   } else if (IsUnrepeatedStreetLabel(eng, ilab)) {
     AddDefaultStreetPosition(eng, ilab);

@@ -9,8 +9,8 @@
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "model/style/box_properties.h"
@@ -23,7 +23,9 @@
 #include "positions/common/layout/layout_check_guard.h"
 #include "positions/common/layout/offset_paths.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/common/line_sides.h"
 #include "positions/common/part_distances.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/street/adjust/by_bend.h"
@@ -73,11 +75,6 @@ constexpr size_t c_abbreviationMinimum = 0;
 constexpr size_t c_hyphenationMinimum = 1;
 constexpr size_t c_splitMinimum = 2;
 constexpr size_t c_lineEndMinimum = 3;
-
-// The values of `splId`.
-constexpr int c_unsplit = 0;
-constexpr int c_splitInHalves = 1;
-constexpr int c_splitInThree = 3;
 
 /// Of a base position of so many variants, variant 6 is the base on the other side of the street.
 constexpr int c_mirroredVariantLimit = 10;
@@ -726,16 +723,16 @@ void StreetGeneration::GenerateBeside(bool& recorded) {
   LoadPositionSequenceScript(m_eng);
   const LabelClass* const labelClass = m_label.labelClass();
   const BoxProperties* const box = labelClass ? labelClass->boxProperties() : nullptr;
-  m_anchored = box && box->leadersOn() && box->leaderTolerance() <= m_eng.currentLabel().block.minOffset;
+  m_anchored = box && box->LeadsAt(m_eng.currentLabel().block.minOffset);
 
   const TextHoldRelease textRelease(m_eng, m_ilab);
-  for (const int side : {1, 2}) {
+  for (const int side : {c_leftOfLine, c_rightOfLine}) {
     if (LabelWordCount(m_eng, m_ilab) > c_maxStreetWords) break;
     m_offId = side;
     PrepareLine();
     Minima() = {};
-    FillStreetStepTable(m_eng, side == 1 ? StepTableFill::Whole : StepTableFill::TextSteps, m_ilab);
-    if (side == 2) Table().SetMaximum(StreetStep::Split, 0);  // The second side is never split.
+    FillStreetStepTable(m_eng, side == c_leftOfLine ? StepTableFill::Whole : StepTableFill::TextSteps, m_ilab);
+    if (side == c_rightOfLine) Table().SetMaximum(StreetStep::Split, 0);  // The second side is never split.
     MarkImpossiblePassesBeside();
 
     HoldText();
@@ -766,7 +763,7 @@ void SetVariantLimit(Eng& eng, int splId, int numWords) {
   if (splId == c_unsplit) {
     limit = 1;
   } else if (numWords == c_threeWords) {
-    if (splId == 1 || splId == 2) limit = 10;
+    if (splId == c_splitInHalves || splId == c_splitAfterFirstWord) limit = 10;
     if (splId == c_splitInThree) limit = 25;
   } else if ((numWords == 2 || numWords >= 4) && splId == c_splitInHalves) {
     limit = 10;

@@ -13,6 +13,7 @@
 #include "raster/cost/position_cost.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
+#include "text/measure/alignment.h"
 #include "text/measure/label_dimensions.h"
 
 namespace pondra {
@@ -38,7 +39,7 @@ constexpr int c_lastSide = 2;
 int FirstSide(const Eng& eng, int ilab) {
   const int firstLabel = ilab - LabelOrdinalInFeature(eng, ilab) + 1;
   const int streetClass = LabelAlgForKind5(eng, firstLabel);
-  return streetClass == 2 || streetClass == 4 ? c_onStreet + 1 : c_onStreet;
+  return IsStreetBesideLine(streetClass) ? c_onStreet + 1 : c_onStreet;
 }
 
 void AimAt(Eng& eng, int ilab, int percent, int side) {

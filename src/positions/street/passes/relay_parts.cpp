@@ -3,7 +3,7 @@
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
@@ -16,6 +16,7 @@
 #include "raster/features/feature_raster.h"
 #include "raster/labels/label_raster.h"
 #include "support/scoped_restore.h"
+#include "text/measure/alignment.h"
 
 namespace pondra {
 namespace {
@@ -35,11 +36,9 @@ Coverage MeasureCoverage(Eng& eng, int ilab, int ipos) {
   return {cost.labelSum, cost.featureSum};
 }
 
-bool IsOnStreet(int streetClass) { return streetClass % 2 == 1; }
-
 /// The street has to be in the raster while its ends are measured; the measures may take it out.
 void MeasureLineEnds(Eng& eng, int ilab, int iftr) {
-  const bool onStreet = IsOnStreet(LabelAlgForKind5(eng, ilab));
+  const bool onStreet = IsStreetOnLine(LabelAlgForKind5(eng, ilab));
   for (const FeatureEnd end : {FeatureEnd::First, FeatureEnd::Last}) {
     if (onStreet) {
       MeasureLineEndRoom(eng, ilab, end, StreetPath::ToBeExtracted);
@@ -144,7 +143,7 @@ void ShiftStreetLabelParts(Eng& eng) {
   mode = PartAdjustMode::HalfSteps;
   HeldStreet held(eng);
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (!IsLabelActive(eng, ilab) || LabelAlgForKind5(eng, ilab) < 1 || iprm_rb_lab_bkg(eng, ilab)) continue;
+    if (!IsLabelActive(eng, ilab) || !IsLaidAlongStreet(eng, ilab) || iprm_rb_lab_bkg(eng, ilab)) continue;
     CheckHalt(eng);
     RelayLabelParts(eng, ilab, held);
   }

@@ -8,8 +8,8 @@
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
@@ -37,6 +37,7 @@
 #include "support/numeric.h"
 #include "text/fitting/label_links.h"
 #include "text/fitting/label_predicates.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_dimensions.h"
@@ -90,7 +91,7 @@ bool IsShortPiece(Eng& eng, int ilab) {
 /// A piece may be joined only when it carries its one label, not repeated along it.
 bool IsJoinablePiece(const Eng& eng, int ilab) {
   return FeatureLabelCount(eng, LabelFeatureIndex(eng, ilab)) == 1 && !HasRepeatedFeatureLabels(eng, ilab) &&
-         IsLabelActive(eng, ilab) && LabelAlgForKind5(eng, ilab) >= 1;
+         IsLabelActive(eng, ilab) && IsLaidAlongStreet(eng, ilab);
 }
 
 /// Two pieces of one street whose labels are linked end to start.
@@ -100,7 +101,7 @@ struct PiecePair {
 };
 
 std::optional<PiecePair> FindShortPiecePair(Eng& eng, int ilab) {
-  if (LabelAlgForKind5(eng, ilab) == 0) return std::nullopt;
+  if (!IsLaidAlongStreet(eng, ilab)) return std::nullopt;
   const std::optional<WrappedLink> toTail = GetLinkedLabelWrapped(eng, ilab);
   if (!toTail || toTail->side != c_linkedAtEnd) return std::nullopt;
   const int tail = toTail->label;
@@ -274,9 +275,9 @@ void RefreshStreetLabelRanges(Eng& eng) {
       if (IsFeaturePurged(eng, iftr) || FeatureKind(eng, iftr) != PlacementKind::Street) continue;
       for (const int ilab : LabelsOfFeature(eng, iftr)) {
         const int streetClass = LabelAlgForKind5(eng, ilab);
-        if (streetClass % 2 == 1) {
+        if (IsStreetOnLine(streetClass)) {
           FindKindLabelRangeInZoneOrdered(eng, ilab, kind, numListed);
-        } else if (streetClass == 2 || streetClass == 4) {
+        } else if (IsStreetBesideLine(streetClass)) {
           FindKindLabelRangeInZone(eng, ilab, kind, numListed);
         }
       }

@@ -21,47 +21,6 @@
 namespace pondra {
 namespace {
 
-constexpr int c_percentStep = 5;
-constexpr int c_middlePercent = 50;
-constexpr int c_lastPercent = 100;
-
-// All positions of the grid have the same place in the scheme of ids.
-constexpr double c_gridPsnId = 9.0;
-constexpr int c_gridZoneId = 3;
-
-constexpr int c_percentPerBand = 10;
-constexpr int32_t c_scorePerBand = 10;
-constexpr int c_maxGridDistance = 16;
-
-/// One column or row of the grid: its number from 1, and its offset from the anchor in sizes of the label.
-struct GridLine {
-  int number = 0;
-  double share = 0.0;
-};
-
-/// The centre first, then alternately one below and one above. An even count also visits the number above it.
-std::vector<GridLine> GridLinesFromCentre(int count) {
-  const int centre = count / 2 + 1;
-  const int reach = (count - 1) / 2;
-  const auto share = [&](int number) {
-    return count <= 2 ? 0.0 : static_cast<double>(number - (count + 1) / 2) / reach;
-  };
-  std::vector<GridLine> lines{{centre, share(centre)}};
-  for (int distance = 1; centre - distance >= 1; ++distance) {
-    for (const int number : {centre - distance, centre + distance}) lines.push_back({number, share(number)});
-  }
-  return lines;
-}
-
-/// How far a grid line is from the middle one, in steps.
-int StepsFromMiddle(const GridLine& line, int count) { return std::abs(line.number - (count - 1) / 2 - 1); }
-
-/// By bands of 10 percent on either side of the street's middle.
-int32_t ScoreOfPlace(int percent) {
-  const int fromMiddle = std::abs(c_middlePercent - percent);
-  return c_scorePerBand * ((fromMiddle + c_percentPerBand - 1) / c_percentPerBand);
-}
-
 /// The text on one line, or split.
 struct GridForm {
   int split = 0;
@@ -88,7 +47,7 @@ std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
 /// A label whose box may stand right on its street is led there from the nearest point.
 bool HasAnchoredLeader(const Eng& eng, int ilab) {
   const BoxProperties* const box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->leadersOn() && box->leaderTolerance() <= 0.0;
+  return box && box->LeadsAt(0.0);
 }
 
 class StreetGrid {
@@ -97,10 +56,8 @@ class StreetGrid {
       : m_eng(eng),
         m_ilab(ilab),
         m_level(level),
-        m_numColumns(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_1),
-        m_numRows(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_2),
-        m_columns(GridLinesFromCentre(m_numColumns)),
-        m_rows(GridLinesFromCentre(m_numRows)),
+        m_columns(GridLinesFromCentre(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_1)),
+        m_rows(GridLinesFromCentre(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_2)),
         m_forms(GridForms(eng, ilab)),
         m_followsGraticule(iprm_rb_lab_gtl(eng, ilab)),
         m_anchored(HasAnchoredLeader(eng, ilab)) {}
@@ -108,11 +65,9 @@ class StreetGrid {
   void AppendAround(Point2D anchor, int32_t placeScore) const {
     for (const GridLine& column : m_columns) {
       for (const GridLine& row : m_rows) {
-        const int distance =
-            std::min(StepsFromMiddle(column, m_numColumns) * StepsFromMiddle(row, m_numRows), c_maxGridDistance);
         for (const GridForm& form : m_forms) {
           const Point2D centre = anchor + Point2D{column.share * form.width, row.share * form.height};
-          Append(form, anchor, centre, placeScore + distance / 2);
+          Append(form, anchor, centre, placeScore + ScoreInGrid(column, row));
         }
       }
     }
@@ -136,8 +91,6 @@ class StreetGrid {
   Eng& m_eng;
   int m_ilab;
   ReevaluationLevel m_level;
-  int m_numColumns;
-  int m_numRows;
   std::vector<GridLine> m_columns;
   std::vector<GridLine> m_rows;
   std::vector<GridForm> m_forms;
@@ -154,10 +107,7 @@ void RegenerateStreetLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool
   const StreetGrid grid(eng, ilab, level);
   const LabelWorkTableGuard shapeCache(eng, ilab);
   const Polyline line = WorkingPath(eng, c_basePathSlot);
-  for (int percent = 0; percent <= c_lastPercent; percent += c_percentStep) {
-    PointAtPathPercent(eng, line, {static_cast<double>(percent)});
-    grid.AppendAround(eng.chordCursor().g_chordStart.point, ScoreOfPlace(percent));
-  }
+  ForEachGridPlace(eng, line, [&](Point2D place, int32_t score) { grid.AppendAround(place, score); });
   RecordLabelHasPositions(eng, ilab, recorded);
 }
 

@@ -4,7 +4,7 @@
 #include "model/labels/raw_label.h"
 #include "placement/label_marks.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/character_store.h"
+#include "text/measure/characters/character_store.h"
 
 namespace pondra {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
 #include "positions/common/layout/offset_paths.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/street_paths.h"
@@ -36,12 +37,6 @@ constexpr int c_mostWordsPerPathValue = 4;
 
 /// That of five words measures its centred pieces on the paths of words 1 and 4.
 constexpr int c_fiveWords = 5;
-
-/// The values of `splId` that the layouts know.
-constexpr int8_t c_unsplit = 0;
-constexpr int8_t c_inHalves = 1;
-constexpr int8_t c_afterFirstWord = 2;
-constexpr int8_t c_inThree = 3;
 
 /// A step of the shift swings pieces of one word each by twice the step's length, further every second step.
 constexpr double c_swingPerStep = 2.0;
@@ -107,10 +102,17 @@ class PartsLayout {
 
   void LayRepeated();
   void LayUnsplit();
+  /// The text of `width` within its path, with its words spaced as the class asks.
+  void LayUnsplitWithin(double width);
+  /// The text of `width` where it may run past an end of its path, by the room there is at either end.
+  void LayUnsplitOverrunning(double width);
   void LaySplit();
   std::vector<Piece> PiecesOfSplit() const;
   void PlaceCentredPieces(std::vector<Piece>& pieces);
   void PlaceOverrunningPieces(std::vector<Piece>& pieces, double widest);
+  /// Moves centred pieces that overshoot one end of their paths, `endPaths` long, together towards the end with more
+  /// room.
+  void MoveOvershootingPieces(std::vector<Piece>& pieces, const std::vector<double>& endPaths) const;
   void StorePieces(const std::vector<Piece>& pieces);
   void FillWordsBetween();
   double FilledFromNeighbour(int word) const;
@@ -203,7 +205,7 @@ void PartsLayout::Lay() {
   if (!repeated && m_numWords >= 3) FillWordsBetween();
   WriteEntries();
 
-  if (m_splId >= c_inHalves && !repeated) ShiftPiecesForVariant(m_eng, m_ilab, m_ipos);
+  if (m_splId >= c_splitInHalves && !repeated) ShiftPiecesForVariant(m_eng, m_ilab, m_ipos);
   if (m_numWords >= 3) ScorePartLayout(m_eng, m_numWords, m_ilab, m_ipos, WorkRecordLoad::AsLoaded);
   if (SelectsPerValue()) SelectLabelPathSlot(m_eng, m_ilab, m_ipos, 0);
 }
@@ -227,28 +229,36 @@ void PartsLayout::LayRepeated() {
 
 void PartsLayout::LayUnsplit() {
   const double width = TotalWordWidth(m_eng, WordSpaces::With);
+  if (m_ovrId == 0) {
+    LayUnsplitWithin(width);
+  } else {
+    LayUnsplitOverrunning(width);
+  }
+}
+
+void PartsLayout::LayUnsplitWithin(double width) {
   double& first = m_entries[1];
   double& last = m_entries[m_numWords];
-
-  if (m_ovrId == 0) {
-    if (TestPartSpacingMode(m_eng, m_ilab) == PartSpacing::Fixed) {
-      double start = std::max(0.0, (PathOf(1, SelectsPerValue()) - width) / 2.0 - 2.0 * m_shift);
-      if (m_shiftValue == 0) {
-        const double clearance = m_eng.currentLabel().block.clearance;
-        m_eng.laidWords().g_currentClearance = clearance;
-        if (start > clearance) {
-          if (const auto growth = GetWordSpaceStretch(m_eng, m_ilab, m_ipos)) {
-            start -= std::min(m_member.stretchFactor * *growth, start - clearance);
-          }
+  if (TestPartSpacingMode(m_eng, m_ilab) == PartSpacing::Fixed) {
+    double start = std::max(0.0, (PathOf(1, SelectsPerValue()) - width) / 2.0 - 2.0 * m_shift);
+    if (m_shiftValue == 0) {
+      const double clearance = m_eng.currentLabel().block.clearance;
+      m_eng.laidWords().g_currentClearance = clearance;
+      if (start > clearance) {
+        if (const auto growth = GetWordSpaceStretch(m_eng, m_ilab, m_ipos)) {
+          start -= std::min(m_member.stretchFactor * *growth, start - clearance);
         }
       }
-      first = last = start;
-    } else {
-      first = last = GetEvenWordSpread(m_eng, m_ilab, m_ipos).margin;
     }
-    return;
+    first = last = start;
+  } else {
+    first = last = GetEvenWordSpread(m_eng, m_ilab, m_ipos).margin;
   }
+}
 
+void PartsLayout::LayUnsplitOverrunning(double width) {
+  double& first = m_entries[1];
+  double& last = m_entries[m_numWords];
   const double atStart = PathOf(1, SelectsPerValue());
   const double atEnd = PathOf(m_numWords, SelectsPerValue());
   const OverrunCase room = CaseOfRoom();
@@ -287,10 +297,10 @@ std::vector<Piece> PartsLayout::PiecesOfSplit() const {
   const int half = (m_numWords + 1) / 2;
   std::vector<Piece> pieces;
   if (m_numWords == 3) {
-    if (m_splId == c_inHalves) pieces = {{1, 2}, {3, 3}};
-    if (m_splId == c_afterFirstWord) pieces = {{1, 1}, {2, 3}};
-    if (m_splId == c_inThree) pieces = {{1, 1}, {2, 2}, {3, 3}};
-  } else if (m_splId == c_inHalves) {
+    if (m_splId == c_splitInHalves) pieces = {{1, 2}, {3, 3}};
+    if (m_splId == c_splitAfterFirstWord) pieces = {{1, 1}, {2, 3}};
+    if (m_splId == c_splitInThree) pieces = {{1, 1}, {2, 2}, {3, 3}};
+  } else if (m_splId == c_splitInHalves) {
     pieces = {{1, half}, {half + 1, m_numWords}};
   }
   for (Piece& piece : pieces) {
@@ -366,9 +376,10 @@ void PartsLayout::PlaceOverrunningPieces(std::vector<Piece>& pieces, double wide
         piece.end = (atEnd - m_freeStart - m_freeFinish - widest) / 2.0 + m_freeFinish + indent;
     }
   }
-  if (room != OverrunCase::Centred) return;
+  if (room == OverrunCase::Centred) MoveOvershootingPieces(pieces, endPaths);
+}
 
-  // Pieces that overshoot one end move together towards the end with more room.
+void PartsLayout::MoveOvershootingPieces(std::vector<Piece>& pieces, const std::vector<double>& endPaths) const {
   double overshoot = 0.0;
   if (m_freeFinish > m_freeStart) {
     overshoot = std::ranges::min(pieces, {}, &Piece::start).start;

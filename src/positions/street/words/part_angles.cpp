@@ -6,7 +6,7 @@
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
-#include "geometry/polyline_measures.h"
+#include "geometry/path/polyline_measures.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/path/chord_cells.h"

@@ -20,6 +20,9 @@ enum class StreetStep : int8_t {
   Spacing = 8,
 };
 
+/// How many ways there are: the steps run from 1 to this.
+inline constexpr int c_streetStepCount = static_cast<int>(StreetStep::Spacing);
+
 /// How far the search has gone in each of those ways.
 struct StreetStepTable {
   struct Column {
@@ -31,8 +34,10 @@ struct StreetStepTable {
   Column& operator[](StreetStep step) { return columns[static_cast<int>(step) - 1]; }
   const Column& operator[](StreetStep step) const { return columns[static_cast<int>(step) - 1]; }
 
-  /// The maximum of column 1 to 8; 0 for any other.
-  int32_t Maximum(int column) const { return column >= 1 && column <= 8 ? columns[column - 1].maximum : 0; }
+  /// The maximum of column 1 to `c_streetStepCount`; 0 for any other.
+  int32_t Maximum(int column) const {
+    return column >= 1 && column <= c_streetStepCount ? columns[column - 1].maximum : 0;
+  }
   int32_t Maximum(StreetStep step) const { return (*this)[step].maximum; }
   int32_t ValueInForce(StreetStep step) const { return (*this)[step].value; }
 
@@ -46,7 +51,7 @@ struct StreetStepTable {
   /// The value in force becomes the running one again.
   void RestoreValueInForce(StreetStep step) { (*this)[step].value = (*this)[step].running; }
 
-  std::array<Column, 8> columns{};
+  std::array<Column, c_streetStepCount> columns{};
 };
 
 /// One attempt of the search: how it differs from the one before.

@@ -8,6 +8,7 @@
 #include "engine/store/street_positions.h"
 #include "placement/measures/label_measures.h"
 #include "positions/common/layout/work_record_state.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_path_state.h"
@@ -22,12 +23,6 @@
 
 namespace pondra {
 namespace {
-
-/// The values of `splId` that the split step gives.
-constexpr int8_t c_unsplit = 0;
-constexpr int8_t c_inHalves = 1;
-constexpr int8_t c_afterFirstWord = 2;
-constexpr int8_t c_inThree = 3;
 
 /// A text of more words is never split.
 constexpr int c_mostSplitWords = 6;
@@ -57,17 +52,17 @@ int32_t SplitMinimum(const Eng& eng) {
 int8_t SplitOf(const Eng& eng, int numWords, StreetSide side) {
   const int32_t step = StepValue(eng, StreetStep::Split);
   if (step == 0 || numWords > c_mostSplitWords) return c_unsplit;
-  const int8_t threeWordCut = step >= 3 && side == StreetSide::Along ? c_inThree : c_afterFirstWord;
-  const int8_t shortCut = numWords == 3 ? threeWordCut : c_inHalves;
+  const int8_t threeWordCut = step >= 3 && side == StreetSide::Along ? c_splitInThree : c_splitAfterFirstWord;
+  const int8_t shortCut = numWords == 3 ? threeWordCut : c_splitInHalves;
   if (step == 1) {
-    if (eng.streetPass().g_splitPhase < c_laterSplitPhase) return c_inHalves;
-    return numWords == 3 ? c_afterFirstWord : c_inHalves;
+    if (eng.streetPass().g_splitPhase < c_laterSplitPhase) return c_splitInHalves;
+    return numWords == 3 ? c_splitAfterFirstWord : c_splitInHalves;
   }
 
   const int32_t minimum = SplitMinimum(eng);
   if (minimum < 2) return shortCut;
-  if (minimum == 2 || side == StreetSide::Beside) return c_afterFirstWord;
-  return c_inThree;
+  if (minimum == 2 || side == StreetSide::Beside) return c_splitAfterFirstWord;
+  return c_splitInThree;
 }
 
 void ApplyTextStep(Eng& eng, int ilab, int ipos, StreetSide side) {
@@ -161,7 +156,7 @@ int PieceCharacterCount(Eng& eng, int ilab, int ipos) {
   if (position.splId == c_unsplit) return characters - numWords + 1;
   if (numWords <= 1) return characters;
   if (numWords == 2) return (characters - 1) / 2;
-  if (numWords <= 4) return position.splId < c_inThree ? (characters - 2) / 2 - 1 : (characters - 1) / 3;
+  if (numWords <= 4) return position.splId < c_splitInThree ? (characters - 2) / 2 - 1 : (characters - 1) / 3;
   return (characters - 1) / 2 - 2;
 }
 

@@ -13,6 +13,7 @@
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/part_distances.h"
+#include "positions/common/trial_position.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/line/words/word_widths.h"
 #include "positions/path/working_path_state.h"
@@ -21,6 +22,7 @@
 #include "positions/street/words/laid_words.h"
 #include "positions/street/words/recorded_build.h"
 #include "positions/street/words/word_distances.h"
+#include "support/numeric.h"
 #include "support/percent.h"
 #include "text/line_directions.h"
 #include "text/measure/dimension_tables.h"
@@ -36,10 +38,6 @@ constexpr int c_mostWordsWithoutSplitRespacing = 4;
 
 /// The text of this many words takes its spans as base distances, with no correction removed.
 constexpr int c_wordsWithoutRemovedCorrection = 8;
-
-constexpr int8_t c_unsplit = 0;
-constexpr int8_t c_inHalves = 1;
-constexpr int8_t c_inThree = 3;
 
 /// The street variants come in rounds of five: the first of each leaves the pieces where they are.
 constexpr int32_t c_variantsPerRound = 5;
@@ -172,7 +170,7 @@ void ScorePartLayout(Eng& eng, int numWords, int ilab, int ipos, WorkRecordLoad 
   respacing.Build();
   if (splId == c_unsplit) {
     RespaceOnePiece(respacing, numWords);
-  } else if (splId == c_inHalves) {
+  } else if (splId == c_splitInHalves) {
     RespaceTwoPieces(respacing, numWords);
   }
 }
@@ -185,7 +183,7 @@ void ShiftPiecesForVariant(Eng& eng, int ilab, int ipos) {
   SetStackedLineDirections(eng, ilab, ipos);
   const int32_t variant = eng.streetPass().g_variantIndex - 1;
   const int32_t round = variant / c_variantsPerRound;
-  const int32_t step = ((variant % c_variantsPerRound) + c_variantsPerRound) % c_variantsPerRound;
+  const int32_t step = WrapIndex(variant, c_variantsPerRound);
   const bool threePieces = IsThreePieceSplit(eng, ilab, ipos);
   if (step == 0 && (!threePieces || round == 0)) return;
 

@@ -5,7 +5,7 @@
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"

@@ -1,7 +1,7 @@
 #include "positions/street/generate/line_end_room.h"
 
 #include "engine/run/map_extent.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/connection_search.h"

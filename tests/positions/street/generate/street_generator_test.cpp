@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/eng.h"
-#include "engine/store/feature_queries.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/connection/street_map.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/common/part_distances.h"

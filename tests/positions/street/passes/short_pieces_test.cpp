@@ -1,8 +1,8 @@
 #include "positions/street/passes/short_pieces.h"
 
 #include "engine/store/chosen_position.h"
-#include "engine/store/feature_queries.h"
-#include "engine/store/feature_store.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "features/connection/connection_state.h"
 #include "features/connection/street_map.h"
 

@@ -1,0 +1,147 @@
+#include "geometry/path/simplify.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "geometry/path/polyline.h"
+
+namespace pondra {
+namespace {
+
+/// The most that trimming takes of a line that is too short for its cuts.
+constexpr double c_maxTrimmedShare = 0.99;
+
+struct Cut {
+  int segmentEnd = 0;  ///< The vertex at which the cut segment ends.
+  Point2D point;
+};
+
+/// The place at `distance` along a line of two points or more, on the first segment that reaches it.
+Cut CutAtDistance(const Polyline& line, double distance) {
+  const std::vector<double>& lengths = line.CumulativeLengths();
+  const auto reached = std::lower_bound(lengths.begin() + 1, lengths.end() - 1, distance);
+  const int end = static_cast<int>(reached - lengths.begin());
+  const double segmentLength = PointDistance(line[end - 1], line[end]);
+  const double fraction = segmentLength == 0.0 ? 0.0 : (distance - lengths[end - 1]) / segmentLength;
+  return {end, PointBetween(line[end - 1], line[end], fraction)};
+}
+
+void TrimStart(Polyline& line, double length) {
+  const auto [end, point] = CutAtDistance(line, length);
+  if (end < line.Size() - 1 && PointsCoincide(point, line[end])) {
+    line.EraseRange(0, end);
+  } else {
+    line.At(end - 1) = point;
+    line.EraseRange(0, end - 1);
+  }
+}
+
+void TrimEnd(Polyline& line, double length) {
+  // Moving the start to a vertex may have left less than `length`.
+  const auto [end, point] = CutAtDistance(line, std::max(PolylineLength(line) - length, 0.0));
+  if (end > 1 && PointsCoincide(point, line[end - 1])) {
+    line.Resize(end);
+  } else {
+    line.At(end) = point;
+    line.Resize(end + 1);
+  }
+}
+
+/// The distance of a point from the chord that would replace it. Unlike a distance to a computed foot, it is exactly 0
+/// for a point in line, which a tolerance of 0 relies on.
+double DistanceFromChord(Point2D point, Point2D start, Point2D end) {
+  if (start == end) return PointDistanceHypot(start, point);
+  const Point2D chord = end - start;
+  const double along = Dot(point - start, chord);
+  if (along <= 0.0) return PointDistance(start, point);
+  if (along >= Dot(chord, chord)) return PointDistance(end, point);
+  return std::abs(Cross(chord, point - start)) / VectorLength(chord);
+}
+
+/// The first of the vertices between `first` and `last` that are farthest from their chord, if beyond the tolerance.
+std::optional<int> FarthestVertex(const Polyline& line, int first, int last, double tolerance) {
+  std::optional<int> farthest;
+  double farthestDistance = tolerance;
+  for (int vertex = first + 1; vertex < last; ++vertex) {
+    const double distance = DistanceFromChord(line[vertex], line[first], line[last]);
+    if (distance > farthestDistance) {
+      farthestDistance = distance;
+      farthest = vertex;
+    }
+  }
+  return farthest;
+}
+
+}  // namespace
+
+void TrimPolylineEnds(Polyline& line, double startCut, double endCut) {
+  startCut = std::max(startCut, 0.0);
+  endCut = std::max(endCut, 0.0);
+  if (line.Size() < 2 || startCut + endCut == 0.0) return;
+
+  const double length = PolylineLength(line);
+  if (length <= startCut + endCut) {
+    const double scale = c_maxTrimmedShare * length / (startCut + endCut);
+    startCut *= scale;
+    endCut *= scale;
+  }
+  if (startCut > 0.0) TrimStart(line, startCut);
+  if (endCut > 0.0) TrimEnd(line, endCut);
+}
+
+void SimplifyPolyline(Polyline& line, double tolerance) {
+  if (line.Size() <= 2) return;
+  tolerance = std::max(tolerance, 0.0);
+
+  std::vector<Point2D> kept{line.First()};
+  int lastKept = 0;
+  // The vertices ahead that are known to stay, the nearest on top. Recursion could go as deep as the line is long.
+  std::vector<int> ahead{line.Size() - 1};
+  while (!ahead.empty()) {
+    if (const auto farthest = FarthestVertex(line, lastKept, ahead.back(), tolerance)) {
+      ahead.push_back(*farthest);
+    } else {
+      lastKept = ahead.back();
+      ahead.pop_back();
+      kept.push_back(line[lastKept]);
+    }
+  }
+  if (std::ssize(kept) < line.Size()) line = Polyline(std::move(kept));
+}
+
+void RemoveCollinearPoints(Polyline& line) {
+  if (line.Size() < 3) return;
+  std::vector<Point2D> kept{line.First()};
+  for (int vertex = 1; vertex < line.Size() - 1; ++vertex) {
+    const double doubledArea = std::abs(CrossOfDifferences(kept.back(), line[vertex], line[vertex + 1]));
+    if (doubledArea >= c_hundredthTolerance) kept.push_back(line[vertex]);
+  }
+  kept.push_back(line.Last());
+  line = Polyline(std::move(kept));
+}
+
+void CutPolylineCorners(Polyline& line) {
+  if (line.Size() < 2) return;
+  Polyline smoothed;
+  smoothed.Reserve(line.Size() + 1);
+  smoothed.Append(line.First());
+  for (int vertex = 1; vertex < line.Size(); ++vertex) smoothed.Append(Midpoint(line[vertex - 1], line[vertex]));
+  smoothed.Append(line.Last());
+  line = std::move(smoothed);
+}
+
+void StartRingAtMinimumVertex(Polyline& ring) {
+  if (ring.Size() < 2) return;
+  const bool closed = ring.IsClosed();
+  const auto vertices = std::span(ring.MutablePoints()).first(closed ? ring.Size() - 1 : ring.Size());
+  const auto minimum =
+      std::ranges::min_element(vertices, {}, [](Point2D point) { return std::pair(point.x, point.y); });
+  std::ranges::rotate(vertices, minimum);
+  if (closed) ring.Back() = ring.First();
+}
+
+}  // namespace pondra

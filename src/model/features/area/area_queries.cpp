@@ -1,0 +1,65 @@
+#include "model/features/area/area_queries.h"
+
+#include "geometry/ring.h"
+#include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
+#include "raster/area/local_grid_queries.h"
+#include "raster/raster_window.h"
+
+namespace pondra {
+namespace {
+
+/// The index of area `iftr` when it is in the current slot, else null.
+const AreaStripIndex* PreparedIndexOf(const Eng& eng, int iftr) {
+  const PreparedAreas& prepared = eng.preparedAreas();
+  const int slot = prepared.m_areaRotated;
+  return prepared.m_preparedAreaFtrs[slot] == iftr ? &prepared.m_indexes[slot] : nullptr;
+}
+
+bool IsInRasterWindow(const Eng& eng, Point2D point) {
+  return eng.rasterWindow().bounds.Contains(WorldToRasterCol(eng, point.x), WorldToRasterRow(eng, point.y));
+}
+
+}  // namespace
+
+bool IsPointInAreaFeature(const Eng& eng, int iftr, Point2D point) {
+  if (const AreaStripIndex* index = PreparedIndexOf(eng, iftr)) return index->ContainsPoint(point);
+  const Feature& area = FeatureObject(eng, iftr);
+  return PointInCoordRing(point, area.geometry()) && !IsPointInFeatureHole(area, point);
+}
+
+bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr) {
+  const Feature& area = FeatureObject(eng, iftr);
+  const AreaStripIndex* index = PreparedIndexOf(eng, iftr);
+  const bool isInOuterRing =
+      index ? index->ContainsPoint(point) : LocatePointInCoordRing(point, area.geometry()) != RingLocation::Outside;
+  return isInOuterRing && !IsPointInFeatureHole(area, point);
+}
+
+bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {
+  return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeature(eng, iftr, point);
+}
+
+bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea) {
+  const Path& path = FeatureObject(eng, iftr).geometry();
+  for (int vertex = 0; vertex < path.count(); ++vertex) {
+    if (!IsInEnvelopeAndArea(eng, iftrArea, path.Vertex(vertex))) return false;
+  }
+  return true;
+}
+
+bool SampleSegmentInAreaGrid(const Eng& eng, Point2D start, Point2D end, int iftr, Point2D reference, int numSteps,
+                             double minDistance) {
+  if (numSteps < 1 || !IsInRasterWindow(eng, start) || !IsInRasterWindow(eng, end)) return false;
+  const Point2D step{(end.x - start.x) / numSteps, (end.y - start.y) / numSteps};
+  Point2D sample = start;
+  for (int taken = 0; taken < numSteps; ++taken, sample += step) {
+    if (PointInAreaGrid(eng, sample) == GridCoverage::Inside && PointDistance(sample, reference) >= minDistance &&
+        IsInEnvelopeAndArea(eng, iftr, sample)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace pondra

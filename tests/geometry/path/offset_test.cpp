@@ -1,0 +1,85 @@
+#include "geometry/path/offset.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "geometry/path/polyline.h"
+#include "geometry/path/polyline_measures.h"
+#include "support/point_matchers.h"
+
+namespace pondra {
+namespace {
+
+using testing::IsEmpty;
+using Points = std::vector<Point2D>;
+
+constexpr double c_root2 = std::numbers::sqrt2;
+
+TEST(OffsetPolyline, JoinsOuterCornersAndCutsInnerOnes) {
+  const struct {
+    const char* name;
+    Points source;
+    double distance;
+    Points parallel;
+  } cases[] = {
+      {"left", {{0, 0}, {10, 0}}, 2, {{0, 2}, {10, 2}}},
+      {"repeated and straight", {{0, 0}, {0, 0}, {5, 0}, {5, 0}, {10, 0}}, -2, {{0, -2}, {5, -2}, {10, -2}}},
+      {"outer", {{0, 0}, {10, 0}, {10, 10}}, -2, {{0, -2}, {10, -2}, {10 + c_root2, -c_root2}, {12, 0}, {12, 10}}},
+      {"inner", {{0, 0}, {10, 0}, {10, 10}}, 2, {{0, 2}, {8, 2}, {8, 10}}},
+      {"there and back", {{0, 0}, {8, 0}, {0, 0}}, 1, {{0, 1}, {8, 1}, {9, 0}, {8, -1}, {0, -1}}},
+      {"one point", {{3, 3}, {3, 3}}, 1, {}},
+      {"no points", {}, 1, {}},
+  };
+  for (const auto& [name, source, distance, parallel] : cases) {
+    EXPECT_THAT(OffsetPolyline(Polyline(source), distance).points(), AreAt(parallel)) << name;
+  }
+}
+
+TEST(OffsetPolyline, TellsWhereEachPointCameFrom) {
+  const Polyline corner({{0, 0}, {10, 0}, {10, 10}});
+  Polyline origins(3, {7, 7});
+  EXPECT_EQ(OffsetPolyline(corner, -2, origins).Size(), 5);
+  EXPECT_EQ(origins.points(), (Points{{0, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 10}}));
+  // The crossing stands for the corner that it cuts off.
+  EXPECT_EQ(OffsetPolyline(corner, 2, origins).Size(), 3);
+  EXPECT_EQ(origins.points(), corner.points());
+}
+
+TEST(OffsetPolyline, DropsTheTipOfASpike) {
+  // Inside the slight bend the parallel steps back from (37, 34), the end of its first segment.
+  const Polyline parallel = OffsetPolyline(Polyline({{0, 0}, {40, 30}, {70, 60}}), 5);
+  const double shift = 5 / c_root2;
+  EXPECT_THAT(parallel.points(), AreAt({{-3, 4}, {40 - shift, 30 + shift}, {70 - shift, 60 + shift}}));
+}
+
+TEST(OffsetRing, GrowsAndShrinksWhicheverWayTheRingRuns) {
+  Polyline square({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
+  for (const double sense : {1.0, -1.0}) {
+    const Polyline grown = OffsetRing(square, 1);
+    EXPECT_TRUE(grown.IsClosed());
+    // Four strips, and at each corner two triangles with legs of 1 at 45 degrees.
+    EXPECT_NEAR(PolylineSignedArea(grown), sense * (100 + 40 + 2 * c_root2), 1e-9);
+
+    const Polyline shrunk = OffsetRing(square, -1);
+    EXPECT_TRUE(shrunk.IsClosed());
+    EXPECT_EQ(shrunk.Envelope(), (Envelope{1, 1, 9, 9}));
+    EXPECT_NEAR(PolylineSignedArea(shrunk), sense * 64, 1e-9);
+
+    EXPECT_EQ(OffsetRing(square, 0).points(), square.points());
+    square.Reverse();
+  }
+  EXPECT_THAT(OffsetRing(Polyline(4, {1, 1}), 1).points(), IsEmpty());
+}
+
+TEST(SegmentMissesEnvelope, WhenItPassesByOrOnlyTouches) {
+  const Envelope box{0, 0, 10, 10};
+  EXPECT_FALSE(SegmentMissesEnvelope({-5, -5}, {15, 15}, box));
+  EXPECT_FALSE(SegmentMissesEnvelope({2, 3}, {4, 3}, box));
+  EXPECT_TRUE(SegmentMissesEnvelope({-5, 6}, {4, 15}, box));
+  EXPECT_TRUE(SegmentMissesEnvelope({-5, 5}, {5, 15}, box));
+  EXPECT_TRUE(SegmentMissesEnvelope({0, 2}, {0, 8}, box));
+}
+
+}  // namespace
+}  // namespace pondra

@@ -1,0 +1,77 @@
+#include "geometry/path/polyline.h"
+
+#include <functional>
+
+#include "geometry/path/path_meeting.h"
+#include "support/point_matchers.h"
+
+namespace pondra {
+namespace {
+
+TEST(Polyline, MeasuresAlongItsPoints) {
+  const Polyline line({{0, 0}, {3, 4}, {3, 4}, {3, -1}});
+  EXPECT_THAT(line.CumulativeLengths(), testing::ElementsAre(0, 5, 5, 10));
+  EXPECT_EQ(PolylinePercentPerUnit(line), 10);
+  EXPECT_EQ(line.Envelope(), (Envelope{0, -1, 3, 4}));
+
+  EXPECT_EQ(PolylineLength(Polyline()), 0);
+  EXPECT_EQ(Polyline().Envelope(), Envelope{});
+  EXPECT_EQ(PolylinePercentPerUnit(Polyline(2, {1, 1})), 0);
+}
+
+TEST(Polyline, MeasuresAfreshAfterEveryEdit) {
+  const std::function<void(Polyline&)> edits[] = {
+      [](Polyline& line) { line.At(1).y = 9; },
+      [](Polyline& line) { line.Front().x = -9; },
+      [](Polyline& line) { line.Back().x = 9; },
+      [](Polyline& line) { line.Resize(5); },
+      [](Polyline& line) { line.AssignRepeated(2, Point2D{}); },
+      [](Polyline& line) { line.EraseRange(0, 1); },
+      [](Polyline& line) { line.Reverse(); },
+      [](Polyline& line) { line.Clear(); },
+      [](Polyline& line) { line.ReleaseStorage(); },
+      [](Polyline& line) { AppendPathToPolyline(line, Path::MakeCircle(4, 20, Point2D{})); },
+  };
+  const Polyline original({{1, 1}, {4, 5}, {4, 6}});
+  ASSERT_EQ(PolylineLength(original), 6);
+  ASSERT_EQ(original.Envelope(), (Envelope{1, 1, 4, 6}));
+  for (const auto& edit : edits) {
+    Polyline line = original;
+    edit(line);
+    const Polyline fresh(line.points());
+    EXPECT_NE(line.points(), original.points());
+    EXPECT_EQ(line.CumulativeLengths(), fresh.CumulativeLengths());
+    EXPECT_EQ(line.Envelope(), fresh.Envelope());
+  }
+}
+
+TEST(Polyline, OutlinesAPathThereAndBack) {
+  Polyline outline;
+  AppendPathOutlineToPolyline(outline, PathThrough({{0, 0}, {1, 0}, {1, 1}}));
+  EXPECT_THAT(outline.points(), AreAt({{0, 0}, {1, 0}, {1, 1}, {1, 0}, {0, 0}}));
+}
+
+TEST(PolylineMeetsPath, GivesTheMeetingNearestToTheFirstPoint) {
+  const struct {
+    const char* name;
+    std::vector<Point2D> line, path;
+    std::optional<Point2D> meeting;
+  } cases[] = {
+      {"two crossings", {{0, 0}, {8, 0}}, {{6, -1}, {6, 1}, {2, 1}, {2, -1}}, Point2D{2, 0}},
+      {"a tie", {{0, 0}, {0, 4}, {4, 0}}, {{4, 0}, {5, 5}, {0, 4}}, Point2D{0, 4}},
+      {"path starts along the line", {{0, 0}, {8, 0}}, {{3, 0}, {9, 0}}, Point2D{3, 0}},
+      {"line starts just off the path", {{1, 0.001}, {1, 5}}, {{0, 0}, {2, 0}}, Point2D{1, 0.001}},
+      {"apart", {{0, 0}, {8, 0}}, {{3, 1}, {9, 2}}, std::nullopt},
+      {"one vertex, on a segment", {{0, 0}, {8, 0}}, {{3, 0}}, Point2D{3, 0}},
+      {"one vertex, apart", {{0, 0}, {8, 0}}, {{9, 0}}, std::nullopt},
+      {"one point, at the end", {{8, 0}}, {{0, 0}, {8, 0}}, Point2D{8, 0}},
+      {"no points", {}, {{0, 0}}, std::nullopt},
+      {"no vertices", {{0, 0}}, {}, std::nullopt},
+  };
+  for (const auto& [name, line, path, meeting] : cases) {
+    EXPECT_EQ(PolylineMeetsPath(Polyline(line), PathThrough(path)), meeting) << name;
+  }
+}
+
+}  // namespace
+}  // namespace pondra
