@@ -37,8 +37,9 @@ void OrientAllSlopeLabels(Eng& eng) {
   for (const Slope& slope : eng.contourSlopes().m_slopes) {
     for (int k = 0; k < slope.Size(); ++k) {
       CheckHalt(eng);
+      ContourNesting nesting(eng, slope, k);
       for (const int ilab : ContourLabels(eng, slope.Contour(k))) {
-        if (IsContourLabelPlaced(eng, ilab)) OrientContourLabelUphill(eng, slope, k, ilab);
+        if (IsContourLabelPlaced(eng, ilab)) OrientContourLabelUphill(eng, slope, k, ilab, nesting);
       }
     }
   }
