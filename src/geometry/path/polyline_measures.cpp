@@ -93,9 +93,13 @@ std::optional<Point2D> NearestPolylineCrossing(const Polyline& line, Point2D fro
 }
 
 std::optional<PolylineCrossing> NearestPolylineCrossingNormal(const Polyline& line, Point2D from, Point2D to) {
+  return NearestPolylineCrossingNormal(std::span(line.points()), from, to);
+}
+
+std::optional<PolylineCrossing> NearestPolylineCrossingNormal(std::span<const Point2D> line, Point2D from, Point2D to) {
   std::optional<PolylineCrossing> nearest;
   double nearestDistanceSquared = std::numeric_limits<double>::max();
-  for (int vertex = 1; vertex < line.Size(); ++vertex) {
+  for (size_t vertex = 1; vertex < line.size(); ++vertex) {
     const auto meeting = SegmentIntersectionParams(from, to, line[vertex], line[vertex - 1]);
     if (!meeting || !meeting->OnBothSegments()) continue;
     const double distanceSquared = PointDistanceSquared(from, meeting->point);

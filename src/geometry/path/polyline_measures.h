@@ -29,6 +29,10 @@ struct PolylineCrossing {
 /// `NearestPolylineCrossing` with the line's normal there.
 std::optional<PolylineCrossing> NearestPolylineCrossingNormal(const Polyline& line, Point2D from, Point2D to);
 
+/// The same for the line through `points`, which may be a stretch of a longer one.
+std::optional<PolylineCrossing> NearestPolylineCrossingNormal(std::span<const Point2D> points, Point2D from,
+                                                              Point2D to);
+
 /// The area of a closed ring, positive when it runs clockwise. No closing edge is added to an open one.
 double PolylineSignedArea(const Polyline& ring);
 

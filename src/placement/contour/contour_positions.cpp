@@ -107,7 +107,7 @@ class Candidate {
 
   /// Puts the cursor on the chord whose middle is at `percent`, and returns that middle.
   Point2D PlaceContourLabelAtPercent(double percent) {
-    const double width = MeasureReferenceLineOffset(m_eng, m_ilab, m_ipos, c_contourBoxCase).size.fullWidth;
+    const double width = Width();
     const double start = percent - 0.5 * width * PolylinePercentPerUnit(WorkingPath(m_eng, c_basePathSlot));
     PlaceChordOnPath(m_eng, c_basePathSlot, {.percent = start}, width);
     return Midpoint(m_eng.chordCursor().g_chordStart.point, m_eng.chordCursor().g_chordEnd.point);
@@ -170,12 +170,19 @@ class Candidate {
  private:
   TrialPosition& Position() const { return PositionAt(m_eng, m_ilab, m_ipos); }
 
+  /// Nothing that a position's size depends on changes while it is laid and turned, so it is measured once.
+  double Width() {
+    if (!m_width) m_width = MeasureReferenceLineOffset(m_eng, m_ilab, m_ipos, c_contourBoxCase).size.fullWidth;
+    return *m_width;
+  }
+
   Eng& m_eng;
   int m_ilab;
   int m_percent;
   int m_ipos = 0;
   bool m_offPath = false;
   bool m_kept = false;
+  std::optional<double> m_width;
 };
 
 void GenerateContourPositionsInRange(Eng& eng, int ilab, NumberRange percents) {

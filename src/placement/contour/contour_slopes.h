@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "geometry/path/path_meeting.h"
 #include "geometry/point.h"
 
 namespace pondra {
@@ -31,6 +33,10 @@ struct Slope {
 /// The slopes of the map.
 struct ContourSlopes {
   std::vector<Slope> m_slopes;
+
+  /// While ladders are sought, the segment runs of the contours of the slopes, by feature number, so that a ladder
+  /// is tested only against the parts of a contour near it. Empty otherwise.
+  std::vector<std::optional<PathSegmentRuns>> m_contourRuns;
 };
 
 }  // namespace pondra

@@ -192,8 +192,9 @@ void LabelOtherContoursByRepetition(Eng& eng, int level, ContourPass pass) {
 void LabelContoursByRepetition(Eng& eng, ContourScope scope, int level, ContourPass pass) {
   for (const Slope& slope : eng.contourSlopes().m_slopes) {
     for (int k = 0; k < slope.Size(); ++k) {
+      ContourNesting nesting(eng, slope, k);
       LabelContour(eng, slope.Contour(k), level, pass,
-                   [&](int ilab) { return OrientContourLabelUphill(eng, slope, k, ilab); });
+                   [&](int ilab) { return OrientContourLabelUphill(eng, slope, k, ilab, nesting); });
     }
   }
   if (scope == ContourScope::AllContours) LabelOtherContoursByRepetition(eng, level, pass);

@@ -15,7 +15,12 @@ constexpr double c_sightLineStart = 0.01;  ///< Of the way to the point.
 }  // namespace
 
 std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder& ladder) {
-  return PolylineMeetsPath(Polyline({ladder.inner, ladder.outer}), FeatureCoordArrays(eng, iftr));
+  const Polyline line({ladder.inner, ladder.outer});
+  const Path& contour = FeatureCoordArrays(eng, iftr);
+  const std::vector<std::optional<PathSegmentRuns>>& runs = eng.contourSlopes().m_contourRuns;
+  const auto index = static_cast<size_t>(iftr);
+  if (index < runs.size() && runs[index]) return PolylineMeetsPath(line, contour, *runs[index]);
+  return PolylineMeetsPath(line, contour);
 }
 
 std::optional<Point2D> LadderCrossing(const Eng& eng, const Slope& slope, int k, const Ladder& ladder) {

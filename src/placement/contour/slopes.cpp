@@ -1,10 +1,12 @@
 #include "placement/contour/slopes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <span>
 
 #include "engine/eng.h"
 #include "engine/engine_options.h"
@@ -32,10 +34,32 @@ constexpr double c_keptLengthShare = 0.99;
 constexpr double c_searchGap = 0.01;         ///< A search starts this far from the contour that it leaves.
 constexpr double c_maxCrossingAngle = 30.0;  ///< From a contour's normal.
 
+constexpr int c_segmentsPerRun = 8;
+constexpr double c_sideMargin = 1e-6;  ///< Of a search's length.
+
+/// A few consecutive segments of a contour, with the box of their points. A search skips the runs that it cannot meet,
+/// and takes the others in their order along the contour, so that of equally near crossings it finds the same one.
+struct SegmentRun {
+  std::span<const Point2D> points;  ///< The last point is the first of the next run.
+  Envelope box;
+};
+
 struct SimplifiedContour {
   const LineFeature* feature;
   Polyline polyline;
+  std::vector<SegmentRun> runs;
 };
+
+std::vector<SegmentRun> SplitIntoRuns(const Polyline& line) {
+  std::vector<SegmentRun> runs;
+  const std::span<const Point2D> points(line.points());
+  for (size_t first = 0; first + 1 < points.size(); first += c_segmentsPerRun) {
+    const std::span<const Point2D> run =
+        points.subspan(first, std::min<size_t>(c_segmentsPerRun + 1, points.size() - first));
+    runs.push_back({run, ExpandEnvelopeByPoints(EnvelopeFromPoint(run.front()), run)});
+  }
+  return runs;
+}
 
 using Contours = std::vector<const SimplifiedContour*>;
 
@@ -63,8 +87,9 @@ std::vector<SimplifiedContour> CollectContourPolylines(const LineFtrList& lines,
     if (!line || !line->isContour()) continue;
     Polyline polyline;
     AppendPathToPolyline(polyline, *line->GetGeometryHandle());
-    contours.push_back({line, Simplified(polyline, tolerance)});
+    contours.push_back({line, Simplified(polyline, tolerance), {}});
   }
+  for (SimplifiedContour& contour : contours) contour.runs = SplitIntoRuns(contour.polyline);
   return contours;
 }
 
@@ -93,13 +118,38 @@ struct ContourCrossing {
   PolylineCrossing crossing;
 };
 
+/// Whether the box lies clear of the line through the search, wholly to one side of it.
+bool IsBesideSearch(const Envelope& box, Point2D from, Point2D to) {
+  const Point2D along = ScaleVectorToLength(to - from, 1.0);
+  const double margin = c_sideMargin * PointDistance(from, to);
+  const std::array corners{LowerLeft(box), LowerRight(box), UpperLeft(box), UpperRight(box)};
+  const auto sideOf = [&](Point2D corner) { return Cross(along, corner - from); };
+  return std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) > margin; }) ||
+         std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -margin; });
+}
+
+/// The crossing nearest to `from` of the search with the contour, the first along it of equally near ones.
+std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& contour, const Envelope& searched,
+                                                      Point2D from, Point2D to) {
+  std::optional<PolylineCrossing> nearest;
+  double nearestDistance = std::numeric_limits<double>::max();
+  for (const SegmentRun& run : contour.runs) {
+    if (EnvelopesDisjointStrict(searched, run.box) || IsBesideSearch(run.box, from, to)) continue;
+    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(run.points, from, to);
+    if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
+    nearestDistance = PointDistanceSquared(from, crossing->point);
+    nearest = crossing;
+  }
+  return nearest;
+}
+
 std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, Point2D from, Point2D to) {
   std::optional<ContourCrossing> nearest;
   double nearestDistance = std::numeric_limits<double>::max();
   const Envelope searched = UnionEnvelope(EnvelopeFromPoint(from), to);
   for (const SimplifiedContour* contour : all) {
     if (EnvelopesDisjointStrict(searched, contour->polyline.Envelope())) continue;
-    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(contour->polyline, from, to);
+    const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, searched, from, to);
     if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
     nearestDistance = PointDistanceSquared(from, crossing->point);
     nearest = {contour, *crossing};

@@ -53,11 +53,11 @@ class Orientation {
         m_ilab(ilab),
         m_reference(GetPositionReferencePoint(eng, ilab, ChosenPosition(eng, ilab), c_contourBoxCase)) {}
 
-  bool OrientContourLabelByNesting() {
-    const RiseDirection rise = ContourRiseDirection(m_eng, Contour());
+  bool OrientContourLabelByNesting(ContourNesting& nesting) {
+    const RiseDirection rise = nesting.Rise();
     if (rise == RiseDirection::Undecided) return false;
-    const Polyline ring = RingOfContour(m_eng, Contour());
-    if (!ring.IsClosed() || (!IsClosedFeature(m_eng, Contour()) && NeighbourStraddles(ring))) return false;
+    const Polyline& ring = nesting.Ring();
+    if (!ring.IsClosed() || (!IsClosedFeature(m_eng, Contour()) && nesting.NeighbourStraddles())) return false;
 
     const Point2D up = RotateVector({GetLabelFontHeight(m_eng, m_ilab), 0.0}, ToRadians(UpwardNormal()));
     const RingLocation above = LocatePointInRing(m_reference + up, ring);
@@ -124,13 +124,6 @@ class Orientation {
     if (bottomFacesIt == ascending) Turn();
   }
 
-  bool NeighbourStraddles(const Polyline& ring) const {
-    if (m_slope.Size() < 2) return false;
-    const Polyline neighbour = ContourPolyline(m_eng, m_slope.Contour(m_k > 0 ? m_k - 1 : 1));
-    const auto isOutside = [&](Point2D vertex) { return LocatePointInRing(vertex, ring) == RingLocation::Outside; };
-    return std::ranges::any_of(neighbour, isOutside) && !std::ranges::all_of(neighbour, isOutside);
-  }
-
   /// Whether the slope comes from an open contour outside this closed one, so that its inner side is the outside.
   bool SlopeBeginsOutside() const {
     const int first = m_slope.Contour(0);
@@ -170,6 +163,26 @@ bool MayBeTurned(const Eng& eng, int ilab) {
 
 }  // namespace
 
+RiseDirection ContourNesting::Rise() {
+  if (!m_rise) m_rise = ContourRiseDirection(m_eng, m_slope.Contour(m_k));
+  return *m_rise;
+}
+
+const Polyline& ContourNesting::Ring() {
+  if (!m_ring) m_ring = RingOfContour(m_eng, m_slope.Contour(m_k));
+  return *m_ring;
+}
+
+bool ContourNesting::NeighbourStraddles() {
+  if (m_straddles) return *m_straddles;
+  m_straddles = false;
+  if (m_slope.Size() < 2) return false;
+  const Polyline neighbour = ContourPolyline(m_eng, m_slope.Contour(m_k > 0 ? m_k - 1 : 1));
+  const auto isOutside = [&](Point2D vertex) { return LocatePointInRing(vertex, Ring()) == RingLocation::Outside; };
+  m_straddles = std::ranges::any_of(neighbour, isOutside) && !std::ranges::all_of(neighbour, isOutside);
+  return *m_straddles;
+}
+
 RiseDirection ContourRiseDirection(const Eng& eng, int iftr) {
   const Polyline ring = RingOfContour(eng, iftr);
   bool inwards = false;
@@ -192,14 +205,15 @@ RiseDirection ContourRiseDirection(const Eng& eng, int iftr) {
 void OrientLadderLabelUphill(Eng& eng, const Slope& slope, int k, int ilab, const Ladder& ladder) {
   if (!MayBeTurned(eng, ilab)) return;
   Orientation label(eng, slope, k, ilab);
-  if (label.OrientContourLabelByNesting() || label.OrientContourLabelByLadder(ladder)) return;
+  ContourNesting nesting(eng, slope, k);
+  if (label.OrientContourLabelByNesting(nesting) || label.OrientContourLabelByLadder(ladder)) return;
   label.OrientContourLabelByNearestContour();
 }
 
-bool OrientContourLabelUphill(Eng& eng, const Slope& slope, int k, int ilab) {
+bool OrientContourLabelUphill(Eng& eng, const Slope& slope, int k, int ilab, ContourNesting& nesting) {
   if (!MayBeTurned(eng, ilab)) return true;
   Orientation label(eng, slope, k, ilab);
-  return label.OrientContourLabelByNesting() || label.OrientContourLabelBySlope() ||
+  return label.OrientContourLabelByNesting(nesting) || label.OrientContourLabelBySlope() ||
          label.OrientContourLabelByNearestContour();
 }
 

@@ -69,8 +69,35 @@ TEST(PolylineMeetsPath, GivesTheMeetingNearestToTheFirstPoint) {
       {"no vertices", {{0, 0}}, {}, std::nullopt},
   };
   for (const auto& [name, line, path, meeting] : cases) {
-    EXPECT_EQ(PolylineMeetsPath(Polyline(line), PathThrough(path)), meeting) << name;
+    const Path through = PathThrough(path);
+    EXPECT_EQ(PolylineMeetsPath(Polyline(line), through), meeting) << name;
+    EXPECT_EQ(PolylineMeetsPath(Polyline(line), through, PathSegmentRuns(through.coords())), meeting) << name;
   }
+}
+
+TEST(PolylineMeetsPath, FindsTheSameWithTheSegmentRunsOfALongPath) {
+  // A zigzag of many runs, with a stretch that is all but level, on which a point counts as lying far beyond its end.
+  std::vector<Point2D> zigzag;
+  for (int vertex = 0; vertex <= 40; ++vertex) zigzag.push_back({vertex * 10.0, vertex % 2 == 0 ? 0.0 : 10.0});
+  zigzag.push_back({410, 10});
+  zigzag.push_back({500, 10.000000001});
+  zigzag.push_back({500, 30});
+  const Path path = PathThrough(zigzag);
+  const PathSegmentRuns runs(path.coords());
+  ASSERT_GT(runs.runs().size(), 3U);
+
+  const std::vector<Polyline> lines = {
+      Polyline({{-5, 5}, {450, 5}}),                        // Crosses every segment; the first is nearest.
+      Polyline({{80, -5}, {80, 20}}),                       // Through a vertex where two runs meet.
+      Polyline({{435, 5}, {435, 20}}),                      // Within the last runs only.
+      Polyline({{2000, 10.0000000005}, {2000, 50}}),        // Starts level with the almost level stretch, far off.
+      Polyline({{-50, -50}, {-40, -60}}),                   // Apart.
+      Polyline({{60, 0}, {60, -9}, {300, -9}, {300, 20}}),  // Several segments, touching a vertex first.
+  };
+  for (const Polyline& line : lines) {
+    EXPECT_EQ(PolylineMeetsPath(line, path, runs), PolylineMeetsPath(line, path)) << line.First().x;
+  }
+  EXPECT_TRUE(PolylineMeetsPath(lines[3], path).has_value());
 }
 
 }  // namespace

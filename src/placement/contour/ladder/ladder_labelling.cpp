@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
+#include "geometry/path/path.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/ladder/ladder_search.h"
 #include "placement/contour/uphill_orientation.h"
@@ -33,12 +36,32 @@ int CountSlopeLadders(const Eng& eng, int maxLadders, const Slope& slope) {
   return maxLadders;
 }
 
+/// Keeps the segment runs of the slopes' contours while it lasts.
+class [[nodiscard]] ContourRunsScope {
+ public:
+  explicit ContourRunsScope(Eng& eng) : m_runs(eng.contourSlopes().m_contourRuns) {
+    m_runs.assign(static_cast<size_t>(FeatureCount(eng)) + 1, std::nullopt);
+    for (const Slope& slope : eng.contourSlopes().m_slopes) {
+      for (const LadderPoint& point : slope.points) {
+        std::optional<PathSegmentRuns>& runs = m_runs.at(static_cast<size_t>(point.m_ftrId));
+        if (!runs) runs.emplace(FeatureCoordArrays(eng, point.m_ftrId).coords());
+      }
+    }
+  }
+  ContourRunsScope(const ContourRunsScope&) = delete;
+  ~ContourRunsScope() { m_runs.clear(); }
+
+ private:
+  std::vector<std::optional<PathSegmentRuns>>& m_runs;
+};
+
 void OrientAllSlopeLabels(Eng& eng) {
   for (const Slope& slope : eng.contourSlopes().m_slopes) {
     for (int k = 0; k < slope.Size(); ++k) {
       CheckHalt(eng);
+      ContourNesting nesting(eng, slope, k);
       for (const int ilab : ContourLabels(eng, slope.Contour(k))) {
-        if (IsContourLabelPlaced(eng, ilab)) OrientContourLabelUphill(eng, slope, k, ilab);
+        if (IsContourLabelPlaced(eng, ilab)) OrientContourLabelUphill(eng, slope, k, ilab, nesting);
       }
     }
   }
@@ -54,6 +77,7 @@ void LabelContoursByLadder(Eng& eng, int numPasses) {
   }
   std::ranges::stable_sort(longestFirst, std::greater{}, &Slope::Size);
 
+  const ContourRunsScope runs(eng);
   for (int pass = 1; pass <= numPasses; ++pass) {
     for (const Slope* slope : longestFirst) {
       CheckHalt(eng);
