@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/path/coord_arrays.h"
 #include "geometry/envelope.h"
+#include "geometry/path/coord_arrays.h"
 #include "geometry/point.h"
 
 namespace pondra {
