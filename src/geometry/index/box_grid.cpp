@@ -18,48 +18,55 @@ int DivisionOf(double value, double low, double cellSize, int divisions) {
 
 BoxGrid::BoxGrid(const Envelope& region, size_t expectedCount) : m_region(region) {
   const double wanted = std::sqrt(static_cast<double>(expectedCount) / c_boxesPerCell);
-  m_divisions = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(c_maxDivisions)));
-  m_cellWidth = EnvelopeWidth(region) / m_divisions;
-  m_cellHeight = EnvelopeHeight(region) / m_divisions;
-  m_cells.resize(static_cast<size_t>(m_divisions) * m_divisions);
+  int divisions = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(c_maxDivisions)));
+  while (true) {
+    Level& level = m_levels.emplace_back();
+    level.divisions = divisions;
+    level.cellWidth = EnvelopeWidth(region) / divisions;
+    level.cellHeight = EnvelopeHeight(region) / divisions;
+    level.cells.resize(static_cast<size_t>(divisions) * divisions);
+    if (divisions == 1) break;
+    divisions = std::max(1, divisions / c_maxCellsAcross);
+  }
 }
 
-int BoxGrid::ColumnOf(double x) const { return DivisionOf(x, m_region.xmin, m_cellWidth, m_divisions); }
-
-int BoxGrid::RowOf(double y) const { return DivisionOf(y, m_region.ymin, m_cellHeight, m_divisions); }
-
-BoxGrid::CellSpan BoxGrid::SpanOf(const Envelope& box) const {
+BoxGrid::CellSpan BoxGrid::SpanOf(const Level& level, const Envelope& box) const {
+  const auto column = [&](double x) { return DivisionOf(x, m_region.xmin, level.cellWidth, level.divisions); };
+  const auto row = [&](double y) { return DivisionOf(y, m_region.ymin, level.cellHeight, level.divisions); };
   // Corners the wrong way round still overlap what lies between them.
-  const int low = ColumnOf(box.xmin);
-  const int high = ColumnOf(box.xmax);
-  const int bottom = RowOf(box.ymin);
-  const int top = RowOf(box.ymax);
+  const int low = column(box.xmin);
+  const int high = column(box.xmax);
+  const int bottom = row(box.ymin);
+  const int top = row(box.ymax);
   return {std::min(low, high), std::max(low, high), std::min(bottom, top), std::max(bottom, top)};
 }
 
 void BoxGrid::Insert(const Envelope& box, int number) {
   const auto index = static_cast<int32_t>(m_items.size());
   m_items.push_back({box, number});
-  const CellSpan span = SpanOf(box);
-  if (span.lastColumn - span.firstColumn >= c_maxCellsAcross || span.lastRow - span.firstRow >= c_maxCellsAcross) {
-    m_large.push_back(index);
+  for (Level& level : m_levels) {
+    const CellSpan span = SpanOf(level, box);
+    const bool fits =
+        span.lastColumn - span.firstColumn < c_maxCellsAcross && span.lastRow - span.firstRow < c_maxCellsAcross;
+    if (!fits && &level != &m_levels.back()) continue;
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column) level.Cell(column, row).push_back(index);
+    }
     return;
-  }
-  for (int row = span.firstRow; row <= span.lastRow; ++row) {
-    for (int column = span.firstColumn; column <= span.lastColumn; ++column) Cell(column, row).push_back(index);
   }
 }
 
 void BoxGrid::Query(const Envelope& box, std::vector<int>& found) const {
-  const auto take = [&](int32_t index) {
-    const Item& item = m_items[index];
-    if (!EnvelopesDisjoint(item.box, box)) found.push_back(item.number);
-  };
-  std::ranges::for_each(m_large, take);
-  const CellSpan span = SpanOf(box);
-  for (int row = span.firstRow; row <= span.lastRow; ++row) {
-    for (int column = span.firstColumn; column <= span.lastColumn; ++column)
-      std::ranges::for_each(Cell(column, row), take);
+  for (const Level& level : m_levels) {
+    const CellSpan span = SpanOf(level, box);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+        for (const int32_t index : level.Cell(column, row)) {
+          const Item& item = m_items[index];
+          if (!EnvelopesDisjoint(item.box, box)) found.push_back(item.number);
+        }
+      }
+    }
   }
 }
 

@@ -8,14 +8,14 @@
 
 namespace pondra {
 
-/// Numbered boxes in the cells of an even grid over a region, which finds those overlapping a given box in time that
-/// depends on the boxes near it and not on how many there are. A box is kept in every cell it covers, and one that
-/// covers many cells in a list of its own that every search looks through. Boxes outside the region lie in the nearest
-/// cells.
+/// Numbered boxes in the cells of even grids over a region, which finds those overlapping a given box in time that
+/// depends on the boxes near it and not on how many there are. The finest grid has about `c_boxesPerCell` boxes to a
+/// cell; each coarser one has cells `c_maxCellsAcross` times as wide, down to a single cell. A box is kept in every
+/// cell that it covers of the finest grid in which it spans fewer than `c_maxCellsAcross` columns and rows. Boxes
+/// outside the region lie in the nearest cells.
 class BoxGrid {
  public:
-  /// About `expectedCount` boxes of the size of a cell or smaller; at least one cell, and not more than
-  /// `c_maxDivisions` columns and rows.
+  /// Sized for about `expectedCount` boxes; the finest grid has at most `c_maxDivisions` columns and rows.
   BoxGrid(const Envelope& region, size_t expectedCount);
 
   void Insert(const Envelope& box, int number);
@@ -26,7 +26,7 @@ class BoxGrid {
 
   static constexpr int c_maxDivisions = 512;
   static constexpr size_t c_boxesPerCell = 4;
-  static constexpr int c_maxCellsAcross = 8;  ///< A box wider or taller than this goes into the list of large ones.
+  static constexpr int c_maxCellsAcross = 8;
 
  private:
   struct Item {
@@ -40,21 +40,24 @@ class BoxGrid {
     int lastRow = 0;
   };
 
-  CellSpan SpanOf(const Envelope& box) const;
-  int ColumnOf(double x) const;
-  int RowOf(double y) const;
-  std::vector<int32_t>& Cell(int column, int row) { return m_cells[static_cast<size_t>(row) * m_divisions + column]; }
-  const std::vector<int32_t>& Cell(int column, int row) const {
-    return m_cells[static_cast<size_t>(row) * m_divisions + column];
-  }
+  /// One grid: `divisions` columns and as many rows, its cells by row and then column, holding indices into m_items.
+  struct Level {
+    int divisions = 1;
+    double cellWidth = 0.0;
+    double cellHeight = 0.0;
+    std::vector<std::vector<int32_t>> cells;
+
+    std::vector<int32_t>& Cell(int column, int row) { return cells[static_cast<size_t>(row) * divisions + column]; }
+    const std::vector<int32_t>& Cell(int column, int row) const {
+      return cells[static_cast<size_t>(row) * divisions + column];
+    }
+  };
+
+  CellSpan SpanOf(const Level& level, const Envelope& box) const;
 
   Envelope m_region;
-  int m_divisions = 1;  ///< Columns, and as many rows.
-  double m_cellWidth = 0.0;
-  double m_cellHeight = 0.0;
+  std::vector<Level> m_levels;  ///< From the finest to a single cell.
   std::vector<Item> m_items;
-  std::vector<std::vector<int32_t>> m_cells;  ///< Indices into m_items, by row and then column.
-  std::vector<int32_t> m_large;               ///< Indices into m_items.
 };
 
 }  // namespace pondra

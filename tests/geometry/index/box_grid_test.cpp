@@ -19,13 +19,13 @@ std::vector<int> Found(const BoxGrid& grid, const Envelope& box) {
 }
 
 TEST(BoxGrid, FindsWhatALookAtEveryBoxFinds) {
-  // Small boxes, large ones, boxes beyond the region and boxes of no width, on a grid of 16 by 16 cells.
+  // Small boxes, large ones, boxes beyond the region and boxes of no width, on grids of 70, 8 and 1 cells across.
   std::mt19937 random(7);
   std::uniform_real_distribution<double> place(-30.0, 130.0);
   std::uniform_real_distribution<double> small(0.0, 8.0);
   std::uniform_real_distribution<double> large(0.0, 90.0);
   std::vector<Envelope> boxes;
-  BoxGrid grid(c_region, 1000);
+  BoxGrid grid(c_region, 20000);
   for (int number = 0; number < 1000; ++number) {
     const double x = place(random);
     const double y = place(random);
