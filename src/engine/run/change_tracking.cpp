@@ -92,8 +92,16 @@ void MergeChangeRectangles(Eng& eng, int first, int last) {
 bool LabelPositionsNearCells(Eng& eng, int ilab, const CellRect& cells) {
   if (!LabelObject(eng, ilab).HasPositions()) return false;
   const Envelope positions = LabelPositionsExtent(eng, ilab, ExtentMode::AllPositions);
+  return PositionsExtentNearCells(eng, positions, CurrentBlockDiagonal(eng), cells);
+}
+
+bool PositionsExtentNearCells(const Eng& eng, const Envelope& positions, double blockDiagonal, const CellRect& cells) {
+  return WorldToRasterRect(eng, positions, c_touchMargin * blockDiagonal).Meets(cells);
+}
+
+double CurrentBlockDiagonal(const Eng& eng) {
   const CurrentLabelBlock& font = eng.currentLabel().block;
-  return WorldToRasterRect(eng, positions, c_touchMargin * VectorLength(font.widthUnit, font.textHeight)).Meets(cells);
+  return VectorLength(font.widthUnit, font.textHeight);
 }
 
 bool LabelTouchesChangedArea(Eng& eng, int ilab, int slotA, int slotB) {

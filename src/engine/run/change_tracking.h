@@ -53,7 +53,15 @@ void GrowChangeRectangles(Eng& eng, ChangeMode mode, int iftr, int slot);
 void MergeChangeRectangles(Eng& eng, int first, int last);
 
 /// Whether the trial positions of a label come within a quarter of a character of the cells; false when it has none.
+/// The character is the current label block's, which the extent of a street label's positions makes its own.
 bool LabelPositionsNearCells(Eng& eng, int ilab, const CellRect& cells);
+
+/// The same, once the extent of the positions is known: whether it meets the cells when grown by a quarter of
+/// `blockDiagonal`, the diagonal of a label block's width unit and text height.
+bool PositionsExtentNearCells(const Eng& eng, const Envelope& positions, double blockDiagonal, const CellRect& cells);
+
+/// The diagonal of the current label block's width unit and text height.
+double CurrentBlockDiagonal(const Eng& eng);
 
 /// Whether the trial positions of a label come near what the passes of two slots changed. Always true while the whole
 /// map counts as changed.

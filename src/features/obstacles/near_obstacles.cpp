@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_parameters.h"
@@ -53,13 +54,12 @@ bool SymbolOutlineMeetsBox(Eng& eng, int ilab, int point, const Envelope& box) {
   return EnvelopesOverlapInclusive(LabelOutlineExtent(eng, pose.shape), box);
 }
 
-/// Lists the other active point obstacles that lie within their reach of `box`. `reachOf` gives nothing for one that
-/// does not count.
+/// Appends the other active point obstacles of positions `run` that lie within their reach of `box`. In a slice, which
+/// holds its obstacles from the bottom, the scan ends at the first one that stands higher than its reach.
 template <class Reach>
-NearFeatures ListPointObstacles(Eng& eng, int own, const Envelope& box, Reach reachOf) {
-  const ObstacleGroups& groups = eng.obstacleGroups();
-  const NumberRange range = PointObstacleRange(eng, box.xmin, box.xmax);
-  for (int position = range.first; position <= range.last; ++position) {
+void AppendPointObstaclesOfRun(Eng& eng, int own, const Envelope& box, Reach reachOf, NumberRange run) {
+  const bool sliced = eng.obstacleGroups().ArePointsSliced();
+  for (int position = run.first; position <= run.last; ++position) {
     const int iftr = GroupListEntry(eng, position);
     if (!IsOtherActiveFeature(eng, iftr, own)) continue;
     const std::optional<double> reach = reachOf(iftr);
@@ -69,12 +69,41 @@ NearFeatures ListPointObstacles(Eng& eng, int own, const Envelope& box, Reach re
     if (!InClosedRange(point.x, box.xmin - *reach, box.xmax + *reach) || point.y < box.ymin - *reach) continue;
     if (point.y <= box.ymax + *reach) {
       AppendNeighbour(eng, iftr);
-    } else if (groups.ArePointsSliced()) {
-      // The rest of this slice lies higher still.
-      position = groups.m_ftrCellTable[FeatureGroupCode(eng, iftr)].last;
+    } else if (sliced) {
+      break;
     }
   }
-  if (groups.ArePointsSliced()) SortNeighbourList(eng);
+}
+
+/// The first position of `run`, a run of one slice, whose obstacle stands no lower than `y`, or the position after it.
+int FirstPositionNotBelow(const Eng& eng, NumberRange run, double y) {
+  const auto positions = std::views::iota(run.first, run.last + 1);
+  return *std::ranges::partition_point(
+      positions, [&](int position) { return FeatureFirstPoint(eng, GroupListEntry(eng, position)).y < y; });
+}
+
+/// Lists the other active point obstacles that lie within their reach of `box`. `reachOf` gives nothing for one that
+/// does not count; `reachLimit` is at least the largest reach it gives. Sliced obstacles are listed by their numbers.
+template <class Reach>
+NearFeatures ListPointObstacles(Eng& eng, int own, const Envelope& box, Reach reachOf, double reachLimit) {
+  const ObstacleGroups& groups = eng.obstacleGroups();
+  const NumberRange range = PointObstacleRange(eng, box.xmin, box.xmax);
+  if (!groups.ArePointsSliced()) {
+    AppendPointObstaclesOfRun(eng, own, box, reachOf, range);
+    return NeighbourList(eng);
+  }
+
+  // Those of a slice that stand lower than any reach below the box are passed over at once: on a large map, a slice
+  // holds many.
+  const double lowest = box.ymin - reachLimit;
+  for (int start = range.first; start <= range.last;) {
+    const int sliceLast =
+        std::min(groups.m_ftrCellTable[FeatureGroupCode(eng, GroupListEntry(eng, start))].last, range.last);
+    const NumberRange slice{start, sliceLast};
+    AppendPointObstaclesOfRun(eng, own, box, reachOf, {FirstPositionNotBelow(eng, slice, lowest), sliceLast});
+    start = sliceLast + 1;
+  }
+  SortNeighbourList(eng);
   return NeighbourList(eng);
 }
 
@@ -111,10 +140,16 @@ NearFeatures CollectPointObstaclesNearPosition(Eng& eng, int ilab) {
   const bool ownIsPoint = IsLabelOfType(eng, ilab, FeatureType::Point);
   const double symbolShare = eng.quality().iqlt_sym == c_halfSymbolQuality ? 0.5 : 1.0;
 
-  return ListPointObstacles(eng, own, box, [&](int iftr) -> std::optional<double> {
+  const auto reachWith = [&](double symbolWidth, double buffer) {
+    return symbolShare * symbolWidth + (buffered ? buffer : 0.0) + offset;
+  };
+  const ObstacleGroups& groups = eng.obstacleGroups();
+  const double reachLimit = reachWith(groups.largestPointSymbol, groups.largestPointBuffer);
+  const auto reachOf = [&](int iftr) -> std::optional<double> {
     if (ownIsPoint && StartAtSamePoint(eng, iftr, own)) return std::nullopt;
-    return symbolShare * rprm_rb_ftr_sym_wid(eng, iftr) + (buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0) + offset;
-  });
+    return reachWith(rprm_rb_ftr_sym_wid(eng, iftr), rprm_rb_ftr_buf(eng, iftr));
+  };
+  return ListPointObstacles(eng, own, box, reachOf, reachLimit);
 }
 
 NearFeatures CollectPointObstaclesInBox(Eng& eng, PointObstacleSearch search, int ilab, int32_t priority,
@@ -125,12 +160,13 @@ NearFeatures CollectPointObstaclesInBox(Eng& eng, PointObstacleSearch search, in
   if (!samePriority) box = LabelPositionsExtent(eng, ilab);
   const int own = LabelFeatureIndex(eng, ilab);
 
-  return ListPointObstacles(eng, own, box, [&](int iftr) -> std::optional<double> {
+  const auto reachOf = [&](int iftr) -> std::optional<double> {
     const int32_t itsPriority = Lab_Priority(eng, NthLabelOfFeature(eng, iftr, 1));
     const bool wanted = samePriority ? itsPriority == priority : itsPriority > c_topPriority && itsPriority >= priority;
     if (!wanted || StartAtSamePoint(eng, iftr, own)) return std::nullopt;
     return 0.5 * rprm_rb_ftr_sym_wid(eng, iftr);
-  });
+  };
+  return ListPointObstacles(eng, own, box, reachOf, 0.5 * eng.obstacleGroups().largestPointSymbol);
 }
 
 NearAreaPointObstacles CollectAreaPointObstaclesNear(Eng& eng, int ilab) {

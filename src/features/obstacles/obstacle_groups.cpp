@@ -46,9 +46,11 @@ void IndexPointObstaclesBySlice(Eng& eng) {
   ObstacleGroups& groups = eng.obstacleGroups();
   const std::span points = GroupListEntries(eng, groups.PointObstacleBase(), groups.m_numPointObstacles);
   groups.largestPointSymbol = 0.0;
+  groups.largestPointBuffer = 0.0;
   for (const int iftr : points) {
     SetFeatureGroupCode(eng, iftr, ExtentSliceIndex(eng, FeatureFirstPoint(eng, iftr).x));
     groups.largestPointSymbol = std::max(groups.largestPointSymbol, rprm_rb_ftr_sym_wid(eng, iftr));
+    groups.largestPointBuffer = std::max(groups.largestPointBuffer, rprm_rb_ftr_buf(eng, iftr));
   }
   BuildPointObstacleSliceTable(eng, points);
 }

@@ -40,6 +40,7 @@ struct ObstacleGroups {
   int32_t m_numNearFtrs = 0;  ///< The features near the label that was asked about last.
 
   double largestPointSymbol = 0.0;  ///< The widest symbol among the point obstacles.
+  double largestPointBuffer = 0.0;  ///< The widest buffer among the point obstacles, when they are sliced.
   EnvelopeIndex barrierIndex;       ///< By their envelopes with their symbols.
   EnvelopeIndex areaPointIndex;     ///< By their envelopes with their buffers.
 

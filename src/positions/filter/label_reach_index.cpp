@@ -22,7 +22,7 @@ void FileLabel(Eng& eng, LabelReachIndex& index, int ilab) {
   if (EnvelopeWidth(filed) > 0.0 && EnvelopeContainsEnvelope(filed, needed)) return;
   const double margin = FeatureLabelReach(feature);
   filed = GrowEnvelope(needed, margin, margin);
-  index.tree->Insert(filed, ilab);
+  index.grid->Insert(filed, ilab);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void NoteNewLabelPositions(Eng& eng, int ilab) {
 
 void UpdateLabelReachIndex(Eng& eng) {
   LabelReachIndex& index = eng.zoneGrid().reach;
-  if (!index.tree) index.tree.emplace(eng.mapExtent());
+  if (!index.grid) index.grid.emplace(eng.mapExtent(), LabelCount(eng));
 
   while (index.numFiled < LabelCount(eng)) FileLabel(eng, index, ++index.numFiled);
   for (const int ilab : index.outdated) FileLabel(eng, index, ilab);
@@ -43,7 +43,7 @@ void UpdateLabelReachIndex(Eng& eng) {
 
 void FindLabelsReaching(const Eng& eng, const Envelope& box, std::vector<int>& found) {
   found.clear();
-  eng.zoneGrid().reach.tree->Query(box, found);
+  eng.zoneGrid().reach.grid->Query(box, found);
   std::ranges::sort(found);
   found.erase(std::unique(found.begin(), found.end()), found.end());
 }

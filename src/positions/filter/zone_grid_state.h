@@ -5,17 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/index/spatial_partition.h"
+#include "geometry/index/box_grid.h"
 #include "support/per_item_vector.h"
 
 namespace pondra {
 
 /// Where each label can stand, whichever of its positions it takes.
 struct LabelReachIndex {
-  std::optional<SpatialPartition> tree;  ///< Absent until it is first asked. A label may be in it more than once.
-  int32_t numFiled = 0;                  ///< The labels that existed when it was last asked.
-  std::vector<int> outdated;             ///< Those that have got new positions since.
-  PerItemVector<Envelope> filedReach;    ///< The box under which each label was filed last.
+  std::optional<BoxGrid> grid;         ///< Absent until it is first asked. A label may be in it more than once.
+  int32_t numFiled = 0;                ///< The labels that existed when it was last asked.
+  std::vector<int> outdated;           ///< Those that have got new positions since.
+  PerItemVector<Envelope> filedReach;  ///< The box under which each label was filed last.
 };
 
 /// Two grids over the map, a coarse and a fine one, that tell which labels can meet at all.

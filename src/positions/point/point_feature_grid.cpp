@@ -1,6 +1,7 @@
 #include "positions/point/point_feature_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine_options.h"
 #include "engine/store/features/feature_queries.h"
@@ -23,19 +24,37 @@ struct GridCell {
 };
 
 GridCell CellOf(const Eng& eng, Point2D point) {
-  const auto division = [](double value, double low, double high) {
-    const double cellSize = (high - low) * (1.0 / PointFeatureGrid::c_divisions);
-    return std::clamp(TruncateToInt(QuotientOrZero(value - low, cellSize)), 0, PointFeatureGrid::c_divisions - 1);
+  const int divisions = eng.pointFeatureGrid().divisions;
+  const auto division = [&](double value, double low, double high) {
+    const double cellSize = (high - low) * (1.0 / divisions);
+    return std::clamp(TruncateToInt(QuotientOrZero(value - low, cellSize)), 0, divisions - 1);
   };
   const Envelope& map = eng.options().m_mapBounds;
   return {division(point.x, map.xmin, map.xmax), division(point.y, map.ymin, map.ymax)};
 }
 
+bool IsWeightedPoint(const Feature& feature) {
+  return feature.type() == FeatureType::Point && feature.symbol()->GetWeight() != 0;
+}
+
+/// Enough columns and rows that a cell holds only a few points, however many the map has: a test looks at the cells
+/// under one label.
+int DivisionsFor(int pointCount) {
+  const int divisions = TruncateToInt(std::sqrt(static_cast<double>(pointCount) / PointFeatureGrid::c_pointsPerCell));
+  return std::clamp(divisions, PointFeatureGrid::c_minDivisions, PointFeatureGrid::c_maxDivisions);
+}
+
 void BuildPointFeatureGrid(Eng& eng) {
   PointFeatureGrid& grid = eng.pointFeatureGrid();
+  int pointCount = 0;
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (IsWeightedPoint(FeatureObject(eng, iftr))) ++pointCount;
+  }
+  grid.divisions = DivisionsFor(pointCount);
+  grid.cells.assign(static_cast<size_t>(grid.divisions) * grid.divisions, {});
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
     const Feature& feature = FeatureObject(eng, iftr);
-    if (feature.type() != FeatureType::Point || feature.symbol()->GetWeight() == 0) continue;
+    if (!IsWeightedPoint(feature)) continue;
     const Point2D point = feature.geometry().First();
     const GridCell cell = CellOf(eng, point);
     grid.Cell(cell.column, cell.row).push_back(point);

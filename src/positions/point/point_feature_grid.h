@@ -9,15 +9,19 @@ namespace pondra {
 
 class Eng;
 
-/// Where the point features that have a weight stand, by cell of the map. It is built on first use in each run. Points
-/// off the map lie in the nearest cell.
+/// Where the point features that have a weight stand, by cell of the map. It is built on first use in each run, with
+/// about `c_pointsPerCell` points to a cell, and never fewer than `c_minDivisions` columns and rows. Points off the map
+/// lie in the nearest cell.
 struct PointFeatureGrid {
-  static constexpr int c_divisions = 10;
+  static constexpr int c_minDivisions = 10;
+  static constexpr int c_maxDivisions = 1000;
+  static constexpr int c_pointsPerCell = 8;
 
   /// Columns and rows count from 0.
-  std::vector<Point2D>& Cell(int column, int row) { return cells[column * c_divisions + row]; }
+  std::vector<Point2D>& Cell(int column, int row) { return cells[column * divisions + row]; }
 
-  std::array<std::vector<Point2D>, c_divisions * c_divisions> cells;
+  int divisions = c_minDivisions;  ///< Columns, and as many rows.
+  std::vector<std::vector<Point2D>> cells;
   bool built = false;
 };
 

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "geometry/envelope.h"
 
 namespace pondra {
+
+/// The extent of a street label's trial positions as it was worked out, and the diagonal of the label block that this
+/// left current (see `StreetExtentsRemembered`).
+struct RememberedStreetExtent {
+  Envelope positions;
+  double blockDiagonal = 0.0;
+  bool known = false;
+};
 
 /// The sums of the footprint that was scored last, and the weights they are combined with.
 struct ScoreState {
@@ -17,6 +28,14 @@ struct ScoreState {
                                 ///< `c_areaSearchOutside`, 1 once a marked one is met.
 
   bool g_partModeScoreCaching = false;  ///< Trial positions keep their feature costs between scorings.
+
+  /// While set, by label number; see `StreetExtentsRemembered`.
+  bool rememberStreetExtents = false;
+  std::vector<RememberedStreetExtent> streetExtents;
+  /// The features whose labels are not kept there, while `StreetExtentsUnsettled` lives: two, and those from
+  /// `unsettledFrom` on. 0 for none.
+  int32_t unsettledFeatures[2] = {0, 0};
+  int32_t unsettledFrom = 0;
 
   bool countingCells = false;  ///< See `StartOverlapCount`.
   int32_t m_numFreeCells = 0;

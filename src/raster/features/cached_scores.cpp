@@ -5,10 +5,14 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/store/features/feature_parameters.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "features/obstacles/positions_extent.h"
+#include "model/labels/raw_label.h"
 #include "raster/cost/score_state.h"
 #include "raster/raster_window.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
@@ -38,7 +42,95 @@ void InvalidateLabelsWhere(Eng& eng, Test test) {
   }
 }
 
+void ForgetStreetExtentsOfFeature(Eng& eng, int iftr) {
+  std::vector<RememberedStreetExtent>& extents = eng.scoreState().streetExtents;
+  for (int place = 1; place <= FeatureLabelCount(eng, iftr); ++place) {
+    const int ilab = NthLabelOfFeature(eng, iftr, place);
+    if (ilab >= 1 && static_cast<size_t>(ilab) < extents.size()) extents[ilab] = {};
+  }
+}
+
+bool IsFeatureUnsettled(const Eng& eng, int iftr) {
+  const ScoreState& state = eng.scoreState();
+  return iftr == state.unsettledFeatures[0] || iftr == state.unsettledFeatures[1] ||
+         (state.unsettledFrom != 0 && iftr >= state.unsettledFrom);
+}
+
+/// `InvalidateScoresNearFeature` for a feature over `cells`, while street extents are kept. It decides label by label
+/// as `LabelPositionsNearCells` does. That measures its margin with the current label block, which the extent of a
+/// street label's positions makes that label's own: so a kept extent comes with the block diagonal it left, and the
+/// labels after it are measured with that. Before anything is laid out, and at the end, the last street label taken
+/// from memory is laid out again, which leaves the engine as the plain test leaves it.
+void InvalidateLabelsNearCellsKeepingStreetExtents(Eng& eng, const CellRect& cells) {
+  ScoreState& state = eng.scoreState();
+  double blockDiagonal = CurrentBlockDiagonal(eng);
+  int lastFromMemory = 0;
+  const auto layOut = [&](int ilab) {
+    if (lastFromMemory != 0) LabelPositionsExtent(eng, lastFromMemory, ExtentMode::AllPositions);
+    lastFromMemory = 0;
+    const Envelope positions = LabelPositionsExtent(eng, ilab, ExtentMode::AllPositions);
+    blockDiagonal = CurrentBlockDiagonal(eng);
+    return positions;
+  };
+
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    if (!IsLabelProcessed(eng, ilab)) continue;
+    const RawLabel& label = LabelObject(eng, ilab);
+    if (!label.HasPositions()) continue;
+
+    Envelope positions;
+    if (label.IsStreetLabel()) {
+      if (state.streetExtents.size() <= static_cast<size_t>(ilab)) state.streetExtents.resize(LabelCount(eng) + 1);
+      RememberedStreetExtent& remembered = state.streetExtents[ilab];
+      if (IsFeatureUnsettled(eng, LabelFeatureIndex(eng, ilab))) {
+        positions = layOut(ilab);
+      } else if (remembered.known) {
+        positions = remembered.positions;
+        blockDiagonal = remembered.blockDiagonal;
+        lastFromMemory = ilab;
+      } else {
+        positions = layOut(ilab);
+        // Only a block of the label's own depends on nothing else.
+        if (eng.currentLabel().m_currentLabel == ilab) remembered = {positions, blockDiagonal, true};
+      }
+    } else if (EnvelopeWidth(label.TrlPsnsBnds) > 0.0) {
+      positions = label.TrlPsnsBnds;  // as LabelPositionsExtent has it, and the block stays as it was
+    } else {
+      positions = layOut(ilab);
+    }
+    if (PositionsExtentNearCells(eng, positions, blockDiagonal, cells)) InvalidatePartModeScores(eng, ilab);
+  }
+  if (lastFromMemory != 0) LabelPositionsExtent(eng, lastFromMemory, ExtentMode::AllPositions);
+}
+
 }  // namespace
+
+StreetExtentsRemembered::StreetExtentsRemembered(Eng& eng)
+    : m_eng(eng), m_wasRemembering(eng.scoreState().rememberStreetExtents) {
+  eng.scoreState().rememberStreetExtents = true;
+}
+
+StreetExtentsRemembered::~StreetExtentsRemembered() {
+  ScoreState& state = m_eng.scoreState();
+  state.rememberStreetExtents = m_wasRemembering;
+  if (!m_wasRemembering) state.streetExtents.clear();
+}
+
+StreetExtentsUnsettled::StreetExtentsUnsettled(Eng& eng, int first, int second) : m_eng(eng) {
+  ScoreState& state = eng.scoreState();
+  state.unsettledFeatures[0] = first;
+  state.unsettledFeatures[1] = second;
+  state.unsettledFrom = FeatureCount(eng) + 1;
+  ForgetStreetExtentsOfFeature(eng, first);
+  ForgetStreetExtentsOfFeature(eng, second);
+}
+
+StreetExtentsUnsettled::~StreetExtentsUnsettled() {
+  ScoreState& state = m_eng.scoreState();
+  for (const int iftr : state.unsettledFeatures) ForgetStreetExtentsOfFeature(m_eng, iftr);
+  for (int iftr = state.unsettledFrom; iftr <= FeatureCount(m_eng); ++iftr) ForgetStreetExtentsOfFeature(m_eng, iftr);
+  state.unsettledFeatures[0] = state.unsettledFeatures[1] = state.unsettledFrom = 0;
+}
 
 bool ArePositionScoresCached(const Eng& eng, int ilab, int ipos) {
   if (!eng.scoreState().g_partModeScoreCaching) return false;
@@ -99,7 +191,11 @@ void InvalidateScoresNearFeature(Eng& eng, int iftr, std::optional<PlacementKind
     InvalidateLabelsWhere(eng, [](int) { return true; });
   } else {
     const CellRect cells = WorldToRasterRect(eng, FeatureEnvelope(eng, iftr), rprm_rb_ftr_sym_wid(eng, iftr));
-    InvalidateLabelsWhere(eng, [&](int ilab) { return LabelPositionsNearCells(eng, ilab, cells); });
+    if (eng.scoreState().rememberStreetExtents) {
+      InvalidateLabelsNearCellsKeepingStreetExtents(eng, cells);
+    } else {
+      InvalidateLabelsWhere(eng, [&](int ilab) { return LabelPositionsNearCells(eng, ilab, cells); });
+    }
   }
 }
 

@@ -40,4 +40,34 @@ void InvalidatePartModeScores(Eng& eng, int ilab);
 /// a kind, it forgets those of the labels of that kind instead, wherever they are.
 void InvalidateScoresNearFeature(Eng& eng, int iftr, std::optional<PlacementKind> kind = std::nullopt);
 
+/// While it lives, `InvalidateScoresNearFeature` works out the extent of a street label's trial positions once and
+/// keeps it: laying out every street label again for each feature that changes grows with the square of the map. It is
+/// for a pass that leaves the positions, the path and the measures of each street label as they are, except where it
+/// says so with `StreetExtentsUnsettled`. The labels whose scores are forgotten are the same as without it.
+class [[nodiscard]] StreetExtentsRemembered {
+ public:
+  explicit StreetExtentsRemembered(Eng& eng);
+  ~StreetExtentsRemembered();
+  StreetExtentsRemembered(const StreetExtentsRemembered&) = delete;
+  StreetExtentsRemembered& operator=(const StreetExtentsRemembered&) = delete;
+
+ private:
+  Eng& m_eng;
+  bool m_wasRemembering;
+};
+
+/// While it lives, the labels of features `first` and `second`, and of any feature made meanwhile, change: their
+/// extents are worked out afresh each time and not kept, and when it ends, what was kept of them is dropped. For
+/// joining two streets into a new one.
+class [[nodiscard]] StreetExtentsUnsettled {
+ public:
+  StreetExtentsUnsettled(Eng& eng, int first, int second);
+  ~StreetExtentsUnsettled();
+  StreetExtentsUnsettled(const StreetExtentsUnsettled&) = delete;
+  StreetExtentsUnsettled& operator=(const StreetExtentsUnsettled&) = delete;
+
+ private:
+  Eng& m_eng;
+};
+
 }  // namespace pondra

@@ -223,6 +223,7 @@ JoinOutcome JoinPiecePair(Eng& eng, PiecePair pair) {
   const int headFeature = LabelFeatureIndex(eng, pair.head);
   const int tailFeature = LabelFeatureIndex(eng, pair.tail);
   const int32_t numFeatures = FeatureCount(eng);
+  const StreetExtentsUnsettled unsettled(eng, headFeature, tailFeature);
 
   ForgetWorkingLabel(eng);
   const int junction = JoinFeatureAtEnd(eng, {headFeature, FeatureEnd::Last}, {tailFeature, FeatureEnd::First});
@@ -267,6 +268,18 @@ JoinOutcome JoinPiecePair(Eng& eng, PiecePair pair) {
   return JoinOutcome::Done;
 }
 
+void JoinEveryShortPiecePair(Eng& eng) {
+  // Each feature that changes forgets the scores of the labels near it; only the labels of the pieces and of the joined
+  // street change meanwhile, so the extents of the others are kept.
+  const StreetExtentsRemembered streetExtents(eng);
+  // Labels of the streets that are joined on the way are not visited.
+  const int32_t numLabels = LabelCount(eng);
+  for (int ilab = 1; ilab <= numLabels; ++ilab) {
+    const std::optional<PiecePair> pair = FindShortPiecePair(eng, ilab);
+    if (pair && JoinPiecePair(eng, *pair) == JoinOutcome::Failed) break;
+  }
+}
+
 /// The joined streets have labels of their own, whose neighbours are yet to be found.
 void RefreshStreetLabelRanges(Eng& eng) {
   for (const PlacementKind kind : c_reportedKinds) {
@@ -306,13 +319,7 @@ int32_t CountLabelRepetitions(Eng& eng, int ilab) {
 void JoinShortStreetPieces(Eng& eng) {
   if (!AnyLabelInGroup(eng, LabelGroup::Foreground)) return;
 
-  // Labels of the streets that are joined on the way are not visited.
-  const int32_t numLabels = LabelCount(eng);
-  for (int ilab = 1; ilab <= numLabels; ++ilab) {
-    const std::optional<PiecePair> pair = FindShortPiecePair(eng, ilab);
-    if (pair && JoinPiecePair(eng, *pair) == JoinOutcome::Failed) break;
-  }
-
+  JoinEveryShortPiecePair(eng);
   RefreshStreetLabelRanges(eng);
   RefreshLabelOrder(eng);
   BuildObstacleGroups(eng);

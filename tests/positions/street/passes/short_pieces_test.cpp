@@ -3,8 +3,11 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
+#include "engine/store/position_accessors.h"
 #include "features/connection/connection_state.h"
 #include "features/connection/street_map.h"
+#include "raster/cost/score_state.h"
+#include "raster/features/cached_scores.h"
 
 namespace pondra {
 namespace {
@@ -149,6 +152,50 @@ TEST(ShortPieces, ComeBackWhenTheJoinedLabelCannotBePlacedClear) {
     EXPECT_TRUE(IsFeatureActive(eng, piece));
     EXPECT_TRUE(IsLabelActive(eng, NthLabelOfFeature(eng, piece, 1)));
   }
+}
+
+/// The labels whose first position forgets its score when each street in turn is deleted, every score having been
+/// cached before.
+std::vector<std::vector<int>> ForgottenNearEachStreet(Eng& eng) {
+  std::vector<std::vector<int>> forgotten;
+  const int32_t numFeatures = FeatureCount(eng);
+  for (int iftr = 1; iftr <= numFeatures; ++iftr) {
+    if (!IsFeatureActive(eng, iftr) || FeatureKind(eng, iftr) != PlacementKind::Street) continue;
+    for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+      for (int ipos = 1; ipos <= LabelPositionCount(eng, ilab); ++ipos)
+        StorePartModeScore(eng, ilab, ipos, 0, 1, false);
+    }
+    SetFeatureDelCode(eng, iftr, EDelLabReason::EditedManually);
+    std::vector<int>& labels = forgotten.emplace_back();
+    for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+      const bool cached = LabelPositionCount(eng, ilab) >= 1 && ArePositionScoresCached(eng, ilab, 1);
+      if (cached && LookupPartModeScore(eng, ilab, 1, 0).knowledge == ScoreKnowledge::None) labels.push_back(ilab);
+    }
+    SetFeatureDelCode(eng, iftr, EDelLabReason::Active);
+  }
+  return forgotten;
+}
+
+TEST(ShortPieces, KeepTheExtentsOfStreetLabelsWhileJoiningAndForgetTheSameScores) {
+  StreetMap map;
+  map.SetQuality(3);
+  const std::u16string_view names[] = {u"Elm", u"Oak", u"Ash", u"Fir"};
+  for (int row = 0; row < 4; ++row) {
+    const double y = 100.0 + 60.0 * row;
+    map.Street({{100, y}, {250, y + 10.0 * row}}, names[row]);
+    map.Street({{300 + 40.0 * row, 80}, {320 + 40.0 * row, 320}}, names[3 - row]);
+  }
+  Eng& eng = map.RunThrough(ProcessNumber::FilterTrialPositions);
+  eng.scoreState().g_partModeScoreCaching = true;
+
+  const std::vector<std::vector<int>> plain = ForgottenNearEachStreet(eng);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_TRUE(std::ranges::any_of(plain, [&](const std::vector<int>& labels) {
+    return !labels.empty() && labels.size() < static_cast<size_t>(LabelCount(eng));
+  }));
+  const StreetExtentsRemembered kept(eng);
+  EXPECT_EQ(ForgottenNearEachStreet(eng), plain);  // as the extents are worked out
+  EXPECT_EQ(ForgottenNearEachStreet(eng), plain);  // and from memory
 }
 
 }  // namespace
