@@ -11,16 +11,16 @@
 namespace pondra {
 namespace {
 
-AreaStripIndex IndexOf(const std::vector<Point2D>& ring) {
+AreaStripIndex IndexOf(const std::vector<Point2D>& ring, const std::vector<Polyline>& holes = {}) {
   const Path path = Path::FromPointVector(ring);
   AreaStripIndex index;
-  index.Build(path, path.Envelope());
+  index.Build(path, holes, path.Envelope());
   return index;
 }
 
 TEST(AreaStripIndex, LeavesOutHolesButNotTheirEdges) {
-  AreaStripIndex index = IndexOf({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
-  index.AddRing(Polyline({{3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}}));
+  const AreaStripIndex index =
+      IndexOf({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, {Polyline({{3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}})});
   for (const Point2D inside : {Point2D{2, 5}, {3, 5}, {0, 5}, {10, 10}, {3, 1}, {7, 1}}) {
     EXPECT_TRUE(index.ContainsPoint(inside)) << testing::PrintToString(inside);
   }
@@ -33,9 +33,7 @@ TEST(AreaStripIndex, CountsARayThroughTheStartVertexOnce) {
 }
 
 TEST(AreaStripIndex, AFlatAreaContainsNothing) {
-  AreaStripIndex index = IndexOf({{0, 0}, {10, 0}, {0, 0}});
-  index.AddRing(Polyline({{3, 0}, {7, 0}, {3, 0}}));
-  EXPECT_FALSE(index.ContainsPoint({5, 0}));
+  EXPECT_FALSE(IndexOf({{0, 0}, {10, 0}, {0, 0}}, {Polyline({{3, 0}, {7, 0}, {3, 0}})}).ContainsPoint({5, 0}));
   EXPECT_FALSE(IndexOf({}).ContainsPoint({0, 0}));
 }
 
