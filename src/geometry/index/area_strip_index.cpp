@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/path.h"
 #include "geometry/polyline.h"
@@ -16,10 +17,21 @@ constexpr int c_minStrips = 2;
 /// About so many edges fall into each strip, besides those that cross it.
 constexpr int c_edgesPerStrip = 2;
 
+/// The grid has about so many cells for each edge, and no more than so many columns or rows.
+constexpr int c_cellsPerEdge = 16;
+constexpr int c_maxCellsPerSide = 256;
+
+/// Rings that would mark more cells than this, for each cell of the grid, go without one.
+constexpr int c_maxMarksPerCell = 4;
+
+/// How far around an edge the cells count as near it, relative to the size of the coordinates. The sign of a cross
+/// product that the ray test takes is in doubt only a few units in the last place of them from the edge.
+constexpr double c_nearEdgeMargin = 1e-9;
+
 }  // namespace
 
 template <class Visit>
-void AreaStripIndex::ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit) const {
+void AreaStripIndex::ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit) {
   for (int end = 1; end < outerRing.count(); ++end) visit(Edge{outerRing.Vertex(end - 1), outerRing.Vertex(end)});
   for (const Polyline& hole : holes) {
     for (int end = 1; end < hole.Size(); ++end) visit(Edge{hole[end - 1], hole[end]});
@@ -29,22 +41,31 @@ void AreaStripIndex::ForEachEdge(const Path& outerRing, std::span<const Polyline
 void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent) {
   m_edges.clear();
   m_strips.clear();
+  m_cells.numColumns = 0;
+  m_cells.numRows = 0;
+  m_cells.states.clear();
   m_envelope = extent;
   if (extent.xmin >= extent.xmax || extent.ymin >= extent.ymax) return;
 
+  BuildStrips(outerRing, holes);
+  BuildCells(outerRing, holes);
+}
+
+void AreaStripIndex::BuildStrips(const Path& outerRing, std::span<const Polyline> holes) {
   // Narrow strips make short lists, but an edge is listed in each strip that it passes: no more strips than keep the
   // lists together at about twice the edges, however often the rings wander to and fro across the area.
+  const double width = EnvelopeWidth(m_envelope);
   int numEdges = 0;
   double travel = 0.0;  // how far the rings go along x, in widths of the area
   ForEachEdge(outerRing, holes, [&](const Edge& edge) {
     ++numEdges;
-    travel += std::abs(edge.to.x - edge.from.x) / EnvelopeWidth(extent);
+    travel += std::abs(edge.to.x - edge.from.x) / width;
   });
   const double fewEnoughStrips = travel > 0.0 ? numEdges / travel : numEdges;
   const double manyStrips = static_cast<double>(numEdges) / c_edgesPerStrip;
   const int numStrips = std::max(TruncateToInt(std::min(manyStrips, fewEnoughStrips)), c_minStrips);
-  m_stripsPerUnit = numStrips / EnvelopeWidth(extent);
-  m_strips.assign(numStrips + 1, AreaStrip{.ylo = extent.ymax, .yhi = extent.ymin, .firstEdge = 0});
+  m_stripsPerUnit = numStrips / width;
+  m_strips.assign(numStrips + 1, AreaStrip{.ylo = m_envelope.ymax, .yhi = m_envelope.ymin, .firstEdge = 0});
 
   // The edges are counted into their strips first, and then copied to where each strip's list begins.
   std::vector<size_t> numInStrip(numStrips, 0);
@@ -77,8 +98,89 @@ void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> hole
   });
 }
 
+// A cell that no edge comes near lies wholly inside the area or wholly outside it, and so does every run of such cells
+// along a row: the ray test gives the same answer throughout, which is therefore taken once, at one point of the run.
+void AreaStripIndex::BuildCells(const Path& outerRing, std::span<const Polyline> holes) {
+  const double width = EnvelopeWidth(m_envelope);
+  const double height = EnvelopeHeight(m_envelope);
+  int numEdges = 0;
+  double magnitude = std::max(
+      {std::abs(m_envelope.xmin), std::abs(m_envelope.xmax), std::abs(m_envelope.ymin), std::abs(m_envelope.ymax)});
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    ++numEdges;
+    magnitude =
+        std::max({magnitude, std::abs(edge.from.x), std::abs(edge.from.y), std::abs(edge.to.x), std::abs(edge.to.y)});
+  });
+  const double numCells = static_cast<double>(c_cellsPerEdge) * numEdges;
+  CellGrid& grid = m_cells;
+  grid.numColumns = std::clamp(TruncateToInt(std::sqrt(numCells * width / height)), 1, c_maxCellsPerSide);
+  grid.numRows = std::clamp(TruncateToInt(numCells / grid.numColumns), 1, c_maxCellsPerSide);
+  grid.columnsPerUnit = grid.numColumns / width;
+  grid.rowsPerUnit = grid.numRows / height;
+
+  const double margin = c_nearEdgeMargin * (magnitude + width + height);
+  struct CellSpan {
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  const auto cellsNear = [&](const Edge& edge) {
+    const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
+    const auto [bottom, top] = std::minmax(edge.from.y, edge.to.y);
+    return CellSpan{ColumnOfX(left - margin), ColumnOfX(right + margin), RowOfY(bottom - margin), RowOfY(top + margin)};
+  };
+  int64_t numMarks = 0;
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    const CellSpan span = cellsNear(edge);
+    numMarks += int64_t{span.lastColumn - span.firstColumn + 1} * (span.lastRow - span.firstRow + 1);
+  });
+  const int64_t numGridCells = int64_t{grid.numColumns} * grid.numRows;
+  if (numMarks > c_maxMarksPerCell * numGridCells) {
+    grid.numColumns = 0;
+    grid.numRows = 0;
+    return;
+  }
+
+  grid.states.assign(numGridCells, CellState::Outside);
+  const auto stateAt = [&](int column, int row) -> CellState& { return grid.states[row * grid.numColumns + column]; };
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    const CellSpan span = cellsNear(edge);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+        stateAt(column, row) = CellState::NearEdge;
+    }
+  });
+
+  for (int row = 0; row < grid.numRows; ++row) {
+    const double y = m_envelope.ymin + (row + 0.5) / grid.rowsPerUnit;
+    for (int first = 0; first < grid.numColumns; ++first) {
+      if (stateAt(first, row) == CellState::NearEdge) continue;
+      int last = first;
+      while (last + 1 < grid.numColumns && stateAt(last + 1, row) != CellState::NearEdge) ++last;
+
+      const int middle = (first + last) / 2;
+      const Point2D probe{m_envelope.xmin + (middle + 0.5) / grid.columnsPerUnit, y};
+      // Rounding may put the probe into another cell, where it would not speak for this run.
+      const int probeColumn = ColumnOfX(probe.x);
+      const bool speaksForRun = EnvelopeContainsPoint(m_envelope, probe) && probeColumn >= first &&
+                                probeColumn <= last && RowOfY(probe.y) == row;
+      const CellState state = !speaksForRun               ? CellState::NearEdge
+                              : StripsContainPoint(probe) ? CellState::Inside
+                                                          : CellState::Outside;
+      for (int column = first; column <= last; ++column) stateAt(column, row) = state;
+      first = last;
+    }
+  }
+}
+
 bool AreaStripIndex::ContainsPoint(Point2D point) const {
   if (m_strips.empty() || !EnvelopeContainsPoint(m_envelope, point)) return false;
+  if (m_cells.numColumns > 0) {
+    const CellState state = m_cells.states[RowOfY(point.y) * m_cells.numColumns + ColumnOfX(point.x)];
+    if (state != CellState::NearEdge) return state == CellState::Inside;
+  }
+  return StripsContainPoint(point);
+}
+
+bool AreaStripIndex::StripsContainPoint(Point2D point) const {
   const size_t stripIndex = StripOfX(point.x);
   const AreaStrip& strip = m_strips[stripIndex];
   if (!InClosedRange(point.y, strip.ylo, strip.yhi)) return false;
@@ -105,6 +207,14 @@ bool AreaStripIndex::ContainsPoint(Point2D point) const {
 size_t AreaStripIndex::StripOfX(double x) const {
   const int numStrips = static_cast<int>(m_strips.size()) - 1;
   return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_stripsPerUnit), 0, numStrips - 1);
+}
+
+int AreaStripIndex::ColumnOfX(double x) const {
+  return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_cells.columnsPerUnit), 0, m_cells.numColumns - 1);
+}
+
+int AreaStripIndex::RowOfY(double y) const {
+  return std::clamp(TruncateToInt((y - m_envelope.ymin) * m_cells.rowsPerUnit), 0, m_cells.numRows - 1);
 }
 
 }  // namespace pondra

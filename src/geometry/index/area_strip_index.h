@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,8 +14,9 @@ class Path;
 class Polyline;
 
 /// One area, prepared for many point tests. Its width is cut into vertical strips, each of which lists the edges that
-/// pass through it, so that a test casts its ray against one strip only. The index keeps its own copy of the edges.
-/// The rings must repeat their first point at the end.
+/// pass through it, so that a test casts its ray against one strip only. Over that lies a grid of cells, each known to
+/// be inside or outside where no edge comes near it, which answers most tests at once. The index keeps its own copy of
+/// the edges. The rings must repeat their first point at the end.
 class AreaStripIndex {
  public:
   /// Starts afresh with an area's outer ring, its holes and its extent. An area without width or height contains no
@@ -36,16 +38,42 @@ class AreaStripIndex {
     size_t firstEdge = 0;  ///< The strip's edges in `m_edges`: from here up to the next strip's first.
   };
 
+  enum class CellState : uint8_t {
+    NearEdge = 0,  ///< The strips decide.
+    Inside = 1,
+    Outside = 2,
+  };
+
+  /// A grid over the extent, whose cells are equal parts of its width and height.
+  struct CellGrid {
+    int numColumns = 0;  ///< 0 when there is no grid.
+    int numRows = 0;
+    double columnsPerUnit = 0.0;
+    double rowsPerUnit = 0.0;
+    std::vector<CellState> states;  ///< Row after row.
+  };
+
   /// Calls `visit` with each edge of the rings.
   template <class Visit>
-  void ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit) const;
+  static void ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit);
+
+  void BuildStrips(const Path& outerRing, std::span<const Polyline> holes);
+  void BuildCells(const Path& outerRing, std::span<const Polyline> holes);
+
+  /// The test by the strips alone.
+  bool StripsContainPoint(Point2D point) const;
 
   /// The strip that holds `x`, or the nearest one. There must be strips.
   size_t StripOfX(double x) const;
 
+  /// The column or row of the grid that holds `value`, or the nearest one. There must be cells.
+  int ColumnOfX(double x) const;
+  int RowOfY(double y) const;
+
   /// The edges that pass each strip, strip after strip. An edge that passes several strips is in each of them.
   std::vector<Edge> m_edges;
   std::vector<AreaStrip> m_strips;  ///< From left to right, and one more that only ends the last one's edges.
+  CellGrid m_cells;
   Envelope m_envelope;
   double m_stripsPerUnit = 0.0;  ///< Strips per unit of x.
 };

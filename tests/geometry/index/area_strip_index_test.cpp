@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "geometry/path.h"
 #include "geometry/polyline.h"
 #include "geometry/ring.h"
+#include "geometry/segment.h"
 #include "support/printers.h"
 #include "support/random_ring.h"
 
@@ -54,6 +59,48 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsOnRandomRings) {
       ASSERT_TRUE(onBoundary || PointInCoordRing(point, path) == inside) << numVertices;
     }
   }
+}
+
+/// A ring that winds in and out around `centre`, far from the origin as map coordinates are.
+std::vector<Point2D> WavyRing(Point2D centre, double radius, int numVertices) {
+  std::vector<Point2D> ring;
+  for (int vertex = 0; vertex < numVertices; ++vertex) {
+    const double angle = 2.0 * std::numbers::pi * vertex / numVertices;
+    const double reach = radius * (1.0 + 0.3 * std::sin(7.0 * angle));
+    ring.push_back(centre + Point2D{reach * std::cos(angle), reach * std::sin(angle)});
+  }
+  ring.push_back(ring.front());
+  return ring;
+}
+
+double DistanceToRing(Point2D point, const std::vector<Point2D>& ring) {
+  double nearest = INFINITY;
+  for (size_t i = 1; i < ring.size(); ++i)
+    nearest = std::min(nearest, PointSegmentDistance(point, ring[i - 1], ring[i]));
+  return nearest;
+}
+
+// Most points are answered by the cells that no edge comes near, the rest by the edges of their strip.
+TEST(AreaStripIndex, AgreesWithTheRingTestsThroughoutAWavyAreaWithAHole) {
+  const Point2D centre{512345.6, 4102030.4};
+  const std::vector<Point2D> outer = WavyRing(centre, 1000.0, 400);
+  const std::vector<Point2D> hole = WavyRing(centre + Point2D{150.0, -80.0}, 300.0, 90);
+  const Path path = Path::FromPointVector(outer);
+  const AreaStripIndex index = IndexOf(outer, {Polyline(hole)});
+
+  const Envelope extent = path.Envelope();
+  constexpr int c_steps = 120;
+  for (int i = -2; i <= c_steps + 2; ++i) {
+    for (int j = -2; j <= c_steps + 2; ++j) {
+      const Point2D point{extent.xmin + EnvelopeWidth(extent) * i / c_steps,
+                          extent.ymin + EnvelopeHeight(extent) * j / c_steps};
+      if (DistanceToRing(point, outer) < 1e-3 || DistanceToRing(point, hole) < 1e-3) continue;
+      const bool inside = LocatePointInRing(point, outer) == RingLocation::Inside &&
+                          LocatePointInRing(point, hole) == RingLocation::Outside;
+      ASSERT_EQ(index.ContainsPoint(point), inside) << testing::PrintToString(point);
+    }
+  }
+  for (const Point2D vertex : {outer[10], outer[211], hole[5]}) EXPECT_TRUE(index.ContainsPoint(vertex));
 }
 
 }  // namespace
