@@ -72,18 +72,19 @@ bool IsWellInsideFilledRectangle(const Eng& eng, CellMargin margin) {
 int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance) {
   const CellMargin margin = MarginFor(percent);
   // Samples that follow one another along an edge often share a cell, whose box is then looked at once.
-  std::optional<std::pair<GridCell, GridCoverage>> lastBox;
-  const auto boxCoverage = [&](Point2D point) {
+  std::optional<std::pair<GridCell, bool>> lastBox;
+  const auto boxMeetsArea = [&](Point2D point) {
     const GridCell cell = RasterCellOf(eng, point);
     if (!lastBox || lastBox->first != cell) {
-      lastBox = {cell, ClassifyBoxInAreaGrid(eng, cell, margin.columns, margin.rows)};
+      lastBox = {cell, BoxMeetsAreaInGrid(eng, cell, margin.columns, margin.rows)};
     }
     return lastBox->second;
   };
   int numOutside = 0;
   AnyEdgeSample(eng.corners(), eng.filterScratch().g_edgeSamples, [&](Point2D point) {
-    const GridCoverage coverage = percent == c_exactAreaFit ? PointInAreaGrid(eng, point) : boxCoverage(point);
-    if (coverage == GridCoverage::Outside || !IsInEnvelopeAndArea(eng, iftr, point)) ++numOutside;
+    const bool onAreaCells =
+        percent == c_exactAreaFit ? PointInAreaGrid(eng, point) != GridCoverage::Outside : boxMeetsArea(point);
+    if (!onAreaCells || !IsInEnvelopeAndArea(eng, iftr, point)) ++numOutside;
     return numOutside > allowance;
   });
   return numOutside;
