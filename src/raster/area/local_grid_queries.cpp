@@ -80,8 +80,9 @@ int32_t CentreRingOfCell(const Eng& eng, int32_t column, int32_t row) {
   return RoundHalfAway(distance / eng.rasterWindow().cellDiagonal);
 }
 
-GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows) {
+GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t columns, int32_t rows) {
   const LocalAreaGrid& grid = eng.localAreaGrid();
+  const GridCell centre = RasterCellOf(eng, point);
   const CellRect box = BoxAround(centre, columns, rows);
   if (Encloses(grid.window, box) && (Encloses(grid.growRect, box) || IsFilled(grid.work, box))) {
     return GridCoverage::Inside;

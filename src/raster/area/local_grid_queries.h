@@ -25,11 +25,12 @@ GridCoverage PointInAreaGrid(const Eng& eng, Point2D point);
 /// the window.
 int32_t CentreRingOfCell(const Eng& eng, int32_t column, int32_t row);
 
-/// How much of the box of cells that reaches so many `columns` and `rows` to either side of `centre` belongs to the
-/// area. A box that leaves the window is `Partial` at best. `growRect` must be this grid's.
-GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows);
+/// How much of the box of cells that reaches so many `columns` and `rows` to either side of the point's cell belongs to
+/// the area. A box that leaves the window is `Partial` at best. `growRect` must be this grid's.
+GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t columns, int32_t rows);
 
-/// Whether any cell of that box lies in the window and belongs to the area: whether the box is not `Outside`.
+/// Whether any cell of the box around `centre`, as above, lies in the window and belongs to the area: whether the box
+/// is not `Outside`.
 bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows);
 
 /// Sets `growRect` and `growFillPercent`: from the seed cell, the rectangle grows up, right, down and left, each once
