@@ -209,12 +209,4 @@ size_t AreaStripIndex::StripOfX(double x) const {
   return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_stripsPerUnit), 0, numStrips - 1);
 }
 
-int AreaStripIndex::ColumnOfX(double x) const {
-  return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_cells.columnsPerUnit), 0, m_cells.numColumns - 1);
-}
-
-int AreaStripIndex::RowOfY(double y) const {
-  return std::clamp(TruncateToInt((y - m_envelope.ymin) * m_cells.rowsPerUnit), 0, m_cells.numRows - 1);
-}
-
 }  // namespace pondra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,6 +8,7 @@
 
 #include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "support/numeric.h"
 
 namespace pondra {
 
@@ -67,8 +69,12 @@ class AreaStripIndex {
   size_t StripOfX(double x) const;
 
   /// The column or row of the grid that holds `value`, or the nearest one. There must be cells.
-  int ColumnOfX(double x) const;
-  int RowOfY(double y) const;
+  int ColumnOfX(double x) const {
+    return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_cells.columnsPerUnit), 0, m_cells.numColumns - 1);
+  }
+  int RowOfY(double y) const {
+    return std::clamp(TruncateToInt((y - m_envelope.ymin) * m_cells.rowsPerUnit), 0, m_cells.numRows - 1);
+  }
 
   /// The edges that pass each strip, strip after strip. An edge that passes several strips is in each of them.
   std::vector<Edge> m_edges;
