@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/path/path.h"
 #include "geometry/path/polyline.h"
@@ -13,82 +14,199 @@ namespace {
 
 constexpr int c_minStrips = 2;
 
-bool LiesExactlyOnEdge(Point2D point, Point2D from, Point2D to) {
-  return EnvelopeContainsPoint(UnionEnvelope(EnvelopeFromPoint(from), to), point) &&
-         PointOrientation(from, to, point) == 0;
-}
+/// About so many edges fall into each strip, besides those that cross it.
+constexpr int c_edgesPerStrip = 2;
+
+/// The grid has about so many cells for each edge, and no more than so many columns or rows.
+constexpr int c_cellsPerEdge = 16;
+constexpr int c_maxCellsPerSide = 256;
+
+/// Rings that would mark more cells than this, for each cell of the grid, go without one.
+constexpr int c_maxMarksPerCell = 4;
+
+/// How far around an edge the cells count as near it, relative to the size of the coordinates. The sign of a cross
+/// product that the ray test takes is in doubt only a few units in the last place of them from the edge.
+constexpr double c_nearEdgeMargin = 1e-9;
 
 }  // namespace
 
-void AreaStripIndex::Build(const Path& outerRing, const Envelope& extent) {
-  m_vertices.clear();
+template <class Visit>
+void AreaStripIndex::ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit) {
+  for (int end = 1; end < outerRing.count(); ++end) visit(Edge{outerRing.Vertex(end - 1), outerRing.Vertex(end)});
+  for (const Polyline& hole : holes) {
+    for (int end = 1; end < hole.Size(); ++end) visit(Edge{hole[end - 1], hole[end]});
+  }
+}
+
+void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent) {
+  m_edges.clear();
   m_strips.clear();
+  m_cells.numColumns = 0;
+  m_cells.numRows = 0;
+  m_cells.states.clear();
   m_envelope = extent;
   if (extent.xmin >= extent.xmax || extent.ymin >= extent.ymax) return;
 
-  const int numStrips = std::max(TruncateToInt(std::sqrt(outerRing.count())) / 2, c_minStrips);
-  m_strips.assign(numStrips, AreaStrip{.ylo = extent.ymax, .yhi = extent.ymin, .runs = {}});
-  m_vertices.reserve(outerRing.count());
-  for (int vertex = 0; vertex < outerRing.count(); ++vertex) m_vertices.push_back(outerRing.Vertex(vertex));
-  IndexEdgesFrom(0);
+  BuildStrips(outerRing, holes);
+  BuildCells(outerRing, holes);
 }
 
-void AreaStripIndex::AddRing(const Polyline& hole) {
-  if (m_strips.empty()) return;
-  const size_t firstVertex = m_vertices.size();
-  m_vertices.insert(m_vertices.end(), hole.begin(), hole.end());
-  IndexEdgesFrom(firstVertex);
+void AreaStripIndex::BuildStrips(const Path& outerRing, std::span<const Polyline> holes) {
+  // Narrow strips make short lists, but an edge is listed in each strip that it passes: no more strips than keep the
+  // lists together at about twice the edges, however often the rings wander to and fro across the area.
+  const double width = EnvelopeWidth(m_envelope);
+  int numEdges = 0;
+  double travel = 0.0;  // how far the rings go along x, in widths of the area
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    ++numEdges;
+    travel += std::abs(edge.to.x - edge.from.x) / width;
+  });
+  const double fewEnoughStrips = travel > 0.0 ? numEdges / travel : numEdges;
+  const double manyStrips = static_cast<double>(numEdges) / c_edgesPerStrip;
+  const int numStrips = std::max(TruncateToInt(std::min(manyStrips, fewEnoughStrips)), c_minStrips);
+  m_stripsPerUnit = numStrips / width;
+  m_strips.assign(numStrips + 1, AreaStrip{.ylo = m_envelope.ymax, .yhi = m_envelope.ymin, .firstEdge = 0});
+
+  // The edges are counted into their strips first, and then copied to where each strip's list begins.
+  std::vector<size_t> numInStrip(numStrips, 0);
+  const auto stripsOf = [&](const Edge& edge) {
+    const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
+    return std::pair{StripOfX(left), StripOfX(right)};
+  };
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    const auto [first, last] = stripsOf(edge);
+    for (size_t strip = first; strip <= last; ++strip) ++numInStrip[strip];
+  });
+  size_t total = 0;
+  for (int strip = 0; strip < numStrips; ++strip) {
+    m_strips[strip].firstEdge = total;
+    total += numInStrip[strip];
+  }
+  m_strips[numStrips].firstEdge = total;
+  m_edges.resize(total);
+
+  std::vector<size_t> next(numStrips);
+  for (int strip = 0; strip < numStrips; ++strip) next[strip] = m_strips[strip].firstEdge;
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    const auto [bottom, top] = std::minmax(edge.from.y, edge.to.y);
+    const auto [first, last] = stripsOf(edge);
+    for (size_t strip = first; strip <= last; ++strip) {
+      m_edges[next[strip]++] = edge;
+      m_strips[strip].ylo = std::min(m_strips[strip].ylo, bottom);
+      m_strips[strip].yhi = std::max(m_strips[strip].yhi, top);
+    }
+  });
+}
+
+// A cell that no edge comes near lies wholly inside the area or wholly outside it, and so does every run of such cells
+// along a row: the ray test gives the same answer throughout, which is therefore taken once, at one point of the run.
+void AreaStripIndex::BuildCells(const Path& outerRing, std::span<const Polyline> holes) {
+  const double width = EnvelopeWidth(m_envelope);
+  const double height = EnvelopeHeight(m_envelope);
+  int numEdges = 0;
+  double magnitude = std::max(
+      {std::abs(m_envelope.xmin), std::abs(m_envelope.xmax), std::abs(m_envelope.ymin), std::abs(m_envelope.ymax)});
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    ++numEdges;
+    magnitude =
+        std::max({magnitude, std::abs(edge.from.x), std::abs(edge.from.y), std::abs(edge.to.x), std::abs(edge.to.y)});
+  });
+  const double numCells = static_cast<double>(c_cellsPerEdge) * numEdges;
+  CellGrid& grid = m_cells;
+  grid.numColumns = std::clamp(TruncateToInt(std::sqrt(numCells * width / height)), 1, c_maxCellsPerSide);
+  grid.numRows = std::clamp(TruncateToInt(numCells / grid.numColumns), 1, c_maxCellsPerSide);
+  grid.columnsPerUnit = grid.numColumns / width;
+  grid.rowsPerUnit = grid.numRows / height;
+
+  const double margin = c_nearEdgeMargin * (magnitude + width + height);
+  struct CellSpan {
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  const auto cellsNear = [&](const Edge& edge) {
+    const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
+    const auto [bottom, top] = std::minmax(edge.from.y, edge.to.y);
+    return CellSpan{ColumnOfX(left - margin), ColumnOfX(right + margin), RowOfY(bottom - margin), RowOfY(top + margin)};
+  };
+  int64_t numMarks = 0;
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    const CellSpan span = cellsNear(edge);
+    numMarks += int64_t{span.lastColumn - span.firstColumn + 1} * (span.lastRow - span.firstRow + 1);
+  });
+  const int64_t numGridCells = int64_t{grid.numColumns} * grid.numRows;
+  if (numMarks > c_maxMarksPerCell * numGridCells) {
+    grid.numColumns = 0;
+    grid.numRows = 0;
+    return;
+  }
+
+  grid.states.assign(numGridCells, CellState::Outside);
+  const auto stateAt = [&](int column, int row) -> CellState& { return grid.states[row * grid.numColumns + column]; };
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    const CellSpan span = cellsNear(edge);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+        stateAt(column, row) = CellState::NearEdge;
+    }
+  });
+
+  for (int row = 0; row < grid.numRows; ++row) {
+    const double y = m_envelope.ymin + (row + 0.5) / grid.rowsPerUnit;
+    for (int first = 0; first < grid.numColumns; ++first) {
+      if (stateAt(first, row) == CellState::NearEdge) continue;
+      int last = first;
+      while (last + 1 < grid.numColumns && stateAt(last + 1, row) != CellState::NearEdge) ++last;
+
+      const int middle = (first + last) / 2;
+      const Point2D probe{m_envelope.xmin + (middle + 0.5) / grid.columnsPerUnit, y};
+      // Rounding may put the probe into another cell, where it would not speak for this run.
+      const int probeColumn = ColumnOfX(probe.x);
+      const bool speaksForRun = EnvelopeContainsPoint(m_envelope, probe) && probeColumn >= first &&
+                                probeColumn <= last && RowOfY(probe.y) == row;
+      const CellState state = !speaksForRun               ? CellState::NearEdge
+                              : StripsContainPoint(probe) ? CellState::Inside
+                                                          : CellState::Outside;
+      for (int column = first; column <= last; ++column) stateAt(column, row) = state;
+      first = last;
+    }
+  }
 }
 
 bool AreaStripIndex::ContainsPoint(Point2D point) const {
-  return !m_strips.empty() && EnvelopeContainsPoint(m_envelope, point) &&
-         m_strips[StripOfX(point.x)].CrossingParity(m_vertices, point);
+  if (m_strips.empty() || !EnvelopeContainsPoint(m_envelope, point)) return false;
+  if (m_cells.numColumns > 0) {
+    const CellState state = m_cells.states[RowOfY(point.y) * m_cells.numColumns + ColumnOfX(point.x)];
+    if (state != CellState::NearEdge) return state == CellState::Inside;
+  }
+  return StripsContainPoint(point);
 }
 
-void AreaStripIndex::IndexEdgesFrom(size_t firstVertex) {
-  for (size_t end = firstVertex + 1; end < m_vertices.size(); ++end) {
-    const auto [left, right] = std::minmax(m_vertices[end - 1].x, m_vertices[end].x);
-    const size_t lastStrip = StripOfX(right);
-    for (size_t strip = StripOfX(left); strip <= lastStrip; ++strip) m_strips[strip].AddEdge(m_vertices, end);
+bool AreaStripIndex::StripsContainPoint(Point2D point) const {
+  const size_t stripIndex = StripOfX(point.x);
+  const AreaStrip& strip = m_strips[stripIndex];
+  if (!InClosedRange(point.y, strip.ylo, strip.yhi)) return false;
+
+  // The point lies in the area when it lies on an edge, or below an odd number of them.
+  bool inside = false;
+  const std::span<const Edge> edges(m_edges.begin() + strip.firstEdge,
+                                    m_edges.begin() + m_strips[stripIndex + 1].firstEdge);
+  for (const Edge& edge : edges) {
+    // Only an edge whose span of x holds the point's can touch the point or pass above it.
+    const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
+    if (point.x < left || point.x > right) continue;
+
+    if (PointOrientation(edge.from, edge.to, point) == 0) {
+      const auto [bottom, top] = std::minmax(edge.from.y, edge.to.y);
+      if (InClosedRange(point.y, bottom, top)) return true;
+    } else if (EdgePassesAbove(edge.from, edge.to, point)) {
+      inside = !inside;
+    }
   }
+  return inside;
 }
 
 size_t AreaStripIndex::StripOfX(double x) const {
-  const int numStrips = static_cast<int>(m_strips.size());
-  return std::clamp(TruncateToInt((x - m_envelope.xmin) * numStrips / EnvelopeWidth(m_envelope)), 0, numStrips - 1);
-}
-
-void AreaStripIndex::AreaStrip::AddEdge(std::span<const Point2D> vertices, size_t end) {
-  const auto [bottom, top] = std::minmax(vertices[end - 1].y, vertices[end].y);
-  ylo = std::min(ylo, bottom);
-  yhi = std::max(yhi, top);
-  if (!runs.empty() && runs.back().last == end - 1) {
-    runs.back().last = end;
-    runs.back().ymax = std::max(runs.back().ymax, top);
-  } else {
-    runs.push_back({.first = end - 1, .last = end, .ymax = top});
-  }
-}
-
-bool AreaStripIndex::AreaStrip::CrossingParity(std::span<const Point2D> vertices, Point2D point) const {
-  if (!InClosedRange(point.y, ylo, yhi)) return false;
-  int total = 0;
-  for (const EdgeRun& run : runs) {
-    const std::optional<int> crossings = run.Crossings(vertices, point);
-    if (!crossings) return true;
-    total += *crossings;
-  }
-  return total % 2 == 1;
-}
-
-std::optional<int> AreaStripIndex::EdgeRun::Crossings(std::span<const Point2D> vertices, Point2D point) const {
-  if (ymax < point.y) return 0;
-  int count = 0;
-  for (size_t end = first + 1; end <= last; ++end) {
-    if (LiesExactlyOnEdge(point, vertices[end - 1], vertices[end])) return std::nullopt;
-    if (EdgePassesAbove(vertices[end - 1], vertices[end], point)) ++count;
-  }
-  return count;
+  const int numStrips = static_cast<int>(m_strips.size()) - 1;
+  return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_stripsPerUnit), 0, numStrips - 1);
 }
 
 }  // namespace pondra

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "support/numeric.h"
 
 namespace pondra {
 
@@ -14,51 +16,72 @@ class Path;
 class Polyline;
 
 /// One area, prepared for many point tests. Its width is cut into vertical strips, each of which lists the edges that
-/// pass through it, so that a test casts its ray against one strip only. The index keeps its own copy of the rings,
-/// which must repeat their first point at the end.
+/// pass through it, so that a test casts its ray against one strip only. Over that lies a grid of cells, each known to
+/// be inside or outside where no edge comes near it, which answers most tests at once. The index keeps its own copy of
+/// the edges. The rings must repeat their first point at the end.
 class AreaStripIndex {
  public:
-  /// Starts afresh with an area's outer ring and its extent. An area without width or height contains no point.
-  void Build(const Path& outerRing, const Envelope& extent);
-
-  /// Adds a hole.
-  void AddRing(const Polyline& hole);
+  /// Starts afresh with an area's outer ring, its holes and its extent. An area without width or height contains no
+  /// point.
+  void Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent);
 
   /// Whether the point lies in the area; the edges of the outer ring and of the holes belong to it.
   bool ContainsPoint(Point2D point) const;
 
  private:
-  /// A chain of consecutive edges of one ring.
-  struct EdgeRun {
-    size_t first = 0;  ///< The chain's ends, as indices of the vertices.
-    size_t last = 0;
-    double ymax = 0.0;
-
-    /// How many edges pass above the point; nothing when it lies on the chain.
-    std::optional<int> Crossings(std::span<const Point2D> vertices, Point2D point) const;
+  struct Edge {
+    Point2D from;
+    Point2D to;
   };
 
   struct AreaStrip {
     double ylo = 0.0;  ///< The range of y that the edges cover.
     double yhi = 0.0;
-    std::vector<EdgeRun> runs;
-
-    /// Adds the edge that ends at vertex `end`.
-    void AddEdge(std::span<const Point2D> vertices, size_t end);
-
-    /// Whether the point lies on an edge, or below an odd number of them.
-    bool CrossingParity(std::span<const Point2D> vertices, Point2D point) const;
+    size_t firstEdge = 0;  ///< The strip's edges in `m_edges`: from here up to the next strip's first.
   };
 
-  /// Hands the edges of the ring appended last, which begins at `firstVertex`, to the strips that they pass.
-  void IndexEdgesFrom(size_t firstVertex);
+  enum class CellState : uint8_t {
+    NearEdge = 0,  ///< The strips decide.
+    Inside = 1,
+    Outside = 2,
+  };
+
+  /// A grid over the extent, whose cells are equal parts of its width and height.
+  struct CellGrid {
+    int numColumns = 0;  ///< 0 when there is no grid.
+    int numRows = 0;
+    double columnsPerUnit = 0.0;
+    double rowsPerUnit = 0.0;
+    std::vector<CellState> states;  ///< Row after row.
+  };
+
+  /// Calls `visit` with each edge of the rings.
+  template <class Visit>
+  static void ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit);
+
+  void BuildStrips(const Path& outerRing, std::span<const Polyline> holes);
+  void BuildCells(const Path& outerRing, std::span<const Polyline> holes);
+
+  /// The test by the strips alone.
+  bool StripsContainPoint(Point2D point) const;
 
   /// The strip that holds `x`, or the nearest one. There must be strips.
   size_t StripOfX(double x) const;
 
-  std::vector<Point2D> m_vertices;  ///< Of all rings, one after the other.
-  std::vector<AreaStrip> m_strips;  ///< From left to right.
+  /// The column or row of the grid that holds `value`, or the nearest one. There must be cells.
+  int ColumnOfX(double x) const {
+    return std::clamp(TruncateToInt((x - m_envelope.xmin) * m_cells.columnsPerUnit), 0, m_cells.numColumns - 1);
+  }
+  int RowOfY(double y) const {
+    return std::clamp(TruncateToInt((y - m_envelope.ymin) * m_cells.rowsPerUnit), 0, m_cells.numRows - 1);
+  }
+
+  /// The edges that pass each strip, strip after strip. An edge that passes several strips is in each of them.
+  std::vector<Edge> m_edges;
+  std::vector<AreaStrip> m_strips;  ///< From left to right, and one more that only ends the last one's edges.
+  CellGrid m_cells;
   Envelope m_envelope;
+  double m_stripsPerUnit = 0.0;  ///< Strips per unit of x.
 };
 
 }  // namespace pondra

@@ -1,6 +1,8 @@
 #include "positions/filter/own_area.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/store/label_store.h"
 #include "model/features/area/area_queries.h"
@@ -69,12 +71,20 @@ bool IsWellInsideFilledRectangle(const Eng& eng, CellMargin margin) {
 /// The edge samples that lie outside the area, counted no further than one above `allowance`.
 int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance) {
   const CellMargin margin = MarginFor(percent);
+  // Samples that follow one another along an edge often share a cell, whose box is then looked at once.
+  std::optional<std::pair<GridCell, bool>> lastBox;
+  const auto boxMeetsArea = [&](Point2D point) {
+    const GridCell cell = RasterCellOf(eng, point);
+    if (!lastBox || lastBox->first != cell) {
+      lastBox = {cell, BoxMeetsAreaInGrid(eng, cell, margin.columns, margin.rows)};
+    }
+    return lastBox->second;
+  };
   int numOutside = 0;
   AnyEdgeSample(eng.corners(), eng.filterScratch().g_edgeSamples, [&](Point2D point) {
-    const GridCoverage coverage = percent == c_exactAreaFit
-                                      ? PointInAreaGrid(eng, point)
-                                      : ClassifyBoxInAreaGrid(eng, point, margin.columns, margin.rows);
-    if (coverage == GridCoverage::Outside || !IsInEnvelopeAndArea(eng, iftr, point)) ++numOutside;
+    const bool onAreaCells =
+        percent == c_exactAreaFit ? PointInAreaGrid(eng, point) != GridCoverage::Outside : boxMeetsArea(point);
+    if (!onAreaCells || !IsInEnvelopeAndArea(eng, iftr, point)) ++numOutside;
     return numOutside > allowance;
   });
   return numOutside;

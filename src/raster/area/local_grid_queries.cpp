@@ -21,6 +21,11 @@ bool IsFilled(const AreaGrid& work, const CellRect& cells) {
 
 bool Encloses(const CellRect& outer, const CellRect& inner) { return inner.ClippedTo(outer) == inner; }
 
+CellRect BoxAround(GridCell centre, int32_t columns, int32_t rows) {
+  return {SaturatingAdd(centre.column, -columns), SaturatingAdd(centre.row, -rows),
+          SaturatingAdd(centre.column, columns), SaturatingAdd(centre.row, rows)};
+}
+
 /// Widens `rows` downwards and upwards over the rows that pass `test`, as far as `limits`.
 template <class Test>
 CellRange WidenWhile(CellRange rows, CellRange limits, Test test) {
@@ -78,13 +83,17 @@ int32_t CentreRingOfCell(const Eng& eng, int32_t column, int32_t row) {
 GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t columns, int32_t rows) {
   const LocalAreaGrid& grid = eng.localAreaGrid();
   const GridCell centre = RasterCellOf(eng, point);
-  const CellRect box{SaturatingAdd(centre.column, -columns), SaturatingAdd(centre.row, -rows),
-                     SaturatingAdd(centre.column, columns), SaturatingAdd(centre.row, rows)};
+  const CellRect box = BoxAround(centre, columns, rows);
   if (Encloses(grid.window, box) && (Encloses(grid.growRect, box) || IsFilled(grid.work, box))) {
     return GridCoverage::Inside;
   }
+  return BoxMeetsAreaInGrid(eng, centre, columns, rows) ? GridCoverage::Partial : GridCoverage::Outside;
+}
+
+bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows) {
+  const LocalAreaGrid& grid = eng.localAreaGrid();
   const auto isInArea = [&](GridCell cell) { return grid.work[cell] != 0; };
-  return FindCell(box.ClippedTo(grid.window), isInArea) ? GridCoverage::Partial : GridCoverage::Outside;
+  return FindCell(BoxAround(centre, columns, rows).ClippedTo(grid.window), isInArea).has_value();
 }
 
 void GrowFilledRectangle(Eng& eng) {

@@ -29,6 +29,10 @@ int32_t CentreRingOfCell(const Eng& eng, int32_t column, int32_t row);
 /// the area. A box that leaves the window is `Partial` at best. `growRect` must be this grid's.
 GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t columns, int32_t rows);
 
+/// Whether any cell of the box around `centre`, as above, lies in the window and belongs to the area: whether the box
+/// is not `Outside`.
+bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows);
+
 /// Sets `growRect` and `growFillPercent`: from the seed cell, the rectangle grows up, right, down and left, each once
 /// and as far as it stays in the area. It is empty when the seed cell is not in the area.
 void GrowFilledRectangle(Eng& eng);

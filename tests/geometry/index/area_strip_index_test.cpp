@@ -2,25 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "geometry/path/path.h"
 #include "geometry/path/polyline.h"
 #include "geometry/ring.h"
+#include "geometry/segment.h"
 #include "support/printers.h"
 #include "support/random_ring.h"
 
 namespace pondra {
 namespace {
 
-AreaStripIndex IndexOf(const std::vector<Point2D>& ring) {
+AreaStripIndex IndexOf(const std::vector<Point2D>& ring, const std::vector<Polyline>& holes = {}) {
   const Path path = Path::FromPointVector(ring);
   AreaStripIndex index;
-  index.Build(path, path.Envelope());
+  index.Build(path, holes, path.Envelope());
   return index;
 }
 
 TEST(AreaStripIndex, LeavesOutHolesButNotTheirEdges) {
-  AreaStripIndex index = IndexOf({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
-  index.AddRing(Polyline({{3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}}));
+  const AreaStripIndex index =
+      IndexOf({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, {Polyline({{3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}})});
   for (const Point2D inside : {Point2D{2, 5}, {3, 5}, {0, 5}, {10, 10}, {3, 1}, {7, 1}}) {
     EXPECT_TRUE(index.ContainsPoint(inside)) << testing::PrintToString(inside);
   }
@@ -33,9 +38,7 @@ TEST(AreaStripIndex, CountsARayThroughTheStartVertexOnce) {
 }
 
 TEST(AreaStripIndex, AFlatAreaContainsNothing) {
-  AreaStripIndex index = IndexOf({{0, 0}, {10, 0}, {0, 0}});
-  index.AddRing(Polyline({{3, 0}, {7, 0}, {3, 0}}));
-  EXPECT_FALSE(index.ContainsPoint({5, 0}));
+  EXPECT_FALSE(IndexOf({{0, 0}, {10, 0}, {0, 0}}, {Polyline({{3, 0}, {7, 0}, {3, 0}})}).ContainsPoint({5, 0}));
   EXPECT_FALSE(IndexOf({}).ContainsPoint({0, 0}));
 }
 
@@ -56,6 +59,48 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsOnRandomRings) {
       ASSERT_TRUE(onBoundary || PointInCoordRing(point, path) == inside) << numVertices;
     }
   }
+}
+
+/// A ring that winds in and out around `centre`, far from the origin as map coordinates are.
+std::vector<Point2D> WavyRing(Point2D centre, double radius, int numVertices) {
+  std::vector<Point2D> ring;
+  for (int vertex = 0; vertex < numVertices; ++vertex) {
+    const double angle = 2.0 * std::numbers::pi * vertex / numVertices;
+    const double reach = radius * (1.0 + 0.3 * std::sin(7.0 * angle));
+    ring.push_back(centre + Point2D{reach * std::cos(angle), reach * std::sin(angle)});
+  }
+  ring.push_back(ring.front());
+  return ring;
+}
+
+double DistanceToRing(Point2D point, const std::vector<Point2D>& ring) {
+  double nearest = INFINITY;
+  for (size_t i = 1; i < ring.size(); ++i)
+    nearest = std::min(nearest, PointSegmentDistance(point, ring[i - 1], ring[i]));
+  return nearest;
+}
+
+// Most points are answered by the cells that no edge comes near, the rest by the edges of their strip.
+TEST(AreaStripIndex, AgreesWithTheRingTestsThroughoutAWavyAreaWithAHole) {
+  const Point2D centre{512345.6, 4102030.4};
+  const std::vector<Point2D> outer = WavyRing(centre, 1000.0, 400);
+  const std::vector<Point2D> hole = WavyRing(centre + Point2D{150.0, -80.0}, 300.0, 90);
+  const Path path = Path::FromPointVector(outer);
+  const AreaStripIndex index = IndexOf(outer, {Polyline(hole)});
+
+  const Envelope extent = path.Envelope();
+  constexpr int c_steps = 120;
+  for (int i = -2; i <= c_steps + 2; ++i) {
+    for (int j = -2; j <= c_steps + 2; ++j) {
+      const Point2D point{extent.xmin + EnvelopeWidth(extent) * i / c_steps,
+                          extent.ymin + EnvelopeHeight(extent) * j / c_steps};
+      if (DistanceToRing(point, outer) < 1e-3 || DistanceToRing(point, hole) < 1e-3) continue;
+      const bool inside = LocatePointInRing(point, outer) == RingLocation::Inside &&
+                          LocatePointInRing(point, hole) == RingLocation::Outside;
+      ASSERT_EQ(index.ContainsPoint(point), inside) << testing::PrintToString(point);
+    }
+  }
+  for (const Point2D vertex : {outer[10], outer[211], hole[5]}) EXPECT_TRUE(index.ContainsPoint(vertex));
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ TEST_F(LocalGridQueries, BoxesAreInsidePartlyInsideOrOutside) {
   using enum GridCoverage;
   const std::pair<Point2D, GridCoverage> cases[] = {{{25, 25}, Inside}, {{55, 25}, Partial},  {{75, 25}, Outside},
                                                     {{5, 25}, Partial}, {{-25, 25}, Outside}, {{1e30, -1e30}, Outside}};
-  for (const auto& [point, coverage] : cases) EXPECT_EQ(ClassifyBoxInAreaGrid(eng, point, 1, 1), coverage) << point.x;
+  for (const auto& [point, coverage] : cases) {
+    EXPECT_EQ(ClassifyBoxInAreaGrid(eng, point, 1, 1), coverage) << point.x;
+    EXPECT_EQ(BoxMeetsAreaInGrid(eng, RasterCellOf(eng, point), 1, 1), coverage != Outside) << point.x;
+  }
   EXPECT_EQ(PointInAreaGrid(eng, {5, 25}), Inside);
   EXPECT_EQ(PointInAreaGrid(eng, {65, 25}), Outside);
   EXPECT_EQ(PointInAreaGrid(eng, {5, 2500}), Outside);

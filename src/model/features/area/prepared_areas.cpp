@@ -17,8 +17,7 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
 
   const Feature& area = FeatureObject(eng, iftr);
   AreaStripIndex& index = prepared.m_indexes[current];
-  index.Build(area.geometry(), FeatureEnvelope(area));
-  for (const Polyline& hole : area.holes()) index.AddRing(hole);
+  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
   prepared.m_preparedAreaFtrs[current] = iftr;
 }
 
