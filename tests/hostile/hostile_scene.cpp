@@ -793,6 +793,12 @@ std::string Describe(const HostileScene& hostile) {
     }
     text += ", longest text " + std::to_string(longest) + ", points " + std::to_string(points) + "\n";
   }
+  const Mischief& mischief = hostile.mischief;
+  text += "stop at poll " + std::to_string(mischief.stopAtPoll) + ", transformation answers " +
+          std::to_string(mischief.transformFailsAfter) + (mischief.progressFails ? ", progress fails" : "") +
+          (mischief.noDisplay ? ", no display" : "") + (mischief.noExtent ? ", no extent" : "") +
+          (mischief.noOptions ? ", no options" : "") + (mischief.wrongOrder ? ", calls out of order" : "") +
+          (mischief.reuseOverposter ? ", run twice" : "") + "\n";
   return text;
 }
 
