@@ -1,6 +1,8 @@
 #include "placement/label_quads.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/store/chosen_position.h"
 #include "positions/common/layout/corner_state.h"
@@ -9,12 +11,59 @@
 namespace pondra {
 namespace {
 
+/// A list longer than this, such as the cells of a text of thousands of characters, is taken in runs of this many
+/// quads, and a cell is compared with the quads of those runs only whose box it meets.
+constexpr size_t c_quadsPerRun = 32;
+
 bool OverlapsAny(const Quad& cell, std::span<const Quad> quads) {
   const Envelope cellBox = QuadEnvelope(cell);
   return std::ranges::any_of(quads, [&](const Quad& quad) {
     return EnvelopesOverlapInclusive(cellBox, QuadEnvelope(quad)) && QuadsOverlap(cell, quad);
   });
 }
+
+bool HasNaN(const Envelope& box) {
+  return std::isnan(box.xmin) || std::isnan(box.ymin) || std::isnan(box.xmax) || std::isnan(box.ymax);
+}
+
+/// The runs of a long list, each with a box that holds the box of every quad of it. A quad whose box is not a number
+/// meets every cell, and so does its run's. A short list is one run, without a box.
+class QuadRuns {
+ public:
+  explicit QuadRuns(std::span<const Quad> quads) : m_quads(quads) {
+    if (quads.size() <= c_quadsPerRun) return;
+    for (size_t first = 0; first < quads.size(); first += c_quadsPerRun) {
+      Envelope box = c_emptyEnvelope;
+      for (const Quad& quad : RunAt(first)) {
+        const Envelope quadBox = QuadEnvelope(quad);
+        box = HasNaN(quadBox) || HasNaN(box) ? c_nanEnvelope : UnionEnvelope(box, quadBox);
+      }
+      m_boxes.push_back(box);
+    }
+  }
+
+  bool AnyOverlaps(const Quad& cell) const {
+    if (m_boxes.empty()) return OverlapsAny(cell, m_quads);
+    const Envelope cellBox = QuadEnvelope(cell);
+    for (size_t run = 0; run < m_boxes.size(); ++run) {
+      if (EnvelopesOverlapInclusive(cellBox, m_boxes[run]) && OverlapsAny(cell, RunAt(run * c_quadsPerRun))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
+  static constexpr Envelope c_nanEnvelope{c_nan, c_nan, c_nan, c_nan};
+
+  std::span<const Quad> RunAt(size_t first) const {
+    return m_quads.subspan(first, std::min(c_quadsPerRun, m_quads.size() - first));
+  }
+
+  std::span<const Quad> m_quads;
+  std::vector<Envelope> m_boxes;
+};
 
 bool HasCornerWithin(std::span<const Quad> quads, Point2D point, double distance) {
   const auto isNear = [&](Point2D corner) { return Dot(corner - point, corner - point) < distance * distance; };
@@ -40,10 +89,12 @@ bool LabelQuadsOverlapQuadList(const Eng& eng, std::span<const Quad> quads, doub
   const CornerArrays& corners = eng.corners();
   const Envelope listBox = QuadVectorEnvelope(quads);
   const double scale = 1.0 - 2.0 * shrink;
+  const QuadRuns runs(quads);
   for (int cell = 1; cell <= corners.CellCount(); ++cell) {
     Quad quad = QuadFromCorners(corners, cell);
     if (scale != 1.0) ScaleQuad(quad, scale);
-    if (EnvelopesOverlapInclusive(QuadEnvelope(quad), listBox) && OverlapsAny(quad, quads)) return true;
+    if (!EnvelopesOverlapInclusive(QuadEnvelope(quad), listBox)) continue;
+    if (runs.AnyOverlaps(quad)) return true;
   }
   return false;
 }

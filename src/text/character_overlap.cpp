@@ -92,7 +92,9 @@ std::optional<CharSlot> NeighbourToClear(const Eng& eng, int ilab, int ipos, con
   const int neighbour = character.direction == ChordDirection::Backward ? cell + 1 : cell - 1;
   if (neighbour > text.last) return std::nullopt;
   const CharSlot slot = IsLaidAlongStreet(eng, ilab) ? ScanLabelCharWord(eng, neighbour, text.first)
-                                                     : GetLabelCharSlot(eng, ilab, ipos, neighbour);
+                        : character.before && character.before->cell == neighbour
+                            ? *character.before
+                            : GetLabelCharSlot(eng, ilab, ipos, neighbour);
   return slot.drawn && eng.corners().HasCellAt(slot.cornerOffset) ? std::optional(slot) : std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "module.h"
 #include "objects/display.h"
@@ -500,6 +501,24 @@ class FailingDisplay : public HostObject<HostDisplay> {
   ComPtr<FailingTransformation> m_transformation;
 };
 
+/// A geometry that offers nothing beyond its type, which it may not even give.
+class BrokenGeometry : public HostObject<HostGeometry> {
+ public:
+  explicit BrokenGeometry(std::optional<HostGeometryType> type) : m_type(type) {}
+
+  HRESULT GetType(HostGeometryType* out) override { return m_type ? Give(out, *m_type) : E_FAIL; }
+  HRESULT IsEmpty(VARIANT_BOOL*) override { return E_FAIL; }
+  HRESULT GetEnvelope(HostEnvelope** out) override {
+    *out = nullptr;
+    return E_FAIL;
+  }
+  HRESULT SetSpatialReference(IUnknown*) override { return E_FAIL; }
+  HRESULT ConvertToSpatialReference(IUnknown*) override { return E_FAIL; }
+
+ private:
+  std::optional<HostGeometryType> m_type;
+};
+
 class FailingProgress : public HostObject<HostProgress> {
  public:
   HRESULT GetIndicator(IUnknown** out) override {
@@ -651,6 +670,12 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
       MakeProgress({.wantsStop = [&] { return ++polls == mischief.stopAtPoll; }, .show = {}});
   if (mischief.progressFails) progress = Make<FailingProgress>();
 
+  Dice breaker(mischief.brokenGeometrySeed);
+  const auto geometryOf = [&](const Shape& shape) -> ComPtr<HostGeometry> {
+    if (mischief.brokenGeometrySeed == 0 || !breaker.OneIn(4)) return MakeGeometry(shape);
+    return Make<BrokenGeometry>(breaker.OneIn(3) ? std::nullopt : std::optional(shape.type));
+  };
+
   maybeOutOfOrder();
   const ComPtr<IUnknown> reference = scene.pole ? MakePolarReference(*scene.pole) : nullptr;
   note(overposter.OverposterInit(mischief.noExtent ? nullptr : MakeEnvelope(scene.view.extent).Get(), shown.Get(),
@@ -663,15 +688,14 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
     const auto symbol = dice.OneIn(20) ? nullptr : MakeSymbol(layer.kind, layer.symbol);
     for (const SceneFeature& feature : layer.features) {
       const BString text(layer.label ? feature.text : u"");
-      note(overposter.AddFeature(index, MakeGeometry(feature.shape).Get(), symbol.Get(), feature.id, text.Get(),
+      note(overposter.AddFeature(index, geometryOf(feature.shape).Get(), symbol.Get(), feature.id, text.Get(),
                                  feature.angle * std::numbers::pi / 180.0, dice.OneIn(50) ? -3 : index));
       if (dice.OneIn(40)) maybeOutOfOrder();
     }
   }
   for (const Barrier& barrier : scene.barriers) {
     const auto list = MakeGeometryList();
-    list->AppendPart(
-        (barrier.box ? Query<HostGeometry>(MakeEnvelope(*barrier.box)) : MakeGeometry(barrier.shape)).Get());
+    list->AppendPart((barrier.box ? Query<HostGeometry>(MakeEnvelope(*barrier.box)) : geometryOf(barrier.shape)).Get());
     note(overposter.AddBarriers(barrier.level, list.Get()));
   }
   maybeOutOfOrder();
@@ -770,6 +794,7 @@ HostileScene MakeHostileScene(uint64_t seed) {
   mischief.noOptions = dice.OneIn(20);
   mischief.wrongOrder = dice.OneIn(6);
   mischief.reuseOverposter = dice.OneIn(8);
+  if (Dice apart(seed ^ 0x3C3C3C3C3C3C3C3Cull); apart.OneIn(10)) mischief.brokenGeometrySeed = apart.Next() | 1;
   return hostile;
 }
 
@@ -808,6 +833,13 @@ std::string Describe(const HostileScene& hostile) {
     }
     text += ", longest text " + std::to_string(longest) + ", points " + std::to_string(points) + "\n";
   }
+  const Mischief& mischief = hostile.mischief;
+  text += "stop at poll " + std::to_string(mischief.stopAtPoll) + ", transformation answers " +
+          std::to_string(mischief.transformFailsAfter) + (mischief.progressFails ? ", progress fails" : "") +
+          (mischief.noDisplay ? ", no display" : "") + (mischief.noExtent ? ", no extent" : "") +
+          (mischief.noOptions ? ", no options" : "") + (mischief.wrongOrder ? ", calls out of order" : "") +
+          (mischief.reuseOverposter ? ", run twice" : "") + (mischief.brokenGeometrySeed ? ", broken geometries" : "") +
+          "\n";
   return text;
 }
 

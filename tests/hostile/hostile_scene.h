@@ -42,6 +42,9 @@ struct Mischief {
   /// Calls made out of order at random moments: before the start, between features, after placing, twice.
   bool wrongOrder = false;
   bool reuseOverposter = false;  ///< Run the scene a second time on the same overposter.
+  /// Now and then a feature's geometry fails every call, or names a type whose interfaces it lacks. Drawn from this
+  /// seed, apart from the scene's, so that scenes stay as they were; 0 for never.
+  uint64_t brokenGeometrySeed = 0;
 };
 
 struct HostileScene {

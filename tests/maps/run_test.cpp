@@ -170,6 +170,42 @@ TEST(MapRun, AStopInAnyStepLeavesNoResultsAndTheSameLabelsOnTheNextRun) {
   }
 }
 
+/// Is asked at every check, and stops the run at the poll given, counted from 1; 0 for never.
+class StopAtPoll final : public PondraEngine::ProgressMonitor {
+ public:
+  explicit StopAtPoll(int32_t stopAt) : m_stopAt(stopAt) {}
+  bool IsCancelled() override {
+    g_nextHaltCheck = -1;
+    return ++m_polls == m_stopAt;
+  }
+  void Step(int32_t, int32_t) override {}
+  int32_t polls() const { return m_polls; }
+
+ private:
+  int32_t m_stopAt;
+  int32_t m_polls = 0;
+};
+
+TEST(MapRun, AStopAtAnyPollLeavesNoResults) {
+  const ScopedRestore restore(g_nextHaltCheck);
+  const auto run = [](int32_t stopAt) {
+    TestMap map(c_bounds);
+    AddTownRoadAndLake(map);
+    g_nextHaltCheck = -1;
+    auto monitor = std::make_unique<StopAtPoll>(stopAt);
+    const StopAtPoll& polls = *monitor;
+    map.eng().SetProgressMonitor(std::move(monitor));
+    std::vector<ResultLabel> labels = AllLabels(map.Place());
+    return std::pair(std::move(labels), polls.polls());
+  };
+  const auto [whole, numPolls] = run(0);
+  ASSERT_THAT(whole, AreTownRoadAndLake());
+  ASSERT_GT(numPolls, 10);
+  for (int32_t stopAt = 1; stopAt <= numPolls; ++stopAt) {
+    EXPECT_THAT(run(stopAt).first, IsEmpty()) << "stopped at poll " << stopAt << " of " << numPolls;
+  }
+}
+
 TEST(MapRun, AnExhaustedBudgetIsReportedAndLeavesAnEngineThatCanRunAgain) {
   const LogCapture log({u"Error"});
   TestMap map(c_bounds);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "engine/eng.h"
 #include "positions/common/layout/corner_state.h"
 
@@ -23,6 +28,41 @@ TEST(LabelQuads, CellsAreCompletedAndShrunkBeforeTheyAreCompared) {
   EXPECT_TRUE(overlaps({15, 8, 20.4, 12}, 0));
   EXPECT_FALSE(overlaps({15, 8, 20.4, 12}, 0.05));
   EXPECT_TRUE(overlaps({15, 8, 20.6, 12}, 0.05));
+}
+
+TEST(LabelQuads, ALongListGivesTheAnswerOfEveryPairCompared) {
+  // Three lines of forty cells, as a long text has, and a cell whose corners are not numbers.
+  std::vector<Quad> text;
+  for (int line = 0; line < 3; ++line) {
+    for (int column = 0; column < 40; ++column) {
+      text.push_back(QuadFromEnvelope({column * 10.0, line * 12.0, column * 10.0 + 9.0, line * 12.0 + 10.0}));
+    }
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  text[70] = QuadFromEnvelope({nan, nan, nan, nan});
+  const auto everyPair = [&](const Quad& cell) {
+    return std::ranges::any_of(text, [&](const Quad& quad) {
+      return EnvelopesOverlapInclusive(QuadEnvelope(cell), QuadEnvelope(quad)) && QuadsOverlap(cell, quad);
+    });
+  };
+
+  Eng eng;
+  std::mt19937 random(11);
+  const auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  int overlapping = 0;
+  for (int trial = 0; trial < 500; ++trial) {
+    const Envelope box{between(-20, 420), between(-20, 50), 0, 0};
+    const Envelope cell{box.xmin, box.ymin, box.xmin + between(0.5, 3), box.ymin + between(0.5, 3)};
+    eng.corners().g_xprm = {cell.xmin, cell.xmax, cell.xmax, cell.xmin};
+    eng.corners().g_yprm = {cell.ymin, cell.ymin, cell.ymax, cell.ymax};
+    const bool expected = everyPair(QuadFromEnvelope(cell));
+    overlapping += expected;
+    EXPECT_EQ(LabelQuadsOverlapQuadList(eng, text, 0), expected) << cell.xmin << " " << cell.ymin;
+  }
+  EXPECT_GT(overlapping, 100);
+  EXPECT_LT(overlapping, 400);
 }
 
 }  // namespace

@@ -86,10 +86,8 @@ PondraEngine::Font& ConvertFont(OverposterState& state, const ComPtr<HostTextSym
   return font;
 }
 
-PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const ComPtr<HostTextSymbol>& symbol,
+PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const PondraEngine::BoxDescription& description,
                                         const PondraEngine::Font& font) {
-  const PondraEngine::BoxDescription description =
-      GetTextSymbolBackground(state.m_displayTransformation.Get(), state.m_display.Get(), symbol.Get());
   if (description.type == PondraEngine::BoxType::None) return nullptr;
   PondraEngine::BoxProperties* const box = state.m_engine->CreateBoxProperties(description);
   box->SetMarginScale(font.GetLineSpacingFactor());
@@ -113,6 +111,18 @@ bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation
   return std::ranges::all_of(measures, [](double measure) { return std::isfinite(measure); });
 }
 
+/// False when a measure of the box behind the text, in map units, is not finite or is beyond any label's size: the box
+/// and its leader would have no place on the map.
+bool HasUsableMeasures(const PondraEngine::BoxDescription& box, IHostTransformation* transformation) {
+  const double largest = std::abs(PointsToMap(transformation, c_largestTextPoints));
+  const double measures[] = {box.borderWidth, box.leftMargin,      box.rightMargin,   box.topMargin, box.bottomMargin,
+                             box.calloutSize, box.leaderTolerance, box.sideAllowance, box.minHeight, box.minWidth};
+  // A transformation that cannot say how large that is leaves only the test for numbers.
+  const bool bounded = largest > 0.0;
+  return std::ranges::all_of(
+      measures, [&](double measure) { return std::isfinite(measure) && (!bounded || std::abs(measure) <= largest); });
+}
+
 }  // namespace
 
 PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelClass* hostClass) {
@@ -127,6 +137,9 @@ PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelCla
   const ClearReferenceScale scope(followsReferenceScale ? nullptr : state.m_displayTransformation.Get());
 
   if (!HasUsableMeasures(symbol, state.m_displayTransformation.Get())) return nullptr;
+  const PondraEngine::BoxDescription background =
+      GetTextSymbolBackground(state.m_displayTransformation.Get(), state.m_display.Get(), symbol.Get());
+  if (!HasUsableMeasures(background, state.m_displayTransformation.Get())) return nullptr;
 
   auto* const properties =
       ConvertLabelProperties(*state.m_engine, hostProperties.Get(), state.m_displayTransformation.Get());
@@ -137,7 +150,7 @@ PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelCla
 
   PondraEngine::Font& font = ConvertFont(state, symbol, *properties);
   PondraEngine::LabelClass* const labelClass = state.m_engine->CreateLabelClass(state.nextClassKey++);
-  labelClass->SetBoxProperties(ConvertBox(state, symbol, font));
+  labelClass->SetBoxProperties(ConvertBox(state, background, font));
   labelClass->SetFont(&font);
   labelClass->SetProperties(properties);
   return labelClass;

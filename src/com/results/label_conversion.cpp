@@ -100,7 +100,7 @@ class Conversion {
     m_values.m_justification = m_form == TextForm::ByCharacter
                                    ? LabelJustification::Left
                                    : static_cast<LabelJustification>(m_label.GetJustification());
-    ConvertAnchor();
+    ConvertAnchor(laidOut);
     if (laidOut) ConvertBounds();
     m_values.m_verticalText = ToVariantBool(m_label.IsReadingDownward());
     return std::move(m_values);
@@ -204,9 +204,10 @@ class Conversion {
     return std::abs(change) > c_leastLeadingChange ? change : 0.0;
   }
 
-  void ConvertAnchor() {
+  /// A label without coordinates has no leader either, since a leader runs from the label's box.
+  void ConvertAnchor(bool laidOut) {
     if (!Query<HostBackgroundLeader>(AskObject(m_symbol, &HostFormattedTextSymbol::GetBackground))) return;
-    const std::vector<ZtPoint> leader = m_label.GetLeaderLine();
+    const std::vector<ZtPoint> leader = laidOut ? m_label.GetLeaderLine() : std::vector<ZtPoint>{};
     m_values.m_anchorPoint =
         leader.empty() ? CreateObject<HostPoint>(c_clsidHostPoint) : CreateHostPoint(leader.back());
     Referenced(Query<HostGeometry>(m_values.m_anchorPoint));

@@ -234,14 +234,18 @@ void RunThroughProcess(Eng& eng, ProcessNumber last) {
 }
 
 void PlaceLabels(Eng& eng) {
+  // A run broken off while its labels were being handed over leaves no part of the lists behind.
   try {
     Run(eng);
   } catch (const LabelEngineHalt&) {
+    ClearResultLists(eng);
     NoteInterruption(LogCategory::Warning, "LabelEngineHalt");
   } catch (const std::bad_alloc&) {
+    ClearResultLists(eng);
     NoteInterruption(LogCategory::Error, "Exception: std::bad_alloc (out of memory)");
     throw;
   } catch (...) {
+    ClearResultLists(eng);
     NoteInterruption(LogCategory::Error, "Exception!");
     throw;
   }

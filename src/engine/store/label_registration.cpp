@@ -80,12 +80,12 @@ int32_t CountLineLabelRepetitions(const RawLabel& label, const Feature& feature)
     const double offset = line->StartDistance(length);
     rowStart = (line->IsAnchoredOffLine() ? -offset : offset) - 0.5 * pitch;
   }
-  return std::max(0, TruncateToInt((length + line->repeatInterval - rowStart) / pitch));
+  return std::clamp(TruncateToInt((length + line->repeatInterval - rowStart) / pitch), 0, c_maxLabelsPerFeature);
 }
 
 void AddMissingFeatureLabels(Eng& eng, Feature& feature, int32_t wanted) {
   if (feature.GetNumLabels() == 0) return;
-  for (int count = feature.GetNumLabels(); count < wanted; ++count) {
+  for (int count = feature.GetNumLabels(); count < std::min(wanted, c_maxLabelsPerFeature); ++count) {
     RegisterLabel(eng, AddLabelCopy(eng, feature, *feature.GetLabel(0)), feature.number());
   }
 }

@@ -21,10 +21,16 @@ int RegisterLabel(Eng& eng, RawLabel& label, int iftr);
 /// Registers the labels of a feature that has just become number `iftr`, and adds those that a line repeats.
 void RegisterFeatureLabels(Eng& eng, Feature& feature, int iftr);
 
-/// How many times `label` fits along the line at its class's repeat interval; 0 when it is not to be repeated.
+/// The most labels that one feature holds. No line reads better for more copies of its name, and each copy is a label
+/// of its own, with its text, trial positions and footprints, that the feature's other copies are looked up among.
+inline constexpr int32_t c_maxLabelsPerFeature = 1000;
+
+/// How many times `label` fits along the line at its class's repeat interval, up to c_maxLabelsPerFeature; 0 when it is
+/// not to be repeated.
 int32_t CountLineLabelRepetitions(const RawLabel& label, const Feature& feature);
 
-/// Registers copies of a loaded feature's first label until it has `wanted` labels. Nothing when it has none.
+/// Registers copies of a loaded feature's first label until it has `wanted` labels, but no more than
+/// c_maxLabelsPerFeature. Nothing when it has none.
 void AddMissingFeatureLabels(Eng& eng, Feature& feature, int32_t wanted);
 
 /// Adds a copy of label `model`, with its current text, to the same feature, and returns its number.

@@ -1,6 +1,7 @@
 #include "model/labels/label_splits.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
@@ -67,10 +68,15 @@ SplitIdRange BuildLabelSplits(RawLabel& label) {
   SplitProblem problem = DescribeBreaks(label, text);
   const auto forcedLines = std::ranges::count(label.separatorClasses, SeparatorClass::Forced) + 1;
 
-  std::vector<SplitRecord>& splits = eng.splitCandidates().m_labelSplits;
+  SplitCandidates& candidates = eng.splitCandidates();
+  std::vector<SplitRecord>& splits = candidates.m_labelSplits;
   if (problem.numOptional > 0 && forcedLines < problem.limits.maxLines) {
     problem.prefersStacking = IsStackingCandidate(eng, label.ilab);
-    splits = SearchSplits(problem);
+    if (candidates.m_searchedSplits.empty() || !(problem == candidates.m_searchedProblem)) {
+      candidates.m_searchedSplits = SearchSplits(problem);
+      candidates.m_searchedProblem = std::move(problem);
+    }
+    splits = candidates.m_searchedSplits;
   } else {
     splits.assign(1, SplitRecord{});
   }

@@ -3,7 +3,40 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/api/style.h"
+
 namespace pondra {
+
+/// A character at which a line may or must end.
+struct BreakPoint {
+  static constexpr int c_always = -1;
+
+  int character = 0;  ///< Counted from 0.
+  PondraEngine::SeparatorType separator = PondraEngine::SeparatorType::None;
+  int maskBit = c_always;  ///< The bit of a split's mask that asks for the break.
+
+  bool operator==(const BreakPoint&) const = default;
+};
+
+/// The limits of a class that has no stacking properties are the defaults.
+struct StackingLimits {
+  int maxLines = 63;
+  int minCharsPerLine = 0;
+  int maxCharsPerLine = 63;
+
+  bool operator==(const StackingLimits&) const = default;
+};
+
+/// All that the search for splits needs to know of a label.
+struct SplitProblem {
+  std::vector<BreakPoint> breakPoints;  ///< In text order. The text's last character is the last, and always breaks.
+  int numOptional = 0;                  ///< The mask bits in use: 64 at most.
+  int numCharacters = 0;
+  StackingLimits limits;
+  bool prefersStacking = false;  ///< The text on one line is scored by its shape too, and so loses its advantage.
+
+  bool operator==(const SplitProblem&) const = default;
+};
 
 /// One way of breaking a label into lines, and by how much it misses the stacking limits of its class.
 struct SplitRecord {
@@ -19,6 +52,11 @@ struct SplitRecord {
 struct SplitCandidates {
   /// The splits of the label last given to `BuildLabelSplits`, the best first. A split id is an index into it.
   std::vector<SplitRecord> m_labelSplits;
+
+  /// The last search and what it found. Labels often share their text and class, as the many copies of a repeated
+  /// label do, and the search for a long text is slow.
+  SplitProblem m_searchedProblem;
+  std::vector<SplitRecord> m_searchedSplits;
 };
 
 }  // namespace pondra

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "positions/path/path_points.h"
+#include "text/measure/characters/character_slots.h"
 
 // The cell of one character of the current label, on a chord of a working path. The corner arrays must have room for
 // it.
@@ -22,6 +25,9 @@ struct PathCharacter {
   double width = 0.0;
   double overrun = 0.0;  ///< How far it may lie beyond the path's ends.
   ChordDirection direction = ChordDirection::Forward;
+  /// The character before it in the text, where the caller walks the text anyway; else that is looked up, which costs
+  /// a walk from the first character.
+  std::optional<CharSlot> before = std::nullopt;
 };
 
 /// Lays the character on the chord of its width that starts at `startPercent`, and raises `g_measuredOverrun`. The

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -99,13 +100,19 @@ LayResult PathText::LayLine(int line, const PathLine& place) {
 
   double startPercent = place.startPercent;
   std::optional<double> angle;
+  std::optional<CharSlot> before;
   for (const CharSlot& slot : m_slots) {
     if (slot.cell > characters.last) break;
+    const std::optional<CharSlot> previous = std::exchange(before, slot);
     if (slot.cell < characters.first || slot.HasVanished()) continue;
 
     const LabelCharRecord& record = current.chars[slot.index];
-    const PathCharacter character{place.slot, slot.index, slot.cornerOffset,
-                                  record.relativeWidth * current.block.widthUnit, m_rules.overrun};
+    const PathCharacter character{.slot = place.slot,
+                                  .index = slot.index,
+                                  .cornerOffset = slot.cornerOffset,
+                                  .width = record.relativeWidth * current.block.widthUnit,
+                                  .overrun = m_rules.overrun,
+                                  .before = previous};
     const LayResult result = LayCharacter(character, startPercent, slot.cell == characters.last);
     if (result != LayResult::Laid) return result;
     if (m_shifts && m_rules.measuresTurns) angle = NoteTurn(m_eng, angle);

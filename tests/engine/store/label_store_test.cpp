@@ -60,7 +60,7 @@ TEST_F(LabelStoreTest, CountsTheRepetitionsThatFit) {
       {10, LinePositionMode::AfterStart, 50, 0, 2},  // (110 - 50 + 15) / 30
       {10, LinePositionMode::AfterEnd, 50, 0, 5},    // (110 + 50 + 15) / 30
       {10, LinePositionMode::AfterStart, 900, 0, 0},
-      {10, LinePositionMode::AfterEnd, 1e30, 0, INT32_MAX},
+      {10, LinePositionMode::AfterEnd, 1e30, 0, c_maxLabelsPerFeature},
       {0.005, LinePositionMode::Anywhere, 0, 0, 0},
       {10, LinePositionMode::AfterStart, 900, -20, 0},  // A text of negative width.
   };
@@ -71,6 +71,18 @@ TEST_F(LabelStoreTest, CountsTheRepetitionsThatFit) {
     EXPECT_EQ(CountLineLabelRepetitions(*Label(u"Nile", lineClass, characterSpacing), line), count);
   }
   EXPECT_EQ(CountLineLabelRepetitions(*Label(u"Nile", pointClass), line), 0);
+}
+
+TEST_F(LabelStoreTest, ALineHoldsNoMoreThanTheMostLabelsOfAFeature) {
+  lineClass.repeatInterval = 10.0;
+  RawLabel* label = Label(u"Nile", lineClass);
+  const int iftr = AddLine({{0, 0}, {1e6, 0}}, label);
+  EXPECT_EQ(CountLineLabelRepetitions(*label, FeatureObject(eng, iftr)), c_maxLabelsPerFeature);  // not 1e6 / 30
+  EXPECT_EQ(FeatureObject(eng, iftr).GetNumLabels(), c_maxLabelsPerFeature);
+  EXPECT_EQ(LabelCount(eng), c_maxLabelsPerFeature);
+
+  AddMissingFeatureLabels(eng, FeatureObject(eng, iftr), c_maxLabelsPerFeature + 5);
+  EXPECT_EQ(LabelCount(eng), c_maxLabelsPerFeature);
 }
 
 TEST_F(LabelStoreTest, EachRepetitionHasItsOwnTextAndShareOfTheLine) {

@@ -3,6 +3,9 @@
 #include "model/labels/label_fixture.h"
 #include "model/labels/split_candidates.h"
 
+#include <string_view>
+#include <vector>
+
 namespace pondra {
 namespace {
 
@@ -25,6 +28,26 @@ TEST_F(LabelSplits, SearchOnlyTheFirstSixtyFourSeparators) {
   Register(label);
   BuildLabelSplits(label);
   for (const SplitRecord& split : eng.splitCandidates().m_labelSplits) EXPECT_EQ(split.mask >> 63, 0u);
+}
+
+TEST_F(LabelSplits, ALabelLikeTheLastGetsTheSplitsOfItsOwnSearch) {
+  stacking.maxCharsPerLine = 9;
+  const auto splitsOf = [&](std::u16string_view text) {
+    RawLabel label = MakeLabel(text);
+    Register(label);
+    BuildLabelSplits(label);
+    std::vector<uint64_t> masks;
+    for (const SplitRecord& split : eng.splitCandidates().m_labelSplits) masks.push_back(split.mask);
+    return masks;
+  };
+  const std::u16string_view wide = u"aa bb cc dd ee ff gg hh ii jj kk";  // more breaks than are all tried
+  const std::u16string_view narrow = u"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj";
+  const std::vector<uint64_t> first = splitsOf(wide);
+  ASSERT_FALSE(first.empty());
+  const std::vector<uint64_t> other = splitsOf(narrow);
+  EXPECT_NE(other, first);
+  EXPECT_EQ(splitsOf(wide), first);
+  EXPECT_EQ(splitsOf(narrow), other);
 }
 
 }  // namespace
