@@ -25,6 +25,8 @@ endif()
 # and they sit in the hottest loops.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  # The objects keep their machine code as well, so that the tests can link them without optimising them again.
+  set(CMAKE_CXX_COMPILE_OPTIONS_IPO -flto=auto -ffat-lto-objects)
 endif()
 
 find_program(CCACHE ccache)
