@@ -21,6 +21,14 @@ if(PONDRA_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# A release build optimises across sources as well: the store's accessors are small routines in sources of their own,
+# and they sit in the hottest loops.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  # The objects keep their machine code as well, so that the tests can link them without optimising them again.
+  set(CMAKE_CXX_COMPILE_OPTIONS_IPO -flto=auto -ffat-lto-objects)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -16,7 +16,7 @@ bool IsStrictlyInside(const Envelope& box, Point2D point) {
 /// Where the ray from a point inside the box through one outside it crosses the box's edge.
 LineExit CrossEdge(const Envelope& box, Point2D inside, Point2D outside) {
   const Point2D step = outside - inside;
-  if (step == Point2D{}) return {BoxSide::Right, inside};  // Only in a box without size.
+  if (step == Point2D{}) return {ExitSide::Right, inside};  // Only in a box without size.
 
   // Comparing two of these tells on which hand of their common corner the ray passes.
   const double bottom = (box.ymin - inside.y) * step.x;
@@ -24,10 +24,10 @@ LineExit CrossEdge(const Envelope& box, Point2D inside, Point2D outside) {
   const double top = (box.ymax - inside.y) * step.x;
   const double right = (box.xmax - inside.x) * step.y;
 
-  if (left <= bottom && left > top) return {BoxSide::Left, {box.xmin, inside.y + left / step.x}};
-  if (left > bottom && right <= bottom) return {BoxSide::Bottom, {inside.x + bottom / step.y, box.ymin}};
-  if (top < right) return {BoxSide::Top, {inside.x + top / step.y, box.ymax}};
-  return {BoxSide::Right, {box.xmax, inside.y + right / step.x}};
+  if (left <= bottom && left > top) return {ExitSide::Left, {box.xmin, inside.y + left / step.x}};
+  if (left > bottom && right <= bottom) return {ExitSide::Bottom, {inside.x + bottom / step.y, box.ymin}};
+  if (top < right) return {ExitSide::Top, {inside.x + top / step.y, box.ymax}};
+  return {ExitSide::Right, {box.xmax, inside.y + right / step.x}};
 }
 
 }  // namespace

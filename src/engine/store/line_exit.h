@@ -14,10 +14,10 @@ namespace pondra {
 class Eng;
 
 /// Opposite sides differ by 2.
-enum class BoxSide { Bottom = 1, Right = 2, Top = 3, Left = 4 };
+enum class ExitSide { Bottom = 1, Right = 2, Top = 3, Left = 4 };
 
 struct LineExit {
-  BoxSide side;
+  ExitSide side;
   Point2D point;
 };
 

@@ -15,13 +15,13 @@ namespace {
 // The work record has these measures in the entries with the numbers of their columns.
 
 double SplitTextWidth(const Eng& eng, int ilab, DimX column) {
-  if (LabelObject(eng, ilab).IsPartMode()) return eng.workRecord().WordWidthTable[static_cast<size_t>(column)];
+  if (LabelObject(eng, ilab).IsPartMode()) return eng.workRecord().WordWidthAt(static_cast<size_t>(column));
   return LabelDim(eng, ilab, column);
 }
 
-double WorkHeight(const Eng& eng, DimY column) { return eng.workRecord().PartSpanTable[static_cast<size_t>(column)]; }
+double WorkHeight(const Eng& eng, DimY column) { return eng.workRecord().PartSpanAt(static_cast<size_t>(column)); }
 
-/// The entries of `WordWidthTable` for one piece of a street label.
+/// The entries of the word width table for one piece of a street label.
 struct PieceEntries {
   size_t withSpaces;
   size_t withoutSpaces;
@@ -87,25 +87,26 @@ int32_t GetLabelDimY2Rounded(const Eng& eng, int ilab) {
 }
 
 double GetPartWidthA(const Eng& eng, int numWords, int splId) {
-  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).first.withSpaces];
+  return eng.workRecord().WordWidthAt(FindCut(numWords, splId).first.withSpaces);
 }
 
 double GetPartWidthB(const Eng& eng, int numWords, int splId) {
-  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).last.withSpaces];
+  return eng.workRecord().WordWidthAt(FindCut(numWords, splId).last.withSpaces);
 }
 
 double GetPartWidthC(const Eng& eng, int numWords, int splId) {
-  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).first.withoutSpaces];
+  return eng.workRecord().WordWidthAt(FindCut(numWords, splId).first.withoutSpaces);
 }
 
 double GetPartWidthD(const Eng& eng, int numWords, int splId) {
-  return eng.workRecord().WordWidthTable[FindCut(numWords, splId).last.withoutSpaces];
+  return eng.workRecord().WordWidthAt(FindCut(numWords, splId).last.withoutSpaces);
 }
 
 double GetPartWidthE(const Eng& eng, int numWords, int splId) {
-  const auto& widths = eng.workRecord().WordWidthTable;
-  if (splId == c_uncut.splId) return widths[c_wholeText.withoutSpaces];
-  return numWords == c_threePieces.numWords && splId == c_threePieces.splId ? widths[Words(2, 2).withoutSpaces] : 0.0;
+  const LabelWorkRecord& widths = eng.workRecord();
+  if (splId == c_uncut.splId) return widths.WordWidthAt(c_wholeText.withoutSpaces);
+  const bool middleWord = numWords == c_threePieces.numWords && splId == c_threePieces.splId;
+  return middleWord ? widths.WordWidthAt(Words(2, 2).withoutSpaces) : 0.0;
 }
 
 }  // namespace pondra

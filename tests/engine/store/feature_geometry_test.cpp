@@ -181,12 +181,12 @@ TEST_F(FeatureGeometryTest, FindsTheSideThroughWhichALineLeavesABox) {
   const Envelope box{-4, -2, 4, 2};
   const struct {
     Point2D outside;
-    BoxSide side;
+    ExitSide side;
     Point2D crossing;
-  } cases[] = {{{8, 2}, BoxSide::Right, {4, 1}},
-               {{-8, 2}, BoxSide::Left, {-4, 1}},
-               {{2, 4}, BoxSide::Top, {1, 2}},
-               {{0, -2}, BoxSide::Bottom, {0, -2}}};
+  } cases[] = {{{8, 2}, ExitSide::Right, {4, 1}},
+               {{-8, 2}, ExitSide::Left, {-4, 1}},
+               {{2, 4}, ExitSide::Top, {1, 2}},
+               {{0, -2}, ExitSide::Bottom, {0, -2}}};
   for (const auto& [outside, side, crossing] : cases) {
     const auto exit = FindLineExitFromBox(eng, AddLine({outside, {1, 1}}), 1, FeatureEnd::First, box);
     ASSERT_TRUE(exit);

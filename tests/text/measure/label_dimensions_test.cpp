@@ -160,7 +160,7 @@ TEST(DimensionTables, GiveTheWorkRecordsLinesOnlyWhileALabelIsStackedOnSeveral) 
   MeasuredMap map;
   map.StackPointLabels(5);
   Eng& eng = map.MeasurePointLabel(u"one two three");
-  eng.workRecord().WordWidthTable[2] = 77;
+  eng.workRecord().SetWordWidth(2, 77);
 
   EXPECT_EQ(GetLabelDimX2(eng, 1), 77);
   LabelObject(eng, 1).stacked = false;
@@ -169,8 +169,9 @@ TEST(DimensionTables, GiveTheWorkRecordsLinesOnlyWhileALabelIsStackedOnSeveral) 
 
 TEST(DimensionTables, PickThePiecesOfAStreetLabel) {
   Eng eng;
-  auto& widths = eng.workRecord().WordWidthTable;
-  for (size_t entry = 0; entry < widths.size(); ++entry) widths[entry] = static_cast<double>(entry);
+  for (size_t entry = 0; entry <= LabelWorkRecord::c_wordWidthEntries; ++entry) {
+    eng.workRecord().SetWordWidth(entry, static_cast<double>(entry));
+  }
   const struct {
     int numWords;
     int splId;

@@ -19,11 +19,6 @@ namespace {
 /// Each of two lines gives way by this share of the descenders that hang between them.
 constexpr double c_splitGapPerDescent = 0.25;
 
-void ClearTables(LabelWorkRecord& record) {
-  record.WordWidthTable.fill(0.0);
-  record.PartSpanTable.assign(LabelWorkRecord::c_partSpanEntries + 1, 0.0);
-}
-
 /// The host's measures of a line, counted from 0, at the current height.
 LineMetrics ScaledLineMetrics(const Eng& eng, const RawLabel& label, int line) {
   const double scale = FromPercent(eng.fitScale().m_heightPercent);
@@ -148,6 +143,17 @@ double JustifiedIndent(double slack, int justId) {
   return justId == c_justifyRight ? slack : slack * 0.5;
 }
 
+void LabelWorkRecord::ClearTables() {
+  // The entries beyond those written hold 0 since the last clearing, or since the table grew to them.
+  const size_t widths = std::max(m_wordWidthsWritten, static_cast<size_t>(WorkX::WholeSplitWidth)) + 1;
+  const size_t spans = std::max(m_partSpansWritten, static_cast<size_t>(WorkY::SplitGapCentre)) + 1;
+  std::fill_n(m_wordWidths.begin(), widths, 0.0);
+  std::fill_n(m_partSpans.begin(), std::min(spans, m_partSpans.size()), 0.0);
+  m_partSpans.resize(c_partSpanEntries + 1);
+  m_wordWidthsWritten = 0;
+  m_partSpansWritten = 0;
+}
+
 double LabelWorkRecord::SplitGap(int justId) const {
   if (justId == c_justifyLeft) return (*this)[WorkY::SplitGapLeft];
   return (*this)[justId == c_justifyRight ? WorkY::SplitGapRight : WorkY::SplitGapCentre];
@@ -171,7 +177,7 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   const ScopedLabelScale scaled(eng, ilab);
   GetLabelBoxExtents(eng, ilab, mode, variant);
 
-  ClearTables(record);
+  record.ClearTables();
   record[WorkX::SplitWidth] = LabelDim(eng, ilab, DimX::SplitWidth);
   record[WorkX::FirstLineWidth] = LabelDim(eng, ilab, DimX::FirstLineWidth);
   record[WorkX::LastLineWidth] = LabelDim(eng, ilab, DimX::SecondLineWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,16 +8,16 @@
 
 namespace pondra {
 
-/// The entries of `WordWidthTable` for a label that is not laid along a street.
+/// The entries of the word width table for a label that is not laid along a street.
 enum class WorkX {
   SplitWidth = 2,  ///< The widest line of split text.
   FirstLineWidth = 3,
   LastLineWidth = 4,
-  WholeWidth = 5,  ///< Of the text on one line, and of the split text; without margins.
-  WholeSplitWidth = 6,
+  WholeWidth = 5,       ///< Of the text on one line, and of the split text; without margins.
+  WholeSplitWidth = 6,  ///< The last: clearing the tables relies on it.
 };
 
-/// The entries of `PartSpanTable` for such a label. Tops and bottoms say how far the glyphs reach beyond the text's
+/// The entries of the part span table for such a label. Tops and bottoms say how far the glyphs reach beyond the text's
 /// height and baseline, less what the label's box absorbs; they are 0 in the modes that leave the box out.
 enum class WorkY {
   TextHeight = 1,   ///< Only of text that the host has measured: read it through `GetLabelDimY1`.
@@ -35,7 +36,7 @@ enum class WorkY {
   // How far each of two lines moves outwards to clear the descenders of the first, by justification.
   SplitGapLeft = 13,
   SplitGapRight = 14,
-  SplitGapCentre = 15,
+  SplitGapCentre = 15,  ///< The last: clearing the tables relies on it.
 };
 
 /// A side of a label's text block.
@@ -55,16 +56,30 @@ struct LabelWorkRecord {
   static constexpr int c_wordWidthEntries = 108;
   static constexpr int c_partSpanEntries = 304;
 
-  double& operator[](WorkX entry) { return WordWidthTable[static_cast<size_t>(entry)]; }
-  double operator[](WorkX entry) const { return WordWidthTable[static_cast<size_t>(entry)]; }
-  double& operator[](WorkY entry) { return PartSpanTable[static_cast<size_t>(entry)]; }
-  double operator[](WorkY entry) const { return PartSpanTable[static_cast<size_t>(entry)]; }
+  double& operator[](WorkX entry) { return m_wordWidths[static_cast<size_t>(entry)]; }
+  double operator[](WorkX entry) const { return m_wordWidths[static_cast<size_t>(entry)]; }
+  double& operator[](WorkY entry) { return m_partSpans[static_cast<size_t>(entry)]; }
+  double operator[](WorkY entry) const { return m_partSpans[static_cast<size_t>(entry)]; }
 
-  /// An entry of `PartSpanTable` by number. The table grows to hold it, since a text may have any number of words.
-  double& PartSpan(int entry) {
-    if (entry >= std::ssize(PartSpanTable)) PartSpanTable.resize(entry + 1);
-    return PartSpanTable[entry];
+  /// An entry of the word width table by number.
+  double WordWidthAt(size_t entry) const { return m_wordWidths[entry]; }
+  void SetWordWidth(size_t entry, double width) {
+    m_wordWidthsWritten = std::max(m_wordWidthsWritten, entry);
+    m_wordWidths[entry] = width;
   }
+
+  /// An entry of the part span table by number; 0 beyond its end.
+  double PartSpanAt(size_t entry) const { return entry < m_partSpans.size() ? m_partSpans[entry] : 0.0; }
+  /// The table grows to hold the entry, since a text may have any number of words.
+  void SetPartSpan(int entry, double value) {
+    const auto index = static_cast<size_t>(entry);
+    if (index >= m_partSpans.size()) m_partSpans.resize(index + 1);
+    m_partSpansWritten = std::max(m_partSpansWritten, index);
+    m_partSpans[index] = value;
+  }
+
+  /// Sets every entry of both tables to 0, and the part span table back to its first size.
+  void ClearTables();
 
   /// The size of the text without margins, on one line for `splId` 0 and otherwise split.
   double WholeWidth(int splId) const { return (*this)[splId == 0 ? WorkX::WholeWidth : WorkX::WholeSplitWidth]; }
@@ -76,8 +91,6 @@ struct LabelWorkRecord {
   /// The distance of line 1 or 2 of split text from an edge of the text block.
   double JustificationOffset(int line, TextEdge edge, int justId) const;
 
-  std::array<double, c_wordWidthEntries + 1> WordWidthTable{};
-  std::vector<double> PartSpanTable = std::vector<double>(c_partSpanEntries + 1);
   std::array<double, 2> lineSlack{};  ///< By how much each of two lines is shorter than the text block.
   /// From the top. Filled for a position of a label in part mode, and for text that the host has measured.
   std::vector<StackedLine> lines;
@@ -87,6 +100,14 @@ struct LabelWorkRecord {
   double g_wordMeasureScaleX = 1.0;    ///< The size of the position whose words were measured last, which a hold keeps.
   double g_wordMeasureScaleY = 1.0;
   double m_meanCharWidth = 0.0;  ///< Left by `MeanCharacterWidth`.
+
+ private:
+  std::array<double, c_wordWidthEntries + 1> m_wordWidths{};
+  std::vector<double> m_partSpans = std::vector<double>(c_partSpanEntries + 1);
+  // A label is laid out many times over, and most of it leaves nearly all of both tables at 0: so a clearing clears
+  // the named entries and those written by number since the last one, which are no further than these.
+  size_t m_wordWidthsWritten = 0;
+  size_t m_partSpansWritten = 0;
 };
 
 }  // namespace pondra

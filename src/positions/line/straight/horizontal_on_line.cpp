@@ -35,7 +35,7 @@ constexpr int c_sidewaysStepFactor = 12;
 constexpr double c_verticalReach = 0.8;
 constexpr int c_verticalStepFactor = 4;
 
-bool AreOpposite(BoxSide a, BoxSide b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)) == 2; }
+bool AreOpposite(ExitSide a, ExitSide b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)) == 2; }
 
 /// The candidates of one pass.
 class HorizontalCandidates {
@@ -80,7 +80,7 @@ class HorizontalCandidates {
     if (!AreOpposite(behind->side, ahead->side)) return c_cutsCornerScore;
     if (!m_eng.quality().lqlt_lin_1) return 0;
 
-    const bool crossesUpwards = behind->side == BoxSide::Bottom || behind->side == BoxSide::Top;
+    const bool crossesUpwards = behind->side == ExitSide::Bottom || behind->side == ExitSide::Top;
     const Point2D middle = Midpoint(behind->point, ahead->point);
     Point2D reference = GetPositionReferencePoint(m_eng, m_ilab, candidate.ipos(), m_mode);
     reference = crossesUpwards ? Point2D{middle.x, reference.y} : Point2D{reference.x, middle.y};

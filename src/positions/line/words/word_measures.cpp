@@ -35,11 +35,11 @@ int StoreWordWidths(Eng& eng, int ilab) {
     if (IsBlankChar(LabelChar(eng, cell))) continue;
     const TextSpan word{cell, cell + LabelWordLength(eng, cell, text.last) - 1};
     const double width = MeasureCharRangeWidth(eng, ilab, word);
-    if (++count <= c_maxTabledWords) record.WordWidthTable[WordRunEntry(count, count, WordSpaces::Without)] = width;
+    if (++count <= c_maxTabledWords) record.SetWordWidth(WordRunEntry(count, count, WordSpaces::Without), width);
     total += width;
     cell = word.last;
   }
-  record.WordWidthTable[TotalWidthEntry(WordSpaces::Without)] = total;
+  record.SetWordWidth(TotalWidthEntry(WordSpaces::Without), total);
   record[WorkY::TextHeight] = eng.currentLabel().block.textHeight;
   return count;
 }
@@ -51,8 +51,9 @@ int StoreWordWidthsAtPosition(Eng& eng, int ilab, int ipos) {
 
 /// Stores the total with spaces, and the runs of words.
 void StoreRunWidths(Eng& eng, int count, double space) {
-  auto& table = eng.workRecord().WordWidthTable;
-  table[TotalWidthEntry(WordSpaces::With)] = TotalWordWidth(eng, WordSpaces::Without) + std::max(count - 1, 0) * space;
+  LabelWorkRecord& table = eng.workRecord();
+  table.SetWordWidth(TotalWidthEntry(WordSpaces::With),
+                     TotalWordWidth(eng, WordSpaces::Without) + std::max(count - 1, 0) * space);
 
   const int lastTabled = std::min(count, c_maxTabledWords);
   for (int first = 1; first < lastTabled; ++first) {
@@ -61,8 +62,8 @@ void StoreRunWidths(Eng& eng, int count, double space) {
     for (int last = first + 1; last <= lastTabled && last - first < c_longestWordRun; ++last) {
       bare += WordWidth(eng, last);
       spaced = spaced + WordWidth(eng, last) + space;
-      table[WordRunEntry(first, last, WordSpaces::Without)] = bare;
-      table[WordRunEntry(first, last, WordSpaces::With)] = spaced;
+      table.SetWordWidth(WordRunEntry(first, last, WordSpaces::Without), bare);
+      table.SetWordWidth(WordRunEntry(first, last, WordSpaces::With), spaced);
     }
   }
 }

@@ -9,9 +9,9 @@ namespace pondra {
 
 class Eng;
 
-/// Fills `WordWidthTable` with the widths of the words at a position's size, spacing and abbreviation level, notes the
-/// text height in `PartSpanTable`, and returns the number of words. Position 0 stands for the text as it is, at the
-/// font's own spacing. Makes the label the current one; `PositionTextScope` says what a hold changes.
+/// Fills the word width table with the widths of the words at a position's size, spacing and abbreviation level, notes
+/// the text height in the part span table, and returns the number of words. Position 0 stands for the text as it is, at
+/// the font's own spacing. Makes the label the current one; `PositionTextScope` says what a hold changes.
 int MeasureLabelWords(Eng& eng, int ilab, int ipos);
 
 /// The same from the current label's text and block as they stand. The position only gives the word space.

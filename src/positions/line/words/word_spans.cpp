@@ -31,13 +31,11 @@ enum class SpanField { StartDistance = -2, StartVertex = -1, EndDistance = 0, En
 constexpr int SpanEntry(int word, SpanField field) { return 4 * word + static_cast<int>(field); }
 
 void WriteSpan(Eng& eng, int word, SpanField field, double value) {
-  eng.workRecord().PartSpan(SpanEntry(word, field)) = value;
+  eng.workRecord().SetPartSpan(SpanEntry(word, field), value);
 }
 
 double ReadSpan(const Eng& eng, int word, SpanField field) {
-  const std::vector<double>& table = eng.workRecord().PartSpanTable;
-  const auto entry = static_cast<size_t>(SpanEntry(word, field));
-  return entry < table.size() ? table[entry] : 0.0;
+  return eng.workRecord().PartSpanAt(static_cast<size_t>(SpanEntry(word, field)));
 }
 
 double RoundUpToWordSpace(const Eng& eng, int ilab, int ipos, double gap) {

@@ -7,7 +7,7 @@ namespace pondra {
 
 class Eng;
 
-// The spans, which are kept in `PartSpanTable`. It grows for a word beyond its end, and reads as 0 there.
+// The spans, which are kept in the part span table. It grows for a word beyond its end, and reads as 0 there.
 
 void SetPartStartDistance(Eng& eng, int word, double distance);
 void SetPartEndDistance(Eng& eng, int word, double distance);

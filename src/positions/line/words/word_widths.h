@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-// Reads `WordWidthTable` as `MeasureLabelWords` left it for the street label that was measured last. Words count from
-// 1. A measurement without a position renews only the single words and their total without spaces.
+// Reads the work record's word widths as `MeasureLabelWords` left them for the street label that was measured last.
+// Words count from 1. A measurement without a position renews only the single words and their total without spaces.
 
 namespace pondra {
 

@@ -82,7 +82,7 @@ void ShiftLabelAgainstBend(Eng& eng, int ilab, int ipos, bool& changed) {
 
   double straightOffset = 0.0;
   const SearchEnd end =
-      SearchBothSides(SideOrder::Alternating, step, SearchReach(eng, ilab, ipos), [&](const SideTrial& trial) {
+      SearchBothSides(SideTrialOrder::Alternating, step, SearchReach(eng, ilab, ipos), [&](const SideTrial& trial) {
         ShiftPartDists(eng, ilab, ipos, 1, numWords, trial.offset, ShiftStart::Baseline);
         if (!IsWithinSlice(eng, ilab, ipos, slice) || !BuildsApart(eng, ilab, ipos)) {
           return TrialOutcome::StopSide;

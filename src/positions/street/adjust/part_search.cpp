@@ -97,7 +97,7 @@ void ShiftPartAlongLine(Eng& eng, const Weighing& weighing, int ilab, int part, 
   for (;;) {
     WordMeasureHold hold(eng, ilab, ipos);
     bool tooBent = false;
-    const SearchEnd end = SearchBothSides(SideOrder::Alternating, step, reach, [&](const SideTrial& trial) {
+    const SearchEnd end = SearchBothSides(SideTrialOrder::Alternating, step, reach, [&](const SideTrial& trial) {
       if (tried.Has(trial.number)) return TrialOutcome::Go;
       place(trial.offset);
       if (!BuildsApart(eng, ilab, ipos)) return TrialOutcome::StopSide;
@@ -233,7 +233,7 @@ void ShiftLabelAlongLine(Eng& eng, Weighing weighing, int ilab, int ipos, bool& 
                          .tried = {}};
   const double reach = SearchReach(eng, ilab, ipos);
   // The late passes take turns between the sides; generation searches one side first.
-  const SideOrder order = weighing.conflicts ? SideOrder::Alternating : SideOrder::OneAfterOther;
+  const SideTrialOrder order = weighing.conflicts ? SideTrialOrder::Alternating : SideTrialOrder::OneAfterOther;
 
   for (;;) {
     WordMeasureHold hold(eng, ilab, ipos);

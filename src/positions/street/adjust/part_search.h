@@ -50,7 +50,7 @@ void ShiftPartsInTurn(Eng& eng, int ilab, int ipos, int numWords, EndOrder order
 enum class SearchSide : int8_t { A = 0, B = 1 };
 
 /// Whether the sides take turns, one trial each, or side B starts when side A has stopped.
-enum class SideOrder : int8_t { Alternating, OneAfterOther };
+enum class SideTrialOrder : int8_t { Alternating, OneAfterOther };
 
 /// One trial of a two-sided search.
 struct SideTrial {
@@ -81,7 +81,7 @@ inline constexpr int c_mostSideSteps = 10000;
 /// side also stops where the offset goes beyond `reach` or after `c_mostSideSteps` trials, and nothing is tried with a
 /// step that is not above 0.
 template <typename Trial>
-SearchEnd SearchBothSides(SideOrder order, double step, double reach, Trial trial) {
+SearchEnd SearchBothSides(SideTrialOrder order, double step, double reach, Trial trial) {
   SearchEnd end;
   if (!(step > 0.0)) return end;
 
@@ -111,7 +111,7 @@ SearchEnd SearchBothSides(SideOrder order, double step, double reach, Trial tria
     return false;
   };
 
-  if (order == SideOrder::Alternating) {
+  if (order == SideTrialOrder::Alternating) {
     while (alive[0] || alive[1]) {
       if (alive[0] && makeTrial(SearchSide::A)) return end;
       if (alive[1] && makeTrial(SearchSide::B)) return end;

@@ -102,7 +102,7 @@ class SideTrials {
  public:
   explicit SideTrials(std::vector<std::pair<double, TrialOutcome>> outcomes = {}) : m_outcomes(std::move(outcomes)) {}
 
-  SearchEnd Run(SideOrder order, double step, double reach) {
+  SearchEnd Run(SideTrialOrder order, double step, double reach) {
     return SearchBothSides(order, step, reach, [&](const SideTrial& trial) {
       made.push_back(trial.offset);
       numbers.push_back(trial.number);
@@ -123,21 +123,21 @@ class SideTrials {
 TEST(PartSearch, SidesTakeTurnsOrOneFollowsTheOtherUntilEachStops) {
   struct Case {
     std::string name;
-    SideOrder order;
+    SideTrialOrder order;
     std::vector<std::pair<double, TrialOutcome>> outcomes;
     std::vector<double> made;
     bool ended;
   };
   constexpr auto Stop = TrialOutcome::StopSide;
   const Case cases[] = {
-      {"alternating", SideOrder::Alternating, {{-4, Stop}, {2, Stop}}, {-2, 2, -4}, false},
-      {"one side after the other", SideOrder::OneAfterOther, {{-6, Stop}, {4, Stop}}, {-2, -4, -6, 2, 4}, false},
+      {"alternating", SideTrialOrder::Alternating, {{-4, Stop}, {2, Stop}}, {-2, 2, -4}, false},
+      {"one side after the other", SideTrialOrder::OneAfterOther, {{-6, Stop}, {4, Stop}}, {-2, -4, -6, 2, 4}, false},
       {"the other side stopped",
-       SideOrder::Alternating,
+       SideTrialOrder::Alternating,
        {{-2, TrialOutcome::StopOtherSide}, {-6, Stop}},
        {-2, -4, -6},
        false},
-      {"ended at once", SideOrder::Alternating, {{2, TrialOutcome::EndSearch}}, {-2, 2}, true},
+      {"ended at once", SideTrialOrder::Alternating, {{2, TrialOutcome::EndSearch}}, {-2, 2}, true},
   };
   for (const Case& c : cases) {
     SideTrials trials(c.outcomes);
@@ -148,7 +148,7 @@ TEST(PartSearch, SidesTakeTurnsOrOneFollowsTheOtherUntilEachStops) {
 
 TEST(PartSearch, TrialsAreNumberedAcrossBothSidesAndEachSideKeepsItsLastStep) {
   SideTrials trials({{-6, TrialOutcome::StopSide}, {2, TrialOutcome::StopSide}});
-  const SearchEnd end = trials.Run(SideOrder::Alternating, 2.0, 100.0);
+  const SearchEnd end = trials.Run(SideTrialOrder::Alternating, 2.0, 100.0);
   EXPECT_EQ(trials.numbers, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(end.lastStep[0], 3);
   EXPECT_EQ(end.lastStep[1], 1);
@@ -156,13 +156,13 @@ TEST(PartSearch, TrialsAreNumberedAcrossBothSidesAndEachSideKeepsItsLastStep) {
 
 TEST(PartSearch, ASideThatNeverFailsEndsBeyondThePathAndANullStepSearchesNothing) {
   SideTrials trials;
-  const SearchEnd end = trials.Run(SideOrder::Alternating, 3.0, 10.0);
+  const SearchEnd end = trials.Run(SideTrialOrder::Alternating, 3.0, 10.0);
   EXPECT_EQ(trials.made, (std::vector<double>{-3, 3, -6, 6, -9, 9}));
   EXPECT_FALSE(end.ended);
 
   for (const double step : {0.0, -1.0}) {
     SideTrials none;
-    none.Run(SideOrder::OneAfterOther, step, 10.0);
+    none.Run(SideTrialOrder::OneAfterOther, step, 10.0);
     EXPECT_TRUE(none.made.empty()) << step;
   }
 }

@@ -233,8 +233,8 @@ TEST_F(StepTable, BothFreeEndsAreKeptOnlyForPiecesThatCanUseThem) {
   };
   for (const Case& test :
        {Case{30, 30, 1, 1}, Case{40, 30, 1, 3}, Case{30, 40, 1, 1}, Case{40, 30, 6, 1}, Case{30, 40, 10, 3}}) {
-    record.WordWidthTable[11] = test.first;
-    record.WordWidthTable[12] = test.last;
+    record.SetWordWidth(11, test.first);
+    record.SetWordWidth(12, test.last);
     eng.streetPass().g_variantIndex = test.variant;
     ApplyEntries({{Split, 1, 0}, {FreeEnds, 1, 0}, {FreeEnds, 1, 0}, {FreeEnds, 1, 0}});
     EXPECT_EQ(table()[FreeEnds].value, test.freeEnds) << test.first << " " << test.last << " " << test.variant;

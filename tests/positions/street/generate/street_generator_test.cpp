@@ -73,7 +73,9 @@ class ReduceLeading : public LayoutFixture {
     layout.ovrId = 1;
     SetPartDist1(position, 1, first);
     SetPartDist1(position, numWords, last);
-    for (double& width : eng.workRecord().WordWidthTable) width = c_pieceWidth;
+    for (size_t entry = 0; entry <= LabelWorkRecord::c_wordWidthEntries; ++entry) {
+      eng.workRecord().SetWordWidth(entry, c_pieceWidth);
+    }
     return LabelPositionCount(eng, c_label);
   }
 

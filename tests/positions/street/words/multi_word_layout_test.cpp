@@ -44,11 +44,11 @@ class MultiWordLayoutTest : public LayoutFixture {
   /// the position measures the label anew, so each layout sets the measures again.
   void SetWords(int numWords, double width, const std::vector<std::pair<size_t, double>>& runs = {}) {
     m_measures = [=, this] {
-      auto& table = eng.workRecord().WordWidthTable;
-      table[2] = width;
-      table[1] = width - (numWords - 1) * c_space;
-      for (int word = 1; word <= numWords; ++word) table[10 + word] = c_word;
-      for (const auto& [entry, runWidth] : runs) table[entry] = runWidth;
+      LabelWorkRecord& table = eng.workRecord();
+      table.SetWordWidth(2, width);
+      table.SetWordWidth(1, width - (numWords - 1) * c_space);
+      for (int word = 1; word <= numWords; ++word) table.SetWordWidth(10 + word, c_word);
+      for (const auto& [entry, runWidth] : runs) table.SetWordWidth(entry, runWidth);
       Block() = m_block;
     };
     Layout().numWords = static_cast<int16_t>(numWords);

@@ -190,8 +190,8 @@ TEST_F(StreetStepsTest, PiecesHaveRoomForTheirShareOfTheCharacters) {
 TEST_F(StreetStepsTest, RequiredLengthIsThatOfTheLongestPiece) {
   Lay(u"Elm Hill Road");
   Block().widthUnit = 10.0;
-  eng.workRecord().WordWidthTable[2] = 50.0;
-  eng.workRecord().WordWidthTable[12] = 30.0;
+  eng.workRecord().SetWordWidth(2, 50.0);
+  eng.workRecord().SetWordWidth(12, 30.0);
   eng.laidWords().g_pieceWidth1 = 20.0;
   eng.laidWords().g_pieceWidth2 = 25.0;
   Layout().numWords = 3;

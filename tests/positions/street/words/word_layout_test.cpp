@@ -35,10 +35,10 @@ class WordLayoutTest : public LayoutFixture {
 
   /// The total width of the words with and without spaces, and each word's.
   void SetWidths(double withSpaces, double without, const std::vector<double>& words) {
-    auto& table = eng.workRecord().WordWidthTable;
-    table[2] = withSpaces;
-    table[1] = without;
-    for (size_t word = 1; word <= words.size(); ++word) table[10 + word] = words[word - 1];
+    LabelWorkRecord& table = eng.workRecord();
+    table.SetWordWidth(2, withSpaces);
+    table.SetWordWidth(1, without);
+    for (size_t word = 1; word <= words.size(); ++word) table.SetWordWidth(10 + word, words[word - 1]);
   }
 
   CurrentLabelBlock& Block() { return eng.currentLabel().block; }

@@ -41,7 +41,7 @@ class WordRespacingTest : public LayoutFixture {
   static constexpr size_t c_thirdWord = 13;
   static constexpr size_t c_firstTwoWordsSpaced = 31;
 
-  void SetWidth(size_t entry, double width) { eng.workRecord().WordWidthTable[entry] = width; }
+  void SetWidth(size_t entry, double width) { eng.workRecord().SetWordWidth(entry, width); }
 
   TrialPositionTextLayout& Layout() { return Position(c_position).layout.Edit(); }
   double Base(int word) { return GetPartBaseDist(Position(c_position), word); }
