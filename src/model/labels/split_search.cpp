@@ -129,11 +129,14 @@ SplitRecord EvaluateSplit(const SplitProblem& problem, uint64_t mask) {
   SplitRecord split{.mask = mask};
   if (lines.count == 0) return split;
 
-  split.shortLineShortfall = std::max(0, problem.limits.minCharsPerLine - lines.shortest);
-  split.longLineExcess = std::max(0, lines.longest - problem.limits.maxCharsPerLine);
-  split.lineCountExcess = std::max(0, lines.count - problem.limits.maxLines);
+  // The limits come from the application and may lie anywhere in the range of integers.
+  const auto excess = [](int64_t value, int64_t limit) { return SaturateScore(std::max<int64_t>(0, value - limit)); };
+  split.shortLineShortfall = excess(problem.limits.minCharsPerLine, lines.shortest);
+  split.longLineExcess = excess(lines.longest, problem.limits.maxCharsPerLine);
+  split.lineCountExcess = excess(lines.count, problem.limits.maxLines);
   if (lines.count > 1 || problem.prefersStacking) split.shapeScore = ShapeScore(lines);
-  split.total = split.shortLineShortfall + split.longLineExcess + split.lineCountExcess + split.shapeScore;
+  split.total = SaturatingAdd(SaturatingAdd(split.shortLineShortfall, split.longLineExcess),
+                              SaturatingAdd(split.lineCountExcess, split.shapeScore));
   return split;
 }
 

@@ -1,9 +1,12 @@
 #include "model/labels/split_search.h"
 
+#include "support/numeric.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pondra {
 namespace {
@@ -32,6 +35,16 @@ TEST(SplitSearch, CountsASeparatorToTheLineThatKeepsIt) {
   EXPECT_THAT(EvaluateSplit(Words(3, limits), 1), FieldsAre(1, 2, 1, 1, 13, 17));
   EXPECT_THAT(EvaluateSplit(Words(3, limits, SeparatorType::EndsLine), 1), FieldsAre(1, 1, 1, 1, 11, 14));
   EXPECT_THAT(EvaluateSplit(Words(3, limits, SeparatorType::ForcedStartsLine), 1), FieldsAre(1, 2, 2, 1, 16, 21));
+}
+
+TEST(SplitSearch, HoldsItsShortfallsAtTheHighestScoreWhateverTheLimits) {
+  // One line of 14 characters, against limits at the ends of the range of integers.
+  const StackingLimits limits{.maxLines = INT32_MIN, .minCharsPerLine = INT32_MAX, .maxCharsPerLine = INT32_MIN};
+  const SplitRecord split = EvaluateSplit(Words(3, limits), 0);
+  EXPECT_EQ(split.shortLineShortfall, c_maxScore);
+  EXPECT_EQ(split.longLineExcess, c_maxScore);
+  EXPECT_EQ(split.lineCountExcess, c_maxScore);
+  EXPECT_EQ(split.total, c_maxScore);
 }
 
 TEST(SplitSearch, PutsOneLineFirstUnlessTheLabelPrefersStacking) {
