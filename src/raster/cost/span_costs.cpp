@@ -76,11 +76,18 @@ bool SpanCosts::IsCutoffPassed() const {
 }
 
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
-  if (m_rule.SumsFeatures()) AddFeatureCost(RasterRectSum(m_eng.featureRaster().m_featureRaster, cells));
-  if (m_rule.SumsLabels()) {
-    m_labelSum = SaturatingAdd(m_labelSum, RasterRectSum(m_eng.labelRaster().m_labelRaster, cells));
+  if (cells != m_lastRect.cells) {
+    m_lastRect = {cells, m_rule.SumsFeatures() ? RasterRectSum(m_eng.featureRaster().m_featureRaster, cells) : 0,
+                  m_rule.SumsLabels() ? LabelSumOver(cells) : 0};
   }
+  if (m_rule.SumsFeatures()) AddFeatureCost(m_lastRect.featureSum);
+  if (m_rule.SumsLabels()) m_labelSum = SaturatingAdd(m_labelSum, m_lastRect.labelSum);
   return IsCutoffPassed();
+}
+
+int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
+  const LabelRaster& raster = m_eng.labelRaster();
+  return RasterRectSum(raster.m_labelRaster, cells.ClippedTo(raster.written));
 }
 
 bool SpanCosts::RectCostClipped(const CellRect& cells) {

@@ -82,6 +82,8 @@ class SpanCosts {
   bool IsCutoffPassed() const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
+  /// The label raster's sum, read only where labels have been drawn.
+  int32_t LabelSumOver(const CellRect& cells) const;
   int32_t EndOfOutsideBand(CellRange columns, int32_t first) const;
 
   Eng& m_eng;
@@ -93,6 +95,15 @@ class SpanCosts {
   int32_t m_labelSum;
   bool m_pruned = false;
   bool m_unusable = false;
+
+  /// The sums of the last rectangle read. The rasters do not change during a scan, and the characters of a label far
+  /// larger than the map all cover the whole window, which is then read once rather than once for each.
+  struct RectSums {
+    CellRect cells = CellRect::Of({}, {});
+    int32_t featureSum = 0;
+    int32_t labelSum = 0;
+  };
+  RectSums m_lastRect;
 };
 
 }  // namespace pondra
