@@ -76,12 +76,16 @@ bool SpanCosts::IsCutoffPassed() const {
 }
 
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
-  if (cells != m_lastRect.cells) {
-    m_lastRect = {cells, m_rule.SumsFeatures() ? RasterRectSum(m_eng.featureRaster().m_featureRaster, cells) : 0,
-                  m_rule.SumsLabels() ? LabelSumOver(cells) : 0};
+  if (cells != m_lastRect.cells) m_lastRect = {cells, std::nullopt, std::nullopt};
+  // A sum that has reached the most a score holds gains nothing from more cells, which weigh at least 0.
+  if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) {
+    if (!m_lastRect.featureSum) m_lastRect.featureSum = RasterRectSum(m_eng.featureRaster().m_featureRaster, cells);
+    AddFeatureCost(*m_lastRect.featureSum);
   }
-  if (m_rule.SumsFeatures()) AddFeatureCost(m_lastRect.featureSum);
-  if (m_rule.SumsLabels()) m_labelSum = SaturatingAdd(m_labelSum, m_lastRect.labelSum);
+  if (m_rule.SumsLabels() && m_labelSum < c_maxScore) {
+    if (!m_lastRect.labelSum) m_lastRect.labelSum = LabelSumOver(cells);
+    m_labelSum = SaturatingAdd(m_labelSum, *m_lastRect.labelSum);
+  }
   return IsCutoffPassed();
 }
 

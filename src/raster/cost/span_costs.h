@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "raster/cost/position_cost.h"
 #include "raster/labels/column_shapes.h"
@@ -96,12 +97,12 @@ class SpanCosts {
   bool m_pruned = false;
   bool m_unusable = false;
 
-  /// The sums of the last rectangle read. The rasters do not change during a scan, and the characters of a label far
-  /// larger than the map all cover the whole window, which is then read once rather than once for each.
+  /// The sums of the last rectangle read, those that were needed. The rasters do not change during a scan, and the
+  /// characters of a label far larger than the map all cover the whole window, which is then read once, not for each.
   struct RectSums {
     CellRect cells = CellRect::Of({}, {});
-    int32_t featureSum = 0;
-    int32_t labelSum = 0;
+    std::optional<int32_t> featureSum;
+    std::optional<int32_t> labelSum;
   };
   RectSums m_lastRect;
 };
