@@ -49,8 +49,15 @@ class FootprintFixture : public testing::Test {
   }
 
   RasterGrid& features() { return eng.featureRaster().m_featureRaster; }
-  RasterGrid& labels() { return eng.labelRaster().m_labelRaster; }
-  int32_t OccupiedCells(const CellRect& cells = c_window) { return Raster_CountNonZero(labels(), cells); }
+  /// For writing cells directly, which may then lie anywhere: the sums read the whole raster again.
+  RasterGrid& labels() {
+    LabelRaster& raster = eng.labelRaster();
+    raster.written = {1, 1, raster.m_labelRaster.Columns(), raster.m_labelRaster.Rows()};
+    return raster.m_labelRaster;
+  }
+  int32_t OccupiedCells(const CellRect& cells = c_window) {
+    return Raster_CountNonZero(eng.labelRaster().m_labelRaster, cells);
+  }
 
   TestMap map{{0, 0, 199, 199}};  ///< Its far edges have cells of their own.
   Eng& eng = map.eng();

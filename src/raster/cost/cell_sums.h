@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -39,9 +40,37 @@ inline int32_t Raster_CountNonZero(const RasterGrid& raster, const CellRect& cel
   return SaturateScore(SumOverCells(raster, cells, [](uint16_t value) { return value != 0; }));
 }
 
-/// The sum of the weights, at most `c_maxScore`.
+/// The sum of `count` values that lie end to end, or some sum of at least `limit` once those read reach it.
+inline int64_t SumOfRunUpTo(const uint16_t* cells, int64_t count, int64_t limit) {
+  constexpr int64_t c_cellsPerPart = 65536;  // whose sum fits in 32 bits
+  int64_t sum = 0;
+  for (int64_t at = 0; at < count && sum < limit; at += c_cellsPerPart) {
+    const int64_t end = std::min(count, at + c_cellsPerPart);
+    uint32_t part = 0;
+    for (int64_t cell = at; cell < end; ++cell) part += cells[cell];
+    sum += part;
+  }
+  return sum;
+}
+
+/// The sum of the stored values, or some sum of at least `limit` once the cells read so far reach it. Columns that span
+/// all the rows lie end to end and are read as one run.
+inline int64_t Raster_SumRectUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
+  if (cells.Empty()) return 0;
+  if (cells.firstRow == 1 && cells.lastRow == raster.Rows()) {
+    const uint16_t* const first = &raster.Cell(cells.firstColumn, cells.firstRow);
+    return SumOfRunUpTo(first, &raster.Cell(cells.lastColumn, cells.lastRow) + 1 - first, limit);
+  }
+  int64_t sum = 0;
+  for (int32_t column = cells.firstColumn; column <= cells.lastColumn && sum < limit; ++column) {
+    sum += SumOfRunUpTo(&raster.Cell(column, cells.firstRow), int64_t{cells.lastRow} - cells.firstRow + 1, limit);
+  }
+  return sum;
+}
+
+/// The sum of the weights, at most `c_maxScore`. The reading stops once the sum is sure to reach that.
 inline int32_t RasterRectSum(const RasterGrid& raster, const CellRect& cells) {
-  return SaturateScore(int64_t{SaturateScore(Raster_SumRect(raster, cells))} << raster.LevelShift());
+  return SaturateScore(int64_t{SaturateScore(Raster_SumRectUpTo(raster, cells, c_maxScore))} << raster.LevelShift());
 }
 
 /// What lies outside `window` of a rectangle: all of it when the two do not meet; otherwise the strips left and right

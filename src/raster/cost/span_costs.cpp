@@ -76,11 +76,22 @@ bool SpanCosts::IsCutoffPassed() const {
 }
 
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
-  if (m_rule.SumsFeatures()) AddFeatureCost(RasterRectSum(m_eng.featureRaster().m_featureRaster, cells));
-  if (m_rule.SumsLabels()) {
-    m_labelSum = SaturatingAdd(m_labelSum, RasterRectSum(m_eng.labelRaster().m_labelRaster, cells));
+  if (cells != m_lastRect.cells) m_lastRect = {cells, std::nullopt, std::nullopt};
+  // A sum that has reached the most a score holds gains nothing from more cells, which weigh at least 0.
+  if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) {
+    if (!m_lastRect.featureSum) m_lastRect.featureSum = RasterRectSum(m_eng.featureRaster().m_featureRaster, cells);
+    AddFeatureCost(*m_lastRect.featureSum);
+  }
+  if (m_rule.SumsLabels() && m_labelSum < c_maxScore) {
+    if (!m_lastRect.labelSum) m_lastRect.labelSum = LabelSumOver(cells);
+    m_labelSum = SaturatingAdd(m_labelSum, *m_lastRect.labelSum);
   }
   return IsCutoffPassed();
+}
+
+int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
+  const LabelRaster& raster = m_eng.labelRaster();
+  return RasterRectSum(raster.m_labelRaster, cells.ClippedTo(raster.written));
 }
 
 bool SpanCosts::RectCostClipped(const CellRect& cells) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "raster/cost/position_cost.h"
 #include "raster/labels/column_shapes.h"
@@ -82,6 +83,8 @@ class SpanCosts {
   bool IsCutoffPassed() const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
+  /// The label raster's sum, read only where labels have been drawn.
+  int32_t LabelSumOver(const CellRect& cells) const;
   int32_t EndOfOutsideBand(CellRange columns, int32_t first) const;
 
   Eng& m_eng;
@@ -93,6 +96,15 @@ class SpanCosts {
   int32_t m_labelSum;
   bool m_pruned = false;
   bool m_unusable = false;
+
+  /// The sums of the last rectangle read, those that were needed. The rasters do not change during a scan, and the
+  /// characters of a label far larger than the map all cover the whole window, which is then read once, not for each.
+  struct RectSums {
+    CellRect cells = CellRect::Of({}, {});
+    std::optional<int32_t> featureSum;
+    std::optional<int32_t> labelSum;
+  };
+  RectSums m_lastRect;
 };
 
 }  // namespace pondra

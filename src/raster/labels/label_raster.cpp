@@ -70,6 +70,7 @@ void RemoveLabels(Eng& eng, LabelSet set, int geometryMode) {
 void ClearLabelRaster(Eng& eng) {
   RasterGrid& raster = eng.labelRaster().m_labelRaster;
   raster.Clear();
+  eng.labelRaster().written = CellRect::Of({}, {});
   raster.SetLevelShift(c_labelLevelShift);
   StopOverlapCount(eng);
 }

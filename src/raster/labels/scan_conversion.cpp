@@ -1,5 +1,7 @@
 #include "raster/labels/scan_conversion.h"
 
+#include <algorithm>
+
 #include "raster/cell_weights.h"
 #include "raster/labels/label_raster_state.h"
 
@@ -20,13 +22,22 @@ void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cell
 
 }  // namespace
 
+void LabelRaster::AddRect(int32_t weight, const CellRect& cells) {
+  if (cells.Empty()) return;
+  RasterAddRect(m_labelRaster, weight, cells);
+  written = written.Empty()
+                ? cells
+                : CellRect{std::min(written.firstColumn, cells.firstColumn), std::min(written.firstRow, cells.firstRow),
+                           std::max(written.lastColumn, cells.lastColumn), std::max(written.lastRow, cells.lastRow)};
+}
+
 FootprintWriter::FootprintWriter(Eng& eng, int32_t weight)
     : m_window(eng.rasterWindow()), m_raster(eng.labelRaster()), m_weight(weight) {}
 
 void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
   const CellRect inside = cells.ClippedTo(m_window.bounds);
   if (inside.Empty()) return;
-  RasterAddRect(m_raster.m_labelRaster, m_weight, inside);
+  m_raster.AddRect(m_weight, inside);
   if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside);
 }
 
@@ -37,7 +48,7 @@ void FootprintWriter::RasteriseLabelQuad(const Quad& quad) const {
 void SpanUndoList_Replay(Eng& eng) {
   LabelRaster& raster = eng.labelRaster();
   for (const SpanUndoList::Entry& entry : raster.erased.entries) {
-    RasterAddRect(raster.m_labelRaster, entry.weight, entry.cells);
+    raster.AddRect(entry.weight, entry.cells);
   }
   raster.erased.Reset();
 }

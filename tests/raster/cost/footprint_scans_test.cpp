@@ -88,6 +88,27 @@ TEST_F(FootprintScanTest, ChargesAHugeShapeWithoutVisitingEachColumn) {
   EXPECT_EQ(endless.Cost().featureSum, c_maxScore);
 }
 
+// The characters of a label far larger than the map all cover the whole window: each counts, though the window's
+// cells are read once, and a feature sum that is already full still leaves the label sum to be taken.
+TEST_F(FootprintScanTest, CountsARectangleForEachCharacterThatCoversIt) {
+  LayOut(u"Oslo");
+  labels().Cell(20, 20) = 1;
+  SpanCosts one(eng, 1, {});
+  one.ScoreBoxSpan(c_window);
+  const PositionCost single = one.Cost();
+  ASSERT_GT(single.featureSum, 0);
+  ASSERT_EQ(single.labelSum, LabelRasterCellInWindow(eng, 20, 20));
+  SpanCosts costs(eng, 1, {});
+  for (int character = 0; character < 3; ++character) costs.ScoreBoxSpan(c_window);
+  EXPECT_EQ(costs.Cost().featureSum, 3 * single.featureSum);
+  EXPECT_EQ(costs.Cost().labelSum, 3 * single.labelSum);
+
+  SpanCosts full(eng, 1, {}, {.featureSum = c_maxScore});
+  full.ScoreBoxSpan(c_window);
+  EXPECT_EQ(full.Cost().featureSum, c_maxScore);
+  EXPECT_EQ(full.Cost().labelSum, single.labelSum);
+}
+
 TEST_F(FootprintScanTest, CostsTheCellsOfAnAreaGridByItsSearchMode) {
   LayOut(u"Oslo");
   LocalAreaGrid& grid = eng.localAreaGrid();

@@ -119,6 +119,24 @@ TEST_F(LabelRasterTest, WritesOnlyTheWindowOfAHugeShape) {
   EXPECT_EQ(Raster_SumRect(labels(), c_window), 200 * 200);
 }
 
+// The sums of label cells read only the part of the raster that labels were drawn in, so no occupied cell may lie
+// outside it, also after a recorded erase is played back.
+TEST_F(LabelRasterTest, KnowsWhereLabelsWereDrawnSinceItWasCleared) {
+  Measure();
+  EXPECT_TRUE(eng.labelRaster().written.Empty());
+  AddPosition(1);
+  Add(1);
+  const CellRect written = eng.labelRaster().written;
+  EXPECT_EQ(OccupiedCells(written), OccupiedCells());
+  EXPECT_EQ(CellCount(written), OccupiedCells()) << "a label alone fills its cells";
+  Remove(1, EraseRecord::Keep);
+  Add(1);
+  EXPECT_EQ(OccupiedCells(eng.labelRaster().written), OccupiedCells());
+  EXPECT_GT(OccupiedCells(), 0);
+  ClearLabelRaster(eng);
+  EXPECT_TRUE(eng.labelRaster().written.Empty());
+}
+
 TEST_F(LabelRasterTest, NotesWhereALabelLeftAndWhereItWent) {
   Measure();
   AddPosition(1);
