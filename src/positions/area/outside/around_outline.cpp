@@ -135,6 +135,8 @@ void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) 
   double last = free;
   while (free - touching > c_bisectionTolerance) {
     const double middle = (free + touching) / 2.0;
+    // Where the label is tiny beside its place, the step counts grow so large that none lies between the two.
+    if (middle == free || middle == touching) break;
     last = moveTo(middle);
     (isFree() ? free : touching) = middle;
   }
