@@ -95,7 +95,8 @@ PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const PondraEngi
 }
 
 /// False when the text symbol's size is beyond any label's, or a measure of it in map units is not a number or
-/// infinite: the labels of such a class would have no place on the map.
+/// infinite: the labels of such a class would have no place on the map. The leading is also tested as given, in
+/// points, since the results hand it back as it stands even where the host cannot convert it to map units.
 bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation) {
   const auto formatted = Query<HostFormattedTextSymbol>(symbol);
   const auto mask = Query<HostTextMask>(symbol);
@@ -105,6 +106,7 @@ bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation
       Ask(formatted, &HostFormattedTextSymbol::GetCharacterWidth, c_normalPercent),
       Ask(formatted, &HostFormattedTextSymbol::GetCharacterSpacing),
       Ask(formatted, &HostFormattedTextSymbol::GetWordSpacing, c_normalPercent),
+      Ask(formatted, &HostFormattedTextSymbol::GetLeading),
       PointsToMap(transformation, Ask(formatted, &HostFormattedTextSymbol::GetLeading)),
       PointsToMap(transformation, Ask(mask, &HostTextMask::GetMaskSize)),
   };

@@ -201,7 +201,8 @@ class Conversion {
     const double expected = m_label.GetClassFont()->GetLineHeight() * FontReductionRatio(m_label);
     const double change =
         MapToPoints(m_state.m_displayTransformation.Get(), m_label.GetOwnFont()->GetLineHeight() - expected);
-    return std::abs(change) > c_leastLeadingChange ? change : 0.0;
+    // Line heights near the limit of a double, as for a huge text on a map of tiny units, give no usable change.
+    return std::isfinite(change) && std::abs(change) > c_leastLeadingChange ? change : 0.0;
   }
 
   /// A label without coordinates has no leader either, since a leader runs from the label's box.
