@@ -717,6 +717,11 @@ uint64_t Dice::Next() {
   return value ^ (value >> 31);
 }
 
+uint64_t SceneSeed(uint64_t number) {
+  Dice dice(number);
+  return dice.Next();
+}
+
 int32_t Dice::Below(int32_t count) {
   return count <= 0 ? 0 : static_cast<int32_t>(Next() % static_cast<uint64_t>(count));
 }

@@ -54,6 +54,10 @@ struct HostileScene {
 
 HostileScene MakeHostileScene(uint64_t seed);
 
+/// The seed of scene `number` of a range. Dice of seeds n and n + 1 give the same draws shifted by one, so that
+/// neighbouring seeds would make much the same scene; the numbers are mixed first.
+uint64_t SceneSeed(uint64_t number);
+
 /// The gist of a scene, for finding out why it failed.
 std::string Describe(const HostileScene& hostile);
 

@@ -1,6 +1,7 @@
-// Runs hostile scenes through the module. Usage: pondra-hostile FIRST_SEED COUNT [SECONDS_PER_SCENE] [SEED...]
-// With seeds after the time limit, runs those in place of the range. Prints each fault with its seed; a scene that
-// takes longer than the limit is a hang and ends the program.
+// Runs hostile scenes through the module. Usage: pondra-hostile FIRST COUNT [SECONDS_PER_SCENE] [SEED...]
+// Runs scenes FIRST to FIRST + COUNT - 1 of the range, each from its own seed; with seeds after the time limit, runs
+// those in place of the range. Prints each fault with its seed, which runs the scene again when given as a SEED; a
+// scene that takes longer than the limit is a hang and ends the program.
 
 #include <unistd.h>
 
@@ -52,7 +53,7 @@ void OnSignal(int signal) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s FIRST_SEED COUNT [SECONDS_PER_SCENE] [SEED...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FIRST COUNT [SECONDS_PER_SCENE] [SEED...]\n", argv[0]);
     return 2;
   }
   const uint64_t first = std::strtoull(argv[1], nullptr, 10);
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
   std::vector<uint64_t> seeds;
   for (int i = 4; i < argc; ++i) seeds.push_back(std::strtoull(argv[i], nullptr, 10));
   if (seeds.empty())
-    for (uint64_t seed = first; seed < first + count; ++seed) seeds.push_back(seed);
+    for (uint64_t number = first; number < first + count; ++number)
+      seeds.push_back(pondra::host::hostile::SceneSeed(number));
 
   for (const int signal : {SIGALRM, SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(signal, OnSignal);
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { SaySeed("sanitizer report"); });
@@ -71,12 +73,14 @@ int main(int argc, char** argv) {
   int passed = 0;
   int failed = 0;
   const bool describe = std::getenv("HOSTILE_DESCRIBE") != nullptr;
-  const char* const trace = std::getenv("HOSTILE_TRACE");  // a file that always holds the seed of the running scene
-  for (const uint64_t seed : seeds) {
+  // A file that always holds the seed of the running scene and its place in the list, counted from 0.
+  const char* const trace = std::getenv("HOSTILE_TRACE");
+  for (size_t place = 0; place < seeds.size(); ++place) {
+    const uint64_t seed = seeds[place];
     g_seed = seed;
     if (trace) {
       std::FILE* const file = std::fopen(trace, "w");
-      if (file) std::fprintf(file, "%llu\n", static_cast<unsigned long long>(seed));
+      if (file) std::fprintf(file, "%llu %zu\n", static_cast<unsigned long long>(seed), place);
       if (file) std::fclose(file);
     }
     if (describe)
