@@ -94,13 +94,14 @@ PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const PondraEngi
   return box;
 }
 
-/// False when the text symbol's size is beyond any label's, or a measure of it in map units is not a number or
-/// infinite: the labels of such a class would have no place on the map. The leading is also tested as given, in
-/// points, since the results hand it back as it stands even where the host cannot convert it to map units.
+/// False when the text symbol's size is not a number or beyond any label's, or a measure of it in map units is not a
+/// number or infinite: the labels of such a class would have no place on the map. The size and the leading are tested
+/// as given, in points, since the results hand them back as they stand even where the host cannot convert them to map
+/// units.
 bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation) {
   const auto formatted = Query<HostFormattedTextSymbol>(symbol);
   const auto mask = Query<HostTextMask>(symbol);
-  if (std::abs(Ask(symbol, &HostTextSymbol::GetSize)) > c_largestTextPoints) return false;
+  if (!(std::abs(Ask(symbol, &HostTextSymbol::GetSize)) <= c_largestTextPoints)) return false;
   const double measures[] = {
       PointsToMap(transformation, Ask(symbol, &HostTextSymbol::GetSize)),
       Ask(formatted, &HostFormattedTextSymbol::GetCharacterWidth, c_normalPercent),
