@@ -1,8 +1,11 @@
 // Runs hostile scenes through the module. Usage: pondra-hostile FIRST COUNT [SECONDS_PER_SCENE] [SEED...]
 // Runs scenes FIRST to FIRST + COUNT - 1 of the range, each from its own seed; with seeds after the time limit, runs
 // those in place of the range. Prints each fault with its seed, which runs the scene again when given as a SEED; a
-// scene that takes longer than the limit is a hang and ends the program.
+// scene that takes longer than the limit is a hang and ends the program. The limit counts the processor time of the
+// program, not the time on the clock, so that a busy machine makes no hangs; a scene that waits for ten times the
+// limit on the clock is a hang too.
 
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -43,10 +46,20 @@ void SaySeed(const char* what) {
 }
 
 void OnSignal(int signal) {
-  SaySeed(signal == SIGALRM ? "hang" : "crash");
-  if (signal == SIGALRM) _exit(3);
+  const bool hang = signal == SIGPROF || signal == SIGALRM;
+  SaySeed(hang ? "hang" : "crash");
+  if (hang) _exit(3);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
+}
+
+/// Raises SIGPROF once the program has used `seconds` more of processor time, and SIGALRM after ten times that on the
+/// clock; 0 for never.
+void SetTimeLimit(unsigned seconds) {
+  itimerval timer{};
+  timer.it_value.tv_sec = seconds;
+  setitimer(ITIMER_PROF, &timer, nullptr);
+  alarm(10 * seconds);
 }
 
 }  // namespace
@@ -65,7 +78,7 @@ int main(int argc, char** argv) {
     for (uint64_t number = first; number < first + count; ++number)
       seeds.push_back(pondra::host::hostile::SceneSeed(number));
 
-  for (const int signal : {SIGALRM, SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(signal, OnSignal);
+  for (const int signal : {SIGPROF, SIGALRM, SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(signal, OnSignal);
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { SaySeed("sanitizer report"); });
 
   const pondra::host::HostClasses classes;
@@ -86,14 +99,14 @@ int main(int argc, char** argv) {
     if (describe)
       std::fputs(pondra::host::hostile::Describe(pondra::host::hostile::MakeHostileScene(seed)).c_str(), stdout);
     std::fflush(stdout);
-    alarm(limit);
+    SetTimeLimit(limit);
     std::string fault;
     try {
       fault = pondra::host::hostile::RunHostileScene(module, seed).fault;
     } catch (const std::exception& error) {
       fault = std::string("exception: ") + error.what();
     }
-    alarm(0);
+    SetTimeLimit(0);
     if (fault.empty()) {
       ++passed;
     } else {
