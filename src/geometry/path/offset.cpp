@@ -126,7 +126,8 @@ class RunBoxes {
   /// When the segment from `vertex` ends runs whose points all lie clearly to one side of the line through `step`,
   /// the last vertex before them; otherwise `vertex`.
   int SkipRunsBeside(int vertex, const Segment& step) const {
-    while (vertex >= 0) {
+    // Most vertices end no run, and this is asked for each of them.
+    while (vertex >= 0 && (vertex + 1) % c_runLengths[0] == 0) {
       const int before = vertex;
       for (size_t level = c_runLengths.size(); level-- > 0;) {
         const int length = c_runLengths[level];
