@@ -120,6 +120,8 @@ class CharacterShift {
   double Bisect(double blocked, double free, double tolerance) {
     for (;;) {
       const double place = Midpoint(blocked, free);
+      // Far along a long path two neighbouring percentages can lie farther apart than the tolerance.
+      if (place == blocked || place == free) break;
       if (!LayAt(place)) return free;
       if (free - blocked < tolerance) break;
       (Overlaps() ? blocked : free) = place;
@@ -240,7 +242,8 @@ Quad ShrinkCharacterCell(Quad cell, const LabelCharRecord& character, KernedEnd 
 double ShiftOverlappingCharacter(Eng& eng, int ilab, int ipos, const PathCharacter& character, double startPercent,
                                  double sideTrim) {
   const Polyline& path = WorkingPath(eng, character.slot);
-  if (path.Size() < c_leastPointsOfBend) return startPercent;
+  // A place that is no number cannot be moved on from.
+  if (path.Size() < c_leastPointsOfBend || !std::isfinite(startPercent)) return startPercent;
   const double tolerance = QuotientOrZero(c_shiftTolerancePercent * character.width, PolylineLength(path));
   if (!(tolerance > 0.0 && std::isfinite(tolerance))) return startPercent;
   const std::optional<CharSlot> neighbour = NeighbourToClear(eng, ilab, ipos, character);

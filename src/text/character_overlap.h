@@ -32,8 +32,9 @@ enum class KernedEnd : bool { Keep, Trim };
 
 /// Moves a character that was just laid at `startPercent` forwards, until it is clear of the one laid before it, and
 /// returns where it starts then. The first character and a space stay, as does any on a straight path. When the path
-/// runs out, `g_geometryFailed` is set. A character is `Backward` exactly on the even slots of a street, where its word
-/// is laid from the last character to the first.
+/// runs out, `g_geometryFailed` is set; a start that is not a number is returned as it is. The place is found to the
+/// tolerance, or to the neighbouring percentage where those lie farther apart. A character is `Backward` exactly on the
+/// even slots of a street, where its word is laid from the last character to the first.
 [[nodiscard]] double ShiftOverlappingCharacter(Eng& eng, int ilab, int ipos, const PathCharacter& character,
                                                double startPercent, double sideTrim = c_usualSideTrim);
 

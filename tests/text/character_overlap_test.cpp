@@ -1,5 +1,7 @@
 #include "text/character_overlap.h"
 
+#include <cmath>
+
 #include "positions/path/chord_cells.h"
 #include "positions/street/words/laid_words.h"
 #include "support/curved_text_fixture.h"
@@ -67,6 +69,32 @@ TEST_F(CharacterOverlap, ACharacterWithoutWidthStaysWhereItIs) {
   for (const double width : {0.0, -6.0}) {
     EXPECT_EQ(ShiftOverlappingCharacter(eng, c_label, ipos, {1, 2, 8, width}, 50.0), 50.0);
   }
+}
+
+TEST_F(CharacterOverlap, AStartThatIsNoNumberIsGivenBackAtOnce) {
+  const int ipos = AddCurvedPosition(50);
+  ASSERT_TRUE(Lay(ipos));
+  const Point2D laid = CellStart(3);
+  EXPECT_TRUE(std::isnan(ShiftOverlappingCharacter(eng, c_label, ipos, {1, 2, 8, 6.0}, std::nan(""))));
+  EXPECT_EQ(CellStart(3), laid);
+}
+
+/// A corner in the middle of a path 2^53 long, where lengths are whole numbers. The tolerance of the search, 8
+/// percent of a width of 6, is 5.3e-15 percent, and the next percentage after 50 lies 7.1e-15 further on.
+class CharacterShiftOnALongPath : public CurvedTextFixture {
+ protected:
+  static constexpr double c_leg = 0x1p52;
+  void SetUp() override { MeasureLineLabel({{-c_leg, 0}, {0, 0}, {0, c_leg}}, u"Oslo"); }
+};
+
+TEST_F(CharacterShiftOnALongPath, EndsAtTheFirstFreeStepOfThePercentage) {
+  const int ipos = AddCurvedPosition(50);
+  ASSERT_TRUE(Lay(ipos));
+  // At this length the chord of the second character ends a little past the corner; it is put back before it.
+  eng.corners().SetCellAt(4, QuadFromEnvelope({-6, -6, 0, 4}));
+  EXPECT_GT(ShiftOverlappingCharacter(eng, c_label, ipos, {1, 2, 8, 6.0}, 50.0), 50.0);
+  // The glyph, 0.6 within its cell, clears the top of the second at 4 from 3.4 on: the first whole length past that.
+  EXPECT_EQ(CellStart(3).y, 4.0);
 }
 
 TEST_F(CharacterOverlap, WordDirectionsChangeOnlyForAListedSplit) {

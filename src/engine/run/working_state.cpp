@@ -29,6 +29,7 @@ void ResetWorkingState(Eng& eng) {
   eng.preparedAreas().ReleaseSlots();
   eng.localAreaGrid().g_areaRasterReady = false;
   eng.workingPaths().m_offsetPathLabel = 0;
+  eng.workingPaths().parallels.Clear();
   eng.workingPaths().ResetWorkingLabelState();
 }
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "geometry/box_perimeter.h"
+#include "geometry/envelope.h"
 #include "geometry/path/polyline.h"
 #include "geometry/path/polyline_measures.h"
 #include "geometry/segment.h"
@@ -43,6 +47,106 @@ bool Straddles(const Segment& other, const Segment& segment) {
   const double endSide = CrossOfDifferences(segment.start, segment.end, other.end);
   return startSide * endSide <= 0.0;
 }
+
+/// A side of a line is computed with an error below this share of the sizes of its two products.
+constexpr double c_sideErrorShare = 1e-14;
+/// Sides at least this large multiply to a product that is not 0.
+constexpr double c_leastClearSide = 1e-150;
+
+/// A box as its centre and its half sides, widened so that it holds every point of the box it was made of.
+struct CentredBox {
+  Point2D centre;
+  Point2D halfSide;
+};
+
+CentredBox CentredBoxOf(const Envelope& box) {
+  const Point2D centre = EnvelopeCentre(box);
+  // The rounding of the centre and of the halves is below this share of the bounds.
+  constexpr double c_roundingShare = 4.0 * std::numeric_limits<double>::epsilon();
+  const auto half = [&](double low, double high) {
+    return (high - low) * 0.5 + c_roundingShare * (std::abs(low) + std::abs(high));
+  };
+  return {centre, {half(box.xmin, box.xmax), half(box.ymin, box.ymax)}};
+}
+
+/// Whether every point in `box` lies so far to one side of the line through `segment` that the side that `Straddles`
+/// computes for it has the same sign, and no product of two of them is 0. The side is a linear function of the point,
+/// which varies over the box by no more than `spread` from its value at the centre. Points that are not numbers are
+/// never in a box, and they straddle nothing.
+bool LiesClearlyToOneSide(const CentredBox& box, const Segment& segment) {
+  const Point2D along = segment.end - segment.start;
+  const Point2D offset = box.centre - segment.start;
+  const double side = Cross(along, offset);
+  const double spread = std::abs(along.x) * box.halfSide.y + std::abs(along.y) * box.halfSide.x;
+  const double size = std::abs(along.x) * (std::abs(offset.y) + box.halfSide.y) +
+                      std::abs(along.y) * (std::abs(offset.x) + box.halfSide.x);
+  // Not a number anywhere makes this false.
+  return std::abs(side) - spread > c_sideErrorShare * size + c_leastClearSide;
+}
+
+/// The boxes of runs of segments of a line that grows and is cut back at its end, in runs of three lengths, each a
+/// multiple of the one before. A run of length L holds the segments that start at points r x L .. (r + 1) x L - 1, and
+/// its box their points, as long as the line holds them all.
+class RunBoxes {
+ public:
+  static constexpr int c_runsPerRun = 16;
+  static constexpr std::array<int, 3> c_runLengths{16, 16 * 16, 16 * 16 * 16};
+
+  /// After a point was appended to `line`.
+  void Appended(const Polyline& line) {
+    const int last = line.Size() - 1;
+    for (size_t level = 0; level < c_runLengths.size(); ++level) {
+      const int length = c_runLengths[level];
+      std::vector<Envelope>& boxes = m_boxes[level];
+      if (last == 0 || last % length != 0 || std::ssize(boxes) + 1 != last / length) return;
+      if (level == 0) {
+        const std::span<const Point2D> points(line.points());
+        boxes.push_back(ExpandEnvelopeByPoints(c_emptyEnvelope, points.subspan(last - length, length + 1)));
+      } else {
+        const std::vector<Envelope>& parts = m_boxes[level - 1];
+        Envelope box = c_emptyEnvelope;
+        for (size_t part = parts.size() - c_runsPerRun; part < parts.size(); ++part)
+          box = UnionEnvelope(box, parts[part]);
+        boxes.push_back(box);
+      }
+      m_centred[level].push_back(CentredBoxOf(boxes.back()));
+    }
+  }
+  /// After `line` was cut back to `count` points.
+  void Truncated(int count) {
+    for (size_t level = 0; level < c_runLengths.size(); ++level) {
+      const size_t whole = count > 0 ? static_cast<size_t>((count - 1) / c_runLengths[level]) : 0;
+      if (m_boxes[level].size() > whole) {
+        m_boxes[level].resize(whole);
+        m_centred[level].resize(whole);
+      }
+    }
+  }
+
+  /// When the segment from `vertex` ends runs whose points all lie clearly to one side of the line through `step`,
+  /// the last vertex before them; otherwise `vertex`.
+  int SkipRunsBeside(int vertex, const Segment& step) const {
+    // Most vertices end no run, and this is asked for each of them.
+    while (vertex >= 0 && (vertex + 1) % c_runLengths[0] == 0) {
+      const int before = vertex;
+      for (size_t level = c_runLengths.size(); level-- > 0;) {
+        const int length = c_runLengths[level];
+        if ((vertex + 1) % length != 0) continue;
+        const size_t run = static_cast<size_t>(vertex / length);
+        if (run < m_centred[level].size() && LiesClearlyToOneSide(m_centred[level][run], step)) {
+          vertex -= length;
+          break;
+        }
+      }
+      if (vertex == before) break;
+    }
+    return vertex;
+  }
+
+ private:
+  std::array<std::vector<Envelope>, c_runLengths.size()> m_boxes;
+  std::array<std::vector<CentredBox>, c_runLengths.size()> m_centred;  ///< The same boxes.
+};
 
 bool IsSpike(Point2D before, Point2D tip, Point2D after) {
   const Point2D back = before - tip;
@@ -99,21 +203,34 @@ class ParallelBuilder {
 
   void Append(Point2D point, Point2D origin) {
     m_extent = UnionEnvelope(m_extent, point);
-    m_parallel.Append(point, origin);
+    AppendToParallel(point, origin);
   }
 
-  /// Cuts off every loop that `step` closes, the latest first.
+  void AppendToParallel(Point2D point, Point2D origin) {
+    m_parallel.Append(point, origin);
+    m_runs.Appended(m_parallel.line);
+  }
+
+  void TruncateParallel(int count) {
+    m_parallel.Truncate(count);
+    m_runs.Truncated(count);
+  }
+
+  /// Cuts off every loop that `step` closes, the latest first. Runs of segments that lie clearly beside the line of
+  /// the step are passed over whole: none of them straddles it.
   void CutOffsetLoops(const Segment& step, Point2D origin) {
     const Polyline& line = m_parallel.line;
     // The last segment ends where the step begins, which is no crossing.
     for (int vertex = line.Size() - 3; vertex >= 0; --vertex) {
+      vertex = m_runs.SkipRunsBeside(vertex, step);
+      if (vertex < 0) break;
       const Segment earlier{line[vertex], line[vertex + 1]};
       if (!Straddles(earlier, step) || !Straddles(step, earlier)) continue;
       const auto crossing = SegmentsMeet(step.start, step.end, earlier.start, earlier.end);
       if (!crossing) return;
       KeepLoopIfLongest(vertex, *crossing);
-      m_parallel.Truncate(vertex + 1);
-      m_parallel.Append(*crossing, origin);
+      TruncateParallel(vertex + 1);
+      AppendToParallel(*crossing, origin);
     }
   }
 
@@ -128,13 +245,14 @@ class ParallelBuilder {
 
   void RemoveSpikeBefore(Point2D next) {
     const Polyline& line = m_parallel.line;
-    if (IsSpike(line[line.Size() - 2], line.Last(), next)) m_parallel.Truncate(line.Size() - 1);
+    if (IsSpike(line[line.Size() - 2], line.Last(), next)) TruncateParallel(line.Size() - 1);
   }
 
   double m_distance;
   Point2D m_previousOffset;
   TracedLine m_parallel;
   TracedLine m_longestLoop;
+  RunBoxes m_runs;                      ///< Of `m_parallel`.
   Envelope m_extent = c_emptyEnvelope;  ///< Of every point appended, also those cut off since.
 };
 

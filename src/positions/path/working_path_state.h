@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "geometry/path/polyline.h"
 
@@ -29,6 +30,27 @@ struct OffsetPathCache {
 
   std::array<Entry, 10> entries;
   int32_t cursor = 0;  ///< The entry written last, from 1.
+};
+
+/// Parallels made lately. A parallel depends on its line and its distance alone, and a label that is pushed out step by
+/// step, once for each justification and again in each sweep of its offsets, asks for the same ones over and over.
+struct ParallelMemo {
+  struct Entry {
+    Polyline line;
+    double distance = 0.0;
+    Polyline parallel;
+    Polyline origins;      ///< For each point of the parallel, the point of the line that it was made from.
+    uint64_t lastUse = 0;  ///< The count of uses when it was last asked for.
+  };
+
+  std::vector<Entry> entries;  ///< In no order.
+  uint64_t uses = 0;
+  int64_t numPoints = 0;  ///< Of the lines held.
+
+  void Clear() {
+    entries.clear();
+    numPoints = 0;
+  }
 };
 
 /// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
@@ -70,6 +92,7 @@ using OffsetLengthRow = std::array<double, 1001>;
 struct WorkingPaths {
   WorkingPathSlots slots;
   OffsetPathCache offsetPaths;
+  ParallelMemo parallels;
   WorkingLabelState workingLabel;
 
   std::array<OffsetLengthRow, 9> OffsetLengthTable{};  ///< Rows 1 to 8.

@@ -1,6 +1,10 @@
 #include "positions/path/working_paths.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "engine/run/callbacks.h"
 #include "engine/store/label_parameters.h"
@@ -42,6 +46,42 @@ void FillOffsetLengthRow(OffsetLengthRow& row, const Polyline& parallel, const P
   row.back() = fromGain;
 }
 
+// What the memo of parallels holds at most.
+constexpr size_t c_mostMemoParallels = 1024;
+constexpr int64_t c_mostMemoPoints = int64_t{1} << 19;
+
+/// Exactly the same numbers, so that the same line gives the same parallel: -0.0 is not 0.0 there.
+bool SameBits(std::span<const Point2D> a, std::span<const Point2D> b) {
+  static_assert(sizeof(Point2D) == 2 * sizeof(double));
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+/// The parallel of `line` at `distance`, from the memo when it was made lately.
+const ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance) {
+  ++memo.uses;
+  for (ParallelMemo::Entry& entry : memo.entries) {
+    if (std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance) &&
+        SameBits(entry.line.points(), line.points())) {
+      entry.lastUse = memo.uses;
+      return entry;
+    }
+  }
+  ParallelMemo::Entry made;
+  made.parallel = OffsetPolyline(line, distance, made.origins);
+  made.line = line;
+  made.distance = distance;
+  made.lastUse = memo.uses;
+  while (!memo.entries.empty() &&
+         (memo.entries.size() >= c_mostMemoParallels || memo.numPoints + line.Size() > c_mostMemoPoints)) {
+    const auto oldest = std::ranges::min_element(memo.entries, {}, &ParallelMemo::Entry::lastUse);
+    memo.numPoints -= oldest->line.Size();
+    *oldest = std::move(memo.entries.back());
+    memo.entries.pop_back();
+  }
+  memo.numPoints += line.Size();
+  return memo.entries.emplace_back(std::move(made));
+}
+
 WorkingPosition WorkingPositionOf(const Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
   const TrialPositionTextLayout& layout = PositionLayout(eng, ilab, ipos);
   return {std::abs(layout.off), overrun, layout.sSSplId, layout.crvTextMode, layout.ReduceLeading};
@@ -75,13 +115,9 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {
   WorkingPaths& paths = eng.workingPaths();
   Polyline& parallel = paths.slots[destination];
-  if (tableRow == 0) {
-    parallel = OffsetPolyline(paths.slots[source], distance);
-  } else {
-    Polyline origins;
-    parallel = OffsetPolyline(paths.slots[source], distance, origins);
-    FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], parallel, origins);
-  }
+  const ParallelMemo::Entry& made = ParallelOf(paths.parallels, paths.slots[source], distance);
+  parallel = made.parallel;
+  if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], parallel, made.origins);
   SimplifyWorkingPath(eng, destination, ilab);
 
   if (IsLogCategoryEnabled(LogCategory::PlotStreetCurves)) DebugDrawPolyline(eng, parallel, c_debugPathColour, 0.0);

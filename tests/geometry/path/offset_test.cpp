@@ -46,6 +46,31 @@ TEST(OffsetPolyline, TellsWhereEachPointCameFrom) {
   EXPECT_EQ(origins.points(), corner.points());
 }
 
+TEST(OffsetPolyline, CutsALoopThatClosesFarBehindItsEnd) {
+  // Along 600 steps of 1, up, back and down across the start: the parallel on the right crosses itself at (48, -2),
+  // and the loop that it closes there is longer than the rest, which runs from (0, -2) to (48, -20).
+  constexpr int c_steps = 600;
+  Points source;
+  for (int x = 0; x <= c_steps; ++x) source.push_back({static_cast<double>(x), 0});
+  source.insert(source.end(), {{c_steps, 20}, {50, 20}, {50, -20}});
+  const Polyline loop = OffsetPolyline(Polyline(source), -2);
+
+  ASSERT_EQ(loop.Size(), 1 + (c_steps - 48) + 9);
+  EXPECT_THAT(loop.First(), IsAt({48, -2}));
+  EXPECT_THAT(loop.Last(), IsAt({48, -2}));
+  EXPECT_THAT(loop[1], IsAt({49, -2}));
+  EXPECT_THAT(loop[c_steps - 48], IsAt({c_steps, -2}));
+  const Points rest(loop.points().end() - 9, loop.points().end() - 1);
+  EXPECT_THAT(rest, AreAt({{c_steps + c_root2, -c_root2},
+                           {c_steps + 2, 0},
+                           {c_steps + 2, 20},
+                           {c_steps + c_root2, 20 + c_root2},
+                           {c_steps, 22},
+                           {50, 22},
+                           {50 - c_root2, 20 + c_root2},
+                           {48, 20}}));
+}
+
 TEST(OffsetPolyline, DropsTheTipOfASpike) {
   // Inside the slight bend the parallel steps back from (37, 34), the end of its first segment.
   const Polyline parallel = OffsetPolyline(Polyline({{0, 0}, {40, 30}, {70, 60}}), 5);

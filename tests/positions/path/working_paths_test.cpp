@@ -79,6 +79,25 @@ TEST_F(WorkingPathsTest, TheLengthTableTellsWhatAParallelHasGained) {
   EXPECT_THAT(row, testing::Each(0.0));
 }
 
+TEST_F(WorkingPathsTest, AParallelAskedForAgainFollowsItsLineAndDistance) {
+  MeasurePointLabel(u"Oslo");
+  const auto parallel = [&](const std::vector<Point2D>& line, double distance, int tableRow = 0) {
+    eng.workingPaths().slots[1] = Polyline(line);
+    OffsetWorkingPath(eng, 3, 1, c_label, distance, tableRow);
+    return Slot(3);
+  };
+  EXPECT_THAT(parallel({{0, 0}, {100, 0}}, 10), AreAt({{0, 10}, {100, 10}}));
+  EXPECT_THAT(parallel({{0, 0}, {100, 0}}, -10), AreAt({{0, -10}, {100, -10}}));
+  EXPECT_THAT(parallel({{0, 5}, {100, 5}}, 10), AreAt({{0, 15}, {100, 15}}));
+  EXPECT_THAT(parallel({{0, 0}, {100, 0}}, 10), AreAt({{0, 10}, {100, 10}}));
+
+  // A parallel made before without its length table fills the table when it is asked for with one.
+  const std::vector<Point2D> corner{{0, 0}, {100, 0}, {100, 100}};
+  parallel(corner, 10);
+  EXPECT_THAT(parallel(corner, 10, 2), AreAt({{0, 10}, {90, 10}, {90, 100}}));
+  EXPECT_NEAR(eng.workingPaths().OffsetLengthTable[2][1000], -20.0, 1e-9);
+}
+
 TEST_F(WorkingPathsTest, AStreetKeepsItsPathsUntilThePositionNeedsOthers) {
   map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
   Measure();
