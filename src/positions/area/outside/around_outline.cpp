@@ -119,31 +119,48 @@ struct CentreRay {
   Point2D step;
 };
 
-/// Mixes `value` into a hash of 64 bits.
-void Mix(uint64_t& hash, uint64_t value) {
-  hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
-  hash *= 0xbf58476d1ce4e5b9;
-  hash ^= hash >> 31;
-}
-
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+/// A hash of 128 bits of the corners and search box of a laid label. The corners are taken in turn by four lanes that
+/// do not wait on one another, since a long text has tens of thousands of them.
+class LayoutHash {
+ public:
+  void Add(double value) {
+    uint64_t& lane = m_lanes[m_next++ % m_lanes.size()];
+    lane = (lane ^ Bits(value)) * c_multiplier;
+  }
+
+  /// Folds the lanes in pairs.
+  std::array<uint64_t, 2> Result() const { return {Finish(m_lanes[0], m_lanes[1]), Finish(m_lanes[2], m_lanes[3])}; }
+
+ private:
+  static constexpr uint64_t c_multiplier = 0x100000001b3 * 0x9e3779b97f4a7c15 | 1;
+
+  static uint64_t Finish(uint64_t first, uint64_t second) {
+    uint64_t hash = first ^ (second * 0xbf58476d1ce4e5b9);
+    hash ^= hash >> 31;
+    hash *= 0x94d049bb133111eb;
+    return hash ^ (hash >> 29);
+  }
+
+  std::array<uint64_t, 4> m_lanes{0x243f6a8885a308d3, 0x13198a2e03707344, 0xa4093822299f31d0, 0x082efa98ec4e6c89};
+  size_t m_next = 0;
+};
 
 /// All that decides where a push of the label comes to rest, once it has made its first move: the area that it is
 /// pushed out of, the label as it is laid there, with every corner, and the start and step of the moves.
 AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position, Point2D start,
                           Point2D step) {
   const CornerArrays& corners = eng.corners();
-  // Two hashes with different seeds, so that two different layouts are all but certain never to share a key.
-  std::array<uint64_t, 2> hashes{0x243f6a8885a308d3, 0x13198a2e03707344};
-  const auto mix = [&](uint64_t value) {
-    for (uint64_t& hash : hashes) Mix(hash, value);
-  };
-  mix(static_cast<uint64_t>(corners.Count()));
-  for (const double x : corners.g_xprm) mix(Bits(x));
-  for (const double y : corners.g_yprm) mix(Bits(y));
+  // Two layouts that differ are all but certain never to share a hash of this size.
+  LayoutHash hash;
+  for (const double x : corners.g_xprm) hash.Add(x);
+  for (const double y : corners.g_yprm) hash.Add(y);
   const Envelope& box = corners.g_searchBox;
-  for (const double side : {box.xmin, box.ymin, box.xmax, box.ymax}) mix(Bits(side));
+  for (const double side : {box.xmin, box.ymin, box.xmax, box.ymax}) hash.Add(side);
+  const std::array<uint64_t, 2> hashes = hash.Result();
   return {Bits(frame.offset),
+          static_cast<uint64_t>(corners.Count()),
           hashes[0],
           hashes[1],
           Bits(position.cnt.x),

@@ -35,7 +35,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 /// whether the label touches the area are spared: the label is still moved by the same steps, in the same order.
 class AreaPushMemo {
  public:
-  using Key = std::array<uint64_t, 12>;
+  using Key = std::array<uint64_t, 13>;
   /// The multiples of the step that the label was moved to, in order.
   using Moves = std::vector<double>;
 
