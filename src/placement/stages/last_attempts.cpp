@@ -95,8 +95,9 @@ bool IsImprovedBy(const LeastOverlap& least, const LeastOverlap& overlap) {
 /// Whether a choice starts from the number of the position that was chosen at the size before.
 enum class StartPosition : bool { None, Carried };
 
-/// Has `generate` make the label's positions at one size after another, until the best of them is free.
-LeastOverlap ShrinkUntilFree(Eng& eng, int ilab, void (*generate)(Eng&, int), StartPosition start) {
+/// Has `generate(eng, ilab)` make the label's positions at one size after another, until the best of them is free.
+template <class Generate>
+LeastOverlap ShrinkUntilFree(Eng& eng, int ilab, Generate generate, StartPosition start) {
   ReturnToFullSize(eng, ilab);
   LeastOverlap least;
   int current = 0;
@@ -117,8 +118,10 @@ LeastOverlap ShrinkUntilFree(Eng& eng, int ilab, void (*generate)(Eng&, int), St
 
 // Round an area.
 
-void GenerateAroundArea(Eng& eng, int ilab) {
-  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab));
+/// The sweeps lay the label round its area at every offset and size, and more than once at each: the memo spares the
+/// searches that were made before.
+void GenerateAroundArea(Eng& eng, int ilab, AreaPushMemo& memo) {
+  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), &memo);
   RecordLabelHasPositions(eng, ilab);
   ScoreAreaPointPositions(eng, ilab);
 }
@@ -132,25 +135,26 @@ double OffsetStep(const Eng& eng, int ilab) {
   return std::max(eng.quality().rqlt_rgn, step);
 }
 
-LeastOverlap TryOffset(Eng& eng, int ilab, double percent) {
+LeastOverlap TryOffset(Eng& eng, int ilab, double percent, AreaPushMemo& memo) {
   eng.generation().m_positionPercent = percent;
-  return ShrinkUntilFree(eng, ilab, GenerateAroundArea, StartPosition::None);
+  const auto generate = [&memo](Eng& eng, int ilab) { GenerateAroundArea(eng, ilab, memo); };
+  return ShrinkUntilFree(eng, ilab, generate, StartPosition::None);
 }
 
 /// When no offset is free, ends with the one that came nearest: that is where the host shows the unplaced label.
-LeastOverlap SweepOffsets(Eng& eng, int ilab) {
+LeastOverlap SweepOffsets(Eng& eng, int ilab, AreaPushMemo& memo) {
   const double step = OffsetStep(eng, ilab);
   LeastOverlap least;
   double bestPercent = 0.0;
   for (double percent = 0.0; percent <= c_wholePercent; percent += step) {
-    const LeastOverlap overlap = TryOffset(eng, ilab, percent);
+    const LeastOverlap overlap = TryOffset(eng, ilab, percent, memo);
     if (overlap == 0) return overlap;
     if (IsImprovedBy(least, overlap)) {
       least = overlap;
       bestPercent = percent;
     }
   }
-  return TryOffset(eng, ilab, bestPercent);
+  return TryOffset(eng, ilab, bestPercent, memo);
 }
 
 bool FindRoomAroundArea(Eng& eng, int ilab) {
@@ -160,9 +164,10 @@ bool FindRoomAroundArea(Eng& eng, int ilab) {
   const ScopedRestore leaderWeight(eng.scoreState().m_calloutOverlapWeight);
   generation.m_regenerationMode = RegenerationMode::Stepped;
 
-  if (const LeastOverlap overlap = SweepOffsets(eng, ilab); !overlap || overlap == 0) return overlap == 0;
+  AreaPushMemo memo;
+  if (const LeastOverlap overlap = SweepOffsets(eng, ilab, memo); !overlap || overlap == 0) return overlap == 0;
   eng.scoreState().m_calloutOverlapWeight = 0;
-  return SweepOffsets(eng, ilab) == 0;
+  return SweepOffsets(eng, ilab, memo) == 0;
 }
 
 // Across a line.

@@ -82,6 +82,9 @@ bool AnyNearSegment(const Eng& eng, int iftr, const Envelope& bounds, const Corn
 }
 
 bool CoversVertexOf(const Quad& cell, const Path& ring) {
+  // A cell whose box lies apart from the ring's, or only touches it, lies on or outside a side of the ring's box: that
+  // side separates them, and the overlap test would say so cell corner by cell corner. Most cells of a long text do.
+  if (EnvelopesDisjoint(QuadEnvelope(cell), ring.Envelope())) return false;
   if (!QuadsOverlap(cell, QuadFromEnvelope(ring.Envelope()))) return false;
   for (int vertex = 0; vertex < ring.count(); ++vertex) {
     if (PointInQuad(cell, ring.Vertex(vertex))) return true;

@@ -24,12 +24,6 @@
 namespace pondra {
 namespace {
 
-int CountLines(const Eng& eng, int ilab, int ipos) {
-  int numLines = 1;
-  while (GetPositionPartCharRange(eng, ilab, ipos, numLines + 1)) ++numLines;
-  return numLines;
-}
-
 /// Raises `g_maxCharTurn` by the turn from the previous chord's direction to the current one's, and returns that.
 double NoteTurn(Eng& eng, std::optional<double> previousAngle) {
   const ChordCursor& cursor = eng.chordCursor();
@@ -63,13 +57,14 @@ PathText::PathText(Eng& eng, int ilab, int ipos, const Rules& rules)
       m_ipos(ipos),
       m_rules(rules),
       m_slots(eng, ilab, ipos),
-      m_numLines(CountLines(eng, ilab, ipos)),
+      m_lines(GetPositionPartCharRanges(eng, ilab, ipos)),
+      m_numLines(static_cast<int>(m_lines.size())),
       m_shifts(rules.mayShift && PositionAt(eng, ilab, ipos).shiftOvlChrsRqd) {
   CurrentLabelBlock& block = eng.currentLabel().block;
   PrepareBlockForLayout(block, block.charSpacing);
 }
 
-TextSpan PathText::Characters(int line) const { return *GetPositionPartCharRange(m_eng, m_ilab, m_ipos, line + 1); }
+TextSpan PathText::Characters(int line) const { return m_lines[line]; }
 
 double PathText::Width(int line) const {
   if (m_numLines == 1) return LabelDim(m_eng, m_ilab, DimX::TextWidth);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "positions/common/line_sides.h"
 #include "text/measure/box_extents.h"
@@ -93,6 +94,8 @@ class PathText {
   int m_ipos;
   Rules m_rules;
   LabelCharSlots m_slots;
+  /// The characters of each line, found once: a long text of many lines would be walked again for every line.
+  std::vector<TextSpan> m_lines;
   int m_numLines;
   bool m_shifts;
   bool m_hasShifted = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
@@ -38,12 +39,9 @@ const BoxDescription& BoxOf(const Eng& eng, int ilab) {
 }
 
 TextLines MeasureLines(Eng& eng, int ilab, int ipos) {
-  int count = 0;
-  TextSpan lastLine;
-  while (const std::optional<TextSpan> line = GetPositionPartCharRange(eng, ilab, ipos, count + 1)) {
-    lastLine = *line;
-    ++count;
-  }
+  const std::vector<TextSpan> lines = GetPositionPartCharRanges(eng, ilab, ipos);
+  const int count = static_cast<int>(lines.size());
+  const TextSpan lastLine = lines.back();
 
   SelectCurrentLabel(eng, ilab);
   const int32_t firstCell = GetLabelCharRange(eng, ilab).first;

@@ -77,6 +77,13 @@ std::optional<TextSpan> GetPositionPartCharRange(const Eng& eng, int ilab, int i
   return line;
 }
 
+std::vector<TextSpan> GetPositionPartCharRanges(const Eng& eng, int ilab, int ipos) {
+  LineWalk lines = PositionLines(eng, ilab, ipos);
+  std::vector<TextSpan> parts;
+  while (const std::optional<TextSpan> line = lines.Next()) parts.push_back(*line);
+  return parts;
+}
+
 int32_t LongestPositionPartLength(const Eng& eng, int ilab, int ipos) {
   LineWalk lines = PositionLines(eng, ilab, ipos);
   int32_t longest = 0;

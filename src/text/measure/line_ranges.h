@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/store/label_store.h"
 
@@ -17,6 +18,10 @@ TextSpan GetSecondLineCharRange(const Eng& eng, int ilab, int ipos = 0);
 
 /// Line `part`, from 1; nothing when the label has no such line at the position. It is empty between two separators.
 std::optional<TextSpan> GetPositionPartCharRange(const Eng& eng, int ilab, int ipos, int part);
+
+/// Every line at the position, from the first, in one walk through the text: what `GetPositionPartCharRange` gives
+/// for parts 1, 2, ... until it gives nothing.
+std::vector<TextSpan> GetPositionPartCharRanges(const Eng& eng, int ilab, int ipos);
 
 /// The number of characters in the longest line.
 int32_t LongestPositionPartLength(const Eng& eng, int ilab, int ipos);

@@ -22,12 +22,15 @@ int AddPosition(Eng& eng, int8_t splId, uint64_t separatorMask = 0) {
   return LabelObject(eng, 1).PositionCount();
 }
 
-/// The lines of label 1, with '/' between them.
+/// The lines of label 1, with '/' between them. The lines found in one walk must be those found one by one.
 std::string Lines(MeasuredMap& map, int ipos) {
   std::string lines;
+  std::vector<TextSpan> oneByOne;
   for (int part = 1; const auto line = GetPositionPartCharRange(map.eng(), 1, ipos, part); ++part) {
     lines += (part > 1 ? "/" : "") + ToUtf8(map.Characters(*line));
+    oneByOne.push_back(*line);
   }
+  EXPECT_EQ(GetPositionPartCharRanges(map.eng(), 1, ipos), oneByOne);
   return lines;
 }
 
@@ -132,6 +135,10 @@ TEST(PositionBreaks, EndWithTheSixtyFourthSeparator) {
 
   EXPECT_EQ(map.Characters(GetPositionPartCharRange(eng, 1, ipos, 65).value()), u"b|b|b");
   EXPECT_FALSE(GetPositionPartCharRange(eng, 1, ipos, 66));
+  const std::vector<TextSpan> lines = GetPositionPartCharRanges(eng, 1, ipos);
+  ASSERT_EQ(lines.size(), 65u);
+  EXPECT_EQ(map.Characters(lines[1]), u"b");
+  EXPECT_EQ(map.Characters(lines.back()), u"b|b|b");
   EXPECT_THAT(SlotPicture(eng, ipos), testing::EndsWith("/b/b|b|b"));
   EXPECT_THAT(ShortestPositionPartLength(eng, 1, ipos), FieldsAre(1, 1, 50));
 }

@@ -80,7 +80,7 @@ AreaPointFrame::AreaPointFrame(Eng& eng, int ilab, int iftr)
     splitFlags = {split.forced ? 1 : 0, split.hasSplit ? 1 : 0};
   }
 
-  const double offset = GenerationOffset(eng, ilab, iftr);
+  offset = GenerationOffset(eng, ilab, iftr);
   anchorsLeader = AnchorsLeader(eng, ilab, offset);
   KeepOffsetFromArea(eng, iftr, offset);
   canShrink = CanCompressOrReduceLabel(eng, ilab);

@@ -39,6 +39,7 @@ class [[nodiscard]] AreaPointFrame {
   bool partMode = false;
   bool canShrink = false;
   bool anchorsLeader = false;  ///< Positions keep the point of the feature from which a leader starts.
+  double offset = 0.0;         ///< The label's gap from the area in this generation.
 
   /// Appends a position in split variant `variant` and gives it its ids, the step of a stepped regeneration and the
   /// label's current size; `justification` is that of a split position.

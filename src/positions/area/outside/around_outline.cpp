@@ -1,7 +1,9 @@
 #include "positions/area/outside/around_outline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 #include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
@@ -110,12 +112,81 @@ int StepForVariants(int numVariants) {
 
 bool IsOnMap(const Eng& eng, Point2D point) { return EnvelopeContainsPoint(eng.options().m_mapBounds, point); }
 
+/// Where the ray from the area's centre in a position's direction first crosses the outline, and the step by which a
+/// label there is pushed clear.
+struct CentreRay {
+  Point2D crossing;
+  Point2D step;
+};
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+/// A hash of 128 bits of the corners and search box of a laid label. The corners are taken in turn by four lanes that
+/// do not wait on one another, since a long text has tens of thousands of them.
+class LayoutHash {
+ public:
+  void Add(double value) {
+    uint64_t& lane = m_lanes[m_next++ % m_lanes.size()];
+    lane = (lane ^ Bits(value)) * c_multiplier;
+  }
+
+  /// Folds the lanes in pairs.
+  std::array<uint64_t, 2> Result() const { return {Finish(m_lanes[0], m_lanes[1]), Finish(m_lanes[2], m_lanes[3])}; }
+
+ private:
+  static constexpr uint64_t c_multiplier = 0x100000001b3 * 0x9e3779b97f4a7c15 | 1;
+
+  static uint64_t Finish(uint64_t first, uint64_t second) {
+    uint64_t hash = first ^ (second * 0xbf58476d1ce4e5b9);
+    hash ^= hash >> 31;
+    hash *= 0x94d049bb133111eb;
+    return hash ^ (hash >> 29);
+  }
+
+  std::array<uint64_t, 4> m_lanes{0x243f6a8885a308d3, 0x13198a2e03707344, 0xa4093822299f31d0, 0x082efa98ec4e6c89};
+  size_t m_next = 0;
+};
+
+/// All that decides where a push of the label comes to rest, once it has made its first move: the area that it is
+/// pushed out of, the label as it is laid there, with every corner, and the start and step of the moves.
+AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position, Point2D start,
+                          Point2D step) {
+  const CornerArrays& corners = eng.corners();
+  // Two layouts that differ are all but certain never to share a hash of this size.
+  LayoutHash hash;
+  for (const double x : corners.g_xprm) hash.Add(x);
+  for (const double y : corners.g_yprm) hash.Add(y);
+  const Envelope& box = corners.g_searchBox;
+  for (const double side : {box.xmin, box.ymin, box.xmax, box.ymax}) hash.Add(side);
+  const std::array<uint64_t, 2> hashes = hash.Result();
+  return {Bits(frame.offset),
+          static_cast<uint64_t>(corners.Count()),
+          hashes[0],
+          hashes[1],
+          Bits(position.cnt.x),
+          Bits(position.cnt.y),
+          Bits(start.x),
+          Bits(start.y),
+          Bits(step.x),
+          Bits(step.y),
+          std::bit_cast<uint32_t>(position.angle),
+          std::bit_cast<uint32_t>(position.psnId),
+          static_cast<uint64_t>(position.shiftOvlChrsRqd)};
+}
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map.
-void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) {
+///
+/// With a memo, a push that was made before from the same first move is not searched again: the label makes the same
+/// moves without being tested. A label that follows the graticule is laid out anew at each move, from its reference
+/// point, so only its last move is made again; one that is moved as it is keeps the sum of its shifts, so each is.
+void PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start, Point2D step,
+                     AreaPushMemo* memo) {
   TrialPosition& position = PositionAt(eng, ilab, ipos);
+  AreaPushMemo::Moves moves;
   const auto moveTo = [&](double steps) {
     MoveAreaPointLabelTo(eng, ilab, ipos, start + steps * step);
+    moves.push_back(steps);
     return steps;
   };
   // The samples of a label that is larger than the area can pass round it all.
@@ -126,11 +197,24 @@ void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) 
 
   double touching = 0.0;
   double free = c_firstStepFactor;
-  for (;;) {
+  free *= 2.0;
+  moveTo(free);
+  const AreaPushMemo::Key key = memo ? PushKey(eng, frame, position, start, step) : AreaPushMemo::Key{};
+  if (const AreaPushMemo::Moves* const made = memo ? memo->Find(key) : nullptr) {
+    if (made->size() == 1) return;
+    if (frame.followsGraticule) {
+      MoveAreaPointLabelTo(eng, ilab, ipos, start + made->back() * step);
+      return;
+    }
+    for (size_t move = 1; move < made->size(); ++move)
+      MoveAreaPointLabelTo(eng, ilab, ipos, start + (*made)[move] * step);
+    return;
+  }
+
+  while (!isFree()) {
+    touching = free;
     free *= 2.0;
     moveTo(free);
-    if (isFree()) break;
-    touching = free;
   }
   double last = free;
   while (free - touching > c_bisectionTolerance) {
@@ -141,14 +225,8 @@ void PushClearOfArea(Eng& eng, int ilab, int ipos, Point2D start, Point2D step) 
     (isFree() ? free : touching) = middle;
   }
   if (last != free) moveTo(free);
+  if (memo) memo->Keep(key, std::move(moves));
 }
-
-/// Where the ray from the area's centre in a position's direction first crosses the outline, and the step by which a
-/// label there is pushed clear.
-struct CentreRay {
-  Point2D crossing;
-  Point2D step;
-};
 
 std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, double reach, double halfDiagonal,
                                        int number) {
@@ -167,7 +245,7 @@ std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, 
 /// Pushes the position just appended out from the ray's crossing until it is clear of the area, and drops it when
 /// that takes it off the map.
 void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, TrialPosition& position,
-                          const CentreRay& ray) {
+                          const CentreRay& ray, AreaPushMemo* memo) {
   RawLabel& label = LabelObject(eng, ilab);
   const int ipos = label.PositionCount();
   position.angle = 0.0f;
@@ -175,7 +253,7 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
     position.cnt = ray.crossing;
     BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
   }
-  PushClearOfArea(eng, ilab, ipos, ray.crossing, ray.step);
+  PushClearOfArea(eng, frame, ilab, ipos, ray.crossing, ray.step, memo);
   if (!IsOnMap(eng, position.cnt)) {
     label.PopTrialPosition();
     return;
@@ -224,7 +302,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
   eng.preparedAreas().ReleaseSlots();
 }
 
-void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr) {
+void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo) {
   const AreaPointFrame frame(eng, ilab, iftr);
   ZonePlaces places = ZonePlacesOfLabel(eng, ilab);
   if (frame.partMode) {
@@ -252,7 +330,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr) {
           if (!ray) continue;
           for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
             TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);
-            PushAppendedPosition(eng, frame, ilab, position, *ray);
+            PushAppendedPosition(eng, frame, ilab, position, *ray, memo);
           }
         }
       }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "geometry/point.h"
 #include "positions/common/scan_ranges.h"
 
@@ -22,9 +28,31 @@ enum class AreaPointMethod {
 /// it clears.
 void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method, bool& recorded);
 
+/// Where the pushes of one label out of one area came to rest, for a search that lays the label round the area again
+/// and again while nothing else on the map moves. A push is kept under all that decides it once the label has made its
+/// first move: the offset of the outline, the label as it is laid there, with every corner, and the start and step of
+/// its moves, bit for bit. Only the tests of
+/// whether the label touches the area are spared: the label is still moved by the same steps, in the same order.
+class AreaPushMemo {
+ public:
+  using Key = std::array<uint64_t, 13>;
+  /// The multiples of the step that the label was moved to, in order.
+  using Moves = std::vector<double>;
+
+  const Moves* Find(const Key& key) const {
+    const auto found = m_pushes.find(key);
+    return found == m_pushes.end() ? nullptr : &found->second;
+  }
+  void Keep(const Key& key, Moves moves) { m_pushes.emplace(key, std::move(moves)); }
+
+ private:
+  std::map<Key, Moves> m_pushes;
+};
+
 /// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is
 /// pushed out from the outline until it no longer touches the area. A direction in which it leaves the map has none.
-void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr);
+/// With a memo, pushes made before with the same inputs are not searched again.
+void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo = nullptr);
 
 /// Appends those on the side of area `iftr` that the label's alignment code names, 2 to 5 for left, below, right and
 /// above, or in a fan round that side when the label may shift. Each has `geomScore` the distance of its number from

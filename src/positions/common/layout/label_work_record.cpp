@@ -1,6 +1,7 @@
 #include "positions/common/layout/label_work_record.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -108,10 +109,11 @@ void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
   double totalHeight = 0.0;
   double tallest = 0.0;
   record.lines.clear();
-  for (int part = 1; const std::optional<TextSpan> line = GetPositionPartCharRange(eng, ilab, ipos, part); ++part) {
-    const LineMetrics metrics = StackedLineMetrics(eng, label, part - 1);
-    const double width = LineWidth(current, text, *line);
-    totalHeight += part == 1 ? metrics.textHeight : metrics.lineHeight;
+  const std::vector<TextSpan> parts = GetPositionPartCharRanges(eng, ilab, ipos);
+  for (size_t part = 0; part < parts.size(); ++part) {
+    const LineMetrics metrics = StackedLineMetrics(eng, label, static_cast<int>(part));
+    const double width = LineWidth(current, text, parts[part]);
+    totalHeight += part == 0 ? metrics.textHeight : metrics.lineHeight;
     widest = std::max(widest, width);
     tallest = std::max(tallest, metrics.textHeight);
     record.lines.push_back({width, current.block.textHeight, -totalHeight - current.g_labelBuffer});

@@ -1,6 +1,8 @@
 #include "positions/common/layout/straight_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -102,10 +104,10 @@ class StraightTextLayout {
     const LabelWorkRecord& record = m_eng.workRecord();
     const TextBlock block = PlaceBlock(record[WorkX::SplitWidth]);
     const double top = m_position.cnt.y + record[WorkY::SplitHeight] * 0.5 + m_current.g_labelBuffer;
-    int part = 0;
-    for (const StackedLine& line : record.lines) {
-      const TextSpan characters = *GetPositionPartCharRange(m_eng, m_ilab, m_ipos, ++part);
-      LayJustifiedLine({characters, line.width, top + line.baseline, line.height}, block);
+    const std::vector<TextSpan> parts = GetPositionPartCharRanges(m_eng, m_ilab, m_ipos);
+    for (size_t part = 0; part < std::min(record.lines.size(), parts.size()); ++part) {
+      const StackedLine& line = record.lines[part];
+      LayJustifiedLine({parts[part], line.width, top + line.baseline, line.height}, block);
     }
   }
 

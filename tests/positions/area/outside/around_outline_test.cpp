@@ -7,6 +7,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "positions/area/outside/area_point_frame.h"
+#include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/filter/own_area.h"
@@ -101,6 +102,35 @@ TEST_F(AroundOutline, PushesTheLabelOutUntilItIsJustClearOfTheArea) {
     EXPECT_EQ(position.curve->ARastScore, 0);
     EXPECT_TRUE(StandsJustClear(ipos, step));
   }
+}
+
+TEST_F(AroundOutline, AMemoOfPushesGivesThePositionsOfAFullSearch) {
+  map.areaClass()->SetOffset({.offset = 5.0, .offsetRange = 10.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  Load();
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  const auto generate = [&](AreaPushMemo* memo) {
+    LabelObject(eng, c_label).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
+    std::vector<std::pair<Point2D, Envelope>> placed;
+    for (int ipos = 1; ipos <= LabelObject(eng, c_label).PositionCount(); ++ipos) {
+      BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+      placed.emplace_back(Position(ipos).cnt, eng.corners().g_searchBox);
+    }
+    return placed;
+  };
+  const auto searched = generate(nullptr);
+  ASSERT_THAT(searched, Not(IsEmpty()));
+  AreaPushMemo memo;
+  EXPECT_EQ(generate(&memo), searched);
+  EXPECT_EQ(generate(&memo), searched);  // from the memo
+
+  // A stepped generation keeps a larger gap from the area: its pushes are others, and none is taken from the memo.
+  eng.generation().m_regenerationMode = RegenerationMode::Stepped;
+  eng.generation().m_positionPercent = 100.0;
+  const auto stepped = generate(nullptr);
+  EXPECT_NE(stepped, searched);
+  EXPECT_EQ(generate(&memo), stepped);
 }
 
 TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
