@@ -252,6 +252,27 @@ TEST(ContourStretches, KeepTheIntervalFromWhatIsPlacedFromEitherEnd) {
   }
 }
 
+TEST(ContourStretches, MoveOnWhenALabelComesToRestWhereOneStandsAlready) {
+  // A label at 50 percent and an interval of 10: the first stretch is 10 to 39. A label laid there that comes to rest
+  // at 50 again uses the stretch up, so the next is 61 to 90 and then there is none.
+  PercentSlots placed;
+  PercentSlots tried;
+  MarkLabelPlaced(placed, tried, {0, 100}, 50);
+  EXPECT_TRUE(tried.none());
+  EXPECT_EQ(FindFreeStretchFromStart(10.0, placed, tried), (NumberRange{10, 39}));
+  MarkLabelPlaced(placed, tried, {10, 39}, 50);
+  EXPECT_EQ(FindFreeStretchFromStart(10.0, placed, tried), (NumberRange{61, 90}));
+  MarkLabelPlaced(placed, tried, {61, 90}, 50);
+  EXPECT_EQ(FindFreeStretchFromStart(10.0, placed, tried), std::nullopt);
+
+  // One that comes to rest in its stretch takes up its slot and no more.
+  PercentSlots free;
+  PercentSlots untried;
+  MarkLabelPlaced(free, untried, {0, 100}, 30);
+  EXPECT_EQ(FindFreeStretchFromStart(10.0, free, untried), (NumberRange{10, 19}));
+  EXPECT_TRUE(untried.none());
+}
+
 TEST(ContourSlopes, ASecondRunStartsAfreshAndKnowsItsSummits) {
   TestMap map;
   LineClass& contours = map.NewLineClass();

@@ -43,12 +43,12 @@ BoxGrid::CellSpan BoxGrid::SpanOf(const Level& level, const Envelope& box) const
 
 void BoxGrid::Insert(const Envelope& box, int number) {
   const auto index = static_cast<int32_t>(m_items.size());
-  m_items.push_back({box, number});
   for (Level& level : m_levels) {
     const CellSpan span = SpanOf(level, box);
     const bool fits =
         span.lastColumn - span.firstColumn < c_maxCellsAcross && span.lastRow - span.firstRow < c_maxCellsAcross;
     if (!fits && &level != &m_levels.back()) continue;
+    m_items.push_back({box, number, span});
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) level.Cell(column, row).push_back(index);
     }
@@ -63,7 +63,9 @@ void BoxGrid::Query(const Envelope& box, std::vector<int>& found) const {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
         for (const int32_t index : level.Cell(column, row)) {
           const Item& item = m_items[index];
-          if (!EnvelopesDisjoint(item.box, box)) found.push_back(item.number);
+          const bool firstLookedAt = column == std::max(item.span.firstColumn, span.firstColumn) &&
+                                     row == std::max(item.span.firstRow, span.firstRow);
+          if (firstLookedAt && !EnvelopesDisjoint(item.box, box)) found.push_back(item.number);
         }
       }
     }

@@ -20,8 +20,8 @@ class BoxGrid {
 
   void Insert(const Envelope& box, int number);
 
-  /// Appends to `found` the numbers of the boxes that overlap `box`; touching is not enough. A number may come more
-  /// than once, and in no particular order.
+  /// Appends to `found` the numbers of the boxes that overlap `box`; touching is not enough. Each box comes once, in
+  /// no particular order; a number inserted with several boxes may come for each of them.
   void Query(const Envelope& box, std::vector<int>& found) const;
 
   static constexpr int c_maxDivisions = 512;
@@ -29,15 +29,18 @@ class BoxGrid {
   static constexpr int c_maxCellsAcross = 8;
 
  private:
-  struct Item {
-    Envelope box;
-    int number = 0;
-  };
   struct CellSpan {
     int firstColumn = 0;
     int lastColumn = 0;
     int firstRow = 0;
     int lastRow = 0;
+  };
+  struct Item {
+    Envelope box;
+    int number = 0;
+    /// The cells that hold it, in the grid that holds it. A search reports it only from the first of them that it
+    /// looks at, so that a large box comes once and not once for each of its cells.
+    CellSpan span;
   };
 
   /// One grid: `divisions` columns and as many rows, its cells by row and then column, holding indices into m_items.

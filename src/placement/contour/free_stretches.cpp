@@ -48,6 +48,11 @@ void MarkPercents(PercentSlots& slots, NumberRange percents) {
   for (int percent = percents.first; percent <= percents.last; ++percent) slots.set(static_cast<size_t>(percent));
 }
 
+void MarkLabelPlaced(PercentSlots& placed, PercentSlots& tried, NumberRange stretch, size_t slot) {
+  if (placed[slot]) MarkPercents(tried, stretch);
+  placed.set(slot);
+}
+
 int MarkContourLabelPercents(const Eng& eng, int iftr, PercentSlots& placed) {
   int count = 0;
   for (const int ilab : ContourLabels(eng, iftr)) {

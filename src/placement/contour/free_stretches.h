@@ -14,6 +14,11 @@ using PercentSlots = std::bitset<101>;
 
 void MarkPercents(PercentSlots& slots, NumberRange percents);
 
+/// Notes that a label laid in `stretch` has come to rest at `slot`. Where a label stands already, the stretch is marked
+/// as tried: laid there again, the label would come to the same place, and the search for stretches would not move on.
+/// That happens when text laid along the graticule takes its place on the parallel for every position.
+void MarkLabelPlaced(PercentSlots& placed, PercentSlots& tried, NumberRange stretch, size_t slot);
+
 /// Marks where the contour's active labels stand, and returns their number.
 int MarkContourLabelPercents(const Eng& eng, int iftr, PercentSlots& placed);
 

@@ -122,7 +122,7 @@ class ContourSweep {
     }
     if (!orient(ilab)) return giveUpPosition(EDelLabReason::ContourOptimumPositionAngleNotUsable);
 
-    m_placed.set(slot);
+    MarkLabelPlaced(m_placed, m_tried, stretch, slot);
     Lab_AddToRaster(m_eng, ilab, ipos, GetLabelRasterGeometryMode(m_eng));
   }
 

@@ -75,6 +75,20 @@ bool SpanCosts::IsCutoffPassed() const {
   return std::min(m_featureSum, m_labelSum) > m_rule.cutoff;
 }
 
+std::optional<int32_t> SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next) const {
+  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) return next;
+  const bool counting = m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng);
+  const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
+  const bool labelsFull = !m_rule.SumsLabels() || m_labelSum >= c_maxScore;
+  if (!counting && featuresFull && labelsFull) return std::nullopt;
+
+  // Cells outside the window are never counted, and add nothing more to a full feature sum or at no weight.
+  if (!counting && !featuresFull && m_outsideWeight != 0) return next;
+  const CellRange window = m_window.bounds.Columns();
+  if (next > window.last || window.first > columns.last) return std::nullopt;
+  return std::max(next, window.first);
+}
+
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
   if (cells != m_lastRect.cells) m_lastRect = {cells, std::nullopt, std::nullopt};
   // A sum that has reached the most a score holds gains nothing from more cells, which weigh at least 0.

@@ -62,7 +62,9 @@ class SpanCosts {
           ScoreBoxSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)));
       if (last == columns.last) return;
       if (passed) return MarkPruned();
-      first = last + 1;
+      const std::optional<int32_t> next = NextColumnThatCounts(columns, last + 1);
+      if (!next) return;
+      first = *next;
     }
   }
 
@@ -81,6 +83,11 @@ class SpanCosts {
  private:
   int32_t Total() const { return SaturatingAdd(m_featureSum, SaturatingMul(m_overlapWeight, m_labelSum)); }
   bool IsCutoffPassed() const;
+  /// The first column of the shape from `next` on whose cells can still change the sums or the counts; none when no
+  /// column can. Once the sums that the scan reads are full, no column can; a column outside the window only
+  /// costs the border weight, which a full feature sum no longer feels. A leader that runs far off the map thus takes
+  /// no bands of columns out there that would give nothing.
+  std::optional<int32_t> NextColumnThatCounts(CellRange columns, int32_t next) const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
   /// The label raster's sum, read only where labels have been drawn.

@@ -42,7 +42,25 @@ TEST(BoxGrid, FindsWhatALookAtEveryBoxFinds) {
     for (int number = 0; number < static_cast<int>(boxes.size()); ++number) {
       if (!EnvelopesDisjoint(boxes[number], box)) expected.push_back(number);
     }
-    EXPECT_EQ(Found(grid, box), expected) << x << " " << y;
+    // Each box was inserted once, so none may come twice, however many cells it covers.
+    std::vector<int> found;
+    grid.Query(box, found);
+    std::ranges::sort(found);
+    EXPECT_EQ(found, expected) << x << " " << y;
+  }
+}
+
+TEST(BoxGrid, GivesABoxThatCoversTheRegionOnceWhereverItIsSought) {
+  // 20000 boxes make a grid of 70 cells across, with coarser ones of 8 and 1; a box larger than the region lies in 64
+  // cells of the grid of 8, a box of 2 by 2 in the 4 cells of the grid of 70 that its corners fall in.
+  BoxGrid grid(c_region, 20000);
+  grid.Insert({-50, -50, 150, 150}, 1);
+  grid.Insert({49, 49, 51, 51}, 2);
+  for (const Envelope& box : {Envelope{-10, -10, 110, 110}, Envelope{30, 30, 70, 70}, Envelope{90, 90, 91, 91}}) {
+    std::vector<int> found;
+    grid.Query(box, found);
+    std::ranges::sort(found);
+    EXPECT_EQ(found, (box.xmin == 90 ? std::vector<int>{1} : std::vector<int>{1, 2})) << box.xmin;
   }
 }
 

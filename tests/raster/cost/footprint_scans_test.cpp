@@ -88,6 +88,24 @@ TEST_F(FootprintScanTest, ChargesAHugeShapeWithoutVisitingEachColumn) {
   EXPECT_EQ(endless.Cost().featureSum, c_maxScore);
 }
 
+// Columns beyond the window, once their border weight has filled the feature sum, are passed over: the labels in the
+// window still count, and so do those in the window when it lies between two such stretches.
+TEST_F(FootprintScanTest, TakesTheLabelsInTheWindowThoughTheBorderHasFilledTheFeatureSum) {
+  LayOut(u"Oslo");
+  labels().Cell(20, 51) = 1;
+  labels().Cell(150, 51) = 1;
+  const int32_t labelCells = LabelRasterCellInWindow(eng, 20, 51) + LabelRasterCellInWindow(eng, 150, 51);
+  for (const Envelope& strip : {Envelope{-1e9, 50.5, 4e7, 50.6}, Envelope{-1e9, 50.5, 160, 50.6}}) {
+    SpanCosts costs(eng, 1, {});
+    costs.ScoreQuadOnRaster(QuadFromEnvelope(strip));
+    EXPECT_THAT(costs.Cost(), FieldsAre(testing::_, c_maxScore, labelCells, false)) << strip.xmax;
+  }
+  // A strip that ends before the window has nothing else to give.
+  SpanCosts beyond(eng, 1, {});
+  beyond.ScoreQuadOnRaster(QuadFromEnvelope({-1e9, 50.5, -10, 50.6}));
+  EXPECT_THAT(beyond.Cost(), FieldsAre(c_maxScore, c_maxScore, 0, false));
+}
+
 // The characters of a label far larger than the map all cover the whole window: each counts, though the window's
 // cells are read once, and a feature sum that is already full still leaves the label sum to be taken.
 TEST_F(FootprintScanTest, CountsARectangleForEachCharacterThatCoversIt) {
