@@ -25,15 +25,18 @@ class CellBitmap {
   bool IsSet(int32_t column, int32_t row) const { return m_bits[Index(column, row)]; }
   void Set(int32_t column, int32_t row) { m_bits[Index(column, row)] = true; }
 
-  void Clear(const CellRect& cells) {
+  void Clear(const CellRect& cells) { Fill(cells, false); }
+  void Set(const CellRect& cells) { Fill(cells, true); }
+
+ private:
+  void Fill(const CellRect& cells, bool value) {
     if (cells.Empty()) return;
     for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
       std::fill(m_bits.begin() + Index(column, cells.firstRow), m_bits.begin() + Index(column, cells.lastRow) + 1,
-                false);
+                value);
     }
   }
 
- private:
   std::ptrdiff_t Index(int32_t column, int32_t row) const {
     assert(m_bounds.Contains(column, row));
     return std::ptrdiff_t{column - 1} * m_bounds.lastRow + (row - 1);

@@ -1,5 +1,7 @@
 #include "raster/features/cell_writers.h"
 
+#include <utility>
+
 #include "raster/cell_weights.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/features/span_recording.h"
@@ -16,9 +18,7 @@ void AddMarkedRun(Eng& eng, int32_t weight, const CellRun& run) {
 
 void AddRestrictedRun(Eng& eng, int32_t weight, const CellRun& run) {
   FeatureRaster& state = eng.featureRaster();
-  const CellRange candidates = run.cells.ClippedTo(state.footprint.MarkedRange(run.kind, run.line));
-  const auto isMarked = [&](int32_t cell) { return state.footprint.IsMarked(run.kind, run.line, cell); };
-  ForEachRunWhere(candidates, isMarked, [&](CellRange marked) {
+  state.footprint.ForEachMarkedRun(run.kind, run.line, run.cells, [&](CellRange marked) {
     AddClippedRect(eng, weight, CellRun{run.kind, run.line, marked}.Rect());
     state.wroteInFootprint = true;
   });
@@ -29,8 +29,23 @@ void AddRestrictedRun(Eng& eng, int32_t weight, const CellRun& run) {
 void AddClippedRect(Eng& eng, int32_t weight, const CellRect& cells) {
   const CellRect clipped = cells.ClippedTo(eng.rasterWindow().bounds);
   if (clipped.Empty()) return;
-  RasterAddRect(eng.featureRaster().m_featureRaster, weight, clipped);
+  FeatureRaster& state = eng.featureRaster();
+  if (state.summingWrites) {
+    state.summedWrites.Add(state.m_featureRaster, clipped, EncodeRasterWeight(state.m_featureRaster, weight));
+  } else {
+    RasterAddRect(state.m_featureRaster, weight, clipped);
+  }
   if (weight < 0) RecordFeatureSpan(eng, -weight, clipped);
+}
+
+FeatureWritesSummed::FeatureWritesSummed(Eng& eng)
+    : m_eng(eng), m_outermost(!std::exchange(eng.featureRaster().summingWrites, true)) {}
+
+FeatureWritesSummed::~FeatureWritesSummed() {
+  if (!m_outermost) return;
+  FeatureRaster& state = m_eng.featureRaster();
+  state.summingWrites = false;
+  state.summedWrites.WriteInto(state.m_featureRaster);
 }
 
 void AddCellRun(Eng& eng, CellBrush brush, const CellRun& run) {

@@ -27,6 +27,21 @@ struct CellBrush {
 
 void AddClippedRect(Eng& eng, int32_t weight, const CellRect& cells);
 
+/// While it lives, the writes of `AddClippedRect` and of the cell runs are summed, and reach the raster only when the
+/// outermost one ends, also when a stop unwinds through it. Nothing may read the feature raster meanwhile. The erases
+/// are recorded at once, as ever.
+class [[nodiscard]] FeatureWritesSummed {
+ public:
+  explicit FeatureWritesSummed(Eng& eng);
+  ~FeatureWritesSummed();
+  FeatureWritesSummed(const FeatureWritesSummed&) = delete;
+  FeatureWritesSummed& operator=(const FeatureWritesSummed&) = delete;
+
+ private:
+  Eng& m_eng;
+  bool m_outermost;
+};
+
 /// Writes a run of a column or of a row in any of the three ways.
 void AddCellRun(Eng& eng, CellBrush brush, const CellRun& run);
 

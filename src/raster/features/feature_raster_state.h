@@ -5,6 +5,7 @@
 #include "raster/features/cell_bitmap.h"
 #include "raster/features/street_footprint.h"
 #include "raster/features/street_junction_state.h"
+#include "raster/features/summed_writes.h"
 #include "raster/raster_grid.h"
 #include "raster/span_undo_list.h"
 #include "support/per_item_vector.h"
@@ -29,6 +30,8 @@ struct FeatureRaster {
 
   StreetFootprint footprint;
   bool wroteInFootprint = false;  ///< Set by every restricted write that reaches a cell, cleared by whoever asks.
+  bool summingWrites = false;     ///< The writes of cell runs go into `summedWrites`, not into the raster.
+  SummedWrites summedWrites;
   StreetJunctionRecords streetJunctions;
 };
 

@@ -25,21 +25,38 @@ void StreetFootprint::RangeTable::Clear() {
 
 void StreetFootprint::Mark(const RasterGrid& raster, const CellRect& cells) {
   if (cells.Empty()) return;
+  ++m_changes;
   m_cells.FitTo(raster);
-  for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-    for (int32_t row = cells.firstRow; row <= cells.lastRow; ++row) m_cells.Set(column, row);
-  }
+  m_cells.Set(cells);
   m_rowsOfColumn.Widen(cells.Columns(), cells.Rows());
   m_columnsOfRow.Widen(cells.Rows(), cells.Columns());
 }
 
 void StreetFootprint::Clear() {
+  ++m_changes;
   const CellRange columns = m_rowsOfColumn.UsedLines();
   for (int32_t column = columns.first; column <= columns.last; ++column) {
     m_cells.Clear(CellRect::Of({column, column}, m_rowsOfColumn[column]));
   }
   m_rowsOfColumn.Clear();
   m_columnsOfRow.Clear();
+}
+
+const std::vector<CellRange>& StreetFootprint::MarkedRuns(LineKind kind, int32_t line) const {
+  RunIndex& index = m_runIndex[kind == LineKind::Column ? 0 : 1];
+  if (line >= std::ssize(index.runs)) {
+    index.runs.resize(static_cast<size_t>(line) + 1);
+    index.builtAt.resize(static_cast<size_t>(line) + 1, 0);
+  }
+  std::vector<CellRange>& runs = index.runs[line];
+  if (index.builtAt[line] != m_changes) {
+    runs.clear();
+    ForEachRunWhere(
+        MarkedRange(kind, line), [&](int32_t cell) { return IsMarked(kind, line, cell); },
+        [&](CellRange marked) { runs.push_back(marked); });
+    index.builtAt[line] = m_changes;
+  }
+  return runs;
 }
 
 CellRange StreetFootprint::MarkedRange(LineKind kind, int32_t line) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +28,24 @@ class StreetFootprint {
     return kind == LineKind::Column ? m_cells.IsSet(line, cell) : m_cells.IsSet(cell, line);
   }
 
+  /// Each greatest run of marked cells of a column or row within `cells`, from the lowest.
+  template <class Visit>
+  void ForEachMarkedRun(LineKind kind, int32_t line, CellRange cells, Visit visit) const {
+    const std::vector<CellRange>& runs = MarkedRuns(kind, line);
+    auto run = std::ranges::partition_point(runs, [&](const CellRange& marked) { return marked.last < cells.first; });
+    for (; run != runs.end() && run->first <= cells.last; ++run) visit(run->ClippedTo(cells));
+  }
+
  private:
+  /// The greatest runs of marked cells of each line, found from the bitmap when first asked for since the last change.
+  /// A street crossed by hundreds of others has the cells of each of its lines tested once, not once for each.
+  struct RunIndex {
+    std::vector<std::vector<CellRange>> runs;
+    std::vector<uint64_t> builtAt;  ///< The footprint's change count when the line's runs were found.
+  };
+
+  const std::vector<CellRange>& MarkedRuns(LineKind kind, int32_t line) const;
+
   /// The marked range of each column, or of each row.
   class RangeTable {
    public:
@@ -44,6 +63,8 @@ class StreetFootprint {
   CellBitmap m_cells;
   RangeTable m_rowsOfColumn;
   RangeTable m_columnsOfRow;
+  uint64_t m_changes = 1;                      ///< Counts the marks and clears.
+  mutable std::array<RunIndex, 2> m_runIndex;  ///< Of the columns, and of the rows.
 };
 
 }  // namespace pondra

@@ -301,6 +301,8 @@ void WriteCrossingFeaturesInFootprint(Eng& eng, FeatureRasterMode mode, int stre
 }  // namespace
 
 void RasteriseStreet(Eng& eng, int ilab, int iftr, FeatureRasterMode mode) {
+  // A street and what lies on it only write the raster, and nothing reads it, until the street is done.
+  const FeatureWritesSummed summed(eng);
   const CellBrush brush{SignedWeight(mode, iprm_rb_ftr_wgt(eng, iftr))};
   if (!IsFullMode(mode)) return RasteriseStreetSegments(eng, iftr, brush);
 
@@ -321,6 +323,8 @@ void RasteriseStreetSegments(Eng& eng, int iftr, CellBrush brush, const std::opt
     return;
   }
 
+  // Bands and discs of a wide street cover the same cells many times over.
+  const FeatureWritesSummed summed(eng);
   const int numVertices = FeaturePointCount(eng, iftr);
   const double width = rprm_rb_ftr_sym_wid(eng, iftr);
   const double radius = width * 0.5;

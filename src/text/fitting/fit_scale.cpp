@@ -14,8 +14,11 @@ struct SizeSteps {
   double least;
   double step;
 
+  /// A size so large that the step is lost in its rounding (an infinite one, above all) has no step below it: the
+  /// steps would never reach the limit.
   bool HasStepBelow(double size) const {
-    return least > 0.0 && size > least && step > 0.0 && size - step >= least - c_hundredthTolerance;
+    return least > 0.0 && size > least && step > 0.0 && size - step >= least - c_hundredthTolerance &&
+           size - step < size;
   }
 };
 

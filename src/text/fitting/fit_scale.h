@@ -37,7 +37,8 @@ enum class ShrinkAction {
 enum class ShrinkMode { Compression = 0, Reduction = 1, CompressionThenReduction = 2 };
 
 /// Makes the label one step narrower or smaller: sets `m_widthPercent` and `m_heightPercent`, and measures it. False,
-/// with nothing changed, when the step would pass the limit by more than 0.01.
+/// with nothing changed, when the step would pass the limit by more than 0.01, or would not lower a size as large as
+/// an infinite one.
 bool StepCompressionOrReduction(Eng& eng, int ilab, ShrinkAction action, ShrinkMode mode);
 
 }  // namespace pondra

@@ -1,5 +1,6 @@
 #include "positions/common/strategy_fallback.h"
 
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -112,6 +113,18 @@ TEST_F(FittingStrategies, CompressionStopsAtItsLimitAndReductionCanKeepIt) {
   EXPECT_NEAR(Width(), 42.0, 1e-9);
   EXPECT_THAT(Shrink(ShrinkAction::Step, ShrinkMode::CompressionThenReduction), ElementsAre("63x90", "56x80"));
   EXPECT_NEAR(LabelDim(eng, c_label, DimY::TextHeight), 6.4, 1e-9);
+}
+
+TEST_F(FittingStrategies, AHeightTooLargeToStepTakesNoStep) {
+  // Its height in percent is beyond a double, so the reduced height starts infinite and a step would leave it so.
+  map.lineClass().font().Scale(1e306);
+  AllowReduction(map.lineClass());
+  StartOnLine();
+  ASSERT_EQ(eng.fitScale().m_reducedTextSize, std::numeric_limits<double>::infinity());
+
+  EXPECT_FALSE(StepCompressionOrReduction(eng, c_label, ShrinkAction::Test, ShrinkMode::Reduction));
+  EXPECT_FALSE(StepCompressionOrReduction(eng, c_label, ShrinkAction::StepAndDecompress, ShrinkMode::Reduction));
+  EXPECT_EQ(eng.fitScale().m_heightPercent, 100.0);
 }
 
 TEST_F(FittingStrategies, EachStepOfALaterStrategyStartsTheEarlierOnesAgain) {

@@ -1,6 +1,7 @@
 #include "positions/line/straight/same_symbol_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/store/label_parameters.h"
@@ -38,13 +39,6 @@ std::vector<Quad> CollectLabelCharacterQuads(Eng& eng, int ilab, int ipos) {
   return quads;
 }
 
-bool QuadTouchesStroke(const Quad& quad, CoordArrays line, double halfWidth) {
-  for (int vertex = 1; vertex < line.Size(); ++vertex) {
-    if (QuadsOverlap(SegmentBox(line[vertex - 1], line[vertex], halfWidth, halfWidth), quad)) return true;
-  }
-  return false;
-}
-
 bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads, const SpatialIndex& lines) {
   const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
   const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
@@ -60,7 +54,31 @@ bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>&
   });
 }
 
+/// What rounding could move the corners of a band by, in a share of the largest coordinate, and far more.
+constexpr double c_bandRoundingShare = 1e-9;
+
+/// Whether the band round a segment lies clear of a box by more than rounding could bridge. The band lies within the
+/// segment's extent grown by its half width. Never for a coordinate or width that is not a number.
+bool BandClearOf(Point2D start, Point2D end, double halfWidth, const Envelope& box) {
+  const double magnitude =
+      std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y), std::abs(box.xmin),
+                std::abs(box.ymin), std::abs(box.xmax), std::abs(box.ymax), std::abs(halfWidth)});
+  const double reach = std::abs(halfWidth) + c_bandRoundingShare * magnitude;
+  return std::max(start.x, end.x) + reach < box.xmin || std::min(start.x, end.x) - reach > box.xmax ||
+         std::max(start.y, end.y) + reach < box.ymin || std::min(start.y, end.y) - reach > box.ymax;
+}
+
 }  // namespace
+
+bool QuadTouchesStroke(const Quad& quad, CoordArrays line, double halfWidth) {
+  // A character meets few of the thousands of segments that a long line may have: the others' bands are not built.
+  const Envelope character = QuadEnvelope(quad);
+  for (int vertex = 1; vertex < line.Size(); ++vertex) {
+    if (BandClearOf(line[vertex - 1], line[vertex], halfWidth, character)) continue;
+    if (QuadsOverlap(SegmentBox(line[vertex - 1], line[vertex], halfWidth, halfWidth), quad)) return true;
+  }
+  return false;
+}
 
 bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate) {
   const LineLabelPlacementProperties* const properties = Lab_LineProperties(eng, ilab);

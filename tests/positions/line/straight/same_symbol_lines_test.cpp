@@ -1,0 +1,65 @@
+#include "positions/line/straight/same_symbol_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace pondra {
+namespace {
+
+/// Every band built and tested, as the test reads without the shortcut.
+bool TouchesAnyBand(const Quad& quad, CoordArrays line, double halfWidth) {
+  for (int vertex = 1; vertex < line.Size(); ++vertex) {
+    if (QuadsOverlap(SegmentBox(line[vertex - 1], line[vertex], halfWidth, halfWidth), quad)) return true;
+  }
+  return false;
+}
+
+TEST(SameSymbolLines, ABandIsTouchedOnlyWithinItsHalfWidth) {
+  const std::vector<double> x{0, 100, 100};
+  const std::vector<double> y{0, 0, 100};
+  const CoordArrays line{x, y};
+  const auto box = [](double left, double bottom) {
+    return MakeParallelogram({left, bottom}, {left + 4, bottom}, {left + 4, bottom + 4});
+  };
+  EXPECT_TRUE(QuadTouchesStroke(box(50, 2), line, 3));      // 1 into the band of the first segment
+  EXPECT_FALSE(QuadTouchesStroke(box(50, 3.5), line, 3));   // 0.5 beyond it
+  EXPECT_TRUE(QuadTouchesStroke(box(102, 60), line, 3));    // on the second segment only
+  EXPECT_FALSE(QuadTouchesStroke(box(50, 2), line, -0.0));  // no band at all
+}
+
+// Random boxes about a line of many short segments, a good share of them just clear of a band or just inside it.
+TEST(SameSymbolLines, TheShortcutGivesWhatEveryBandGives) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> step(-3.0, 3.0);
+  std::vector<double> x{1000.0};
+  std::vector<double> y{-500.0};
+  for (int vertex = 1; vertex < 300; ++vertex) {
+    x.push_back(x.back() + 2.0 + step(random));
+    y.push_back(y.back() + step(random));
+  }
+  const CoordArrays line{x, y};
+  const Envelope extent = CoordArraysExtent(line);
+  std::uniform_real_distribution<double> across(extent.xmin - 10, extent.xmax + 10);
+  std::uniform_real_distribution<double> along(extent.ymin - 10, extent.ymax + 10);
+  std::uniform_real_distribution<double> size(0.01, 6.0);
+  std::uniform_real_distribution<double> turn(-1.0, 1.0);
+  int touching = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const Point2D corner{across(random), along(random)};
+    const Point2D base{size(random), turn(random)};
+    const Point2D side{turn(random), size(random)};
+    const Quad quad = MakeParallelogram(corner, corner + base, corner + base + side);
+    for (const double halfWidth : {0.5, 2.0, 7.5}) {
+      const bool expected = TouchesAnyBand(quad, line, halfWidth);
+      touching += expected;
+      ASSERT_EQ(QuadTouchesStroke(quad, line, halfWidth), expected)
+          << "trial " << trial << ", half width " << halfWidth;
+    }
+  }
+  EXPECT_GT(touching, 1000);
+}
+
+}  // namespace
+}  // namespace pondra
