@@ -90,6 +90,7 @@ std::optional<int> StepLabelStrategies(Eng& eng, int ilab, FittingState& state) 
 
 bool TryLabelStrategies(Eng& eng, int ilab, FittingState& state, GenerationRecord* record) {
   CheckHalt(eng);
+  ++eng.generation().m_strategyRequests;
   const std::optional<int> applied = StepLabelStrategies(eng, ilab, state);
   if (!applied || !record || record->probed) return applied.has_value();
 
@@ -112,6 +113,7 @@ bool GenerateWithStrategies(Eng& eng, int ilab, const std::function<bool(const F
 
 FallbackResult ApplyTrialPositionFallback(Eng& eng, int ilab, FittingState& state, GenerationRecord& record) {
   if (!eng.generation().g_useFittingStrategies) return FallbackResult::Exhausted;
+  ++eng.generation().m_strategyRequests;
   const FallbackResult result = ChangeLabel(eng, ilab, state, record);
   if (result != FallbackResult::Exhausted) LoadLabelWorkRecord(eng, ilab, OutlineCase::Placing);
   return result;
