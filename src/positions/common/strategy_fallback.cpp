@@ -65,6 +65,7 @@ void ReturnToFullSize(Eng& eng, int ilab, FittingState& state) {
 
 FallbackResult ChangeLabel(Eng& eng, int ilab, FittingState& state, GenerationRecord& record) {
   if (TryLabelStrategies(eng, ilab, state, &record)) return FallbackResult::Changed;
+  ++eng.generation().m_labelChanges;
   if (PropertiesOf(eng, ilab).IsOffsetPlacement()) {
     ReturnToFullSize(eng, ilab, state);
     return FallbackResult::FullSize;
@@ -79,6 +80,7 @@ FallbackResult ChangeLabel(Eng& eng, int ilab, FittingState& state, GenerationRe
 std::optional<int> StepLabelStrategies(Eng& eng, int ilab, FittingState& state) {
   bool& exhausted = LabelObject(eng, ilab).strategyState.exhausted;
   if (exhausted) return std::nullopt;
+  ++eng.generation().m_labelChanges;
 
   const Strategies strategies = PropertiesOf(eng, ilab).strategies.steps;
   for (int place = 0; place < std::ssize(strategies); ++place) {
@@ -90,7 +92,6 @@ std::optional<int> StepLabelStrategies(Eng& eng, int ilab, FittingState& state) 
 
 bool TryLabelStrategies(Eng& eng, int ilab, FittingState& state, GenerationRecord* record) {
   CheckHalt(eng);
-  ++eng.generation().m_strategyRequests;
   const std::optional<int> applied = StepLabelStrategies(eng, ilab, state);
   if (!applied || !record || record->probed) return applied.has_value();
 
@@ -113,7 +114,6 @@ bool GenerateWithStrategies(Eng& eng, int ilab, const std::function<bool(const F
 
 FallbackResult ApplyTrialPositionFallback(Eng& eng, int ilab, FittingState& state, GenerationRecord& record) {
   if (!eng.generation().g_useFittingStrategies) return FallbackResult::Exhausted;
-  ++eng.generation().m_strategyRequests;
   const FallbackResult result = ChangeLabel(eng, ilab, state, record);
   if (result != FallbackResult::Exhausted) LoadLabelWorkRecord(eng, ilab, OutlineCase::Placing);
   return result;

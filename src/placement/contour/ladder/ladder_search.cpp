@@ -12,6 +12,7 @@
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "placement/contour/contour_dumps.h"
+#include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/ladder/ladder_positions.h"
 #include "placement/contour/uphill_orientation.h"
@@ -123,7 +124,7 @@ class LadderSearch {
   bool TryCandidate(LadderPlace place) {
     CheckHalt(m_eng);
     ForgetSettledFailuresOfChangedLabels();
-    const uint64_t strategyRequests = m_eng.generation().m_strategyRequests;
+    const uint64_t labelChanges = m_eng.generation().m_labelChanges;
     int& failsUpToLevel = m_failsUpToLevel[{TruncateToInt(place.pcntInn), TruncateToInt(place.pcntOut)}];
     const auto reject = [&](EDelLabReason code) {
       DeleteSlopeLabels(m_eng, m_slope, code);
@@ -154,7 +155,7 @@ class LadderSearch {
     if (count < 2) return rejectForGood(EDelLabReason::ContourLadderIntersectionError2);
     DeleteSlopeLabelsFrom(m_eng, m_slope, count, EDelLabReason::ContourLadderIntersectsOtherSlope2);
 
-    if (GenerateLadderLabelPositions(m_eng, m_slope, count, ladder) == 0) {
+    if (GenerateLadderLabelPositions(m_eng, m_slope, count, ladder, m_layouts) == 0) {
       failsUpToLevel = c_hopelessLevel;
       return false;
     }
@@ -167,7 +168,7 @@ class LadderSearch {
     m_tried = {place,       whole, LadderAngleLimits(m_pass, m_widening),
                m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
     if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
-    const bool labelsUnchanged = m_eng.generation().m_strategyRequests == strategyRequests;
+    const bool labelsUnchanged = m_eng.generation().m_labelChanges == labelChanges;
     if (labelsUnchanged && m_tried.evaluation.failed && m_tried.evaluation.failsUpToLevel == 0) {
       m_settledFailures[{place.pcntInn, place.pcntOut}] = {labelGap, m_tolerance, count, m_tried.evaluation};
     }
@@ -176,10 +177,10 @@ class LadderSearch {
 
   /// A label that its fitting strategies have changed may be laid differently from then on.
   void ForgetSettledFailuresOfChangedLabels() {
-    const uint64_t strategyRequests = m_eng.generation().m_strategyRequests;
-    if (strategyRequests == m_settledStrategyRequests) return;
+    const uint64_t labelChanges = m_eng.generation().m_labelChanges;
+    if (labelChanges == m_settledLabelChanges) return;
     m_settledFailures.clear();
-    m_settledStrategyRequests = strategyRequests;
+    m_settledLabelChanges = labelChanges;
   }
 
   /// The record that another try of a settled failure would score, with its labels left deleted.
@@ -206,8 +207,8 @@ class LadderSearch {
 
   /// A ladder that failed with too few labels left, none of them too far off square to it. Its labels do not depend
   /// on the tolerance, nor on anything else that changes while the search goes on, so a wider tolerance cannot mend
-  /// it, and a try with the same gap between labels would lay and score them just as before. That holds while no
-  /// label has been changed by its fitting strategies, which some try might do.
+  /// it, and a try with the same gap between labels would lay and score them just as before. That holds while the
+  /// fitting strategies, which some try might call on, change no label.
   struct SettledFailure {
     double labelGap = 0.0;
     double tolerance = 0.0;  ///< The one it failed at: a narrower one might strike out more labels.
@@ -215,7 +216,8 @@ class LadderSearch {
     LadderEvaluation evaluation;
   };
   std::map<std::pair<double, double>, SettledFailure> m_settledFailures;  ///< By the exact place.
-  uint64_t m_settledStrategyRequests = 0;                                 ///< The run's count when those were recorded.
+  uint64_t m_settledLabelChanges = 0;                                     ///< The run's count when those were recorded.
+  ContourLayoutMemo m_layouts;
   LadderRecord m_tried;
   std::optional<LadderRecord> m_best;
 };
