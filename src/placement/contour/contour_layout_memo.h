@@ -37,7 +37,8 @@ struct LaidAtOffset {
 struct LabelLayouts {
   double width = 0.0;
   std::array<std::optional<LaidAtPercent>, c_wholeContourPercent + 1> atPercent;
-  std::map<std::pair<int, int>, std::vector<LaidAtOffset>> offsets;  ///< By percentage and number of offsets.
+  std::array<std::optional<bool>, c_wholeContourPercent + 1> offPathAt;  ///< Whether it leaves its contour there.
+  std::map<std::pair<int, int>, std::vector<LaidAtOffset>> offsets;      ///< By percentage and number of offsets.
 };
 
 class ContourLayoutMemo {

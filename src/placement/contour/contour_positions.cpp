@@ -94,11 +94,16 @@ int32_t ScoreContourChordDeviation(const Eng& eng, int ilab, Scoring scoring) {
 /// A position in the making, at the end of its label's list. It is dropped again unless it is kept.
 class Candidate {
  public:
+  /// Laid at its own percentage.
   Candidate(Eng& eng, int ilab, int percent) : m_eng(eng), m_ilab(ilab), m_percent(percent) {
-    AppendLabelTrialPosition(LabelObject(eng, ilab));
-    m_ipos = LabelPositionCount(eng, ilab);
-    TrlPsn_SetIds(eng, ilab, m_ipos, {.zoneId = 1, .psnId = static_cast<double>(percent)});
+    Append();
     Lay(0.0);
+  }
+  /// Not laid yet, for a caller that knows already whether it would leave its contour at its own percentage, and
+  /// lays it elsewhere before anything else.
+  Candidate(Eng& eng, int ilab, int percent, bool offPathAtPercent)
+      : m_eng(eng), m_ilab(ilab), m_percent(percent), m_offPath(offPathAtPercent) {
+    Append();
   }
   Candidate(const Candidate&) = delete;
   ~Candidate() {
@@ -106,6 +111,9 @@ class Candidate {
   }
 
   Point2D ReferencePoint() const { return GetPositionReferencePoint(m_eng, m_ilab, m_ipos, c_contourBoxCase); }
+
+  /// Whether it has ever been laid off its contour.
+  bool LeftContour() const { return m_offPath; }
 
   /// Puts the cursor on the chord whose middle is at `percent`, and returns that middle.
   Point2D PlaceContourLabelAtPercent(double percent) {
@@ -181,6 +189,12 @@ class Candidate {
  private:
   TrialPosition& Position() const { return PositionAt(m_eng, m_ilab, m_ipos); }
 
+  void Append() {
+    AppendLabelTrialPosition(LabelObject(m_eng, m_ilab));
+    m_ipos = LabelPositionCount(m_eng, m_ilab);
+    TrlPsn_SetIds(m_eng, m_ilab, m_ipos, {.zoneId = 1, .psnId = static_cast<double>(m_percent)});
+  }
+
   std::vector<LaidAtOffset> LayAtOffsets(int window) {
     const double limit = window < c_leastWindow ? 2.0 : 1.0;
     const double step = 2.0 * limit / (std::max(window, c_leastWindow) - 1);
@@ -255,6 +269,7 @@ std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D tar
       const LaidAtPercent laid = LayAtPercent(candidate, percent);
       if (!layouts) layouts = &memo.Of(eng, ilab, candidate.Width());
       layouts->atPercent[percent] = laid;
+      layouts->offPathAt[percent] = candidate.LeftContour();
     }
     const LaidAtPercent& laid = *layouts->atPercent[percent];
     if (!laid.usable) return;
@@ -279,15 +294,27 @@ void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int w
   const int half = std::max(window, c_leastWindow) / 2;
   const NumberRange percents{std::max(best - half, 0), std::min(best + half, c_wholeContourPercent)};
   double tuning = 0.0;
+  LabelLayouts* layouts = nullptr;
   VisitOutwards(percents, best, nearest->firstStep, [&](int percent) {
-    Candidate candidate(eng, ilab, percent);
     if (percent == best) {
+      Candidate candidate(eng, ilab, percent);
+      layouts = &memo.Of(eng, ilab, candidate.Width());
       tuning = candidate.TuneContourOffsetToTarget(target, window, memo);
-    } else {
-      const double back = best - percent;
-      candidate.Lay(back - back / half + tuning);
+      candidate.KeepIfUsable(Scoring::Lenient);
+      return;
     }
-    candidate.KeepIfUsable(Scoring::Lenient);
+    // Laid at its own percentage only to learn whether it leaves its contour there, which the memo may know.
+    std::optional<bool>& offPathAtPercent = layouts->offPathAt[percent];
+    std::optional<Candidate> candidate;
+    if (offPathAtPercent) {
+      candidate.emplace(eng, ilab, percent, *offPathAtPercent);
+    } else {
+      candidate.emplace(eng, ilab, percent);
+      offPathAtPercent = candidate->LeftContour();
+    }
+    const double back = best - percent;
+    candidate->Lay(back - back / half + tuning);
+    candidate->KeepIfUsable(Scoring::Lenient);
   });
 }
 
