@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
@@ -11,6 +12,7 @@
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
 #include "model/style/font.h"
+#include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/measures/label_size.h"
 #include "positions/common/label_generation.h"
@@ -92,11 +94,16 @@ int32_t ScoreContourChordDeviation(const Eng& eng, int ilab, Scoring scoring) {
 /// A position in the making, at the end of its label's list. It is dropped again unless it is kept.
 class Candidate {
  public:
+  /// Laid at its own percentage.
   Candidate(Eng& eng, int ilab, int percent) : m_eng(eng), m_ilab(ilab), m_percent(percent) {
-    AppendLabelTrialPosition(LabelObject(eng, ilab));
-    m_ipos = LabelPositionCount(eng, ilab);
-    TrlPsn_SetIds(eng, ilab, m_ipos, {.zoneId = 1, .psnId = static_cast<double>(percent)});
+    Append();
     Lay(0.0);
+  }
+  /// Not laid yet, for a caller that knows already whether it would leave its contour at its own percentage, and
+  /// lays it elsewhere before anything else.
+  Candidate(Eng& eng, int ilab, int percent, bool offPathAtPercent)
+      : m_eng(eng), m_ilab(ilab), m_percent(percent), m_offPath(offPathAtPercent) {
+    Append();
   }
   Candidate(const Candidate&) = delete;
   ~Candidate() {
@@ -104,6 +111,9 @@ class Candidate {
   }
 
   Point2D ReferencePoint() const { return GetPositionReferencePoint(m_eng, m_ilab, m_ipos, c_contourBoxCase); }
+
+  /// Whether it has ever been laid off its contour.
+  bool LeftContour() const { return m_offPath; }
 
   /// Puts the cursor on the chord whose middle is at `percent`, and returns that middle.
   Point2D PlaceContourLabelAtPercent(double percent) {
@@ -113,26 +123,29 @@ class Candidate {
     return Midpoint(m_eng.chordCursor().g_chordStart.point, m_eng.chordCursor().g_chordEnd.point);
   }
 
-  /// Moves the position `offset` percent away from its own percentage.
-  void Lay(double offset) {
+  /// Moves the position `offset` percent away from its own percentage. False when that takes it off its contour.
+  bool Lay(double offset) {
     Position().contourValue = static_cast<float>(offset);
     const LayoutCheckGuard check(m_eng);
     const Point2D middle = PlaceContourLabelAtPercent(m_percent + double{Position().contourValue});
-    if (m_eng.layout().g_geometryFailed) m_offPath = true;
+    const bool offPath = m_eng.layout().g_geometryFailed;
+    if (offPath) m_offPath = true;
     SetPositionFromReferencePoint(m_eng, m_ilab, m_ipos, c_contourBoxCase, middle);
+    return !offPath;
   }
 
-  /// Lays it at the offset, of `window` evenly spaced ones, that brings it nearest to `target`.
-  double TuneContourOffsetToTarget(Point2D target, int window) {
-    const double limit = window < c_leastWindow ? 2.0 : 1.0;
-    const double step = 2.0 * limit / (std::max(window, c_leastWindow) - 1);
+  /// Lays it at the offset, of `window` evenly spaced ones, that brings it nearest to `target`. Where those lie does
+  /// not depend on the target, so the memo keeps them.
+  double TuneContourOffsetToTarget(Point2D target, int window, ContourLayoutMemo& memo) {
     double best = 0.0;
     double bestDistance = PointDistanceSquared(ReferencePoint(), target);
-    for (double offset = -limit; offset <= limit; offset += step) {
-      Lay(offset);
-      if (const double distance = PointDistanceSquared(ReferencePoint(), target); distance < bestDistance) {
+    std::vector<LaidAtOffset>& offsets = memo.Of(m_eng, m_ilab, Width()).offsets[{m_percent, window}];
+    if (offsets.empty()) offsets = LayAtOffsets(window);
+    for (const LaidAtOffset& laid : offsets) {
+      if (laid.offPath) m_offPath = true;
+      if (const double distance = PointDistanceSquared(laid.reference, target); distance < bestDistance) {
         bestDistance = distance;
-        best = offset;
+        best = laid.offset;
       }
     }
     Lay(best);
@@ -157,6 +170,12 @@ class Candidate {
     return true;
   }
 
+  /// Nothing that a position's size depends on changes while it is laid and turned, so it is measured once.
+  double Width() {
+    if (!m_width) m_width = MeasureReferenceLineOffset(m_eng, m_ilab, m_ipos, c_contourBoxCase).size.fullWidth;
+    return *m_width;
+  }
+
   void KeepIfUsable(Scoring scoring) {
     if (!Orient()) return;
     m_kept = true;
@@ -170,10 +189,21 @@ class Candidate {
  private:
   TrialPosition& Position() const { return PositionAt(m_eng, m_ilab, m_ipos); }
 
-  /// Nothing that a position's size depends on changes while it is laid and turned, so it is measured once.
-  double Width() {
-    if (!m_width) m_width = MeasureReferenceLineOffset(m_eng, m_ilab, m_ipos, c_contourBoxCase).size.fullWidth;
-    return *m_width;
+  void Append() {
+    AppendLabelTrialPosition(LabelObject(m_eng, m_ilab));
+    m_ipos = LabelPositionCount(m_eng, m_ilab);
+    TrlPsn_SetIds(m_eng, m_ilab, m_ipos, {.zoneId = 1, .psnId = static_cast<double>(m_percent)});
+  }
+
+  std::vector<LaidAtOffset> LayAtOffsets(int window) {
+    const double limit = window < c_leastWindow ? 2.0 : 1.0;
+    const double step = 2.0 * limit / (std::max(window, c_leastWindow) - 1);
+    std::vector<LaidAtOffset> laid;
+    for (double offset = -limit; offset <= limit; offset += step) {
+      const bool onPath = Lay(offset);
+      laid.push_back({offset, ReferencePoint(), !onPath});
+    }
+    return laid;
   }
 
   Eng& m_eng;
@@ -216,42 +246,75 @@ struct NearestPercent {
   int firstStep = -1;  ///< Towards the nearer of its neighbours.
 };
 
-std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D target) {
+LaidAtPercent LayAtPercent(Candidate& candidate, int percent) {
+  LaidAtPercent laid;
+  laid.usable = candidate.Orient();
+  if (!laid.usable) return laid;
+  laid.reference = candidate.ReferencePoint();
+  if (percent > 0 && percent < c_wholeContourPercent) {
+    laid.middleBefore = candidate.PlaceContourLabelAtPercent(percent - 1);
+    laid.middleBehind = candidate.PlaceContourLabelAtPercent(percent + 1);
+  }
+  return laid;
+}
+
+/// The first percentage is always laid, which measures the text, and so tells whether the memo's layouts still hold.
+std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D target, ContourLayoutMemo& memo) {
   std::optional<NearestPercent> nearest;
   double nearestDistance = 0.0;
+  LabelLayouts* layouts = nullptr;
   VisitFromMiddle(StretchNear(WorkingPath(eng, c_basePathSlot), target), [&](int percent) {
-    Candidate candidate(eng, ilab, percent);
-    if (!candidate.Orient()) return;
-    const double distance = PointDistanceSquared(candidate.ReferencePoint(), target);
+    if (!layouts || !layouts->atPercent[percent]) {
+      Candidate candidate(eng, ilab, percent);
+      const LaidAtPercent laid = LayAtPercent(candidate, percent);
+      if (!layouts) layouts = &memo.Of(eng, ilab, candidate.Width());
+      layouts->atPercent[percent] = laid;
+      layouts->offPathAt[percent] = candidate.LeftContour();
+    }
+    const LaidAtPercent& laid = *layouts->atPercent[percent];
+    if (!laid.usable) return;
+    const double distance = PointDistanceSquared(laid.reference, target);
     if (nearest && distance >= nearestDistance) return;
 
     nearestDistance = distance;
     nearest = NearestPercent{percent, nearest ? nearest->firstStep : -1};
     if (percent == 0 || percent == c_wholeContourPercent) return;
-    const double before = PointDistanceSquared(candidate.PlaceContourLabelAtPercent(percent - 1), target);
-    const double behind = PointDistanceSquared(candidate.PlaceContourLabelAtPercent(percent + 1), target);
+    const double before = PointDistanceSquared(laid.middleBefore, target);
+    const double behind = PointDistanceSquared(laid.middleBehind, target);
     nearest->firstStep = behind < before ? 1 : -1;
   });
   return nearest;
 }
 
-void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window) {
-  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target);
+void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window, ContourLayoutMemo& memo) {
+  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo);
   if (!nearest) return;
 
   const int best = nearest->percent;
   const int half = std::max(window, c_leastWindow) / 2;
   const NumberRange percents{std::max(best - half, 0), std::min(best + half, c_wholeContourPercent)};
   double tuning = 0.0;
+  LabelLayouts* layouts = nullptr;
   VisitOutwards(percents, best, nearest->firstStep, [&](int percent) {
-    Candidate candidate(eng, ilab, percent);
     if (percent == best) {
-      tuning = candidate.TuneContourOffsetToTarget(target, window);
-    } else {
-      const double back = best - percent;
-      candidate.Lay(back - back / half + tuning);
+      Candidate candidate(eng, ilab, percent);
+      layouts = &memo.Of(eng, ilab, candidate.Width());
+      tuning = candidate.TuneContourOffsetToTarget(target, window, memo);
+      candidate.KeepIfUsable(Scoring::Lenient);
+      return;
     }
-    candidate.KeepIfUsable(Scoring::Lenient);
+    // Laid at its own percentage only to learn whether it leaves its contour there, which the memo may know.
+    std::optional<bool>& offPathAtPercent = layouts->offPathAt[percent];
+    std::optional<Candidate> candidate;
+    if (offPathAtPercent) {
+      candidate.emplace(eng, ilab, percent, *offPathAtPercent);
+    } else {
+      candidate.emplace(eng, ilab, percent);
+      offPathAtPercent = candidate->LeftContour();
+    }
+    const double back = best - percent;
+    candidate->Lay(back - back / half + tuning);
+    candidate->KeepIfUsable(Scoring::Lenient);
   });
 }
 
@@ -298,8 +361,8 @@ int RegenerateContourLabelPositions(Eng& eng, int ilab, NumberRange percents) {
   return Regenerate(eng, ilab, [&] { GenerateContourPositionsInRange(eng, ilab, percents); });
 }
 
-int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count) {
-  return Regenerate(eng, ilab, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count); });
+int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count, ContourLayoutMemo& memo) {
+  return Regenerate(eng, ilab, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count, memo); });
 }
 
 int FilterContourLabelPositions(Eng& eng, int ilab) {

@@ -9,6 +9,7 @@
 
 namespace pondra {
 
+class ContourLayoutMemo;
 class Eng;
 
 /// Replace the label's positions, applying its fitting strategies while there are none, and return their number.
@@ -17,8 +18,8 @@ class Eng;
 int RegenerateContourLabelPositions(Eng& eng, int ilab, NumberRange percents);
 
 /// This one makes `count` of them, at least 5, within one percent of where the contour comes nearest to `target`, and
-/// overlooks small bends.
-int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count);
+/// overlooks small bends. What it lays that does not depend on `target` it keeps in the memo, and takes from there.
+int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count, ContourLayoutMemo& memo);
 
 /// Ranks the positions by the border, the barriers and the point symbols, and returns the new `TopRankPositionCount`.
 int FilterContourLabelPositions(Eng& eng, int ilab);

@@ -13,6 +13,9 @@ struct GenerationState {
   double m_positionPercent = 0.0;      ///< How much of its offset range a stepped regeneration uses.
   bool g_useFittingStrategies = true;  ///< A label that does not fit may be stacked, shrunk or abbreviated.
   uint64_t m_partMaskAll = 0;          ///< Bit v is set once the label has a position with split variant v.
+  /// How often the fitting strategies may have changed a label, which may last beyond its generation. A label whose
+  /// strategies are used up is not changed again; so while this stays as it was, the labels do too.
+  uint64_t m_labelChanges = 0;
 };
 
 }  // namespace pondra

@@ -65,6 +65,7 @@ void ReturnToFullSize(Eng& eng, int ilab, FittingState& state) {
 
 FallbackResult ChangeLabel(Eng& eng, int ilab, FittingState& state, GenerationRecord& record) {
   if (TryLabelStrategies(eng, ilab, state, &record)) return FallbackResult::Changed;
+  ++eng.generation().m_labelChanges;
   if (PropertiesOf(eng, ilab).IsOffsetPlacement()) {
     ReturnToFullSize(eng, ilab, state);
     return FallbackResult::FullSize;
@@ -79,6 +80,7 @@ FallbackResult ChangeLabel(Eng& eng, int ilab, FittingState& state, GenerationRe
 std::optional<int> StepLabelStrategies(Eng& eng, int ilab, FittingState& state) {
   bool& exhausted = LabelObject(eng, ilab).strategyState.exhausted;
   if (exhausted) return std::nullopt;
+  ++eng.generation().m_labelChanges;
 
   const Strategies strategies = PropertiesOf(eng, ilab).strategies.steps;
   for (int place = 0; place < std::ssize(strategies); ++place) {

@@ -139,6 +139,21 @@ TEST_F(FittingStrategies, EachStepOfALaterStrategyStartsTheEarlierOnesAgain) {
   EXPECT_THAT(FormsTried(), IsEmpty());
 }
 
+TEST_F(FittingStrategies, CountTheChangesTheyMayMakeUntilTheyAreUsedUp) {
+  AllowCompression(map.lineClass(), 90, 10);
+  StartOnLine();
+  const uint64_t& changes = eng.generation().m_labelChanges;
+  const uint64_t before = changes;
+
+  EXPECT_TRUE(GenerateWithStrategies(eng, c_label, [](const FittingState&) { return true; }));
+  EXPECT_EQ(changes, before);
+  EXPECT_THAT(FormsTried(), testing::Not(IsEmpty()));
+  const uint64_t usedUp = changes;
+  EXPECT_GT(usedUp, before);
+  EXPECT_THAT(FormsTried(), IsEmpty());
+  EXPECT_EQ(changes, usedUp);
+}
+
 TEST_F(FittingStrategies, GoByTheirPrioritiesAndThenByKind) {
   LineClass& lines = map.lineClass();
   lines->SetStrategyPriorities({1, 1, 1, 1, 1});

@@ -64,9 +64,9 @@ int RungPositionCount(const Eng& eng, int iftr, int ilab) {
   return std::clamp(TruncateToInt(wanted), 0, c_maxRungPositions) / 2 * 2 + 1;
 }
 
-int GenerateRungPositions(Eng& eng, int iftr, int ilab, Point2D crossing) {
+int GenerateRungPositions(Eng& eng, int iftr, int ilab, Point2D crossing, ContourLayoutMemo& memo) {
   UndeleteLabel(eng, ilab);
-  if (RegenerateContourLabelPositions(eng, ilab, crossing, RungPositionCount(eng, iftr, ilab)) == 0) {
+  if (RegenerateContourLabelPositions(eng, ilab, crossing, RungPositionCount(eng, iftr, ilab), memo) == 0) {
     DeleteLabelChain(eng, ilab, EDelLabReason::ContourNoTrialPositionsGenerated1);
     return 0;
   }
@@ -108,13 +108,14 @@ int ClipLadderToSlope(const Eng& eng, const Slope& slope, const std::vector<Shar
   return count;
 }
 
-int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder) {
+int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder,
+                                 ContourLayoutMemo& memo) {
   int valid = 0;
   for (int k = 0; k < count; ++k) {
     const int ilab = LastContourLabel(eng, slope.Contour(k));
     if (ilab == 0 || !IsLadderEnabled(eng, ilab)) continue;
     if (const std::optional<Point2D> crossing = LadderCrossing(eng, slope, k, ladder)) {
-      valid += GenerateRungPositions(eng, slope.Contour(k), ilab, *crossing);
+      valid += GenerateRungPositions(eng, slope.Contour(k), ilab, *crossing, memo);
     } else {
       DeleteLabelChain(eng, ilab, EDelLabReason::ContourLadderIntersectionError1);
     }

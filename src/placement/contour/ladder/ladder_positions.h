@@ -8,6 +8,8 @@
 
 namespace pondra {
 
+class ContourLayoutMemo;
+
 /// Another slope that ends in the same contours as the one in hand, as the slopes of two tops of one hill do.
 struct SharedTail {
   const Slope* other = nullptr;
@@ -23,8 +25,9 @@ std::vector<SharedTail> FindSharedSlopeTails(const Eng& eng, const Slope& slope)
                                     Ladder& ladder);
 
 /// Makes the labels active, with positions around their crossings, and returns the number of valid positions. A label
-/// that gets none is deleted.
-[[nodiscard]] int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder);
+/// that gets none is deleted. The memo serves all the ladders of one search.
+[[nodiscard]] int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder,
+                                               ContourLayoutMemo& memo);
 
 /// Puts each at its best position and into the label raster, or deletes it when it overlaps another there.
 void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count);

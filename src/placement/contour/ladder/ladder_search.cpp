@@ -12,10 +12,12 @@
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "placement/contour/contour_dumps.h"
+#include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/ladder/ladder_positions.h"
 #include "placement/contour/uphill_orientation.h"
 #include "placement/label_status.h"
+#include "positions/common/generation_state.h"
 #include "raster/labels/label_raster.h"
 #include "support/numeric.h"
 
@@ -98,6 +100,7 @@ class LadderSearch {
   void PlaceBest() {
     m_widening = c_anyDirection;
     m_failsUpToLevel.clear();
+    m_settledFailures.clear();
     const Ladder optimum = BuildLadder(m_best->place);
     TryCandidate(m_best->place);
     if (m_eng.quality().lqlt_ldr) {
@@ -116,9 +119,12 @@ class LadderSearch {
     return LadderAngleLimits(m_pass, m_widening).Holds(DirectionAngleDegrees(ladder.inner, ladder.outer));
   }
 
-  /// True when the ladder gets as far as being scored. It is then left in `m_tried`, with its labels placed.
+  /// True when the ladder gets as far as being scored. It is then left in `m_tried`, with its labels placed, unless it
+  /// is a settled failure tried again.
   bool TryCandidate(LadderPlace place) {
     CheckHalt(m_eng);
+    ForgetSettledFailuresOfChangedLabels();
+    const uint64_t labelChanges = m_eng.generation().m_labelChanges;
     int& failsUpToLevel = m_failsUpToLevel[{TruncateToInt(place.pcntInn), TruncateToInt(place.pcntOut)}];
     const auto reject = [&](EDelLabReason code) {
       DeleteSlopeLabels(m_eng, m_slope, code);
@@ -134,6 +140,11 @@ class LadderSearch {
         !IsLadderWithinAngleLimits(whole)) {
       return reject(EDelLabReason::ContourLadderNotWithinAngleLimits);
     }
+    const double labelGap = m_widening == 0 ? c_labelGap : c_widenedLabelGap;
+    if (const std::optional<LadderRecord> again = RepeatSettledFailure(place, whole, labelGap)) {
+      m_tried = *again;
+      return true;
+    }
     if (!CheckLadderEndOnContour(m_eng, m_slope, 0, whole) &&
         !CheckLadderEndOnContour(m_eng, m_slope, m_slope.Last(), whole)) {
       return rejectForGood(EDelLabReason::ContourLadderIntersectionError2);
@@ -144,12 +155,12 @@ class LadderSearch {
     if (count < 2) return rejectForGood(EDelLabReason::ContourLadderIntersectionError2);
     DeleteSlopeLabelsFrom(m_eng, m_slope, count, EDelLabReason::ContourLadderIntersectsOtherSlope2);
 
-    if (GenerateLadderLabelPositions(m_eng, m_slope, count, ladder) == 0) {
+    if (GenerateLadderLabelPositions(m_eng, m_slope, count, ladder, m_layouts) == 0) {
       failsUpToLevel = c_hopelessLevel;
       return false;
     }
     ChooseLadderLabelPositions(m_eng, m_slope, count);
-    if (IsLadderTooClose(m_eng, m_slope, count, m_widening == 0 ? c_labelGap : c_widenedLabelGap)) {
+    if (IsLadderTooClose(m_eng, m_slope, count, labelGap)) {
       ResetSlopeLabels(m_eng, m_slope);
       return rejectForGood(EDelLabReason::ContourLadderTooClose);
     }
@@ -157,7 +168,29 @@ class LadderSearch {
     m_tried = {place,       whole, LadderAngleLimits(m_pass, m_widening),
                m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
     if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
+    const bool labelsUnchanged = m_eng.generation().m_labelChanges == labelChanges;
+    if (labelsUnchanged && m_tried.evaluation.failed && m_tried.evaluation.failsUpToLevel == 0) {
+      m_settledFailures[{place.pcntInn, place.pcntOut}] = {labelGap, m_tolerance, count, m_tried.evaluation};
+    }
     return true;
+  }
+
+  /// A label that its fitting strategies have changed may be laid differently from then on.
+  void ForgetSettledFailuresOfChangedLabels() {
+    const uint64_t labelChanges = m_eng.generation().m_labelChanges;
+    if (labelChanges == m_settledLabelChanges) return;
+    m_settledFailures.clear();
+    m_settledLabelChanges = labelChanges;
+  }
+
+  /// The record that another try of a settled failure would score, with its labels left deleted.
+  std::optional<LadderRecord> RepeatSettledFailure(LadderPlace place, const Ladder& whole, double labelGap) const {
+    const auto found = m_settledFailures.find({place.pcntInn, place.pcntOut});
+    if (found == m_settledFailures.end()) return std::nullopt;
+    const SettledFailure& failure = found->second;
+    if (failure.labelGap != labelGap || m_tolerance < failure.tolerance) return std::nullopt;
+    return LadderRecord{place,       whole,         LadderAngleLimits(m_pass, m_widening),
+                        m_tolerance, failure.count, failure.evaluation};
   }
 
   Eng& m_eng;
@@ -171,6 +204,20 @@ class LadderSearch {
   int m_widening = 0;
   double m_tolerance = 0.0;
   std::map<std::pair<int, int>, int> m_failsUpToLevel;  ///< By the whole percentages of a ladder's ends.
+
+  /// A ladder that failed with too few labels left, none of them too far off square to it. Its labels do not depend
+  /// on the tolerance, nor on anything else that changes while the search goes on, so a wider tolerance cannot mend
+  /// it, and a try with the same gap between labels would lay and score them just as before. That holds while the
+  /// fitting strategies, which some try might call on, change no label.
+  struct SettledFailure {
+    double labelGap = 0.0;
+    double tolerance = 0.0;  ///< The one it failed at: a narrower one might strike out more labels.
+    int count = 0;
+    LadderEvaluation evaluation;
+  };
+  std::map<std::pair<double, double>, SettledFailure> m_settledFailures;  ///< By the exact place.
+  uint64_t m_settledLabelChanges = 0;                                     ///< The run's count when those were recorded.
+  ContourLayoutMemo m_layouts;
   LadderRecord m_tried;
   std::optional<LadderRecord> m_best;
 };
