@@ -54,12 +54,20 @@ std::optional<int> NextContourDirection(const AreaGrid& work, GridCell cell, int
   return std::nullopt;
 }
 
+void MarkTraced(LocalAreaGrid& grid, GridCell cell) {
+  grid.work[cell] = c_tracedCell;
+  CellRange& traced = grid.peeling.tracedColumns[cell.row];
+  traced = traced.Empty() ? CellRange{cell.column, cell.column}
+                          : CellRange{std::min(traced.first, cell.column), std::max(traced.last, cell.column)};
+}
+
 /// Follows an edge until it is back at `start`, and returns the number of cells that it has newly traced.
-int32_t TraceContour(AreaGrid& work, GridCell start) {
+int32_t TraceContour(LocalAreaGrid& grid, GridCell start) {
   // At each cell the search goes on just past the way back.
   constexpr int c_turnAfterStep = c_numNeighbours / 2 + 1;
 
-  work[start] = c_tracedCell;
+  AreaGrid& work = grid.work;
+  MarkTraced(grid, start);
   int32_t count = 1;
   GridCell cell = start;
   std::optional<int> direction = NextContourDirection(work, cell, 0);
@@ -67,7 +75,7 @@ int32_t TraceContour(AreaGrid& work, GridCell start) {
     cell = cell + c_neighbourSteps[*direction];
     if (cell == start) break;
     if (work[cell] == c_areaCell) ++count;
-    work[cell] = c_tracedCell;
+    MarkTraced(grid, cell);
     direction = NextContourDirection(work, cell, *direction + c_turnAfterStep);
   }
   return count;
@@ -86,12 +94,16 @@ bool PeelRow(LocalAreaGrid& grid, int32_t row, int32_t layer) {
     return true;
   };
 
+  // No cell of the row outside its traced columns can come off.
+  CellRange& traced = grid.peeling.tracedColumns[row];
+  if (traced.Empty()) return false;
   CellRange& span = grid.peeling.rowSpans[row];
   while (!span.Empty() && peel({span.first, row})) ++span.first;
   while (!span.Empty() && peel({span.last, row})) --span.last;
-  for (int32_t column = span.last; column > span.first; --column) {
+  for (int32_t column = std::min(span.last, traced.last); column > std::max(span.first, traced.first - 1); --column) {
     if (peel({column, row})) convex = false;
   }
+  traced = {};
   return peeled;
 }
 
@@ -115,7 +127,7 @@ int32_t TraceAreaBoundaryCells(LocalAreaGrid& grid) {
   int32_t count = 0;
   int32_t topRow = grid.peeling.searchRows.last;
   while (const std::optional<GridCell> start = FindTraceStartCell(grid, topRow)) {
-    count += TraceContour(grid.work, *start);
+    count += TraceContour(grid, *start);
     if (grid.peeling.allRowsConvex) break;
     topRow = start->row;
   }

@@ -37,6 +37,9 @@ struct AreaPeeling {
   std::array<CellRange, AreaGrid::c_maxCells + 1> rowSpans;  ///< By row: columns that hold all its cells.
   bool allRowsConvex = true;  ///< Every row is one unbroken run, so that one contour goes round it all.
   CellRange searchRows;       ///< Where the next trace looks for its contours.
+  /// By row: columns that hold all the cells traced since the last layer came off, so that a peel need not look
+  /// beyond them.
+  std::array<CellRange, AreaGrid::c_maxCells + 1> tracedColumns;
 };
 
 /// A local grid as it was built, kept so that it need not be built again.

@@ -1,5 +1,7 @@
 #include "raster/labels/label_raster.h"
 
+#include <algorithm>
+
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
 #include "engine/store/chosen_position.h"
@@ -11,6 +13,9 @@
 #include "raster/labels/footprint_shapes.h"
 #include "raster/labels/label_raster_state.h"
 #include "raster/labels/scan_conversion.h"
+#include "raster/raster_window.h"
+#include "support/scoped_restore.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
@@ -20,12 +25,86 @@ constexpr int32_t c_labelLevelShift = 8;
 
 int8_t& RasterCount(const Eng& eng, int ilab) { return LabelObject(eng, ilab).flags.rasterCount; }
 
+/// Whether an erase lays the label out, or may take its footprint from the cells noted when it was written.
+enum class EraseLayout { Always, FromNotedCells };
+
+WrittenFootprint& NotedFootprint(Eng& eng, int ilab) {
+  std::vector<WrittenFootprint>& footprints = eng.labelRaster().footprints;
+  if (footprints.size() <= static_cast<size_t>(ilab)) footprints.resize(std::max(ilab, LabelCount(eng)) + 1);
+  return footprints[ilab];
+}
+
+FootprintKey KeyOf(const Eng& eng, int ipos, int geometryMode, int32_t weight) {
+  const RasterWindow& window = eng.rasterWindow();
+  return {ipos,
+          geometryMode,
+          weight,
+          window.bounds,
+          window.columnScale,
+          window.rowScale,
+          window.columnOffset,
+          window.rowOffset};
+}
+
+/// Writes the footprint, and notes its cells unless another footprint is being noted already.
+void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weight) {
+  LabelRaster& raster = eng.labelRaster();
+  if (raster.recording) return RasteriseFootprint(eng, ilab, ipos, geometryMode, weight);
+
+  WrittenFootprint& footprint = NotedFootprint(eng, ilab);
+  footprint.state = WrittenFootprint::State::Unknown;
+  footprint.cells.clear();
+  {
+    const ScopedRestore noting(raster.recording);
+    raster.recording = &footprint;
+    RasteriseFootprint(eng, ilab, ipos, geometryMode, weight);
+  }
+  footprint.state = WrittenFootprint::State::InRaster;
+  footprint.key = KeyOf(eng, ipos, geometryMode, weight);
+}
+
+void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weight, EraseLayout layout) {
+  WrittenFootprint& footprint = NotedFootprint(eng, ilab);
+  const FootprintKey key = KeyOf(eng, ipos, geometryMode, weight);
+  const bool fromNotedCells = layout == EraseLayout::FromNotedCells &&
+                              footprint.state == WrittenFootprint::State::InRaster && footprint.key == key;
+  footprint.state = WrittenFootprint::State::Unknown;
+  if (fromNotedCells) {
+    for (const SpanUndoList::Entry& entry : footprint.cells) {
+      FootprintWriter(eng, -entry.weight).FillRasterCellRect(entry.cells);
+    }
+  } else {
+    RasteriseFootprint(eng, ilab, ipos, geometryMode, -weight);
+  }
+  footprint.state = WrittenFootprint::State::Erased;
+  footprint.key = key;
+}
+
+/// Puts the recorded erase of `ilab` back, which leaves the label's footprint on the cells that it was erased from, and
+/// ends the recording.
+void PutBackRecordedErase(Eng& eng, int ilab) {
+  WrittenFootprint& footprint = NotedFootprint(eng, ilab);
+  if (footprint.state != WrittenFootprint::State::Erased) {
+    footprint.state = WrittenFootprint::State::Unknown;
+    return SpanUndoList_Replay(eng);
+  }
+  LabelRaster& raster = eng.labelRaster();
+  footprint.cells.swap(raster.erased.entries);
+  for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells);
+  raster.erased.Reset();
+  footprint.state = WrittenFootprint::State::InRaster;
+}
+
+bool HasFootprint(const Eng& eng, int ilab, int ipos) { return iprm_rb_lab_wgt(eng, ilab) > 0 && ipos != 0; }
+
 /// Leaves the recording as it is.
-void ApplyFootprint(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode) {
+void ApplyFootprint(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode,
+                    EraseLayout layout = EraseLayout::Always) {
   CheckHalt(eng);
+  if (!HasFootprint(eng, ilab, ipos)) return;
   const int32_t weight = iprm_rb_lab_wgt(eng, ilab);
-  if (weight <= 0 || ipos == 0) return;
-  RasteriseFootprint(eng, ilab, ipos, geometryMode, action == FootprintAction::Write ? weight : -weight);
+  if (action == FootprintAction::Write) return WriteFootprint(eng, ilab, ipos, geometryMode, weight);
+  EraseFootprint(eng, ilab, ipos, geometryMode, weight, layout);
 }
 
 void StartSpanRecording(Eng& eng, int ilab) {
@@ -40,9 +119,17 @@ bool IsEraseRecorded(const Eng& eng, int ilab, int partner) {
   return SpanRecordingLabel(eng) == ilab && eng.labelRaster().erasedPartner == partner;
 }
 
-void EraseAndRememberBox(Eng& eng, int ilab, int ipos, int geometryMode) {
-  ApplyFootprint(eng, ilab, FootprintAction::Erase, ipos, geometryMode);
+void EraseAndRememberBox(Eng& eng, int ilab, int ipos, int geometryMode, EraseLayout layout = EraseLayout::Always) {
+  ApplyFootprint(eng, ilab, FootprintAction::Erase, ipos, geometryMode, layout);
   GrowChangeRectangles(eng, ChangeMode::RememberBox, 0, 0);
+}
+
+void RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record, EraseLayout layout) {
+  if (RasterCount(eng, ilab) == 1) {
+    StartSpanRecording(eng, record == EraseRecord::Keep ? ilab : 0);
+    EraseAndRememberBox(eng, ilab, ipos, geometryMode, layout);
+  }
+  --RasterCount(eng, ilab);
 }
 
 enum class LabelSet { All, Background };
@@ -65,12 +152,29 @@ void RemoveLabels(Eng& eng, LabelSet set, int geometryMode) {
   ForEachPlacedLabel(eng, set, [&](int ilab, int ipos) { Lab_RemoveFromRaster(eng, ilab, ipos, geometryMode); });
 }
 
+/// Takes all labels out as `RemoveLabels` does, but erases each footprint from the cells that were noted when it was
+/// written, where they are known. The last footprint that comes out is laid out all the same, so that the layout of a
+/// label is left behind as it was.
+void RemoveAllLabelsFromNotedCells(Eng& eng, int geometryMode) {
+  int last = 0;
+  ForEachPlacedLabel(eng, LabelSet::All, [&](int ilab, int ipos) {
+    if (RasterCount(eng, ilab) == 1 && HasFootprint(eng, ilab, ipos)) last = ilab;
+  });
+  ForEachPlacedLabel(eng, LabelSet::All, [&](int ilab, int ipos) {
+    // A label laid out before this one would have left another label current.
+    if (ilab == last) eng.currentLabel().m_currentLabel = 0;
+    const EraseLayout layout = ilab == last ? EraseLayout::Always : EraseLayout::FromNotedCells;
+    RemoveFromRaster(eng, ilab, ipos, geometryMode, EraseRecord::None, layout);
+  });
+}
+
 }  // namespace
 
 void ClearLabelRaster(Eng& eng) {
   RasterGrid& raster = eng.labelRaster().m_labelRaster;
   raster.Clear();
   eng.labelRaster().written = CellRect::Of({}, {});
+  eng.labelRaster().footprints.clear();
   raster.SetLevelShift(c_labelLevelShift);
   StopOverlapCount(eng);
 }
@@ -93,7 +197,7 @@ void RasteriseLabelAtPosition(Eng& eng, int ilab, FootprintAction action, int ip
 void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
   if (RasterCount(eng, ilab) == 0) {
     if (IsEraseRecorded(eng, ilab, 0)) {
-      SpanUndoList_Replay(eng);
+      PutBackRecordedErase(eng, ilab);
     } else {
       ApplyFootprint(eng, ilab, FootprintAction::Write, ipos, geometryMode);
     }
@@ -104,17 +208,17 @@ void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
 }
 
 void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record) {
-  if (RasterCount(eng, ilab) == 1) {
-    StartSpanRecording(eng, record == EraseRecord::Keep ? ilab : 0);
-    EraseAndRememberBox(eng, ilab, ipos, geometryMode);
-  }
-  --RasterCount(eng, ilab);
+  RemoveFromRaster(eng, ilab, ipos, geometryMode, record, EraseLayout::Always);
 }
 
 void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass) {
   const bool partnerIsOut = partner > 0 && RasterCount(eng, partner) == 0;
   if (RasterCount(eng, ilab) == 0 && IsEraseRecorded(eng, ilab, partnerIsOut ? partner : 0)) {
-    SpanUndoList_Replay(eng);
+    if (partnerIsOut) {
+      SpanUndoList_Replay(eng);
+    } else {
+      PutBackRecordedErase(eng, ilab);
+    }
     ++RasterCount(eng, ilab);
     if (partner > 0) ++RasterCount(eng, partner);
     return;
@@ -152,7 +256,7 @@ void RemoveGroupLabelsFromRaster(Eng& eng) { RemoveLabels(eng, LabelSet::Backgro
 void SwitchLabelRasterGeometryMode(Eng& eng, int geometryMode) {
   const int presentMode = GetLabelRasterGeometryMode(eng);
   if (presentMode == geometryMode) return;
-  RemoveAllLabelsFromRaster(eng, presentMode);
+  RemoveAllLabelsFromNotedCells(eng, presentMode);
   AddAllLabelsToRaster(eng, geometryMode);
 }
 

@@ -58,7 +58,8 @@ void RemoveAllLabelsFromRaster(Eng& eng, int geometryMode);
 void AddGroupLabelsToRaster(Eng& eng);
 void RemoveGroupLabelsFromRaster(Eng& eng);
 
-/// Writes all labels anew in `geometryMode`, 0 or 1, unless that is the raster's already.
+/// Writes all labels anew in `geometryMode`, 0 or 1, unless that is the raster's already. The old footprints are taken
+/// out from the cells that they were written to, without laying the labels out, wherever those are known.
 void SwitchLabelRasterGeometryMode(Eng& eng, int geometryMode);
 
 }  // namespace pondra

@@ -1,12 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "raster/cell_rect.h"
 #include "raster/raster_grid.h"
 #include "raster/span_undo_list.h"
 
 namespace pondra {
+
+/// Where and how a label's footprint is written: its position, its variant, its weight, and the raster window's bounds
+/// and the mapping of coordinates to its cells.
+struct FootprintKey {
+  int ipos = 0;
+  int geometryMode = 0;
+  int32_t labelWeight = 0;
+  CellRect window;
+  double columnScale = 0.0;
+  double rowScale = 0.0;
+  double columnOffset = 0.0;
+  double rowOffset = 0.0;
+
+  friend bool operator==(const FootprintKey&, const FootprintKey&) = default;
+};
+
+/// The cells that a label's footprint was written to, with their weights, so that it can be taken out again without
+/// being laid out.
+struct WrittenFootprint {
+  enum class State : int8_t {
+    Unknown = 0,
+    InRaster = 1,  ///< Written as `key` says, onto `cells`.
+    Erased = 2,    ///< Taken out from where `key` says.
+  };
+
+  State state = State::Unknown;
+  FootprintKey key;
+  std::vector<SpanUndoList::Entry> cells;  ///< Clipped to the window.
+};
 
 /// The footprints of the labels at their chosen positions.
 struct LabelRaster {
@@ -17,6 +47,10 @@ struct LabelRaster {
   /// Holds every cell written since the raster was last cleared: all cells outside it are 0, and a sum need not read
   /// them. Empty when nothing was written.
   CellRect written = CellRect::Of({}, {});
+
+  /// By label: how its footprint was written last, while that footprint is still in the raster.
+  std::vector<WrittenFootprint> footprints;
+  WrittenFootprint* recording = nullptr;  ///< While a footprint is written, where its cells are noted.
 
   /// Adds a weight to each cell of a rectangle, which must lie in the raster, and widens `written` to hold it.
   void AddRect(int32_t weight, const CellRect& cells);

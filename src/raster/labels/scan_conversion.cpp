@@ -38,6 +38,7 @@ void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
   const CellRect inside = cells.ClippedTo(m_window.bounds);
   if (inside.Empty()) return;
   m_raster.AddRect(m_weight, inside);
+  if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside});
   if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside);
 }
 

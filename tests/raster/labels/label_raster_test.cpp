@@ -164,6 +164,35 @@ TEST_F(LabelRasterTest, SwitchesBetweenPlainAndBufferedFootprints) {
   EXPECT_TRUE(labels() == plain);
 }
 
+// A switch takes most footprints out from the cells that they were written to: after labels have been put back from a
+// recorded erase, or moved, it must leave what writing them all afresh leaves.
+TEST_F(LabelRasterTest, SwitchesModesAsIfEveryFootprintWereLaidOutAgain) {
+  map.pointClass()->buffer = 30.0;
+  Measure({u"Oslo", u"Rome", u"Pisa"});
+  AddPosition(1);
+  AddPosition(2, {40, 40}, 45.0f);
+  AddPosition(3, {150, 60}, 90.0f);
+  AddAllLabelsToRaster(eng, 0);
+  Remove(1, EraseRecord::Keep);
+  Add(1);
+  Remove(2);
+  AddPosition(2, {60, 160}, -30.0f);
+  Add(2);
+
+  SwitchLabelRasterGeometryMode(eng, 1);
+  const RasterGrid buffered = labels();
+  SwitchLabelRasterGeometryMode(eng, 0);
+  const RasterGrid plain = labels();
+
+  RemoveAllLabelsFromRaster(eng, 0);
+  EXPECT_EQ(OccupiedCells(), 0);
+  AddAllLabelsToRaster(eng, 1);
+  EXPECT_TRUE(labels() == buffered);
+  RemoveAllLabelsFromRaster(eng, 1);
+  AddAllLabelsToRaster(eng, 0);
+  EXPECT_TRUE(labels() == plain);
+}
+
 TEST_F(LabelRasterTest, WeighsALeaderTenTimesItsLabel) {
   map.pointClass().SetBox({.type = BoxType::SimpleCallout});
   Measure();
