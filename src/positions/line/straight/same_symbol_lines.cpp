@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/store/label_parameters.h"
@@ -39,20 +41,9 @@ std::vector<Quad> CollectLabelCharacterQuads(Eng& eng, int ilab, int ipos) {
   return quads;
 }
 
-bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads, const SpatialIndex& lines) {
-  const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
-  const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
-  std::vector<int> near;
-  return std::ranges::any_of(quads, [&](const Quad& quad) {
-    near.clear();
-    lines.Query(QuadEnvelope(quad), near);
-    return std::ranges::any_of(near, [&](int other) {
-      const Feature& line = FeatureObject(eng, other);
-      return other != iftr && line.symbol()->IsEqual(symbol) &&
-             QuadTouchesStroke(quad, line.geometry().coords(), halfWidth);
-    });
-  });
-}
+/// An extent that no box is clear of.
+constexpr Envelope c_unknownExtent{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
 /// What rounding could move the corners of a band by, in a share of the largest coordinate, and far more.
 constexpr double c_bandRoundingShare = 1e-9;
@@ -70,15 +61,59 @@ bool BandClearOf(Point2D start, Point2D end, double halfWidth, const Envelope& b
 
 }  // namespace
 
-bool QuadTouchesStroke(const Quad& quad, CoordArrays line, double halfWidth) {
+StrokeRuns::StrokeRuns(CoordArrays line) : m_line(line) {
+  for (int first = 0; first + 1 < line.Size(); first += c_runLength) {
+    const int last = std::min(first + c_runLength, line.Size() - 1);
+    Envelope extent = c_emptyEnvelope;
+    bool numbers = true;
+    for (int vertex = first; vertex <= last; ++vertex) {
+      numbers = numbers && !std::isnan(line[vertex].x) && !std::isnan(line[vertex].y);
+      extent = {std::min(extent.xmin, line.x[vertex]), std::min(extent.ymin, line.y[vertex]),
+                std::max(extent.xmax, line.x[vertex]), std::max(extent.ymax, line.y[vertex])};
+    }
+    m_extents.push_back(numbers ? extent : c_unknownExtent);
+  }
+}
+
+bool StrokeRuns::Touch(const Quad& quad, double halfWidth) const {
   // A character meets few of the thousands of segments that a long line may have: the others' bands are not built.
   const Envelope character = QuadEnvelope(quad);
-  for (int vertex = 1; vertex < line.Size(); ++vertex) {
-    if (BandClearOf(line[vertex - 1], line[vertex], halfWidth, character)) continue;
-    if (QuadsOverlap(SegmentBox(line[vertex - 1], line[vertex], halfWidth, halfWidth), quad)) return true;
+  for (size_t run = 0; run < m_extents.size(); ++run) {
+    const Envelope& extent = m_extents[run];
+    if (BandClearOf(LowerLeft(extent), UpperRight(extent), halfWidth, character)) continue;
+    const int first = static_cast<int>(run) * c_runLength;
+    const int last = std::min(first + c_runLength, m_line.Size() - 1);
+    for (int vertex = first + 1; vertex <= last; ++vertex) {
+      if (BandClearOf(m_line[vertex - 1], m_line[vertex], halfWidth, character)) continue;
+      if (QuadsOverlap(SegmentBox(m_line[vertex - 1], m_line[vertex], halfWidth, halfWidth), quad)) return true;
+    }
   }
   return false;
 }
+
+namespace {
+
+bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads, const SpatialIndex& lines) {
+  const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
+  const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
+  std::vector<int> near;
+  std::vector<std::pair<int, StrokeRuns>> strokes;  // Of the lines met so far, for the further characters.
+  const auto strokeOf = [&](int other) -> const StrokeRuns& {
+    const auto known = std::ranges::find(strokes, other, &std::pair<int, StrokeRuns>::first);
+    if (known != strokes.end()) return known->second;
+    return strokes.emplace_back(other, StrokeRuns(FeatureObject(eng, other).geometry().coords())).second;
+  };
+  return std::ranges::any_of(quads, [&](const Quad& quad) {
+    near.clear();
+    lines.Query(QuadEnvelope(quad), near);
+    return std::ranges::any_of(near, [&](int other) {
+      const Feature& line = FeatureObject(eng, other);
+      return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth);
+    });
+  });
+}
+
+}  // namespace
 
 bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate) {
   const LineLabelPlacementProperties* const properties = Lab_LineProperties(eng, ilab);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "geometry/path/coord_arrays.h"
 #include "geometry/quad.h"
 
@@ -12,7 +14,21 @@ class LineCandidate;
 /// take it to belong. False for any other type of label. Lays the candidate out if need be.
 bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate);
 
-/// Whether a box overlaps the band of `halfWidth` on either side of any segment of the line.
-bool QuadTouchesStroke(const Quad& quad, CoordArrays line, double halfWidth);
+/// The segments of a line in runs of a few, each with the extent of its vertices, so that a box far from a run passes
+/// over all its segments at once.
+class StrokeRuns {
+ public:
+  /// The line must outlive this.
+  explicit StrokeRuns(CoordArrays line);
+
+  /// Whether a box overlaps the band of `halfWidth` on either side of any segment of the line.
+  bool Touch(const Quad& quad, double halfWidth) const;
+
+ private:
+  static constexpr int c_runLength = 16;  ///< Segments in a run.
+
+  CoordArrays m_line;
+  std::vector<Envelope> m_extents;  ///< Of the vertices of each run; NaN where one is not a number.
+};
 
 }  // namespace pondra

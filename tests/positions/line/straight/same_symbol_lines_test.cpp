@@ -23,10 +23,10 @@ TEST(SameSymbolLines, ABandIsTouchedOnlyWithinItsHalfWidth) {
   const auto box = [](double left, double bottom) {
     return MakeParallelogram({left, bottom}, {left + 4, bottom}, {left + 4, bottom + 4});
   };
-  EXPECT_TRUE(QuadTouchesStroke(box(50, 2), line, 3));      // 1 into the band of the first segment
-  EXPECT_FALSE(QuadTouchesStroke(box(50, 3.5), line, 3));   // 0.5 beyond it
-  EXPECT_TRUE(QuadTouchesStroke(box(102, 60), line, 3));    // on the second segment only
-  EXPECT_FALSE(QuadTouchesStroke(box(50, 2), line, -0.0));  // no band at all
+  EXPECT_TRUE(StrokeRuns(line).Touch(box(50, 2), 3));      // 1 into the band of the first segment
+  EXPECT_FALSE(StrokeRuns(line).Touch(box(50, 3.5), 3));   // 0.5 beyond it
+  EXPECT_TRUE(StrokeRuns(line).Touch(box(102, 60), 3));    // on the second segment only
+  EXPECT_FALSE(StrokeRuns(line).Touch(box(50, 2), -0.0));  // no band at all
 }
 
 // Random boxes about a line of many short segments, a good share of them just clear of a band or just inside it.
@@ -54,8 +54,7 @@ TEST(SameSymbolLines, TheShortcutGivesWhatEveryBandGives) {
     for (const double halfWidth : {0.5, 2.0, 7.5}) {
       const bool expected = TouchesAnyBand(quad, line, halfWidth);
       touching += expected;
-      ASSERT_EQ(QuadTouchesStroke(quad, line, halfWidth), expected)
-          << "trial " << trial << ", half width " << halfWidth;
+      ASSERT_EQ(StrokeRuns(line).Touch(quad, halfWidth), expected) << "trial " << trial << ", half width " << halfWidth;
     }
   }
   EXPECT_GT(touching, 1000);
