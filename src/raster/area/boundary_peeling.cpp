@@ -20,12 +20,19 @@ constexpr auto c_convexNeighbourhoods = std::to_array<uint8_t>(
      92,  93,  95,  96,  97,  112, 113, 116, 117, 120, 124, 125, 127, 128, 129, 131, 133, 135, 143, 192,
      193, 195, 197, 199, 208, 209, 213, 215, 223, 224, 225, 227, 240, 241, 245, 247, 248, 253, 255});
 
+/// The same neighbourhoods, as a table by neighbourhood.
+constexpr std::array<bool, 1 << c_numNeighbours> c_isConvexNeighbourhood = [] {
+  std::array<bool, 1 << c_numNeighbours> table{};
+  for (const uint8_t neighbourhood : c_convexNeighbourhoods) table[neighbourhood] = true;
+  return table;
+}();
+
 bool IsLocallyConvexAfterPeel(const AreaGrid& work, GridCell cleared) {
   int neighbourhood = 0;
   for (int direction = 0; direction < c_numNeighbours; ++direction) {
     if (work[cleared + c_neighbourSteps[direction]] != 0) neighbourhood |= 1 << direction;
   }
-  return std::ranges::binary_search(c_convexNeighbourhoods, neighbourhood);
+  return c_isConvexNeighbourhood[neighbourhood];
 }
 
 bool HasOpenSide(const AreaGrid& work, GridCell cell) {

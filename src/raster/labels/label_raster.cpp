@@ -101,7 +101,11 @@ bool HasFootprint(const Eng& eng, int ilab, int ipos) { return iprm_rb_lab_wgt(e
 void ApplyFootprint(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode,
                     EraseLayout layout = EraseLayout::Always) {
   CheckHalt(eng);
-  if (!HasFootprint(eng, ilab, ipos)) return;
+  if (!HasFootprint(eng, ilab, ipos)) {
+    // Nothing is written or erased, so no recorded erase may stand for the label's footprint.
+    NotedFootprint(eng, ilab).state = WrittenFootprint::State::Unknown;
+    return;
+  }
   const int32_t weight = iprm_rb_lab_wgt(eng, ilab);
   if (action == FootprintAction::Write) return WriteFootprint(eng, ilab, ipos, geometryMode, weight);
   EraseFootprint(eng, ilab, ipos, geometryMode, weight, layout);
