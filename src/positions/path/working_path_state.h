@@ -39,8 +39,9 @@ struct ParallelMemo {
     Polyline line;
     double distance = 0.0;
     Polyline parallel;
-    Polyline origins;      ///< For each point of the parallel, the point of the line that it was made from.
-    uint64_t lastUse = 0;  ///< The count of uses when it was last asked for.
+    Polyline origins;         ///< For each point of the parallel, the point of the line that it was made from.
+    bool hasOrigins = false;  ///< Made only when asked for.
+    uint64_t lastUse = 0;     ///< The count of uses when it was last asked for.
   };
 
   std::vector<Entry> entries;  ///< In no order.

@@ -19,6 +19,9 @@
 namespace pondra {
 namespace {
 
+/// Whether a parallel is wanted with the points of its line that it was made from.
+enum class Origins : bool { Unwanted, Wanted };
+
 /// A wiggle of less than this share of a character's width does not show in the text.
 constexpr double c_simplifyTolerance = 0.2;
 constexpr uint32_t c_debugPathColour = 255;
@@ -46,9 +49,9 @@ void FillOffsetLengthRow(OffsetLengthRow& row, const Polyline& parallel, const P
   row.back() = fromGain;
 }
 
-// What the memo of parallels holds at most.
+// What the memo of parallels holds at most: enough for the lines of a stacked text at each step of a push.
 constexpr size_t c_mostMemoParallels = 1024;
-constexpr int64_t c_mostMemoPoints = int64_t{1} << 19;
+constexpr int64_t c_mostMemoPoints = int64_t{1} << 20;
 
 /// Exactly the same numbers, so that the same line gives the same parallel: -0.0 is not 0.0 there.
 bool SameBits(std::span<const Point2D> a, std::span<const Point2D> b) {
@@ -56,21 +59,26 @@ bool SameBits(std::span<const Point2D> a, std::span<const Point2D> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
+void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
+  if (origins == Origins::Wanted) {
+    entry.parallel = OffsetPolyline(entry.line, entry.distance, entry.origins);
+  } else {
+    entry.parallel = OffsetPolyline(entry.line, entry.distance);
+  }
+  entry.hasOrigins = origins == Origins::Wanted;
+}
+
 /// The parallel of `line` at `distance`, from the memo when it was made lately.
-const ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance) {
+const ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
   ++memo.uses;
   for (ParallelMemo::Entry& entry : memo.entries) {
     if (std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance) &&
         SameBits(entry.line.points(), line.points())) {
+      if (origins == Origins::Wanted && !entry.hasOrigins) MakeParallel(entry, origins);
       entry.lastUse = memo.uses;
       return entry;
     }
   }
-  ParallelMemo::Entry made;
-  made.parallel = OffsetPolyline(line, distance, made.origins);
-  made.line = line;
-  made.distance = distance;
-  made.lastUse = memo.uses;
   while (!memo.entries.empty() &&
          (memo.entries.size() >= c_mostMemoParallels || memo.numPoints + line.Size() > c_mostMemoPoints)) {
     const auto oldest = std::ranges::min_element(memo.entries, {}, &ParallelMemo::Entry::lastUse);
@@ -78,8 +86,13 @@ const ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, 
     *oldest = std::move(memo.entries.back());
     memo.entries.pop_back();
   }
+  ParallelMemo::Entry& made = memo.entries.emplace_back();
+  made.line = line;
+  made.distance = distance;
+  made.lastUse = memo.uses;
+  MakeParallel(made, origins);
   memo.numPoints += line.Size();
-  return memo.entries.emplace_back(std::move(made));
+  return made;
 }
 
 WorkingPosition WorkingPositionOf(const Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
@@ -115,7 +128,8 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {
   WorkingPaths& paths = eng.workingPaths();
   Polyline& parallel = paths.slots[destination];
-  const ParallelMemo::Entry& made = ParallelOf(paths.parallels, paths.slots[source], distance);
+  const ParallelMemo::Entry& made =
+      ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
   parallel = made.parallel;
   if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], parallel, made.origins);
   SimplifyWorkingPath(eng, destination, ilab);
