@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/path/polyline.h"
@@ -41,7 +42,9 @@ struct ParallelMemo {
     Polyline parallel;
     Polyline origins;         ///< For each point of the parallel, the point of the line that it was made from.
     bool hasOrigins = false;  ///< Made only when asked for.
-    uint64_t lastUse = 0;     ///< The count of uses when it was last asked for.
+    std::optional<Polyline> simplified;  ///< The parallel simplified at the tolerance below, once asked for.
+    double simplifiedTolerance = 0.0;
+    uint64_t lastUse = 0;  ///< The count of uses when it was last asked for.
   };
 
   std::vector<Entry> entries;  ///< In no order.

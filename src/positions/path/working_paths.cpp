@@ -69,7 +69,7 @@ void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
 }
 
 /// The parallel of `line` at `distance`, from the memo when it was made lately.
-const ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
+ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
   ++memo.uses;
   for (ParallelMemo::Entry& entry : memo.entries) {
     if (std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance) &&
@@ -94,6 +94,8 @@ const ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, 
   memo.numPoints += line.Size();
   return made;
 }
+
+double SimplifyTolerance(const Eng& eng, int ilab) { return c_simplifyTolerance * Lab_FontWordSpacing(eng, ilab); }
 
 WorkingPosition WorkingPositionOf(const Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
   const TrialPositionTextLayout& layout = PositionLayout(eng, ilab, ipos);
@@ -122,17 +124,22 @@ void AssignReversedPath(const Polyline& source, Polyline& destination) {
 }
 
 void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
-  SimplifyPolyline(eng.workingPaths().slots[slot], c_simplifyTolerance * Lab_FontWordSpacing(eng, ilab));
+  SimplifyPolyline(eng.workingPaths().slots[slot], SimplifyTolerance(eng, ilab));
 }
 
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {
   WorkingPaths& paths = eng.workingPaths();
   Polyline& parallel = paths.slots[destination];
-  const ParallelMemo::Entry& made =
+  ParallelMemo::Entry& made =
       ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
-  parallel = made.parallel;
-  if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], parallel, made.origins);
-  SimplifyWorkingPath(eng, destination, ilab);
+  if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made.parallel, made.origins);
+  const double tolerance = SimplifyTolerance(eng, ilab);
+  if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
+    made.simplified = made.parallel;
+    SimplifyPolyline(*made.simplified, tolerance);
+    made.simplifiedTolerance = tolerance;
+  }
+  parallel = *made.simplified;
 
   if (IsLogCategoryEnabled(LogCategory::PlotStreetCurves)) DebugDrawPolyline(eng, parallel, c_debugPathColour, 0.0);
   if (!IsLaidAlongStreet(eng, ilab)) paths.ResetWorkingLabelState();
