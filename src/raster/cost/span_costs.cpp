@@ -109,8 +109,9 @@ int32_t SpanCosts::FeatureSumOver(const CellRect& cells) const {
 }
 
 int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
-  const LabelRaster& raster = m_eng.labelRaster();
-  return RasterRectSum(raster.m_labelRaster, cells.ClippedTo(raster.written));
+  LabelRaster& state = m_eng.labelRaster();
+  const CellRect written = cells.ClippedTo(state.written);
+  return WeightOfStoredSum(state.m_labelRaster, state.rectSums.SumUpTo(state.m_labelRaster, written, c_maxScore));
 }
 
 bool SpanCosts::RectCostClipped(const CellRect& cells) {

@@ -92,7 +92,7 @@ class SpanCosts {
   bool RectCostClipped(const CellRect& cells);
   /// The feature raster's sum, read from the running sums of its columns.
   int32_t FeatureSumOver(const CellRect& cells) const;
-  /// The label raster's sum, read only where labels have been drawn.
+  /// The label raster's sum, read likewise and only where labels have been drawn.
   int32_t LabelSumOver(const CellRect& cells) const;
   int32_t EndOfOutsideBand(CellRange columns, int32_t first) const;
 
