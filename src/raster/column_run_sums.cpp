@@ -28,7 +28,7 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
   if (raster.Columns() != m_columns || raster.Rows() != m_rows) {
     m_columns = raster.Columns();
     m_rows = raster.Rows();
-    m_sums.assign(static_cast<size_t>(m_columns) * (static_cast<size_t>(m_rows) + 1), 0);
+    m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
     m_stamps.assign(static_cast<size_t>(m_columns), 0);
   }
   return true;
@@ -36,15 +36,20 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
 
 int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRange rows) {
   const size_t index = static_cast<size_t>(column - 1);
-  int64_t* const sums = &m_sums[index * (static_cast<size_t>(m_rows) + 1)];
+  const size_t stride = static_cast<size_t>(m_columns);
   if (m_stamps[index] != raster.ColumnStamp(column)) {
     if ((int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
       return Raster_SumRectUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
     }
-    for (int32_t row = 1; row <= m_rows; ++row) sums[row] = sums[row - 1] + raster.Cell(column, row);
+    int64_t sum = 0;
+    for (int32_t row = 1; row <= m_rows; ++row) {
+      sum += raster.Cell(column, row);
+      m_sums[static_cast<size_t>(row) * stride + index] = sum;
+    }
     m_stamps[index] = raster.ColumnStamp(column);
   }
-  return sums[rows.last] - sums[rows.first - 1];
+  return m_sums[static_cast<size_t>(rows.last) * stride + index] -
+         m_sums[static_cast<size_t>(rows.first - 1) * stride + index];
 }
 
 }  // namespace pondra

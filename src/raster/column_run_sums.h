@@ -22,7 +22,9 @@ class ColumnRunSums {
   bool FitTo(const RasterGrid& raster);
   int64_t RunSum(const RasterGrid& raster, int32_t column, CellRange rows);
 
-  std::vector<int64_t> m_sums;     ///< By column, rows + 1 each: the sum of the cells above row 0 up to the row.
+  /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
+  /// up to the row, 0 in row 0.
+  std::vector<int64_t> m_sums;
   std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
   int32_t m_columns = 0;
   int32_t m_rows = 0;
