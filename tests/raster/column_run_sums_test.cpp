@@ -62,5 +62,20 @@ TEST(ColumnRunSums, GiveTheExactSumsWhetherAColumnIsStaleOrNot) {
   EXPECT_EQ(table.SumUpTo(raster, {1, 1, 4, 3}, INT64_MAX), 0) << "a raster laid anew kept the old sums";
 }
 
+// In a column 16 rows high a run of one row is read cell by cell while the column is stale, and a run of half the
+// column makes its sums anew; both must see a write made after the sums were made.
+TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
+  RasterGrid raster;
+  raster.Allocate(2, 16);
+  RasterAddRect(raster, 2, {1, 1, 2, 16});
+  ColumnRunSums sums;
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 2, 8}, INT64_MAX), 32);
+  RasterAddCell(raster, 5, 2, 4);
+  EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 3, 2, 4}, INT64_MAX), 8 + 5);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 2, 16}, INT64_MAX), 64 + 5);
+  EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
+}
+
 }  // namespace
 }  // namespace pondra
