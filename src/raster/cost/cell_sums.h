@@ -68,9 +68,14 @@ inline int64_t Raster_SumRectUpTo(const RasterGrid& raster, const CellRect& cell
   return sum;
 }
 
+/// The weight of stored values that sum to `stored`, or to at least `c_maxScore` when it is that: at most `c_maxScore`.
+inline int32_t WeightOfStoredSum(const RasterGrid& raster, int64_t stored) {
+  return SaturateScore(int64_t{SaturateScore(stored)} << raster.LevelShift());
+}
+
 /// The sum of the weights, at most `c_maxScore`. The reading stops once the sum is sure to reach that.
 inline int32_t RasterRectSum(const RasterGrid& raster, const CellRect& cells) {
-  return SaturateScore(int64_t{SaturateScore(Raster_SumRectUpTo(raster, cells, c_maxScore))} << raster.LevelShift());
+  return WeightOfStoredSum(raster, Raster_SumRectUpTo(raster, cells, c_maxScore));
 }
 
 /// What lies outside `window` of a rectangle: all of it when the two do not meet; otherwise the strips left and right

@@ -93,7 +93,7 @@ bool SpanCosts::RectCostInWindow(const CellRect& cells) {
   if (cells != m_lastRect.cells) m_lastRect = {cells, std::nullopt, std::nullopt};
   // A sum that has reached the most a score holds gains nothing from more cells, which weigh at least 0.
   if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) {
-    if (!m_lastRect.featureSum) m_lastRect.featureSum = RasterRectSum(m_eng.featureRaster().m_featureRaster, cells);
+    if (!m_lastRect.featureSum) m_lastRect.featureSum = FeatureSumOver(cells);
     AddFeatureCost(*m_lastRect.featureSum);
   }
   if (m_rule.SumsLabels() && m_labelSum < c_maxScore) {
@@ -103,9 +103,15 @@ bool SpanCosts::RectCostInWindow(const CellRect& cells) {
   return IsCutoffPassed();
 }
 
+int32_t SpanCosts::FeatureSumOver(const CellRect& cells) const {
+  FeatureRaster& state = m_eng.featureRaster();
+  return WeightOfStoredSum(state.m_featureRaster, state.rectSums.SumUpTo(state.m_featureRaster, cells, c_maxScore));
+}
+
 int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
-  const LabelRaster& raster = m_eng.labelRaster();
-  return RasterRectSum(raster.m_labelRaster, cells.ClippedTo(raster.written));
+  LabelRaster& state = m_eng.labelRaster();
+  const CellRect written = cells.ClippedTo(state.written);
+  return WeightOfStoredSum(state.m_labelRaster, state.rectSums.SumUpTo(state.m_labelRaster, written, c_maxScore));
 }
 
 bool SpanCosts::RectCostClipped(const CellRect& cells) {

@@ -90,7 +90,9 @@ class SpanCosts {
   std::optional<int32_t> NextColumnThatCounts(CellRange columns, int32_t next) const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
-  /// The label raster's sum, read only where labels have been drawn.
+  /// The feature raster's sum, read from the running sums of its columns.
+  int32_t FeatureSumOver(const CellRect& cells) const;
+  /// The label raster's sum, read likewise and only where labels have been drawn.
   int32_t LabelSumOver(const CellRect& cells) const;
   int32_t EndOfOutsideBand(CellRange columns, int32_t first) const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "raster/column_run_sums.h"
 #include "raster/features/cell_bitmap.h"
 #include "raster/features/street_footprint.h"
 #include "raster/features/street_junction_state.h"
@@ -15,6 +16,7 @@ namespace pondra {
 /// How much it costs a label to cover each cell of the map.
 struct FeatureRaster {
   RasterGrid m_featureRaster{"F"};
+  ColumnRunSums rectSums;            ///< Of `m_featureRaster`, for footprints that cover much of it.
   bool m_rasterisationFlag = false;  ///< `RASTERISE_FEATURES` has begun.
   bool rasterScoring = false;  ///< Off when nothing has a weight: a position then costs its geometric score alone.
 

@@ -1,0 +1,55 @@
+#include "raster/column_run_sums.h"
+
+#include "raster/cost/cell_sums.h"
+
+namespace pondra {
+namespace {
+
+/// A larger raster is always read cell by cell: its sums would take 8 bytes a cell.
+constexpr int64_t c_maxIndexedCells = 16'000'000;
+
+/// A stale column is summed anew for a run of at least its height divided by this.
+constexpr int64_t c_runsPerRefresh = 8;
+
+}  // namespace
+
+int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
+  if (cells.Empty()) return 0;
+  if (!FitTo(raster)) return Raster_SumRectUpTo(raster, cells, limit);
+  int64_t sum = 0;
+  for (int32_t column = cells.firstColumn; column <= cells.lastColumn && sum < limit; ++column) {
+    sum += RunSum(raster, column, cells.Rows());
+  }
+  return sum;
+}
+
+bool ColumnRunSums::FitTo(const RasterGrid& raster) {
+  if (int64_t{raster.Columns()} * raster.Rows() > c_maxIndexedCells) return false;
+  if (raster.Columns() != m_columns || raster.Rows() != m_rows) {
+    m_columns = raster.Columns();
+    m_rows = raster.Rows();
+    m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
+    m_stamps.assign(static_cast<size_t>(m_columns), 0);
+  }
+  return true;
+}
+
+int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRange rows) {
+  const size_t index = static_cast<size_t>(column - 1);
+  const size_t stride = static_cast<size_t>(m_columns);
+  if (m_stamps[index] != raster.ColumnStamp(column)) {
+    if ((int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
+      return Raster_SumRectUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
+    }
+    int64_t sum = 0;
+    for (int32_t row = 1; row <= m_rows; ++row) {
+      sum += raster.Cell(column, row);
+      m_sums[static_cast<size_t>(row) * stride + index] = sum;
+    }
+    m_stamps[index] = raster.ColumnStamp(column);
+  }
+  return m_sums[static_cast<size_t>(rows.last) * stride + index] -
+         m_sums[static_cast<size_t>(rows.first - 1) * stride + index];
+}
+
+}  // namespace pondra

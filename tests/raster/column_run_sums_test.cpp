@@ -1,0 +1,81 @@
+#include "raster/column_run_sums.h"
+
+#include <gtest/gtest.h>
+
+#include "raster/cell_weights.h"
+
+namespace pondra {
+namespace {
+
+// A 4 x 3 raster: 1 in every cell, 10 more in column 2 rows 2-3, and 65535 (so 16-bit sums would wrap) in cell (4, 1).
+RasterGrid SmallRaster() {
+  RasterGrid raster;
+  raster.Allocate(4, 3);
+  RasterAddRect(raster, 1, {1, 1, 4, 3});
+  RasterAddRect(raster, 10, {2, 2, 2, 3});
+  RasterAddCell(raster, 65'534, 4, 1);
+  return raster;
+}
+
+struct RectCase {
+  CellRect cells;
+  int64_t sum;
+};
+
+// Sums worked out by hand from the fixture.
+constexpr RectCase c_cases[] = {
+    {{1, 1, 4, 3}, 12 + 20 + 65'534},  // all of it
+    {{2, 2, 2, 3}, 22},                // the block of 11s
+    {{1, 2, 3, 3}, 6 + 20},            // touches the last row, not the first column's neighbours
+    {{4, 1, 4, 1}, 65'535},            // one cell
+    {{3, 1, 4, 2}, 4 + 65'534},        // the last column
+    {{3, 1, 2, 3}, 0},                 // empty
+};
+
+void ExpectCases(ColumnRunSums& table, const RasterGrid& raster, int64_t added = 0) {
+  for (const RectCase& rect : c_cases) {
+    const bool holdsCell = !rect.cells.Empty() && rect.cells.firstColumn <= 2 && rect.cells.lastColumn >= 2 &&
+                           rect.cells.firstRow <= 3 && rect.cells.lastRow >= 3;
+    EXPECT_EQ(table.SumUpTo(raster, rect.cells, INT64_MAX), rect.sum + (holdsCell ? added : 0))
+        << rect.cells.firstColumn << "," << rect.cells.firstRow << " " << rect.cells.lastColumn << ","
+        << rect.cells.lastRow;
+  }
+}
+
+// The first round makes the sums, the second reads them; a write makes its column stale, and the sums follow it.
+TEST(ColumnRunSums, GiveTheExactSumsWhetherAColumnIsStaleOrNot) {
+  RasterGrid raster = SmallRaster();
+  ColumnRunSums table;
+  ExpectCases(table, raster);
+  ExpectCases(table, raster);
+
+  RasterAddCell(raster, 100, 2, 3);
+  ExpectCases(table, raster, 100);
+  ExpectCases(table, raster, 100);
+
+  RasterAddCell(raster, -100, 2, 3);
+  raster.Cell(1, 1) = 1;  // a write through the cell itself, which leaves the value as it was
+  ExpectCases(table, raster);
+
+  raster.Free();
+  raster.Allocate(4, 3);
+  EXPECT_EQ(table.SumUpTo(raster, {1, 1, 4, 3}, INT64_MAX), 0) << "a raster laid anew kept the old sums";
+}
+
+// In a column 16 rows high a run of one row is read cell by cell while the column is stale, and a run of half the
+// column makes its sums anew; both must see a write made after the sums were made.
+TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
+  RasterGrid raster;
+  raster.Allocate(2, 16);
+  RasterAddRect(raster, 2, {1, 1, 2, 16});
+  ColumnRunSums sums;
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 2, 8}, INT64_MAX), 32);
+  RasterAddCell(raster, 5, 2, 4);
+  EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 3, 2, 4}, INT64_MAX), 8 + 5);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 2, 16}, INT64_MAX), 64 + 5);
+  EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
+}
+
+}  // namespace
+}  // namespace pondra
