@@ -205,12 +205,13 @@ class Conversion {
     return std::isfinite(change) && std::abs(change) > c_leastLeadingChange ? change : 0.0;
   }
 
-  /// A label without coordinates has no leader either, since a leader runs from the label's box.
+  /// A label without coordinates has no leader either, since a leader runs from the label's box; nor has a leader
+  /// whose end is not a number, as one aimed at a feature whose coordinates are not.
   void ConvertAnchor(bool laidOut) {
     if (!Query<HostBackgroundLeader>(AskObject(m_symbol, &HostFormattedTextSymbol::GetBackground))) return;
     const std::vector<ZtPoint> leader = laidOut ? m_label.GetLeaderLine() : std::vector<ZtPoint>{};
-    m_values.m_anchorPoint =
-        leader.empty() ? CreateObject<HostPoint>(c_clsidHostPoint) : CreateHostPoint(leader.back());
+    const bool hasEnd = !leader.empty() && std::isfinite(leader.back().x) && std::isfinite(leader.back().y);
+    m_values.m_anchorPoint = hasEnd ? CreateHostPoint(leader.back()) : CreateObject<HostPoint>(c_clsidHostPoint);
     Referenced(Query<HostGeometry>(m_values.m_anchorPoint));
   }
 
