@@ -123,9 +123,16 @@ class OverlapFilter {
     StreetPass(SearchUnrepeatedStreetLabels);
     if (m_quality.lqlt_ovl_2) StreetPass(FilterStreetLabelOverlaps);
 
-    Pass(SetRasterForOverlapTests);
+    // Street labels are checked again on the plain footprints. Without one to check, the raster would be given its
+    // grown footprints back as they are, so it keeps them.
+    const bool recheck = AnyStreetLabelToRecheck(m_eng);
+    Pass([&](Eng& eng) {
+      if (recheck) SetRasterForOverlapTests(eng);
+    });
     RecheckKind5LabelPositions(m_eng);
-    Pass(SetRasterForMoves);
+    Pass([&](Eng& eng) {
+      if (recheck) SetRasterForMoves(eng);
+    });
   }
 
   void RemoveDuplicates() {

@@ -30,6 +30,13 @@ bool DoesFilteringWorsenChoice(Eng& eng, int ilab, FilterMode mode) {
   return position.geomScore > oldScore || position.geomRank > oldRank;
 }
 
+/// A label laid along a street that has a chosen position and may be deleted for overlaps.
+bool IsStreetLabelToRecheck(const Eng& eng, int ilab) {
+  const int chosen = ChosenPosition(eng, ilab);
+  const bool hasPosition = chosen >= 1 && chosen <= LabelPositionCount(eng, ilab);
+  return hasPosition && !iprm_rb_lab_xdel_ovl(eng, ilab) && IsLaidAlongStreet(eng, ilab);
+}
+
 }  // namespace
 
 void RefilterNeighbourLabels(Eng& eng, int iftr, int ilab, FilterMode mode) {
@@ -66,15 +73,19 @@ void RefilterLabelsOfFeature(Eng& eng, int iftr, FilterMode mode, PointRegenerat
   }
 }
 
+bool AnyStreetLabelToRecheck(const Eng& eng) {
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    if (IsStreetLabelToRecheck(eng, ilab)) return true;
+  }
+  return false;
+}
+
 void RecheckKind5LabelPositions(Eng& eng) {
   BuildObstacleGroups(eng);
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    const int chosen = ChosenPosition(eng, ilab);
-    const bool hasPosition = chosen >= 1 && chosen <= LabelPositionCount(eng, ilab);
-    if (!hasPosition || iprm_rb_lab_xdel_ovl(eng, ilab) || !IsLaidAlongStreet(eng, ilab)) continue;
-
+    if (!IsStreetLabelToRecheck(eng, ilab)) continue;
     FilterStreetLabelPositions(eng, ilab, StreetChain::Full, FilterMode::All);
-    if (!PositionAt(eng, ilab, chosen).IsValid()) DeleteLabelChain(eng, ilab, c_noValidPosition);
+    if (!PositionAt(eng, ilab, ChosenPosition(eng, ilab)).IsValid()) DeleteLabelChain(eng, ilab, c_noValidPosition);
   }
 }
 

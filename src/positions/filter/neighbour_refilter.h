@@ -17,6 +17,9 @@ void RefilterNeighbourLabels(Eng& eng, int iftr, int ilab, FilterMode mode);
 /// Ranks the positions of the active labels of one feature again, and deletes those left without a valid one.
 void RefilterLabelsOfFeature(Eng& eng, int iftr, FilterMode mode, PointRegeneration regeneration);
 
+/// Whether `RecheckKind5LabelPositions` would filter any label.
+bool AnyStreetLabelToRecheck(const Eng& eng);
+
 /// Builds the obstacle groups anew and filters every label that is laid along a street. One whose chosen position is no
 /// longer valid is deleted, unless its class never deletes.
 void RecheckKind5LabelPositions(Eng& eng);
