@@ -6,9 +6,14 @@
 #include "engine/run/change_tracking.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
+#include "engine/store/position_accessors.h"
 #include "model/labels/raw_label.h"
 #include "placement/label_status.h"
 #include "placement/priority_buckets.h"
+#include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/layout_state.h"
+#include "positions/common/trial_position.h"
 #include "raster/cost/overlap_count.h"
 #include "raster/labels/footprint_shapes.h"
 #include "raster/labels/label_raster_state.h"
@@ -25,8 +30,10 @@ constexpr int32_t c_labelLevelShift = 8;
 
 int8_t& RasterCount(const Eng& eng, int ilab) { return LabelObject(eng, ilab).flags.rasterCount; }
 
-/// Whether an erase lays the label out, or may take its footprint from the cells noted when it was written.
-enum class EraseLayout { Always, FromNotedCells };
+/// Whether an erase lays the label out, or may take its footprint from the cells noted when it was written. Where the
+/// layout's own effects were noted too, an erase that is followed by another layout of the label may leave them
+/// instead of laying it out.
+enum class EraseLayout { Always, FromNotedCells, FromNotedLayout };
 
 WrittenFootprint& NotedFootprint(Eng& eng, int ilab) {
   std::vector<WrittenFootprint>& footprints = eng.labelRaster().footprints;
@@ -46,6 +53,21 @@ FootprintKey KeyOf(const Eng& eng, int ipos, int geometryMode, int32_t weight) {
           window.rowOffset};
 }
 
+/// Notes what the layout just made for the footprint has left, where that is all it leaves for later steps.
+void NoteLayout(const Eng& eng, int ilab, int ipos, WrittenFootprint& footprint) {
+  footprint.layoutNoted = !PositionAt(eng, ilab, ipos).ftrAnchor.Exists() && !IsLaidAlongStreet(eng, ilab);
+  footprint.boundsStored = eng.corners().Count() > 0;
+  footprint.searchBox = eng.corners().g_searchBox;
+}
+
+/// Leaves what laying the label out for the footprint would: its bounds and the search box, and no plain footprint
+/// held for growing.
+void LeaveNotedLayout(Eng& eng, int ilab, int ipos, const WrittenFootprint& footprint) {
+  eng.layout().g_expandedFootprint = false;
+  eng.corners().g_searchBox = footprint.searchBox;
+  if (footprint.boundsStored) StorePositionBounds(eng, ilab, ipos);
+}
+
 /// Writes the footprint, and notes its cells unless another footprint is being noted already.
 void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weight) {
   LabelRaster& raster = eng.labelRaster();
@@ -61,18 +83,20 @@ void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   }
   footprint.state = WrittenFootprint::State::InRaster;
   footprint.key = KeyOf(eng, ipos, geometryMode, weight);
+  NoteLayout(eng, ilab, ipos, footprint);
 }
 
 void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weight, EraseLayout layout) {
   WrittenFootprint& footprint = NotedFootprint(eng, ilab);
   const FootprintKey key = KeyOf(eng, ipos, geometryMode, weight);
-  const bool fromNotedCells = layout == EraseLayout::FromNotedCells &&
-                              footprint.state == WrittenFootprint::State::InRaster && footprint.key == key;
+  const bool fromNotedCells = layout != EraseLayout::Always && footprint.state == WrittenFootprint::State::InRaster &&
+                              footprint.key == key && (layout == EraseLayout::FromNotedCells || footprint.layoutNoted);
   footprint.state = WrittenFootprint::State::Unknown;
   if (fromNotedCells) {
     for (const SpanUndoList::Entry& entry : footprint.cells) {
       FootprintWriter(eng, -entry.weight).FillRasterCellRect(entry.cells);
     }
+    if (layout == EraseLayout::FromNotedLayout) LeaveNotedLayout(eng, ilab, ipos, footprint);
   } else {
     RasteriseFootprint(eng, ilab, ipos, geometryMode, -weight);
   }
@@ -212,7 +236,9 @@ void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
 }
 
 void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record) {
-  RemoveFromRaster(eng, ilab, ipos, geometryMode, record, EraseLayout::Always);
+  // A recorded erase is that of a label that is laid out again at once, to be scored or moved.
+  const EraseLayout layout = record == EraseRecord::Keep ? EraseLayout::FromNotedLayout : EraseLayout::Always;
+  RemoveFromRaster(eng, ilab, ipos, geometryMode, record, layout);
 }
 
 void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass) {
@@ -238,7 +264,7 @@ void Lab_RemovePairFromRaster(Eng& eng, int ilab, int ipos, int partner, int geo
 
   if (recordsLabel && RasterCount(eng, partner) == 1) {
     eng.labelRaster().erasedPartner = partner;
-    EraseAndRememberBox(eng, partner, ChosenPosition(eng, partner), geometryMode);
+    EraseAndRememberBox(eng, partner, ChosenPosition(eng, partner), geometryMode, EraseLayout::FromNotedLayout);
     --RasterCount(eng, partner);
   } else {
     Lab_RemoveFromRaster(eng, partner, ChosenPosition(eng, partner), geometryMode);

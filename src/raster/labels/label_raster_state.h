@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/envelope.h"
 #include "raster/cell_rect.h"
 #include "raster/column_run_sums.h"
 #include "raster/raster_grid.h"
@@ -37,6 +38,13 @@ struct WrittenFootprint {
   State state = State::Unknown;
   FootprintKey key;
   std::vector<SpanUndoList::Entry> cells;  ///< Clipped to the window.
+
+  /// What laying the label out for the footprint left behind, where nothing else is left that an erase must lay out
+  /// again: the search box, and whether the position's bounds were stored from it. Not set for a label with a leader,
+  /// whose bounds are not its search box, nor for one laid along a street.
+  bool layoutNoted = false;
+  bool boundsStored = false;
+  Envelope searchBox;
 };
 
 /// The footprints of the labels at their chosen positions.

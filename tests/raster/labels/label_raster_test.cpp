@@ -1,5 +1,7 @@
 #include "engine/run/change_tracking.h"
+#include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/layout_state.h"
 #include "raster/footprint_fixture.h"
 #include "raster/labels/box_rectangle.h"
 #include "raster/labels/leader_footprint.h"
@@ -11,6 +13,10 @@ namespace {
 
 using PondraEngine::BoxType;
 using LabelRasterTest = FootprintFixture;
+
+MATCHER_P(IsSameBox, box, "") {
+  return arg.xmin == box.xmin && arg.ymin == box.ymin && arg.xmax == box.xmax && arg.ymax == box.ymax;
+}
 
 TEST_F(LabelRasterTest, HoldsTheWeightOfEachCharacterRoundedUp) {
   map.pointClass()->labelWeight = 1000;
@@ -191,6 +197,34 @@ TEST_F(LabelRasterTest, SwitchesModesAsIfEveryFootprintWereLaidOutAgain) {
   RemoveAllLabelsFromRaster(eng, 1);
   AddAllLabelsToRaster(eng, 0);
   EXPECT_TRUE(labels() == plain);
+}
+
+// A recorded erase takes the footprint out from its noted cells, and must leave what laying the label out would: its
+// bounds, the box of the change and no plain footprint ready to be grown; with a leader, it lays the label out.
+TEST_F(LabelRasterTest, LeavesALayoutsBoundsAfterARecordedErase) {
+  map.pointClass()->buffer = 30.0;
+  Measure({u"Oslo", u"Rome"});
+  AddPosition(2, {40, 40});
+  for (const bool leader : {false, true}) {
+    const int ipos = AddPosition(1, {120, 110}, 30.0f);
+    if (leader) PositionAt(eng, 1, ipos).ftrAnchor.Edit() = {20, 99};
+    Lab_AddToRaster(eng, 1, ipos, 1);
+    const Envelope laidOut = eng.corners().g_searchBox;
+    const PositionBounds bounds = PositionAt(eng, 1, ipos).bounds;
+
+    BuildLabelGeometry(eng, 2, OutlineCase::LabelRaster, 1, 0);
+    eng.layout().g_expandedFootprint = true;
+    PositionAt(eng, 1, ipos).bounds = {};
+    EndPassChangeTracking(eng, 3, PassTracking::Off);
+    Lab_RemoveFromRaster(eng, 1, ipos, 1, EraseRecord::Keep);
+    EXPECT_EQ(OccupiedCells(), 0) << leader;
+    EXPECT_FALSE(eng.layout().g_expandedFootprint) << leader;
+    EXPECT_THAT(PositionAt(eng, 1, ipos).bounds.ToEnvelope(), IsSameBox(bounds.ToEnvelope())) << leader;
+    EXPECT_THAT(eng.changeTracking().m_oldSearchBox, IsSameBox(laidOut)) << leader;
+    Lab_AddToRaster(eng, 1, ipos, 1);
+    EXPECT_GT(OccupiedCells(), 0) << "the recorded erase is put back";
+    Lab_RemoveFromRaster(eng, 1, ipos, 1);
+  }
 }
 
 TEST_F(LabelRasterTest, WeighsALeaderTenTimesItsLabel) {
