@@ -6,7 +6,9 @@
 
 // Puts the footprints of labels into the label raster and takes them out again. `geometryMode` is the footprint's
 // variant, as a rule `GetLabelRasterGeometryMode`; a label must be erased with the position and the mode that it was
-// written with. Writing or erasing a footprint lays the label out, and polls the stop check.
+// written with. Writing or erasing a footprint lays the label out, and polls the stop check; only a recorded erase may
+// take the footprint from the cells noted when it was written, and leave the label's bounds and search box as laying it
+// out would, but not its layout.
 
 namespace pondra {
 
@@ -34,7 +36,7 @@ void RasteriseLabelAtPosition(Eng& eng, int ilab, FootprintAction action, int ip
 void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass = 0);
 
 /// Lowers the label's raster count, and erases its footprint at `ipos` when it was 1. A recording lasts until the next
-/// footprint is added or erased.
+/// footprint is added or erased. Whoever records an erase lays the label out again before reading its layout.
 void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record = EraseRecord::None);
 
 /// The same for a label and its partner, which is taken at its own chosen position; 0 for no partner. Putting back a
