@@ -1,11 +1,13 @@
 #include "features/connection/label_ranges.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
+#include "engine/store/placement_kind.h"
 #include "features/connection/cell_walk.h"
 #include "support/numeric.h"
 
@@ -43,6 +45,16 @@ class RangeSearch {
     Store();
   }
 
+  /// Examines the feature, unless it is of another kind than the search's.
+  void Examine(int iftr, PlacementKind kind) {
+    if (kind == m_kind) Examine(iftr);
+  }
+
+  void Store() {
+    SetLabelRangeA(m_eng, m_kind, m_ilab, m_found);
+    SetLabelRangeB(m_eng, m_kind, m_ilab, {GetLabelRangeB(m_eng, m_kind, m_ilab).first + 1, FeatureCount(m_eng)});
+  }
+
   void SearchZone(int32_t numListed) {
     if (numListed != 0) {
       const int32_t key = FeatureCellKey(m_eng, m_street, GridSelector::Envelope);
@@ -66,11 +78,6 @@ class RangeSearch {
     m_found = {m_found.first == 0 ? iftr : std::min(m_found.first, iftr), std::max(m_found.last, iftr)};
   }
 
-  void Store() {
-    SetLabelRangeA(m_eng, m_kind, m_ilab, m_found);
-    SetLabelRangeB(m_eng, m_kind, m_ilab, {GetLabelRangeB(m_eng, m_kind, m_ilab).first + 1, FeatureCount(m_eng)});
-  }
-
   Eng& m_eng;
   int m_ilab;
   int m_street;
@@ -78,6 +85,19 @@ class RangeSearch {
   Candidates m_candidates;
   NumberRange m_found;
 };
+
+/// The searches of all kinds that `FeatureKind` reports, in one walk over the features instead of one walk a kind.
+void SearchAllFeaturesForEachKind(Eng& eng, int ilab, Candidates candidates) {
+  std::vector<RangeSearch> searches;
+  searches.reserve(c_reportedKinds.size());
+  for (const PlacementKind kind : c_reportedKinds) searches.emplace_back(eng, ilab, kind, candidates);
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (IsFeaturePurged(eng, iftr)) continue;
+    const PlacementKind kind = FeatureKind(eng, iftr);
+    for (RangeSearch& search : searches) search.Examine(iftr, kind);
+  }
+  for (RangeSearch& search : searches) search.Store();
+}
 
 template <typename Intersect>
 void ExtendRanges(Eng& eng, int iftr, Intersect intersect) {
@@ -129,6 +149,12 @@ void FindKindLabelRange(Eng& eng, int ilab, PlacementKind kind) {
 
 void FindKindLabelRangeOrdered(Eng& eng, int ilab, PlacementKind kind) {
   RangeSearch(eng, ilab, kind, Candidates::DrawnOverStreet).SearchAllFeatures();
+}
+
+void FindLabelRangesOfAllKinds(Eng& eng, int ilab) { SearchAllFeaturesForEachKind(eng, ilab, Candidates::All); }
+
+void FindLabelRangesOfAllKindsOrdered(Eng& eng, int ilab) {
+  SearchAllFeaturesForEachKind(eng, ilab, Candidates::DrawnOverStreet);
 }
 
 void FindKindLabelRangeInZone(Eng& eng, int ilab, PlacementKind kind, int32_t numListed) {

@@ -32,6 +32,10 @@ std::optional<NumberRange> IntersectLabelRangesClamped(const Eng& eng, Placement
 void FindKindLabelRange(Eng& eng, int ilab, PlacementKind kind);
 void FindKindLabelRangeOrdered(Eng& eng, int ilab, PlacementKind kind);
 
+/// The same for each kind that `FeatureKind` reports.
+void FindLabelRangesOfAllKinds(Eng& eng, int ilab);
+void FindLabelRangesOfAllKindsOrdered(Eng& eng, int ilab);
+
 /// These look only into the street's part of the coarse grid. `numListed` is what `IndexFeaturesOfKindByCell` has just
 /// returned for the kind.
 void FindKindLabelRangeInZone(Eng& eng, int ilab, PlacementKind kind, int32_t numListed);

@@ -78,8 +78,11 @@ void InitJoinedLabelLinkColumns(Eng& eng, int ilab) {
 
   // A label on its street is only in conflict with the features that are drawn over the street.
   const bool onStreet = alignment == c_streetCurved || alignment == c_streetStraight;
-  const auto findRange = onStreet ? FindKindLabelRangeOrdered : FindKindLabelRange;
-  for (const PlacementKind kind : c_reportedKinds) findRange(eng, ilab, kind);
+  if (onStreet) {
+    FindLabelRangesOfAllKindsOrdered(eng, ilab);
+  } else {
+    FindLabelRangesOfAllKinds(eng, ilab);
+  }
 }
 
 }  // namespace pondra

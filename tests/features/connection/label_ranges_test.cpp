@@ -1,6 +1,8 @@
 #include "features/connection/label_ranges.h"
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "features/obstacles/cell_index.h"
 #include "street_map.h"
@@ -51,6 +53,39 @@ TEST_F(LabelRanges, AreTheSameThroughTheGrid) {
     const NumberRange expected = GetLabelRangeA(eng, c_kind, ilab);
     FindKindLabelRangeInZoneOrdered(eng, ilab, c_kind, numListed);
     EXPECT_EQ(GetLabelRangeA(eng, c_kind, ilab), expected) << ilab;
+  }
+}
+
+TEST_F(LabelRanges, OfAllKindsAreThoseOfEachKind) {
+  constexpr int c_numStreets = 40;
+  std::mt19937 random(5);
+  for (int street = 0; street < c_numStreets; ++street) {
+    const Point2D start{5.0 + random() % 200, 5.0 + random() % 200};
+    AddStreet({start, start + Point2D{1.0 + random() % 60, 1.0 + random() % 60}}, 1 + street % 3);
+    if (street % 4 == 0) map.AddPoint(start + Point2D{3, 3}, u"Inn");
+  }
+  Eng& eng = map.Junctions(ConnectionMode::EndsOnly);
+  const auto ranges = [&](int ilab) {
+    std::vector<std::pair<NumberRange, NumberRange>> found;
+    for (const PlacementKind kind : c_reportedKinds) {
+      found.emplace_back(GetLabelRangeA(eng, kind, ilab), GetLabelRangeB(eng, kind, ilab));
+    }
+    return found;
+  };
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    for (const bool ordered : {false, true}) {
+      const auto before = ranges(ilab);
+      for (const PlacementKind kind : c_reportedKinds) {
+        (ordered ? FindKindLabelRangeOrdered : FindKindLabelRange)(eng, ilab, kind);
+      }
+      const auto expected = ranges(ilab);
+      for (size_t kind = 0; kind < c_reportedKinds.size(); ++kind) {
+        SetLabelRangeA(eng, c_reportedKinds[kind], ilab, before[kind].first);
+        SetLabelRangeB(eng, c_reportedKinds[kind], ilab, before[kind].second);
+      }
+      (ordered ? FindLabelRangesOfAllKindsOrdered : FindLabelRangesOfAllKinds)(eng, ilab);
+      EXPECT_EQ(ranges(ilab), expected) << ilab << ordered;
+    }
   }
 }
 
