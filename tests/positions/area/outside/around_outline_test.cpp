@@ -1,5 +1,6 @@
 #include "positions/area/outside/around_outline.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/run/map_extent.h"
@@ -131,6 +132,33 @@ TEST_F(AroundOutline, AMemoOfPushesGivesThePositionsOfAFullSearch) {
   const auto stepped = generate(nullptr);
   EXPECT_NE(stepped, searched);
   EXPECT_EQ(generate(&memo), stepped);
+}
+
+TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereTheyWereLaid) {
+  // Against the left side of the map: a label pushed out to the left can only come clear of the pond off the map.
+  map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
+  Load();
+  const std::vector<TrialPosition> positions = Generate(AreaPointMethod::AroundOutline);
+  ASSERT_THAT(positions, Not(IsEmpty()));
+
+  const double step = 0.1 * 0.25 * 0.5 * LabelDim(eng, c_label, DimX::TextWidth) * 1.01;
+  for (int ipos = 1; ipos <= static_cast<int>(positions.size()); ++ipos) {
+    const TrialPosition& position = positions[ipos - 1];
+    const int number = static_cast<int>(position.psnId);
+    SCOPED_TRACE(number);
+    EXPECT_NE(number, c_positionLeft);
+    EXPECT_GE(position.cnt.x, 0.0);
+    // The bounds that the push kept are those of the label laid afresh where it came to rest, but for the rounding of
+    // the moves.
+    const Envelope kept = position.bounds.ToEnvelope();
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    const Envelope& laid = eng.corners().g_searchBox;
+    for (const auto& [side, fresh] : {std::pair{kept.xmin, laid.xmin}, std::pair{kept.ymin, laid.ymin},
+                                      std::pair{kept.xmax, laid.xmax}, std::pair{kept.ymax, laid.ymax}}) {
+      EXPECT_NEAR(side, fresh, 1e-3);
+    }
+    EXPECT_TRUE(StandsJustClear(ipos, step));
+  }
 }
 
 TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
