@@ -1,5 +1,6 @@
 #include "positions/area/outside/around_outline.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
+#include "model/api/callbacks.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
@@ -159,6 +161,44 @@ TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereT
     }
     EXPECT_TRUE(StandsJustClear(ipos, step));
   }
+}
+
+/// Parallels that run level, laid out from the point they pass through.
+class LevelGraticule : public PondraEngine::GraticuleCalculator {
+  Point2D GetGraticuleDirection(Point2D) override { return {1, 0}; }
+  void GetGraticuleLine(Point2D point, double length, int32_t halfCount, Polyline& line) override {
+    for (int step = -halfCount; step <= halfCount; ++step) line.Append({point.x + step * length, point.y});
+  }
+};
+
+TEST_F(AroundOutline, AMemoGivesALabelOnTheGraticuleThePositionsOfAFullSearch) {
+  eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+  map.areaClass()->SetGraticuleAlignment(GraticuleAlignment::Curved);
+  // Near the left side of the map, so that some pushes end off it.
+  map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
+  Load();
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    float angle;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+  const auto generate = [&](AreaPushMemo* memo) {
+    LabelObject(eng, c_label).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) {
+      placed.push_back({position->cnt, position->psnId, position->angle, position->bounds.ToEnvelope()});
+    }
+    return placed;
+  };
+  const std::vector<Placed> searched = generate(nullptr);
+  ASSERT_THAT(searched, Not(IsEmpty()));
+  AreaPushMemo memo;
+  EXPECT_EQ(generate(&memo), searched);
+  EXPECT_EQ(generate(&memo), searched);  // from the memo
 }
 
 TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
