@@ -119,9 +119,18 @@ LeastOverlap ShrinkUntilFree(Eng& eng, int ilab, Generate generate, StartPositio
 // Round an area.
 
 /// The sweeps lay the label round its area at every offset and size, and more than once at each: the memo spares the
-/// searches that were made before.
-void GenerateAroundArea(Eng& eng, int ilab, AreaPushMemo& memo) {
-  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), &memo);
+/// pushes that were made before. They also note whether any position was given a leader, since only a leader's score
+/// feels the weight of the labels that it crosses.
+struct AroundAreaSearch {
+  AreaPushMemo memo;
+  bool anyLeader = false;
+};
+
+void GenerateAroundArea(Eng& eng, int ilab, AroundAreaSearch& search) {
+  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), &search.memo);
+  for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
+    if (position->ftrAnchor.Exists()) search.anyLeader = true;
+  }
   RecordLabelHasPositions(eng, ilab);
   ScoreAreaPointPositions(eng, ilab);
 }
@@ -135,26 +144,26 @@ double OffsetStep(const Eng& eng, int ilab) {
   return std::max(eng.quality().rqlt_rgn, step);
 }
 
-LeastOverlap TryOffset(Eng& eng, int ilab, double percent, AreaPushMemo& memo) {
+LeastOverlap TryOffset(Eng& eng, int ilab, double percent, AroundAreaSearch& search) {
   eng.generation().m_positionPercent = percent;
-  const auto generate = [&memo](Eng& eng, int ilab) { GenerateAroundArea(eng, ilab, memo); };
+  const auto generate = [&search](Eng& eng, int ilab) { GenerateAroundArea(eng, ilab, search); };
   return ShrinkUntilFree(eng, ilab, generate, StartPosition::None);
 }
 
 /// When no offset is free, ends with the one that came nearest: that is where the host shows the unplaced label.
-LeastOverlap SweepOffsets(Eng& eng, int ilab, AreaPushMemo& memo) {
+LeastOverlap SweepOffsets(Eng& eng, int ilab, AroundAreaSearch& search) {
   const double step = OffsetStep(eng, ilab);
   LeastOverlap least;
   double bestPercent = 0.0;
   for (double percent = 0.0; percent <= c_wholePercent; percent += step) {
-    const LeastOverlap overlap = TryOffset(eng, ilab, percent, memo);
+    const LeastOverlap overlap = TryOffset(eng, ilab, percent, search);
     if (overlap == 0) return overlap;
     if (IsImprovedBy(least, overlap)) {
       least = overlap;
       bestPercent = percent;
     }
   }
-  return TryOffset(eng, ilab, bestPercent, memo);
+  return TryOffset(eng, ilab, bestPercent, search);
 }
 
 bool FindRoomAroundArea(Eng& eng, int ilab) {
@@ -164,10 +173,12 @@ bool FindRoomAroundArea(Eng& eng, int ilab) {
   const ScopedRestore leaderWeight(eng.scoreState().m_calloutOverlapWeight);
   generation.m_regenerationMode = RegenerationMode::Stepped;
 
-  AreaPushMemo memo;
-  if (const LeastOverlap overlap = SweepOffsets(eng, ilab, memo); !overlap || overlap == 0) return overlap == 0;
+  AroundAreaSearch search;
+  if (const LeastOverlap overlap = SweepOffsets(eng, ilab, search); !overlap || overlap == 0) return overlap == 0;
+  // Without a leader, the sweep would make every step again to the same end: it leaves the label as this one did.
+  if (!search.anyLeader) return false;
   eng.scoreState().m_calloutOverlapWeight = 0;
-  return SweepOffsets(eng, ilab, memo) == 0;
+  return SweepOffsets(eng, ilab, search) == 0;
 }
 
 // Across a line.

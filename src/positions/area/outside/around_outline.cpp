@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
@@ -174,41 +175,129 @@ AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const Tri
           static_cast<uint64_t>(position.shiftOvlChrsRqd)};
 }
 
+/// Whether a layout of the label leaves its reference point where it was put: one that is spread or laid along a street
+/// may move it.
+bool KeepsReferencePoint(const Eng& eng, int ilab) {
+  return !iprm_rb_lab_stretch_chr_spc(eng, ilab) && !IsLaidAlongStreet(eng, ilab);
+}
+
+/// The label of one position as a push moves it. Whether a point is on the map needs only the point, so the moves are
+/// not made in the corner arrays until a test of a point on the map, the memo or the end of the push needs the label
+/// where it is: then those that were put off are made as they came, so the corners are the same to the bit. A push that
+/// ends off the map, whose position is dropped, may never lay the label at all.
+class PushedLabel {
+ public:
+  /// `laid`: the corner arrays hold the label at its reference point, and a layout may move that point. Otherwise the
+  /// label is laid there when it is needed.
+  PushedLabel(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, bool laid)
+      : m_eng(eng),
+        m_frame(frame),
+        m_ilab(ilab),
+        m_ipos(ipos),
+        m_at(PositionAt(eng, ilab, ipos).cnt),
+        m_built(laid),
+        m_eager(laid && frame.followsGraticule) {}
+
+  Point2D ReferencePoint() const { return PositionAt(m_eng, m_ilab, m_ipos).cnt; }
+  bool IsOnMapNow() const { return IsOnMap(m_eng, ReferencePoint()); }
+
+  void MoveTo(Point2D point) {
+    if (m_eager) {
+      MoveAreaPointLabelTo(m_eng, m_ilab, m_ipos, point);
+      return;
+    }
+    PositionAt(m_eng, m_ilab, m_ipos).cnt = point;
+    m_pending.push_back(point);
+  }
+
+  /// Makes the moves that were put off. A label that follows the graticule is laid out anew at each of them, so only
+  /// the last is made; one that is moved as it is is laid once, where it was first put, and then shifted by each.
+  void Lay() {
+    if (m_frame.followsGraticule) {
+      if (!m_pending.empty()) MoveAreaPointLabelTo(m_eng, m_ilab, m_ipos, m_pending.back());
+    } else {
+      PositionAt(m_eng, m_ilab, m_ipos).cnt = m_at;
+      if (!m_built) BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos);
+      m_built = true;
+      for (const Point2D point : m_pending) MoveAreaPointLabelTo(m_eng, m_ilab, m_ipos, point);
+      m_at = ReferencePoint();
+    }
+    m_pending.clear();
+  }
+
+ private:
+  Eng& m_eng;
+  const AreaPointFrame& m_frame;
+  int m_ilab;
+  int m_ipos;
+  Point2D m_at;  ///< Where the corners hold a label that is moved as it is, once it is built.
+  bool m_built;
+  bool m_eager;
+  std::vector<Point2D> m_pending;
+};
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
-/// place where it does not. Leaves it there, which may lie off the map.
+/// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
+/// at some point that was tested.
 ///
 /// With a memo, a push that was made before from the same first move is not searched again: the label makes the same
 /// moves without being tested. A label that follows the graticule is laid out anew at each move, from its reference
-/// point, so only its last move is made again; one that is moved as it is keeps the sum of its shifts, so each is.
-void PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start, Point2D step,
-                     AreaPushMemo* memo) {
-  TrialPosition& position = PositionAt(eng, ilab, ipos);
+/// point, so only its last move is made again, or, where the memo holds what that gave, none: then the extent of its
+/// corners there is returned, and the corner arrays still hold the label at its first move. One that is moved as it is
+/// keeps the sum of its shifts, so each is. A first move off the map decides nothing but that the label is free there,
+/// so such a push is neither looked up nor kept: its label may not have been laid.
+std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
+                                        Point2D step, AreaPushMemo* memo, bool laid) {
+  PushedLabel label(eng, frame, ilab, ipos, laid);
   AreaPushMemo::Moves moves;
   const auto moveTo = [&](double steps) {
-    MoveAreaPointLabelTo(eng, ilab, ipos, start + steps * step);
+    label.MoveTo(start + steps * step);
     moves.push_back(steps);
     return steps;
   };
   // The samples of a label that is larger than the area can pass round it all.
   const int iftr = LabelFeatureIndex(eng, ilab);
   const auto isFree = [&] {
-    return !IsOnMap(eng, position.cnt) || (IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr));
+    if (!label.IsOnMapNow()) return true;
+    label.Lay();
+    return IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr);
   };
 
   double touching = 0.0;
   double free = c_firstStepFactor;
   free *= 2.0;
   moveTo(free);
-  const AreaPushMemo::Key key = memo ? PushKey(eng, frame, position, start, step) : AreaPushMemo::Key{};
-  if (const AreaPushMemo::Moves* const made = memo ? memo->Find(key) : nullptr) {
-    if (made->size() == 1) return;
-    if (frame.followsGraticule) {
-      MoveAreaPointLabelTo(eng, ilab, ipos, start + made->back() * step);
-      return;
+  const bool remembered = memo && label.IsOnMapNow();
+  if (remembered) label.Lay();
+  TrialPosition& position = PositionAt(eng, ilab, ipos);
+  const AreaPushMemo::Key key = remembered ? PushKey(eng, frame, position, start, step) : AreaPushMemo::Key{};
+  if (const AreaPushMemo::Push* const made = remembered ? memo->Find(key) : nullptr) {
+    const AreaPushMemo::Moves& madeMoves = made->moves;
+    if (madeMoves.size() == 1) return std::nullopt;
+    // A push that ended off the map drops its position, wherever its label stands.
+    const Point2D end = start + madeMoves.back() * step;
+    if (!laid && !IsOnMap(eng, end)) {
+      position.cnt = end;
+      return std::nullopt;
     }
-    for (size_t move = 1; move < made->size(); ++move)
-      MoveAreaPointLabelTo(eng, ilab, ipos, start + (*made)[move] * step);
-    return;
+    if (frame.followsGraticule && made->rest) {
+      const AreaPushMemo::Rest& rest = *made->rest;
+      position.cnt = rest.cnt;
+      position.psnId = rest.psnId;
+      position.angle = rest.angle;
+      position.shiftOvlChrsRqd = rest.shiftOvlChrsRqd;
+      // The bounds that laying it out there stores.
+      eng.corners().g_searchBox = rest.extent;
+      if (rest.corners > 0) StorePositionBounds(eng, ilab, ipos);
+      return rest.extent;
+    }
+    if (frame.followsGraticule) {
+      MoveAreaPointLabelTo(eng, ilab, ipos, end);
+      return std::nullopt;
+    }
+    for (size_t move = 1; move < madeMoves.size(); ++move)
+      MoveAreaPointLabelTo(eng, ilab, ipos, start + madeMoves[move] * step);
+    return std::nullopt;
   }
 
   while (!isFree()) {
@@ -225,7 +314,18 @@ void PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, 
     (isFree() ? free : touching) = middle;
   }
   if (last != free) moveTo(free);
-  if (memo) memo->Keep(key, std::move(moves));
+  const bool onMap = label.IsOnMapNow();
+  if (onMap) label.Lay();
+  if (!remembered) return std::nullopt;
+  AreaPushMemo::Push push{std::move(moves), std::nullopt};
+  // Laying the label out made its search box the extent of its corners.
+  if (onMap && frame.followsGraticule) {
+    const CornerArrays& corners = eng.corners();
+    push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
+                                   position.psnId,      position.angle,  position.shiftOvlChrsRqd};
+  }
+  memo->Keep(key, std::move(push));
+  return std::nullopt;
 }
 
 std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, double reach, double halfDiagonal,
@@ -249,18 +349,22 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
   RawLabel& label = LabelObject(eng, ilab);
   const int ipos = label.PositionCount();
   position.angle = 0.0f;
+  // A label that is moved as it is is laid once, at the crossing; one that keeps its reference point only when a push
+  // needs it there.
+  const bool laidWhenNeeded = KeepsReferencePoint(eng, ilab);
   if (!frame.followsGraticule) {
     position.cnt = ray.crossing;
-    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
+    if (!laidWhenNeeded) BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
   }
-  PushClearOfArea(eng, frame, ilab, ipos, ray.crossing, ray.step, memo);
+  const std::optional<Envelope> restExtent =
+      PushClearOfArea(eng, frame, ilab, ipos, ray.crossing, ray.step, memo, !laidWhenNeeded);
   if (!IsOnMap(eng, position.cnt)) {
     label.PopTrialPosition();
     return;
   }
   position.curve.Edit().ARastScore = 0;
   if (GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored) {
-    SetSearchBoxFromCorners(eng);
+    if (!restExtent) SetSearchBoxFromCorners(eng);
     StorePositionBounds(eng, ilab, ipos);
   }
   frame.AnchorLeader(ipos);

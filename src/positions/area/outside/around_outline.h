@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "positions/common/scan_ranges.h"
 
@@ -31,22 +33,36 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 /// Where the pushes of one label out of one area came to rest, for a search that lays the label round the area again
 /// and again while nothing else on the map moves. A push is kept under all that decides it once the label has made its
 /// first move: the offset of the outline, the label as it is laid there, with every corner, and the start and step of
-/// its moves, bit for bit. Only the tests of
-/// whether the label touches the area are spared: the label is still moved by the same steps, in the same order.
+/// its moves, bit for bit. The tests of whether the label touches the area are spared; and for a label that follows the
+/// graticule, which is laid out anew at each move, so is laying it out where it came to rest on the map: what that
+/// gave its position, and the extent of its corners, are kept in place of the corners.
 class AreaPushMemo {
  public:
   using Key = std::array<uint64_t, 13>;
   /// The multiples of the step that the label was moved to, in order.
   using Moves = std::vector<double>;
+  /// A label that follows the graticule as it was laid out where its push left it on the map.
+  struct Rest {
+    Envelope extent;  ///< Of its corners, of which there were `corners`.
+    int32_t corners = 0;
+    Point2D cnt;
+    float psnId = 0.0f;
+    float angle = 0.0f;
+    bool shiftOvlChrsRqd = false;
+  };
+  struct Push {
+    Moves moves;
+    std::optional<Rest> rest;
+  };
 
-  const Moves* Find(const Key& key) const {
+  const Push* Find(const Key& key) const {
     const auto found = m_pushes.find(key);
     return found == m_pushes.end() ? nullptr : &found->second;
   }
-  void Keep(const Key& key, Moves moves) { m_pushes.emplace(key, std::move(moves)); }
+  void Keep(const Key& key, Push push) { m_pushes.emplace(key, std::move(push)); }
 
  private:
-  std::map<Key, Moves> m_pushes;
+  std::map<Key, Push> m_pushes;
 };
 
 /// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is

@@ -1,11 +1,14 @@
 #include "positions/area/outside/around_outline.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
+#include "model/api/callbacks.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
@@ -131,6 +134,71 @@ TEST_F(AroundOutline, AMemoOfPushesGivesThePositionsOfAFullSearch) {
   const auto stepped = generate(nullptr);
   EXPECT_NE(stepped, searched);
   EXPECT_EQ(generate(&memo), stepped);
+}
+
+TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereTheyWereLaid) {
+  // Against the left side of the map: a label pushed out to the left can only come clear of the pond off the map.
+  map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
+  Load();
+  const std::vector<TrialPosition> positions = Generate(AreaPointMethod::AroundOutline);
+  ASSERT_THAT(positions, Not(IsEmpty()));
+
+  const double step = 0.1 * 0.25 * 0.5 * LabelDim(eng, c_label, DimX::TextWidth) * 1.01;
+  for (int ipos = 1; ipos <= static_cast<int>(positions.size()); ++ipos) {
+    const TrialPosition& position = positions[ipos - 1];
+    const int number = static_cast<int>(position.psnId);
+    SCOPED_TRACE(number);
+    EXPECT_NE(number, c_positionLeft);
+    EXPECT_GE(position.cnt.x, 0.0);
+    // The bounds that the push kept are those of the label laid afresh where it came to rest, but for the rounding of
+    // the moves.
+    const Envelope kept = position.bounds.ToEnvelope();
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    const Envelope& laid = eng.corners().g_searchBox;
+    for (const auto& [side, fresh] : {std::pair{kept.xmin, laid.xmin}, std::pair{kept.ymin, laid.ymin},
+                                      std::pair{kept.xmax, laid.xmax}, std::pair{kept.ymax, laid.ymax}}) {
+      EXPECT_NEAR(side, fresh, 1e-3);
+    }
+    EXPECT_TRUE(StandsJustClear(ipos, step));
+  }
+}
+
+/// Parallels that run level, laid out from the point they pass through.
+class LevelGraticule : public PondraEngine::GraticuleCalculator {
+  Point2D GetGraticuleDirection(Point2D) override { return {1, 0}; }
+  void GetGraticuleLine(Point2D point, double length, int32_t halfCount, Polyline& line) override {
+    for (int step = -halfCount; step <= halfCount; ++step) line.Append({point.x + step * length, point.y});
+  }
+};
+
+TEST_F(AroundOutline, AMemoGivesALabelOnTheGraticuleThePositionsOfAFullSearch) {
+  eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+  map.areaClass()->SetGraticuleAlignment(GraticuleAlignment::Curved);
+  // Near the left side of the map, so that some pushes end off it.
+  map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
+  Load();
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    float angle;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+  const auto generate = [&](AreaPushMemo* memo) {
+    LabelObject(eng, c_label).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) {
+      placed.push_back({position->cnt, position->psnId, position->angle, position->bounds.ToEnvelope()});
+    }
+    return placed;
+  };
+  const std::vector<Placed> searched = generate(nullptr);
+  ASSERT_THAT(searched, Not(IsEmpty()));
+  AreaPushMemo memo;
+  EXPECT_EQ(generate(&memo), searched);
+  EXPECT_EQ(generate(&memo), searched);  // from the memo
 }
 
 TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
