@@ -12,6 +12,7 @@
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
 #include "placement/priority_state.h"
+#include "raster/raster_window.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
@@ -105,11 +106,21 @@ double DiagonalScale(const FitScale& scale) {
   return FromPercent(scale.m_widthPercent * std::sqrt(ratio * ratio + 1.0));
 }
 
+/// The whole map's height, which the working extent has in every stage but for the time that a generator works in the
+/// extent of one feature. A label measured on the map must be laid there at the same size: where the least height
+/// followed a feature's extent, a label far smaller than its area grew thousands of times over, and the block that its
+/// shrinking started from kept that size.
+double MapHeight(const Eng& eng) {
+  const CellRect& raster = eng.rasterWindow().fullBounds;
+  if (raster.lastRow < 1) return eng.mapExtent().height;  // before the map's raster is laid
+  return raster.lastRow - raster.firstRow + 1;
+}
+
 }  // namespace
 
 double GetLabelFontHeight(const Eng& eng, int ilab) {
   const Font* font = Lab_Font(eng, ilab);
-  return std::max(font ? font->TextHeight() : 0.0, c_minHeightPerMapHeight * eng.mapExtent().height);
+  return std::max(font ? font->TextHeight() : 0.0, c_minHeightPerMapHeight * MapHeight(eng));
 }
 
 void SelectCurrentLabel(Eng& eng, int ilab) {
