@@ -7,7 +7,9 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "model/style/box_properties.h"
 #include "model/style/font.h"
+#include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "placement/label_marks.h"
 #include "placement/label_status.h"
@@ -157,6 +159,11 @@ LeastOverlap SweepOffsets(Eng& eng, int ilab, AreaPushMemo& memo) {
   return TryOffset(eng, ilab, bestPercent, memo);
 }
 
+bool CanHaveLeader(const Eng& eng, int ilab) {
+  const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
+  return box && box->leadersOn();
+}
+
 bool FindRoomAroundArea(Eng& eng, int ilab) {
   GenerationState& generation = eng.generation();
   const ScopedRestore mode(generation.m_regenerationMode);
@@ -166,6 +173,8 @@ bool FindRoomAroundArea(Eng& eng, int ilab) {
 
   AreaPushMemo memo;
   if (const LeastOverlap overlap = SweepOffsets(eng, ilab, memo); !overlap || overlap == 0) return overlap == 0;
+  // Only the leaders' overlaps are weighed differently the second time: without them it would end as the first did.
+  if (!CanHaveLeader(eng, ilab)) return false;
   eng.scoreState().m_calloutOverlapWeight = 0;
   return SweepOffsets(eng, ilab, memo) == 0;
 }
