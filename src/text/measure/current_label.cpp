@@ -106,10 +106,9 @@ double DiagonalScale(const FitScale& scale) {
   return FromPercent(scale.m_widthPercent * std::sqrt(ratio * ratio + 1.0));
 }
 
-/// The whole map's height, which the working extent has in every stage but for the time that a generator works in the
-/// extent of one feature. A label measured on the map must be laid there at the same size: where the least height
-/// followed a feature's extent, a label far smaller than its area grew thousands of times over, and the block that its
-/// shrinking started from kept that size.
+/// The height of the whole map in rows of its raster, which is the working extent's too, except while a generator works
+/// in the extent of one feature: a label must be laid there at the size at which it was measured on the map, or a
+/// label round an area far larger than the map grows thousands of times over.
 double MapHeight(const Eng& eng) {
   const CellRect& raster = eng.rasterWindow().fullBounds;
   if (raster.lastRow < 1) return eng.mapExtent().height;  // before the map's raster is laid
