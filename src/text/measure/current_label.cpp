@@ -12,6 +12,7 @@
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
 #include "placement/priority_state.h"
+#include "raster/raster_window.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
@@ -105,11 +106,20 @@ double DiagonalScale(const FitScale& scale) {
   return FromPercent(scale.m_widthPercent * std::sqrt(ratio * ratio + 1.0));
 }
 
+/// The height of the whole map in rows of its raster, which is the working extent's too, except while a generator works
+/// in the extent of one feature: a label must be laid there at the size at which it was measured on the map, or a
+/// label round an area far larger than the map grows thousands of times over.
+double MapHeight(const Eng& eng) {
+  const CellRect& raster = eng.rasterWindow().fullBounds;
+  if (raster.lastRow < 1) return eng.mapExtent().height;  // before the map's raster is laid
+  return raster.lastRow - raster.firstRow + 1;
+}
+
 }  // namespace
 
 double GetLabelFontHeight(const Eng& eng, int ilab) {
   const Font* font = Lab_Font(eng, ilab);
-  return std::max(font ? font->TextHeight() : 0.0, c_minHeightPerMapHeight * eng.mapExtent().height);
+  return std::max(font ? font->TextHeight() : 0.0, c_minHeightPerMapHeight * MapHeight(eng));
 }
 
 void SelectCurrentLabel(Eng& eng, int ilab) {

@@ -10,7 +10,8 @@ namespace pondra {
 
 class Eng;
 
-/// The height of the label's capitals at full size; at least a millionth of the map's height.
+/// The height of the label's capitals at full size; at least a millionth of the map's height, in rows of the map's
+/// raster, even while the working extent is one feature's.
 double GetLabelFontHeight(const Eng& eng, int ilab);
 
 /// Makes the label the current one and loads its block, at full size, and its characters. Costs nothing when it is
