@@ -56,12 +56,12 @@ class Orientation {
   bool OrientContourLabelByNesting(ContourNesting& nesting) {
     const RiseDirection rise = nesting.Rise();
     if (rise == RiseDirection::Undecided) return false;
-    const Polyline& ring = nesting.Ring();
-    if (!ring.IsClosed() || (!IsClosedFeature(m_eng, Contour()) && nesting.NeighbourStraddles())) return false;
+    if (!nesting.Ring().IsClosed() || (!IsClosedFeature(m_eng, Contour()) && nesting.NeighbourStraddles()))
+      return false;
 
     const Point2D up = RotateVector({GetLabelFontHeight(m_eng, m_ilab), 0.0}, ToRadians(UpwardNormal()));
-    const RingLocation above = LocatePointInRing(m_reference + up, ring);
-    const RingLocation below = LocatePointInRing(m_reference - up, ring);
+    const RingLocation above = nesting.Locate(m_reference + up);
+    const RingLocation below = nesting.Locate(m_reference - up);
     const bool topInside = above == RingLocation::Inside && below == RingLocation::Outside;
     const bool topOutside = above == RingLocation::Outside && below == RingLocation::Inside;
     if (!topInside && !topOutside) return false;
@@ -173,12 +173,17 @@ const Polyline& ContourNesting::Ring() {
   return *m_ring;
 }
 
+RingLocation ContourNesting::Locate(Point2D point) {
+  if (!m_locator) m_locator.emplace(Ring().points());
+  return m_locator->Locate(point);
+}
+
 bool ContourNesting::NeighbourStraddles() {
   if (m_straddles) return *m_straddles;
   m_straddles = false;
   if (m_slope.Size() < 2) return false;
   const Polyline neighbour = ContourPolyline(m_eng, m_slope.Contour(m_k > 0 ? m_k - 1 : 1));
-  const auto isOutside = [&](Point2D vertex) { return LocatePointInRing(vertex, Ring()) == RingLocation::Outside; };
+  const auto isOutside = [&](Point2D vertex) { return Locate(vertex) == RingLocation::Outside; };
   m_straddles = std::ranges::any_of(neighbour, isOutside) && !std::ranges::all_of(neighbour, isOutside);
   return *m_straddles;
 }
