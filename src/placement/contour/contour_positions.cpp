@@ -14,6 +14,7 @@
 #include "model/style/font.h"
 #include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
+#include "placement/label_pairs.h"
 #include "placement/measures/label_size.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -26,6 +27,7 @@
 #include "positions/filter/filter_chain.h"
 #include "positions/path/chord_cursor.h"
 #include "positions/path/path_points.h"
+#include "positions/path/working_path_state.h"
 #include "positions/path/working_paths.h"
 #include "support/numeric.h"
 #include "text/fitting/fit_scale.h"
@@ -359,15 +361,30 @@ bool CanCarryLabel(const Eng& eng, int iftr, int ilab) {
          font->DefaultWordSpacing() > 0.0;
 }
 
+/// Makes slot 1 the label's contour as digitised, from the memo where it has one.
+void ExtractContourPath(Eng& eng, int ilab, ContourLayoutMemo* memo) {
+  // The stretch of a label that shares its line with another is its own.
+  if (!memo || PairedLabel(eng, ilab) != 0) return ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+  std::optional<Polyline>& kept = memo->PathOf(LabelFeatureIndex(eng, ilab));
+  if (kept) {
+    eng.workingPaths().ResetWorkingLabelState();
+    eng.workingPaths().slots[c_basePathSlot] = *kept;
+    return;
+  }
+  ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+  kept = WorkingPath(eng, c_basePathSlot);
+  kept->CumulativeLengths();
+}
+
 template <class Generate>
-int Regenerate(Eng& eng, int ilab, Generate generate) {
+int Regenerate(Eng& eng, int ilab, ContourLayoutMemo* memo, Generate generate) {
   RawLabel& label = LabelObject(eng, ilab);
   label.ClearTrialPositions();
   const int iftr = LabelFeatureIndex(eng, ilab);
   if (CanCarryLabel(eng, iftr, ilab)) {
     SetupMapExtent(eng, iftr);
     LoadLabelWorkRecord(eng, ilab, c_contourBoxCase);
-    ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+    ExtractContourPath(eng, ilab, memo);
     RunContourPositionGeneration(eng, ilab, generate);
     label.LimitTrialPositions();
     eng.fitScale().Reset();
@@ -380,11 +397,11 @@ int Regenerate(Eng& eng, int ilab, Generate generate) {
 }  // namespace
 
 int RegenerateContourLabelPositions(Eng& eng, int ilab, NumberRange percents) {
-  return Regenerate(eng, ilab, [&] { GenerateContourPositionsInRange(eng, ilab, percents); });
+  return Regenerate(eng, ilab, nullptr, [&] { GenerateContourPositionsInRange(eng, ilab, percents); });
 }
 
 int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count, ContourLayoutMemo& memo) {
-  return Regenerate(eng, ilab, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count, memo); });
+  return Regenerate(eng, ilab, &memo, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count, memo); });
 }
 
 int FilterContourLabelPositions(Eng& eng, int ilab) {
