@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/path/polyline.h"
 #include "geometry/point.h"
 #include "placement/contour/contour_lines.h"
 
@@ -47,8 +48,13 @@ class ContourLayoutMemo {
   /// forgotten once the fitting strategies may have changed any label.
   LabelLayouts& Of(const Eng& eng, int ilab, double width);
 
+  /// Contour `iftr` as its labels are laid on it, once it has been taken from the feature: none before. Its lengths
+  /// are worked out already. A search changes no feature's line.
+  std::optional<Polyline>& PathOf(int iftr) { return m_paths[iftr]; }
+
  private:
   std::map<int, LabelLayouts> m_labels;
+  std::map<int, std::optional<Polyline>> m_paths;
   uint64_t m_labelChanges = 0;  ///< The run's count when those were kept.
 };
 

@@ -14,6 +14,7 @@
 #include "model/style/font.h"
 #include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
+#include "placement/label_pairs.h"
 #include "placement/measures/label_size.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -26,6 +27,7 @@
 #include "positions/filter/filter_chain.h"
 #include "positions/path/chord_cursor.h"
 #include "positions/path/path_points.h"
+#include "positions/path/working_path_state.h"
 #include "positions/path/working_paths.h"
 #include "support/numeric.h"
 #include "text/fitting/fit_scale.h"
@@ -91,18 +93,35 @@ int32_t ScoreContourChordDeviation(const Eng& eng, int ilab, Scoring scoring) {
   return deviation <= 2.0 * c_halfHeightDeviation ? TruncateToInt(deviation) : c_lenientFailure;
 }
 
+/// The width of a label's text. Nothing that it depends on changes while one fitting of the text generates its
+/// positions, so it is measured for the first of them, unless the text is stacked by parts, which each position may
+/// take differently.
+class TextWidth {
+ public:
+  double Of(Eng& eng, int ilab, int ipos) {
+    if (m_width) return *m_width;
+    const double width = MeasureReferenceLineOffset(eng, ilab, ipos, c_contourBoxCase).size.fullWidth;
+    if (!LabelObject(eng, ilab).IsPartMode()) m_width = width;
+    return width;
+  }
+
+ private:
+  std::optional<double> m_width;
+};
+
 /// A position in the making, at the end of its label's list. It is dropped again unless it is kept.
 class Candidate {
  public:
   /// Laid at its own percentage.
-  Candidate(Eng& eng, int ilab, int percent) : m_eng(eng), m_ilab(ilab), m_percent(percent) {
+  Candidate(Eng& eng, int ilab, int percent, TextWidth& textWidth)
+      : m_eng(eng), m_ilab(ilab), m_percent(percent), m_textWidth(textWidth) {
     Append();
     Lay(0.0);
   }
   /// Not laid yet, for a caller that knows already whether it would leave its contour at its own percentage, and
   /// lays it elsewhere before anything else.
-  Candidate(Eng& eng, int ilab, int percent, bool offPathAtPercent)
-      : m_eng(eng), m_ilab(ilab), m_percent(percent), m_offPath(offPathAtPercent) {
+  Candidate(Eng& eng, int ilab, int percent, TextWidth& textWidth, bool offPathAtPercent)
+      : m_eng(eng), m_ilab(ilab), m_percent(percent), m_textWidth(textWidth), m_offPath(offPathAtPercent) {
     Append();
   }
   Candidate(const Candidate&) = delete;
@@ -172,7 +191,7 @@ class Candidate {
 
   /// Nothing that a position's size depends on changes while it is laid and turned, so it is measured once.
   double Width() {
-    if (!m_width) m_width = MeasureReferenceLineOffset(m_eng, m_ilab, m_ipos, c_contourBoxCase).size.fullWidth;
+    if (!m_width) m_width = m_textWidth.Of(m_eng, m_ilab, m_ipos);
     return *m_width;
   }
 
@@ -209,6 +228,7 @@ class Candidate {
   Eng& m_eng;
   int m_ilab;
   int m_percent;
+  TextWidth& m_textWidth;
   int m_ipos = 0;
   bool m_offPath = false;
   bool m_kept = false;
@@ -216,7 +236,9 @@ class Candidate {
 };
 
 void GenerateContourPositionsInRange(Eng& eng, int ilab, NumberRange percents) {
-  VisitFromMiddle(percents, [&](int percent) { Candidate(eng, ilab, percent).KeepIfUsable(Scoring::Strict); });
+  TextWidth textWidth;
+  VisitFromMiddle(percents,
+                  [&](int percent) { Candidate(eng, ilab, percent, textWidth).KeepIfUsable(Scoring::Strict); });
 }
 
 /// The percentages around the vertices that lie within a few percent of the path's length of `target`; all of them
@@ -259,13 +281,14 @@ LaidAtPercent LayAtPercent(Candidate& candidate, int percent) {
 }
 
 /// The first percentage is always laid, which measures the text, and so tells whether the memo's layouts still hold.
-std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D target, ContourLayoutMemo& memo) {
+std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D target, ContourLayoutMemo& memo,
+                                                 TextWidth& textWidth) {
   std::optional<NearestPercent> nearest;
   double nearestDistance = 0.0;
   LabelLayouts* layouts = nullptr;
   VisitFromMiddle(StretchNear(WorkingPath(eng, c_basePathSlot), target), [&](int percent) {
     if (!layouts || !layouts->atPercent[percent]) {
-      Candidate candidate(eng, ilab, percent);
+      Candidate candidate(eng, ilab, percent, textWidth);
       const LaidAtPercent laid = LayAtPercent(candidate, percent);
       if (!layouts) layouts = &memo.Of(eng, ilab, candidate.Width());
       layouts->atPercent[percent] = laid;
@@ -287,7 +310,8 @@ std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D tar
 }
 
 void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window, ContourLayoutMemo& memo) {
-  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo);
+  TextWidth textWidth;
+  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo, textWidth);
   if (!nearest) return;
 
   const int best = nearest->percent;
@@ -297,7 +321,7 @@ void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int w
   LabelLayouts* layouts = nullptr;
   VisitOutwards(percents, best, nearest->firstStep, [&](int percent) {
     if (percent == best) {
-      Candidate candidate(eng, ilab, percent);
+      Candidate candidate(eng, ilab, percent, textWidth);
       layouts = &memo.Of(eng, ilab, candidate.Width());
       tuning = candidate.TuneContourOffsetToTarget(target, window, memo);
       candidate.KeepIfUsable(Scoring::Lenient);
@@ -307,9 +331,9 @@ void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int w
     std::optional<bool>& offPathAtPercent = layouts->offPathAt[percent];
     std::optional<Candidate> candidate;
     if (offPathAtPercent) {
-      candidate.emplace(eng, ilab, percent, *offPathAtPercent);
+      candidate.emplace(eng, ilab, percent, textWidth, *offPathAtPercent);
     } else {
-      candidate.emplace(eng, ilab, percent);
+      candidate.emplace(eng, ilab, percent, textWidth);
       offPathAtPercent = candidate->LeftContour();
     }
     const double back = best - percent;
@@ -337,15 +361,30 @@ bool CanCarryLabel(const Eng& eng, int iftr, int ilab) {
          font->DefaultWordSpacing() > 0.0;
 }
 
+/// Makes slot 1 the label's contour as digitised, from the memo where it has one.
+void ExtractContourPath(Eng& eng, int ilab, ContourLayoutMemo* memo) {
+  // The stretch of a label that shares its line with another is its own.
+  if (!memo || PairedLabel(eng, ilab) != 0) return ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+  std::optional<Polyline>& kept = memo->PathOf(LabelFeatureIndex(eng, ilab));
+  if (kept) {
+    eng.workingPaths().ResetWorkingLabelState();
+    eng.workingPaths().slots[c_basePathSlot] = *kept;
+    return;
+  }
+  ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+  kept = WorkingPath(eng, c_basePathSlot);
+  kept->CumulativeLengths();
+}
+
 template <class Generate>
-int Regenerate(Eng& eng, int ilab, Generate generate) {
+int Regenerate(Eng& eng, int ilab, ContourLayoutMemo* memo, Generate generate) {
   RawLabel& label = LabelObject(eng, ilab);
   label.ClearTrialPositions();
   const int iftr = LabelFeatureIndex(eng, ilab);
   if (CanCarryLabel(eng, iftr, ilab)) {
     SetupMapExtent(eng, iftr);
     LoadLabelWorkRecord(eng, ilab, c_contourBoxCase);
-    ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+    ExtractContourPath(eng, ilab, memo);
     RunContourPositionGeneration(eng, ilab, generate);
     label.LimitTrialPositions();
     eng.fitScale().Reset();
@@ -358,11 +397,11 @@ int Regenerate(Eng& eng, int ilab, Generate generate) {
 }  // namespace
 
 int RegenerateContourLabelPositions(Eng& eng, int ilab, NumberRange percents) {
-  return Regenerate(eng, ilab, [&] { GenerateContourPositionsInRange(eng, ilab, percents); });
+  return Regenerate(eng, ilab, nullptr, [&] { GenerateContourPositionsInRange(eng, ilab, percents); });
 }
 
 int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count, ContourLayoutMemo& memo) {
-  return Regenerate(eng, ilab, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count, memo); });
+  return Regenerate(eng, ilab, &memo, [&] { GenerateContourPositionsNearPoint(eng, ilab, target, count, memo); });
 }
 
 int FilterContourLabelPositions(Eng& eng, int ilab) {

@@ -31,16 +31,37 @@ Polyline RingOfContour(const Eng& eng, int iftr) {
 }
 
 /// Whether the slope's earlier contours lie inside contour `k`, as far as their first vertices tell.
-bool NestsRegularly(const Eng& eng, const Slope& slope, int k, const Polyline& ring) {
+/// `locateInRing(point)` tells where a point lies against the contour's ring.
+template <class LocateInRing>
+bool NestsRegularly(const Eng& eng, const Slope& slope, int k, LocateInRing& locateInRing) {
   if (IsClosedFeature(eng, slope.Contour(k))) return true;
   const auto locate = [&](int neighbour) {
     if (neighbour < 0 || neighbour > slope.Last()) return RingLocation::OnEdge;
-    return LocatePointInRing(FeatureFirstPoint(eng, slope.Contour(neighbour)), ring);
+    return locateInRing(FeatureFirstPoint(eng, slope.Contour(neighbour)));
   };
   const RingLocation previous = locate(k - 1);
   const RingLocation next = locate(k + 1);
   return previous == RingLocation::Inside || next == RingLocation::Outside ||
          (previous == RingLocation::OnEdge && next == RingLocation::OnEdge);
+}
+
+template <class LocateInRing>
+RiseDirection RiseDirectionAgainstRing(const Eng& eng, int iftr, LocateInRing locateInRing) {
+  bool inwards = false;
+  bool outwards = false;
+  for (const Slope& slope : eng.contourSlopes().m_slopes) {
+    for (int k = 0; k < slope.Size(); ++k) {
+      if (slope.Contour(k) != iftr) continue;
+      const bool regular = NestsRegularly(eng, slope, k, locateInRing);
+      for (int outer = std::max(k, 1); outer <= std::min(k + 1, slope.Last()); ++outer) {
+        if (slope.Height(outer - 1) == slope.Height(outer)) continue;
+        const bool fallsAlongSlope = slope.Height(outer - 1) > slope.Height(outer);
+        (fallsAlongSlope == regular ? inwards : outwards) = true;
+      }
+    }
+  }
+  if (inwards == outwards) return RiseDirection::Undecided;
+  return inwards ? RiseDirection::Inwards : RiseDirection::Outwards;
 }
 
 /// One label on its way to standing uphill. Each test tells whether it has decided.
@@ -56,12 +77,12 @@ class Orientation {
   bool OrientContourLabelByNesting(ContourNesting& nesting) {
     const RiseDirection rise = nesting.Rise();
     if (rise == RiseDirection::Undecided) return false;
-    const Polyline& ring = nesting.Ring();
-    if (!ring.IsClosed() || (!IsClosedFeature(m_eng, Contour()) && nesting.NeighbourStraddles())) return false;
+    if (!nesting.Ring().IsClosed() || (!IsClosedFeature(m_eng, Contour()) && nesting.NeighbourStraddles()))
+      return false;
 
     const Point2D up = RotateVector({GetLabelFontHeight(m_eng, m_ilab), 0.0}, ToRadians(UpwardNormal()));
-    const RingLocation above = LocatePointInRing(m_reference + up, ring);
-    const RingLocation below = LocatePointInRing(m_reference - up, ring);
+    const RingLocation above = nesting.Locate(m_reference + up);
+    const RingLocation below = nesting.Locate(m_reference - up);
     const bool topInside = above == RingLocation::Inside && below == RingLocation::Outside;
     const bool topOutside = above == RingLocation::Outside && below == RingLocation::Inside;
     if (!topInside && !topOutside) return false;
@@ -164,7 +185,9 @@ bool MayBeTurned(const Eng& eng, int ilab) {
 }  // namespace
 
 RiseDirection ContourNesting::Rise() {
-  if (!m_rise) m_rise = ContourRiseDirection(m_eng, m_slope.Contour(m_k));
+  if (!m_rise) {
+    m_rise = RiseDirectionAgainstRing(m_eng, m_slope.Contour(m_k), [&](Point2D point) { return Locate(point); });
+  }
   return *m_rise;
 }
 
@@ -173,33 +196,24 @@ const Polyline& ContourNesting::Ring() {
   return *m_ring;
 }
 
+RingLocation ContourNesting::Locate(Point2D point) {
+  if (!m_locator) m_locator.emplace(Ring().points());
+  return m_locator->Locate(point);
+}
+
 bool ContourNesting::NeighbourStraddles() {
   if (m_straddles) return *m_straddles;
   m_straddles = false;
   if (m_slope.Size() < 2) return false;
   const Polyline neighbour = ContourPolyline(m_eng, m_slope.Contour(m_k > 0 ? m_k - 1 : 1));
-  const auto isOutside = [&](Point2D vertex) { return LocatePointInRing(vertex, Ring()) == RingLocation::Outside; };
+  const auto isOutside = [&](Point2D vertex) { return Locate(vertex) == RingLocation::Outside; };
   m_straddles = std::ranges::any_of(neighbour, isOutside) && !std::ranges::all_of(neighbour, isOutside);
   return *m_straddles;
 }
 
 RiseDirection ContourRiseDirection(const Eng& eng, int iftr) {
   const Polyline ring = RingOfContour(eng, iftr);
-  bool inwards = false;
-  bool outwards = false;
-  for (const Slope& slope : eng.contourSlopes().m_slopes) {
-    for (int k = 0; k < slope.Size(); ++k) {
-      if (slope.Contour(k) != iftr) continue;
-      const bool regular = NestsRegularly(eng, slope, k, ring);
-      for (int outer = std::max(k, 1); outer <= std::min(k + 1, slope.Last()); ++outer) {
-        if (slope.Height(outer - 1) == slope.Height(outer)) continue;
-        const bool fallsAlongSlope = slope.Height(outer - 1) > slope.Height(outer);
-        (fallsAlongSlope == regular ? inwards : outwards) = true;
-      }
-    }
-  }
-  if (inwards == outwards) return RiseDirection::Undecided;
-  return inwards ? RiseDirection::Inwards : RiseDirection::Outwards;
+  return RiseDirectionAgainstRing(eng, iftr, [&](Point2D point) { return LocatePointInRing(point, ring); });
 }
 
 void OrientLadderLabelUphill(Eng& eng, const Slope& slope, int k, int ilab, const Ladder& ladder) {

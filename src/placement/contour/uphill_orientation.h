@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "geometry/index/ring_strip_locator.h"
 #include "geometry/path/polyline.h"
 #include "placement/contour/slope_queries.h"
 
@@ -30,6 +31,10 @@ class ContourNesting {
   /// The contour, closed along the map's border.
   const Polyline& Ring();
 
+  /// Where a point lies against that ring. The ring is prepared for that when first asked, since a contour's labels
+  /// ask again and again.
+  RingLocation Locate(Point2D point);
+
   /// Whether the neighbouring contour has vertices both inside and outside that ring.
   bool NeighbourStraddles();
 
@@ -39,6 +44,7 @@ class ContourNesting {
   int m_k;
   std::optional<RiseDirection> m_rise;
   std::optional<Polyline> m_ring;
+  std::optional<RingStripLocator> m_locator;
   std::optional<bool> m_straddles;
 };
 

@@ -241,6 +241,27 @@ void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseR
   RemoveFromRaster(eng, ilab, ipos, geometryMode, record, layout);
 }
 
+void ClearLabelsFromRasterByNotedCells(Eng& eng, std::span<const int> labels, int geometryMode) {
+  // A label in the raster more than once is erased when it comes out for the last time.
+  const auto erases = [&](int ilab) {
+    return RasterCount(eng, ilab) > 0 && HasFootprint(eng, ilab, ChosenPosition(eng, ilab));
+  };
+  const auto last = std::find_if(labels.rbegin(), labels.rend(), erases).base();  // just after the last that erases
+  bool erasedBefore = false;
+  for (auto label = labels.begin(); label != labels.end(); ++label) {
+    const int ilab = *label;
+    const bool isLast = label + 1 == last;
+    // Another label laid out before this one would have left that one current.
+    if (isLast && erasedBefore) eng.currentLabel().m_currentLabel = 0;
+    erasedBefore = erasedBefore || erases(ilab);
+    const EraseLayout layout = isLast ? EraseLayout::Always : EraseLayout::FromNotedCells;
+    while (RasterCount(eng, ilab) > 0) {
+      RemoveFromRaster(eng, ilab, ChosenPosition(eng, ilab), geometryMode, EraseRecord::None, layout);
+    }
+    RasterCount(eng, ilab) = 0;
+  }
+}
+
 void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass) {
   const bool partnerIsOut = partner > 0 && RasterCount(eng, partner) == 0;
   if (RasterCount(eng, ilab) == 0 && IsEraseRecorded(eng, ilab, partnerIsOut ? partner : 0)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "raster/features/feature_raster.h"
 
@@ -38,6 +39,11 @@ void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass = 
 /// Lowers the label's raster count, and erases its footprint at `ipos` when it was 1. A recording lasts until the next
 /// footprint is added or erased. Whoever records an erase lays the label out again before reading its layout.
 void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record = EraseRecord::None);
+
+/// Takes each label out of the label raster at its chosen position, as `ClearLabelFromRaster` does one after another,
+/// but erases each footprint from the cells that were noted when it was written, where they are known. The last
+/// footprint that comes out is laid out all the same, so that the layout of a label is left behind as it was.
+void ClearLabelsFromRasterByNotedCells(Eng& eng, std::span<const int> labels, int geometryMode);
 
 /// The same for a label and its partner, which is taken at its own chosen position; 0 for no partner. Putting back a
 /// recorded erase in this way counts as no change.

@@ -1,4 +1,6 @@
 #include "engine/run/change_tracking.h"
+#include "placement/label_status.h"
+#include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/layout_state.h"
@@ -225,6 +227,37 @@ TEST_F(LabelRasterTest, LeavesALayoutsBoundsAfterARecordedErase) {
     EXPECT_GT(OccupiedCells(), 0) << "the recorded erase is put back";
     Lab_RemoveFromRaster(eng, 1, ipos, 1);
   }
+}
+
+// Labels that overlap, one of them added twice and one put back from a recorded erase, beside one that stays.
+TEST_F(LabelRasterTest, ClearsLabelsByTheirNotedCellsAsErasingEachAfreshWould) {
+  Measure({u"Oslo", u"Rome", u"Pisa", u"Bern"});
+  const auto setUp = [&] {
+    AddPosition(1);
+    AddPosition(2, {105, 103}, 30.0f);
+    AddPosition(3, {95, 96}, -60.0f);
+    AddPosition(4, {110, 90});
+    for (int ilab = 1; ilab <= 4; ++ilab) Add(ilab);
+    Add(2);
+    Remove(3, EraseRecord::Keep);
+    Add(3);
+  };
+  const std::vector<int> cleared{3, 1, 2};
+
+  setUp();
+  for (const int ilab : cleared) ClearLabelFromRaster(eng, ilab, ChosenPosition(eng, ilab), 0);
+  const RasterGrid erasedAfresh = labels();
+  const Envelope laidOutAfresh = eng.corners().g_searchBox;
+  ASSERT_GT(OccupiedCells(), 0);
+  Remove(4);
+  ASSERT_EQ(OccupiedCells(), 0);
+
+  setUp();
+  ClearLabelsFromRasterByNotedCells(eng, cleared, 0);
+  EXPECT_TRUE(labels() == erasedAfresh);
+  EXPECT_EQ(eng.corners().g_searchBox, laidOutAfresh) << "the last label is laid out";
+  for (const int ilab : cleared) EXPECT_EQ(LabelObject(eng, ilab).flags.rasterCount, 0);
+  EXPECT_EQ(LabelObject(eng, 4).flags.rasterCount, 1);
 }
 
 TEST_F(LabelRasterTest, WeighsALeaderTenTimesItsLabel) {

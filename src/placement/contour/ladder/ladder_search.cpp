@@ -266,11 +266,16 @@ void DeleteSlopeLabelsFrom(Eng& eng, const Slope& slope, int first, EDelLabReaso
 }
 
 void ResetSlopeLabels(Eng& eng, const Slope& slope) {
+  // Nothing moves the placed labels between their being written and this, so their noted cells hold their footprints.
+  std::vector<int> placed;
+  for (const LadderPoint& point : slope.points) {
+    const int ilab = LastContourLabel(eng, point.m_ftrId);
+    if (ilab != 0 && IsContourLabelPlaced(eng, ilab)) placed.push_back(ilab);
+  }
+  ClearLabelsFromRasterByNotedCells(eng, placed, GetLabelRasterGeometryMode(eng));
   for (const LadderPoint& point : slope.points) {
     const int ilab = LastContourLabel(eng, point.m_ftrId);
     if (ilab == 0) continue;
-    if (IsContourLabelPlaced(eng, ilab))
-      ClearLabelFromRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
     LabelObject(eng, ilab).ClearTrialPositions();
     SetChosenPosition(eng, ilab, 0);
   }
