@@ -171,15 +171,6 @@ void AreaStripIndex::BuildCells(const Path& outerRing, std::span<const Polyline>
   }
 }
 
-bool AreaStripIndex::ContainsPoint(Point2D point) const {
-  if (m_strips.empty() || !EnvelopeContainsPoint(m_envelope, point)) return false;
-  if (m_cells.numColumns > 0) {
-    const CellState state = m_cells.states[RowOfY(point.y) * m_cells.numColumns + ColumnOfX(point.x)];
-    if (state != CellState::NearEdge) return state == CellState::Inside;
-  }
-  return StripsContainPoint(point);
-}
-
 bool AreaStripIndex::StripsContainPoint(Point2D point) const {
   const size_t stripIndex = StripOfX(point.x);
   const AreaStrip& strip = m_strips[stripIndex];

@@ -80,11 +80,12 @@ int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance)
     }
     return lastBox->second;
   };
+  const AreaPointTest area(eng, iftr);
   int numOutside = 0;
   AnyEdgeSample(eng.corners(), eng.filterScratch().g_edgeSamples, [&](Point2D point) {
     const bool onAreaCells =
         percent == c_exactAreaFit ? PointInAreaGrid(eng, point) != GridCoverage::Outside : boxMeetsArea(point);
-    if (!onAreaCells || !IsInEnvelopeAndArea(eng, iftr, point)) ++numOutside;
+    if (!onAreaCells || !area.Contains(point)) ++numOutside;
     return numOutside > allowance;
   });
   return numOutside;
