@@ -35,6 +35,10 @@ class AreaStripIndex {
     return StripsContainPoint(point);
   }
 
+  /// Whether the grid alone shows that `ContainsPoint` holds for every point of `box`: false where an edge comes near
+  /// it, where there is no grid, and for a box that is not valid.
+  bool GridContainsEnvelope(const Envelope& box) const;
+
  private:
   struct Edge {
     Point2D from;

@@ -96,6 +96,11 @@ bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_
   return FindCell(BoxAround(centre, columns, rows).ClippedTo(grid.window), isInArea).has_value();
 }
 
+bool IsRectInAreaGrid(const Eng& eng, const CellRect& cells) {
+  const LocalAreaGrid& grid = eng.localAreaGrid();
+  return Encloses(grid.window, cells) && IsFilled(grid.work, cells);
+}
+
 void GrowFilledRectangle(Eng& eng) {
   LocalAreaGrid& grid = eng.localAreaGrid();
   const CellRect& window = grid.window;

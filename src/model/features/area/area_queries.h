@@ -31,6 +31,12 @@ class AreaPointTest {
     return m_index ? m_index->ContainsPoint(point) : IsPointInAreaFeature(m_eng, m_iftr, point);
   }
 
+  /// Whether `Contains` is known at once, by the grid of the prepared area, to hold for every point of `box`. False
+  /// where that would take the point tests, and for an area that is not in the current prepared slot.
+  bool SurelyContains(const Envelope& box) const {
+    return m_index && EnvelopeContainsEnvelope(m_envelope, box) && m_index->GridContainsEnvelope(box);
+  }
+
  private:
   const Eng& m_eng;
   int m_iftr;
