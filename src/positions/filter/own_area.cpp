@@ -78,13 +78,14 @@ bool IsWellInsideFilledRectangle(const Eng& eng, CellMargin margin) {
 bool AreEdgeSamplesSurelyInside(const Eng& eng, const AreaPointTest& area, const Quad& cell) {
   const auto isFinite = [](Point2D corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
   if (!std::ranges::all_of(cell.corners, isFinite)) return false;
-  const Envelope box = QuadEnvelope(cell);
+  Envelope box = EnvelopeFromPoint(cell[0]);
+  for (const Point2D corner : cell.corners) box = UnionEnvelope(box, corner);
   const double extent = EnvelopeWidth(box) + EnvelopeHeight(box);
   if (!std::isfinite(extent)) return false;
 
   const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
   const double stray = c_sampleRounding * (magnitude + extent);
-  const Envelope widened = GrowEnvelope(box, stray, stray);
+  const Envelope widened{box.xmin - stray, box.ymin - stray, box.xmax + stray, box.ymax + stray};
   // The cell of a coordinate never lies before that of a smaller one, so each sample lies on one of these cells.
   const CellRect cells = WorldToRasterRect(eng, widened);
   return cells.firstColumn <= cells.lastColumn && cells.firstRow <= cells.lastRow && IsRectInAreaGrid(eng, cells) &&
