@@ -171,13 +171,23 @@ void AreaStripIndex::BuildCells(const Path& outerRing, std::span<const Polyline>
   }
 }
 
-bool AreaStripIndex::ContainsPoint(Point2D point) const {
-  if (m_strips.empty() || !EnvelopeContainsPoint(m_envelope, point)) return false;
-  if (m_cells.numColumns > 0) {
-    const CellState state = m_cells.states[RowOfY(point.y) * m_cells.numColumns + ColumnOfX(point.x)];
-    if (state != CellState::NearEdge) return state == CellState::Inside;
+bool AreaStripIndex::GridContainsEnvelope(const Envelope& box) const {
+  if (m_strips.empty() || m_cells.numColumns == 0 || !EnvelopeIsValid(box) ||
+      !EnvelopeContainsEnvelope(m_envelope, box)) {
+    return false;
   }
-  return StripsContainPoint(point);
+  // The cell of a coordinate never lies before that of a smaller one, so every point of the box looks up one of these.
+  const int firstColumn = ColumnOfX(box.xmin);
+  const int lastColumn = ColumnOfX(box.xmax);
+  const int lastRow = RowOfY(box.ymax);
+  for (int row = RowOfY(box.ymin); row <= lastRow; ++row) {
+    const auto rowStates = m_cells.states.begin() + row * m_cells.numColumns;
+    if (!std::all_of(rowStates + firstColumn, rowStates + lastColumn + 1,
+                     [](CellState state) { return state == CellState::Inside; })) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool AreaStripIndex::StripsContainPoint(Point2D point) const {

@@ -26,7 +26,18 @@ class AreaStripIndex {
   void Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent);
 
   /// Whether the point lies in the area; the edges of the outer ring and of the holes belong to it.
-  bool ContainsPoint(Point2D point) const;
+  bool ContainsPoint(Point2D point) const {
+    if (m_strips.empty() || !EnvelopeContainsPoint(m_envelope, point)) return false;
+    if (m_cells.numColumns > 0) {
+      const CellState state = m_cells.states[RowOfY(point.y) * m_cells.numColumns + ColumnOfX(point.x)];
+      if (state != CellState::NearEdge) return state == CellState::Inside;
+    }
+    return StripsContainPoint(point);
+  }
+
+  /// Whether the grid alone shows that `ContainsPoint` holds for every point of `box`: false where an edge comes near
+  /// it, where there is no grid, and for a box that is not valid.
+  bool GridContainsEnvelope(const Envelope& box) const;
 
  private:
   struct Edge {

@@ -1,6 +1,7 @@
 #include "positions/filter/own_area.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace {
 
 /// Keeps the test against a sliver of an area affordable.
 constexpr int c_maxSamplesPerEdge = 1000;
+
+/// A sample between two corners lies no further from their box than this, relative to the size of their coordinates.
+constexpr double c_sampleRounding = 1e-9;
 
 /// A filled rectangle that takes up no more of the local grid than this is not used as a short cut.
 constexpr double c_minUsefulFillPercent = 20.0;
@@ -68,6 +72,26 @@ bool IsWellInsideFilledRectangle(const Eng& eng, CellMargin margin) {
          box.lastRow <= filled.lastRow - margin.rows;
 }
 
+/// Whether every edge sample of a cell is known to lie on the area's cells of the grid and in the area, by the grid of
+/// the prepared area, without testing each. The samples are taken between the corners, but may stray from their box by
+/// the rounding of that step, which the box is widened by.
+bool AreEdgeSamplesSurelyInside(const Eng& eng, const AreaPointTest& area, const Quad& cell) {
+  const auto isFinite = [](Point2D corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
+  if (!std::ranges::all_of(cell.corners, isFinite)) return false;
+  Envelope box = EnvelopeFromPoint(cell[0]);
+  for (const Point2D corner : cell.corners) box = UnionEnvelope(box, corner);
+  const double extent = EnvelopeWidth(box) + EnvelopeHeight(box);
+  if (!std::isfinite(extent)) return false;
+
+  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+  const double stray = c_sampleRounding * (magnitude + extent);
+  const Envelope widened{box.xmin - stray, box.ymin - stray, box.xmax + stray, box.ymax + stray};
+  // The cell of a coordinate never lies before that of a smaller one, so each sample lies on one of these cells.
+  const CellRect cells = WorldToRasterRect(eng, widened);
+  return cells.firstColumn <= cells.lastColumn && cells.firstRow <= cells.lastRow && IsRectInAreaGrid(eng, cells) &&
+         area.SurelyContains(widened);
+}
+
 /// The edge samples that lie outside the area, counted no further than one above `allowance`.
 int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance) {
   const CellMargin margin = MarginFor(percent);
@@ -80,12 +104,17 @@ int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance)
     }
     return lastBox->second;
   };
+  const AreaPointTest area(eng, iftr);
   int numOutside = 0;
-  AnyEdgeSample(eng.corners(), eng.filterScratch().g_edgeSamples, [&](Point2D point) {
+  const auto countOutside = [&](Point2D point) {
     const bool onAreaCells =
         percent == c_exactAreaFit ? PointInAreaGrid(eng, point) != GridCoverage::Outside : boxMeetsArea(point);
-    if (!onAreaCells || !IsInEnvelopeAndArea(eng, iftr, point)) ++numOutside;
+    if (!onAreaCells || !area.Contains(point)) ++numOutside;
     return numOutside > allowance;
+  };
+  const int samplesPerEdge = eng.filterScratch().g_edgeSamples;
+  AnyCell(eng.corners(), [&](const Quad& cell) {
+    return !AreEdgeSamplesSurelyInside(eng, area, cell) && AnyEdgeSample(cell, samplesPerEdge, countOutside);
   });
   return numOutside;
 }

@@ -56,7 +56,10 @@ void InvertLayerDepths(LocalAreaGrid& grid) {
 
 }  // namespace
 
-void ResetAreaSearchTable(Eng& eng) { eng.localAreaGrid().m_rootCache.clear(); }
+void ResetAreaSearchTable(Eng& eng) {
+  eng.localAreaGrid().m_rootCache.clear();
+  eng.localAreaGrid().m_seededRandoms.clear();
+}
 
 int32_t LocalRasterCellCount(const Eng& eng) {
   if (eng.quality().lqlt_lrc) return eng.quality().iqlt_lrc;

@@ -8,7 +8,7 @@ namespace pondra {
 
 class Eng;
 
-/// Empties `m_rootCache`.
+/// Empties `m_rootCache` and `m_seededRandoms`.
 void ResetAreaSearchTable(Eng& eng);
 
 /// The number of cells along a side of the grid, 100 at most. Unless the quality level fixes it, search mode 3 takes

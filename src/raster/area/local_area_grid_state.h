@@ -3,12 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/point.h"
 #include "raster/area/area_grid.h"
 #include "raster/cell_rect.h"
 #include "support/numeric.h"
+#include "support/random.h"
 
 namespace pondra {
 
@@ -101,6 +103,9 @@ struct LocalAreaGrid {
   bool g_areaRasterReady = false;  ///< The second snapshot holds the area in hand.
 
   std::vector<int32_t> m_rootCache;  ///< Of `RoundedRootOfHalf`. Filled on demand; -1 is not computed yet.
+  /// The generator as each seed starts it, by seed: the sampling of marked cells seeds it with their number, and
+  /// seeding takes far longer than a copy. Filled on demand.
+  std::vector<std::optional<Random>> m_seededRandoms;
 };
 
 }  // namespace pondra

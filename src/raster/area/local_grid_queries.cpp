@@ -92,8 +92,15 @@ GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t column
 
 bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows) {
   const LocalAreaGrid& grid = eng.localAreaGrid();
+  // Most boxes are asked about for a point on the area, whose own cell answers at once.
+  if (grid.window.Contains(centre.column, centre.row) && grid.work[centre] != 0) return true;
   const auto isInArea = [&](GridCell cell) { return grid.work[cell] != 0; };
   return FindCell(BoxAround(centre, columns, rows).ClippedTo(grid.window), isInArea).has_value();
+}
+
+bool IsRectInAreaGrid(const Eng& eng, const CellRect& cells) {
+  const LocalAreaGrid& grid = eng.localAreaGrid();
+  return Encloses(grid.window, cells) && IsFilled(grid.work, cells);
 }
 
 void GrowFilledRectangle(Eng& eng) {

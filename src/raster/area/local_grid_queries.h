@@ -33,6 +33,9 @@ GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t column
 /// is not `Outside`.
 bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows);
 
+/// Whether every cell of `cells` lies in the window and belongs to the area.
+bool IsRectInAreaGrid(const Eng& eng, const CellRect& cells);
+
 /// Sets `growRect` and `growFillPercent`: from the seed cell, the rectangle grows up, right, down and left, each once
 /// and as far as it stays in the area. It is empty when the seed cell is not in the area.
 void GrowFilledRectangle(Eng& eng);

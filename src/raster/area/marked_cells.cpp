@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
@@ -27,6 +29,9 @@ constexpr int32_t c_areaMapThinning = 2;
 /// A cell within one in so many of the window's columns and rows of the seed cell has a second chance to stay.
 constexpr int32_t c_nearSeedFraction = 10;
 constexpr double c_secondChanceDraw = 0.9;
+
+/// The most cells that a grid of the largest size has, whose seeded generators are kept.
+constexpr int32_t c_largestKeptSeed = 100 * 100;
 
 /// Clears the first `count` marked cells on the way from `cell` across the window.
 void ClearMarkedCellsFrom(LocalAreaGrid& grid, GridCell cell, GridCell step, int32_t count) {
@@ -76,11 +81,20 @@ bool IsNearSeed(const LocalAreaGrid& grid, GridCell cell) {
          isNear(cell.row - grid.seedCell.row, grid.window.Rows());
 }
 
+/// The generator as `seed` starts it.
+Random SeededRandom(LocalAreaGrid& grid, int32_t seed) {
+  if (seed < 0 || seed > c_largestKeptSeed) return Random(seed);
+  std::vector<std::optional<Random>>& seeded = grid.m_seededRandoms;
+  if (std::ssize(seeded) <= seed) seeded.resize(seed + 1);
+  if (!seeded[seed]) seeded[seed].emplace(seed);
+  return *seeded[seed];
+}
+
 /// Selection sampling: each cell stays with the chance that leaves `wanted` of them in the end.
 void ThinMarkedCells(LocalAreaGrid& grid, Random& random, int32_t wanted) {
   int32_t remaining = 0;
   ForEachCell(grid.window, [&](GridCell cell) { remaining += grid.layers[cell] != 0 ? 1 : 0; });
-  random.Seed(remaining);
+  random = SeededRandom(grid, remaining);
 
   ForEachCell(grid.window, [&](GridCell cell) {
     if (grid.layers[cell] == 0 || remaining <= wanted) return;

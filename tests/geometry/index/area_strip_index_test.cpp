@@ -103,5 +103,39 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsThroughoutAWavyAreaWithAHole) {
   for (const Point2D vertex : {outer[10], outer[211], hole[5]}) EXPECT_TRUE(index.ContainsPoint(vertex));
 }
 
+// Whatever box the grid vouches for, the point test agrees at every point of it; and it vouches for a box well inside.
+TEST(AreaStripIndex, VouchesForABoxOnlyWhereEveryPointOfItIsInside) {
+  const Point2D centre{512345.6, 4102030.4};
+  const std::vector<Point2D> outer = WavyRing(centre, 1000.0, 400);
+  const AreaStripIndex index = IndexOf(outer, {Polyline(WavyRing(centre + Point2D{150.0, -80.0}, 300.0, 90))});
+
+  EXPECT_TRUE(index.GridContainsEnvelope(GrowEnvelope(EnvelopeFromPoint(centre + Point2D{-600.0, 0.0}), 20.0, 20.0)));
+  const Envelope acrossTheOutline = GrowEnvelope(EnvelopeFromPoint(outer[100]), 5.0, 5.0);
+  const Envelope inTheHole = GrowEnvelope(EnvelopeFromPoint(centre + Point2D{150.0, -80.0}), 5.0, 5.0);
+  for (const Envelope& box : {acrossTheOutline, inTheHole, Envelope{1, 1, -1, -1}}) {
+    EXPECT_FALSE(index.GridContainsEnvelope(box)) << testing::PrintToString(box);
+  }
+
+  constexpr int c_boxes = 40;
+  constexpr int c_steps = 8;
+  int numVouched = 0;
+  for (int i = 0; i < c_boxes; ++i) {
+    for (int j = 0; j < c_boxes; ++j) {
+      const Point2D corner = centre + Point2D{-1400.0 + 2800.0 * i / c_boxes, -1400.0 + 2800.0 * j / c_boxes};
+      const Envelope box{corner.x, corner.y, corner.x + 90.0, corner.y + 50.0};
+      if (!index.GridContainsEnvelope(box)) continue;
+      ++numVouched;
+      for (int x = 0; x <= c_steps; ++x) {
+        for (int y = 0; y <= c_steps; ++y) {
+          const Point2D point{box.xmin + EnvelopeWidth(box) * x / c_steps,
+                              box.ymin + EnvelopeHeight(box) * y / c_steps};
+          ASSERT_TRUE(index.ContainsPoint(point)) << testing::PrintToString(point);
+        }
+      }
+    }
+  }
+  EXPECT_GT(numVouched, c_boxes * c_boxes / 10);
+}
+
 }  // namespace
 }  // namespace pondra

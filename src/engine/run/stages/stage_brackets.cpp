@@ -21,6 +21,7 @@
 #include "positions/filter/zone_grid_state.h"
 #include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/generate/line_end_state.h"
+#include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/raster_weights.h"
@@ -65,7 +66,7 @@ void DeriveSwitchesFromInput(Eng& eng) {
   eng.passState().m_backgroundLabelsPresent = true;
   EnableCharacterAscents(eng);
   EnableCharacterDescents(eng);
-  eng.localAreaGrid().m_rootCache.clear();
+  ResetAreaSearchTable(eng);
   DetectKind6Features(eng);
   UpdateRasterScoreSwitch(eng);
 }

@@ -40,6 +40,9 @@ bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {
   return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeature(eng, iftr, point);
 }
 
+AreaPointTest::AreaPointTest(const Eng& eng, int iftr)
+    : m_eng(eng), m_iftr(iftr), m_envelope(FeatureEnvelope(eng, iftr)), m_index(PreparedIndexOf(eng, iftr)) {}
+
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea) {
   const Path& path = FeatureObject(eng, iftr).geometry();
   for (int vertex = 0; vertex < path.count(); ++vertex) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/envelope.h"
+#include "geometry/index/area_strip_index.h"
 #include "geometry/point.h"
 
 // What lies in an area. The tests are fastest for the area in the current prepared slot.
@@ -17,6 +19,30 @@ bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr);
 
 /// `IsPointInAreaFeature` for a point that may well lie far away: the envelope is tried first.
 bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point);
+
+/// `IsInEnvelopeAndArea` for many points of one area, which looks up the area's envelope and index once. It holds only
+/// while the area and the prepared slots stay as they are.
+class AreaPointTest {
+ public:
+  AreaPointTest(const Eng& eng, int iftr);
+
+  bool Contains(Point2D point) const {
+    if (!EnvelopeContainsPoint(m_envelope, point)) return false;
+    return m_index ? m_index->ContainsPoint(point) : IsPointInAreaFeature(m_eng, m_iftr, point);
+  }
+
+  /// Whether `Contains` is known at once, by the grid of the prepared area, to hold for every point of `box`. False
+  /// where that would take the point tests, and for an area that is not in the current prepared slot.
+  bool SurelyContains(const Envelope& box) const {
+    return m_index && EnvelopeContainsEnvelope(m_envelope, box) && m_index->GridContainsEnvelope(box);
+  }
+
+ private:
+  const Eng& m_eng;
+  int m_iftr;
+  Envelope m_envelope;
+  const AreaStripIndex* m_index;  ///< Null when the area is not in the current prepared slot.
+};
 
 /// Whether every vertex of feature `iftr` lies in area `iftrArea`.
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea);
