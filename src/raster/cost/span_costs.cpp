@@ -15,9 +15,12 @@ namespace {
 /// A shape of up to this many columns is summed exactly, also outside the window.
 constexpr int64_t c_maxOutsideBands = 4096;
 
+/// Cells outside those written are all 0, and the counts kept by column read a tall footprint at one step a column.
 void CountCells(Eng& eng, const CellRect& cells) {
   ScoreState& state = eng.scoreState();
-  const int32_t covered = Raster_CountNonZero(eng.labelRaster().m_labelRaster, cells);
+  LabelRaster& labels = eng.labelRaster();
+  const CellRect written = cells.ClippedTo(labels.written);
+  const int32_t covered = SaturateScore(labels.nonZeroCounts.SumUpTo(labels.m_labelRaster, written, INT64_MAX));
   state.m_numCoveredCells = SaturatingAdd(state.m_numCoveredCells, covered);
   state.m_numFreeCells = SaturatingAdd(state.m_numFreeCells, CellCount(cells) - covered);
 }
