@@ -36,17 +36,27 @@ SpanCosts::SpanCosts(Eng& eng, int ilab, const ScanRule& rule, const PositionCos
       m_featureSum(start.featureSum),
       m_labelSum(start.labelSum) {}
 
-bool SpanCosts::ScoreBoxSpan(const CellRect& cells) {
+bool SpanCosts::ScoreBoxSpan(const CellRect& cells) { return ScoreSpan(cells, WhereCellsGo()); }
+
+SpanCosts::CellsGoTo SpanCosts::WhereCellsGo() const {
+  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) return CellsGoTo::AreaScore;
+  if (m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng)) return CellsGoTo::CellCounts;
+  return CellsGoTo::RasterCosts;
+}
+
+bool SpanCosts::ScoreSpan(const CellRect& cells, CellsGoTo goTo) {
   if (cells.Empty()) return false;
-  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) {
-    AddAreaGridCost(m_eng, cells);
-    return false;
+  switch (goTo) {
+    case CellsGoTo::AreaScore:
+      AddAreaGridCost(m_eng, cells);
+      return false;
+    case CellsGoTo::CellCounts:
+      CountCells(m_eng, cells.ClippedTo(m_window.bounds));
+      return false;
+    case CellsGoTo::RasterCosts:
+      break;
   }
   const CellRect inside = cells.ClippedTo(m_window.bounds);
-  if (m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng)) {
-    CountCells(m_eng, inside);
-    return false;
-  }
   return inside == cells ? RectCostInWindow(cells) : RectCostClipped(cells);
 }
 
@@ -78,9 +88,9 @@ bool SpanCosts::IsCutoffPassed() const {
   return std::min(m_featureSum, m_labelSum) > m_rule.cutoff;
 }
 
-std::optional<int32_t> SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next) const {
-  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) return next;
-  const bool counting = m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng);
+std::optional<int32_t> SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const {
+  if (goTo == CellsGoTo::AreaScore) return next;
+  const bool counting = goTo == CellsGoTo::CellCounts;
   const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
   const bool labelsFull = !m_rule.SumsLabels() || m_labelSum >= c_maxScore;
   if (!counting && featuresFull && labelsFull) return std::nullopt;
@@ -118,7 +128,13 @@ int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
 }
 
 bool SpanCosts::RectCostClipped(const CellRect& cells) {
-  if (m_rule.SumsFeatures()) {
+  const bool sumsFeatures = m_rule.SumsFeatures();
+  if (!cells.Meets(m_window.bounds)) {
+    // Wholly outside, as every band of a shape far off the map is: only the border weight of its cells counts.
+    if (sumsFeatures) AddFeatureCost(SaturatingMul(m_outsideWeight, CellCount(cells)));
+    return sumsFeatures && m_rule.mode != ScoreMode::Conflict && IsCutoffPassed();
+  }
+  if (sumsFeatures) {
     for (const CellRect& strip : StripsOutside(cells, m_window.bounds)) {
       AddFeatureCost(SaturatingMul(m_outsideWeight, CellCount(strip)));
     }
