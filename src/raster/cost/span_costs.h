@@ -88,6 +88,14 @@ class SpanCosts {
   CellsGoTo WhereCellsGo() const;
   bool ScoreSpan(const CellRect& cells, CellsGoTo goTo);
 
+  /// Whether the bands of a quadrilateral outside the window may be priced as one: when nothing stops the scan and
+  /// every cell adds at least 0 to sums that saturate, the order of the cells does not change the sums.
+  bool MayPriceOutsideAtOnce() const;
+  /// Scores the columns inside the window one by one, after the cells of all bands outside.
+  void ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape);
+  /// The cells of the bands outside the window, as the scan of all columns would take them.
+  int64_t OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const;
+
   int32_t Total() const { return SaturatingAdd(m_featureSum, SaturatingMul(m_overlapWeight, m_labelSum)); }
   bool IsCutoffPassed() const;
   /// The first column of the shape from `next` on whose cells can still change the sums or the counts; none when no
