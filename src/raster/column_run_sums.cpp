@@ -15,7 +15,7 @@ constexpr int64_t c_runsPerRefresh = 8;
 
 int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
   if (cells.Empty()) return 0;
-  if (!FitTo(raster)) return Raster_SumRectUpTo(raster, cells, limit);
+  if (!FitTo(raster)) return PlainSumUpTo(raster, cells, limit);
   int64_t sum = 0;
   for (int32_t column = cells.firstColumn; column <= cells.lastColumn && sum < limit; ++column) {
     sum += RunSum(raster, column, cells.Rows());
@@ -39,17 +39,24 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
   const size_t stride = static_cast<size_t>(m_columns);
   if (m_stamps[index] != raster.ColumnStamp(column)) {
     if ((int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
-      return Raster_SumRectUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
+      return PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
     }
+    const bool counting = m_measure == CellMeasure::NonZero;
     int64_t sum = 0;
     for (int32_t row = 1; row <= m_rows; ++row) {
-      sum += raster.Cell(column, row);
+      const uint16_t value = raster.Cell(column, row);
+      sum += counting ? int64_t{value != 0} : int64_t{value};
       m_sums[static_cast<size_t>(row) * stride + index] = sum;
     }
     m_stamps[index] = raster.ColumnStamp(column);
   }
   return m_sums[static_cast<size_t>(rows.last) * stride + index] -
          m_sums[static_cast<size_t>(rows.first - 1) * stride + index];
+}
+
+int64_t ColumnRunSums::PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const {
+  if (m_measure == CellMeasure::StoredValue) return Raster_SumRectUpTo(raster, cells, limit);
+  return SumOverCells(raster, cells, [](uint16_t value) { return value != 0; });
 }
 
 }  // namespace pondra

@@ -8,19 +8,31 @@
 
 namespace pondra {
 
-/// Sums of the stored values of one raster over rectangles of cells. For each column it keeps the running sums of its
-/// cells from the first row, so that a run of rows is read as the difference of two of them; a column whose stamp has
-/// changed since is summed anew when a run that covers at least an eighth of it is read, and a shorter run of it is
-/// read cell by cell. Either way a sum is the exact one, and no reading costs more than eight times the plain one.
+/// What each cell adds to a sum: its stored value, or 1 when that is not 0.
+enum class CellMeasure : int8_t { StoredValue = 1, NonZero = 2 };
+
+/// Sums of the stored values of one raster over rectangles of cells, or counts of the cells that are not 0. For each
+/// column it keeps the running sums of its cells from the first row, so that a run of rows is read as the difference of
+/// two of them; a column whose stamp has changed since is summed anew when a run that covers at least an eighth of it
+/// is read, and a shorter run of it is read cell by cell. Either way a sum is the exact one, and no reading costs more
+/// than eight times the plain one.
 class ColumnRunSums {
  public:
-  /// The sum of the stored values of `cells`, which lie in `raster` unless empty; a sum of at least `limit` once the
-  /// columns read reach that. Always the same raster: the sums tell its changes only by the stamps of its columns.
+  ColumnRunSums() = default;
+  explicit ColumnRunSums(CellMeasure measure) : m_measure(measure) {}
+
+  /// The sum of the stored values of `cells` (or their count of cells that are not 0), which lie in `raster` unless
+  /// empty; a sum of at least `limit` once the columns read reach that. Always the same raster: the sums tell its
+  /// changes only by the stamps of its columns.
   int64_t SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit);
 
  private:
   bool FitTo(const RasterGrid& raster);
   int64_t RunSum(const RasterGrid& raster, int32_t column, CellRange rows);
+  /// The plain reading, cell by cell.
+  int64_t PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const;
+
+  CellMeasure m_measure = CellMeasure::StoredValue;
 
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
   /// up to the row, 0 in row 0.

@@ -77,5 +77,23 @@ TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
   EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
 }
 
+// Counting the cells that are not 0 of a 3 x 4 raster with 7 in (1, 1), 65535 in (2, 2) and (2, 3), and 1 in (3, 4):
+// a value of any size counts once, and a write that brings a cell back to 0 takes it out.
+TEST(ColumnRunSums, CountTheCellsThatAreNotZero) {
+  RasterGrid raster;
+  raster.Allocate(3, 4);
+  RasterAddCell(raster, 7, 1, 1);
+  RasterAddRect(raster, 65'535, {2, 2, 2, 3});
+  RasterAddCell(raster, 1, 3, 4);
+  ColumnRunSums counts(CellMeasure::NonZero);
+  EXPECT_EQ(counts.SumUpTo(raster, {1, 1, 3, 4}, INT64_MAX), 4);
+  EXPECT_EQ(counts.SumUpTo(raster, {2, 1, 3, 3}, INT64_MAX), 2);
+  EXPECT_EQ(counts.SumUpTo(raster, {1, 2, 1, 4}, INT64_MAX), 0);
+
+  RasterAddCell(raster, -65'535, 2, 2);
+  EXPECT_EQ(counts.SumUpTo(raster, {2, 2, 2, 2}, INT64_MAX), 0);
+  EXPECT_EQ(counts.SumUpTo(raster, {1, 1, 3, 4}, INT64_MAX), 3);
+}
+
 }  // namespace
 }  // namespace pondra

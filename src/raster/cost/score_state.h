@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/envelope.h"
+#include "raster/cost/outside_band_cells.h"
 
 namespace pondra {
 
@@ -40,6 +41,8 @@ struct ScoreState {
   bool countingCells = false;  ///< See `StartOverlapCount`.
   int32_t m_numFreeCells = 0;
   int32_t m_numCoveredCells = 0;
+
+  OutsideBandCells outsideBandCells;  ///< Of the quadrilaterals scored in this stage.
 
   /// The label and position whose plain footprint the corner arrays hold while `g_expandedFootprint` is set.
   int32_t plainLabel = 0;

@@ -1,11 +1,14 @@
 #include "raster/cost/span_costs.h"
 
+#include <bit>
+
 #include "engine/run/run_state.h"
 #include "placement/label_pairs.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/area_costs.h"
 #include "raster/cost/cell_sums.h"
 #include "raster/cost/overlap_count.h"
+#include "raster/cost/score_state.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
 
@@ -15,11 +18,32 @@ namespace {
 /// A shape of up to this many columns is summed exactly, also outside the window.
 constexpr int64_t c_maxOutsideBands = 4096;
 
+/// Cells outside those written are all 0, and the counts kept by column read a tall footprint at one step a column.
 void CountCells(Eng& eng, const CellRect& cells) {
   ScoreState& state = eng.scoreState();
-  const int32_t covered = Raster_CountNonZero(eng.labelRaster().m_labelRaster, cells);
+  LabelRaster& labels = eng.labelRaster();
+  const CellRect written = cells.ClippedTo(labels.written);
+  const int32_t covered = SaturateScore(labels.nonZeroCounts.SumUpTo(labels.m_labelRaster, written, INT64_MAX));
   state.m_numCoveredCells = SaturatingAdd(state.m_numCoveredCells, covered);
   state.m_numFreeCells = SaturatingAdd(state.m_numFreeCells, CellCount(cells) - covered);
+}
+
+OutsideBandCells::Key OutsideBandKey(const Quad& quad, const RasterWindow& window) {
+  const RasterAxis columns = window.Columns();
+  const RasterAxis rows = window.Rows();
+  OutsideBandCells::Key key{};
+  for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
+    key[static_cast<size_t>(2 * corner)] = std::bit_cast<uint64_t>(quad[corner].x);
+    key[static_cast<size_t>(2 * corner + 1)] = std::bit_cast<uint64_t>(quad[corner].y);
+  }
+  key[8] = std::bit_cast<uint64_t>(columns.cellSize);
+  key[9] = std::bit_cast<uint64_t>(columns.scale);
+  key[10] = std::bit_cast<uint64_t>(columns.offset);
+  key[11] = std::bit_cast<uint64_t>(columns.cellZero);
+  key[12] = std::bit_cast<uint64_t>(rows.scale);
+  key[13] = std::bit_cast<uint64_t>(rows.offset);
+  key[14] = (uint64_t{static_cast<uint32_t>(columns.cells.first)} << 32) | static_cast<uint32_t>(columns.cells.last);
+  return key;
 }
 
 }  // namespace
@@ -33,22 +57,82 @@ SpanCosts::SpanCosts(Eng& eng, int ilab, const ScanRule& rule, const PositionCos
       m_featureSum(start.featureSum),
       m_labelSum(start.labelSum) {}
 
-bool SpanCosts::ScoreBoxSpan(const CellRect& cells) {
+bool SpanCosts::ScoreBoxSpan(const CellRect& cells) { return ScoreSpan(cells, WhereCellsGo()); }
+
+SpanCosts::CellsGoTo SpanCosts::WhereCellsGo() const {
+  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) return CellsGoTo::AreaScore;
+  if (m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng)) return CellsGoTo::CellCounts;
+  return CellsGoTo::RasterCosts;
+}
+
+bool SpanCosts::ScoreSpan(const CellRect& cells, CellsGoTo goTo) {
   if (cells.Empty()) return false;
-  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) {
-    AddAreaGridCost(m_eng, cells);
-    return false;
+  switch (goTo) {
+    case CellsGoTo::AreaScore:
+      AddAreaGridCost(m_eng, cells);
+      return false;
+    case CellsGoTo::CellCounts:
+      CountCells(m_eng, cells.ClippedTo(m_window.bounds));
+      return false;
+    case CellsGoTo::RasterCosts:
+      break;
   }
   const CellRect inside = cells.ClippedTo(m_window.bounds);
-  if (m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng)) {
-    CountCells(m_eng, inside);
-    return false;
-  }
   return inside == cells ? RectCostInWindow(cells) : RectCostClipped(cells);
 }
 
 void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
-  if (const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad)) ScanColumns(*shape);
+  const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad);
+  if (!shape) return;
+  if (MayPriceOutsideAtOnce()) return ScanWithOutsideAtOnce(quad, *shape);
+  ScanColumns(*shape);
+}
+
+bool SpanCosts::MayPriceOutsideAtOnce() const {
+  return m_rule.mode == ScoreMode::Full && WhereCellsGo() == CellsGoTo::RasterCosts && m_outsideWeight > 0 &&
+         m_featureSum >= 0 && m_labelSum >= 0;
+}
+
+void SpanCosts::ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape) {
+  const CellRange columns = ColumnsOf(m_window, shape);
+  if (columns.Empty()) return;
+  const CellRange window = m_window.bounds.Columns();
+  if (columns.first >= window.first && columns.last <= window.last) return ScanColumns(shape);
+
+  OutsideBandCells& kept = m_eng.scoreState().outsideBandCells;
+  const OutsideBandCells::Key key = OutsideBandKey(quad, m_window);
+  std::optional<int64_t> outside = kept.Find(key);
+  if (!outside) {
+    outside = OutsideBandCellCount(shape, columns);
+    kept.Keep(key, *outside);
+  }
+  // Each band would add its saturated cost; with a weight of at least 1 their saturated sum is that of all the cells.
+  AddFeatureCost(SaturateScore(std::min<int64_t>(*outside, c_maxScore) * m_outsideWeight));
+
+  const CellRange inside = columns.ClippedTo(window);
+  for (int32_t column = inside.first; !inside.Empty();) {
+    ScoreSpan(CellRect::Of({column, column}, RowsOf(m_window, shape, column)), CellsGoTo::RasterCosts);
+    if (column == inside.last) return;
+    const std::optional<int32_t> next = NextColumnThatCounts(columns, column + 1, CellsGoTo::RasterCosts);
+    if (!next || *next > inside.last) return;
+    column = *next;
+  }
+}
+
+int64_t SpanCosts::OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const {
+  const CellRange window = m_window.bounds.Columns();
+  int64_t cells = 0;
+  const auto addBands = [&](int32_t first, int32_t end) {
+    while (first <= end) {
+      const int32_t last = EndOfOutsideBand(columns, first);
+      cells += CellCount(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)));
+      if (last >= end) return;
+      first = last + 1;
+    }
+  };
+  addBands(columns.first, std::min(columns.last, window.first - 1));
+  addBands(std::max(columns.first, window.last + 1), columns.last);
+  return cells;
 }
 
 bool SpanCosts::ScanMayContinue() const {
@@ -75,9 +159,9 @@ bool SpanCosts::IsCutoffPassed() const {
   return std::min(m_featureSum, m_labelSum) > m_rule.cutoff;
 }
 
-std::optional<int32_t> SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next) const {
-  if (m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff) return next;
-  const bool counting = m_rule.mode == ScoreMode::Full && IsOverlapCounting(m_eng);
+std::optional<int32_t> SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const {
+  if (goTo == CellsGoTo::AreaScore) return next;
+  const bool counting = goTo == CellsGoTo::CellCounts;
   const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
   const bool labelsFull = !m_rule.SumsLabels() || m_labelSum >= c_maxScore;
   if (!counting && featuresFull && labelsFull) return std::nullopt;
@@ -115,7 +199,13 @@ int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
 }
 
 bool SpanCosts::RectCostClipped(const CellRect& cells) {
-  if (m_rule.SumsFeatures()) {
+  const bool sumsFeatures = m_rule.SumsFeatures();
+  if (!cells.Meets(m_window.bounds)) {
+    // Wholly outside, as every band of a shape far off the map is: only the border weight of its cells counts.
+    if (sumsFeatures) AddFeatureCost(SaturatingMul(m_outsideWeight, CellCount(cells)));
+    return sumsFeatures && m_rule.mode != ScoreMode::Conflict && IsCutoffPassed();
+  }
+  if (sumsFeatures) {
     for (const CellRect& strip : StripsOutside(cells, m_window.bounds)) {
       AddFeatureCost(SaturatingMul(m_outsideWeight, CellCount(strip)));
     }

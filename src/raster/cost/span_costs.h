@@ -56,13 +56,14 @@ class SpanCosts {
   void ScanColumns(const ColumnShape auto& shape) {
     const CellRange columns = ColumnsOf(m_window, shape);
     if (columns.Empty()) return;
+    const CellsGoTo goTo = WhereCellsGo();
     for (int32_t first = columns.first;;) {
       const int32_t last = m_window.bounds.Columns().Contains(first) ? first : EndOfOutsideBand(columns, first);
       const bool passed =
-          ScoreBoxSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)));
+          ScoreSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)), goTo);
       if (last == columns.last) return;
       if (passed) return MarkPruned();
-      const std::optional<int32_t> next = NextColumnThatCounts(columns, last + 1);
+      const std::optional<int32_t> next = NextColumnThatCounts(columns, last + 1, goTo);
       if (!next) return;
       first = *next;
     }
@@ -81,13 +82,27 @@ class SpanCosts {
   void MarkUnusable() { m_unusable = m_pruned = true; }
 
  private:
+  /// What the cells of a footprint add to. It does not change during a scan, so a scan of thousands of columns asks
+  /// once.
+  enum class CellsGoTo : int8_t { RasterCosts = 1, AreaScore = 2, CellCounts = 3 };
+  CellsGoTo WhereCellsGo() const;
+  bool ScoreSpan(const CellRect& cells, CellsGoTo goTo);
+
+  /// Whether the bands of a quadrilateral outside the window may be priced as one: when nothing stops the scan and
+  /// every cell adds at least 0 to sums that saturate, the order of the cells does not change the sums.
+  bool MayPriceOutsideAtOnce() const;
+  /// Scores the columns inside the window one by one, after the cells of all bands outside.
+  void ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape);
+  /// The cells of the bands outside the window, as the scan of all columns would take them.
+  int64_t OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const;
+
   int32_t Total() const { return SaturatingAdd(m_featureSum, SaturatingMul(m_overlapWeight, m_labelSum)); }
   bool IsCutoffPassed() const;
   /// The first column of the shape from `next` on whose cells can still change the sums or the counts; none when no
   /// column can. Once the sums that the scan reads are full, no column can; a column outside the window only
   /// costs the border weight, which a full feature sum no longer feels. A leader that runs far off the map thus takes
   /// no bands of columns out there that would give nothing.
-  std::optional<int32_t> NextColumnThatCounts(CellRange columns, int32_t next) const;
+  std::optional<int32_t> NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
   /// The feature raster's sum, read from the running sums of its columns.

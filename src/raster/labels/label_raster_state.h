@@ -50,7 +50,8 @@ struct WrittenFootprint {
 /// The footprints of the labels at their chosen positions.
 struct LabelRaster {
   RasterGrid m_labelRaster{"L"};
-  ColumnRunSums rectSums;         ///< Of `m_labelRaster`, for footprints that cover much of it.
+  ColumnRunSums rectSums;                             ///< Of `m_labelRaster`, for footprints that cover much of it.
+  ColumnRunSums nonZeroCounts{CellMeasure::NonZero};  ///< Of `m_labelRaster`, for the share of a footprint covered.
   int32_t m_labelRasterMode = 1;  ///< The footprints written: 0 the plain ones, 1 those grown by the buffer.
   SpanUndoList erased;            ///< The erase of the label that was taken out last. Reset it when a label moves.
   int32_t erasedPartner = 0;      ///< The partner whose erase that recording holds as well; 0 for none.

@@ -2,8 +2,10 @@
 
 #include "placement/label_pair_state.h"
 #include "raster/cost/overlap_count.h"
+#include "raster/cost/span_costs.h"
 #include "raster/features/cached_scores.h"
 #include "raster/footprint_fixture.h"
+#include "raster/labels/leader_footprint.h"
 
 namespace pondra {
 namespace {
@@ -206,6 +208,32 @@ TEST_F(PositionCostTest, IncludesTheLeader) {
 
   eng.scoreState().m_calloutOverlapWeight = 0;
   EXPECT_THAT(Score({.mode = ScoreMode::Rasters}), FieldsAre(9, 9, 0, false));
+}
+
+// A leader to an anchor 20000 columns left of the 200-column window and 30 rows up is taken in thousands of bands
+// there. Scored without a cut-off, its bands off the map are priced at once (and kept for the next scoring); a scan
+// whose cut-off cannot be passed takes them one by one, and the sums must be the same.
+TEST_F(PositionCostTest, PricesALeaderFarOffTheMapAsItsBandsOneByOne) {
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::SimpleCallout, .calloutSize = 4});
+  Measure();
+  FillWithPattern();
+  AddRasterRect(labels(), {1, 90, 120, 110}, 1);
+  AddPosition(1, {150, 100.5});
+  Chosen().ftrAnchor.Edit() = {-20'000, 130};
+
+  const auto scan = [&](const ScanRule& rule) {
+    const LeaderFootprint leader = BuildLeaderFootprint(eng, 1, 1);
+    SpanCosts costs(eng, 1, rule);
+    leader.ForEachSegmentBox([&](const Quad& segment) { costs.ScoreQuadOnRaster(segment); });
+    return costs.Cost();
+  };
+  const PositionCost oneByOne = scan({.mode = ScoreMode::Rasters, .cutoff = c_maxScore});
+  EXPECT_GT(oneByOne.featureSum, 10 * 20'000);
+  for (int round = 1; round <= 2; ++round) {
+    const PositionCost atOnce = scan({});
+    EXPECT_EQ(atOnce.featureSum, oneByOne.featureSum) << "round " << round;
+    EXPECT_EQ(atOnce.labelSum, oneByOne.labelSum) << "round " << round;
+  }
 }
 
 }  // namespace
