@@ -180,6 +180,17 @@ bool AreaStripIndex::ContainsPoint(Point2D point) const {
   return StripsContainPoint(point);
 }
 
+bool AreaStripIndex::ContainsWholeBox(const Envelope& box) const {
+  if (m_strips.empty() || m_cells.numColumns == 0 || !EnvelopeContainsEnvelope(m_envelope, box)) return false;
+  // A point of the box lies in one of the cells that the box's corners lie in, or in one between them.
+  for (int row = RowOfY(box.ymin); row <= RowOfY(box.ymax); ++row) {
+    for (int column = ColumnOfX(box.xmin); column <= ColumnOfX(box.xmax); ++column) {
+      if (m_cells.states[row * m_cells.numColumns + column] != CellState::Inside) return false;
+    }
+  }
+  return true;
+}
+
 bool AreaStripIndex::StripsContainPoint(Point2D point) const {
   const size_t stripIndex = StripOfX(point.x);
   const AreaStrip& strip = m_strips[stripIndex];

@@ -28,6 +28,9 @@ class AreaStripIndex {
   /// Whether the point lies in the area; the edges of the outer ring and of the holes belong to it.
   bool ContainsPoint(Point2D point) const;
 
+  /// True only when `ContainsPoint` holds for every point of the box, as the grid tells at once; false tells nothing.
+  bool ContainsWholeBox(const Envelope& box) const;
+
  private:
   struct Edge {
     Point2D from;

@@ -103,5 +103,36 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsThroughoutAWavyAreaWithAHole) {
   for (const Point2D vertex : {outer[10], outer[211], hole[5]}) EXPECT_TRUE(index.ContainsPoint(vertex));
 }
 
+TEST(AreaStripIndex, VouchesForABoxOnlyWhereEveryPointIsInside) {
+  const Point2D centre{512345.6, 4102030.4};
+  const std::vector<Point2D> outer = WavyRing(centre, 1000.0, 400);
+  const std::vector<Point2D> hole = WavyRing(centre + Point2D{150.0, -80.0}, 300.0, 90);
+  const AreaStripIndex index = IndexOf(outer, {Polyline(hole)});
+
+  // Well inside, across the outer edge, around the hole, and beyond the area.
+  EXPECT_TRUE(index.ContainsWholeBox(GrowEnvelope(EnvelopeFromPoint(centre + Point2D{-450, 0}), 40, 40)));
+  for (const Point2D middle : {centre + Point2D{1000, 0}, centre + Point2D{150, -80}, centre + Point2D{3000, 0}}) {
+    EXPECT_FALSE(index.ContainsWholeBox(GrowEnvelope(EnvelopeFromPoint(middle), 40, 40)));
+  }
+
+  // Any box that it vouches for holds no point outside.
+  constexpr int c_steps = 40;
+  constexpr int c_samples = 8;
+  for (int i = 0; i < c_steps; ++i) {
+    for (int j = 0; j < c_steps; ++j) {
+      const Point2D corner = centre + Point2D{-1000.0 + 2000.0 * i / c_steps, -1000.0 + 2000.0 * j / c_steps};
+      const Envelope box{corner.x, corner.y, corner.x + 70.0, corner.y + 45.0};
+      if (!index.ContainsWholeBox(box)) continue;
+      for (int u = 0; u <= c_samples; ++u) {
+        for (int v = 0; v <= c_samples; ++v) {
+          const Point2D point{box.xmin + EnvelopeWidth(box) * u / c_samples,
+                              box.ymin + EnvelopeHeight(box) * v / c_samples};
+          ASSERT_TRUE(index.ContainsPoint(point)) << testing::PrintToString(point);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pondra
