@@ -1,7 +1,6 @@
 #include "positions/filter/own_area.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -24,17 +23,6 @@ constexpr int c_maxSamplesPerEdge = 1000;
 
 /// A filled rectangle that takes up no more of the local grid than this is not used as a short cut.
 constexpr double c_minUsefulFillPercent = 20.0;
-
-/// Rounding puts a sample on an edge no further from the edge's box than this share of the coordinates' size.
-constexpr double c_sampleSlack = 1e-9;
-
-/// The box that holds every edge sample of a cell.
-Envelope SampleBox(const Quad& cell) {
-  const Envelope box = QuadEnvelope(cell);
-  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
-  const double slack = c_sampleSlack * (1.0 + magnitude);
-  return GrowEnvelope(box, slack, slack);
-}
 
 bool IsOnArea(const Eng& eng, int iftr, Point2D point) {
   return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeatureOnBoundary(eng, point, iftr);
