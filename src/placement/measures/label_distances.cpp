@@ -56,6 +56,36 @@ class DistanceProbe {
     return least;
   }
 
+  /// The cells that `ToParts` and `ToCharacters` measure, in the same order, and how.
+  std::vector<Quad> PartCells() const {
+    std::vector<Quad> cells;
+    for (int32_t offset = 0; m_corners.HasCellAt(offset); offset += c_cornersPerSlot) {
+      const Quad cell = m_corners.CellAt(offset);
+      if (!m_straight && (cell[0] == cell[1] || cell[1] == cell[2])) continue;
+      cells.push_back(cell);
+    }
+    return cells;
+  }
+  std::vector<Quad> CharacterCells(const LabelCharSlots& slots) const {
+    std::vector<Quad> cells;
+    for (const CharSlot& slot : slots) {
+      if (slot.drawn && m_corners.HasCellAt(slot.cornerOffset)) cells.push_back(m_corners.CellAt(slot.cornerOffset));
+    }
+    return cells;
+  }
+  bool IsStraight() const { return m_straight; }
+
+  /// The least distance to `cells`, read as `PartCells` or `CharacterCells` gives them, as `ToParts` and
+  /// `ToCharacters` find it.
+  double ToCells(const std::vector<Quad>& cells) const {
+    double least = c_unmeasuredDistance;
+    for (const Quad& cell : cells) {
+      least = std::min(least, ToCell(cell));
+      if (least < m_cutoff) break;
+    }
+    return least;
+  }
+
   /// For the outline of a box, whose points are numbered as `BoxShapePoints` gives them.
   double ToBox(BoxShape shape) const {
     switch (shape) {
@@ -109,19 +139,45 @@ class DistanceProbe {
   InsideValue m_inside;
 };
 
-}  // namespace
+/// How the label at a position is measured.
+struct LabelDistanceForm {
+  Orientation orientation;
+  bool byBox;        ///< By the outline of its background box.
+  bool byCharacter;  ///< By a cell for each character, else by a cell for each part.
+};
 
-double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
+LabelDistanceForm FormOfLabelDistance(Eng& eng, int ilab, int ipos) {
   const RawLabel& label = LabelObject(eng, ilab);
   const TrialPosition& position = label.Position(ipos);
   const bool curved = position.crvId != 0;
-  const DistanceProbe probe(eng, point,
-                            curved || position.angle != 0.0f ? Orientation::Rotated : Orientation::Straight);
+  return {.orientation = curved || position.angle != 0.0f ? Orientation::Rotated : Orientation::Straight,
+          .byBox = !curved && BoxShape{iprm_rb_lab_box(label)} != BoxShape::NoBox,
+          .byCharacter = curved || HasWideLabelSpacing(eng, ilab) || label.IsPartMode() || position.splId != 0};
+}
 
-  const BoxShape box{iprm_rb_lab_box(label)};
-  if (!curved && box != BoxShape::NoBox) return probe.ToBox(box);
-  const bool byCharacter = curved || HasWideLabelSpacing(eng, ilab) || label.IsPartMode() || position.splId != 0;
-  return byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
+}  // namespace
+
+double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
+  const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
+  const DistanceProbe probe(eng, point, form.orientation);
+  if (form.byBox) return probe.ToBox(BoxShape{iprm_rb_lab_box(LabelObject(eng, ilab))});
+  return form.byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
+}
+
+void LabelPartsDistances::ReadCells() {
+  m_read = true;
+  const LabelDistanceForm form = FormOfLabelDistance(m_eng, m_ilab, m_ipos);
+  m_byBox = form.byBox;
+  if (m_byBox) return;
+  const DistanceProbe probe(m_eng, {}, form.orientation);
+  m_cells = form.byCharacter ? probe.CharacterCells(LabelCharSlots(m_eng, m_ilab, m_ipos)) : probe.PartCells();
+  m_straight = probe.IsStraight();
+}
+
+double LabelPartsDistances::To(Point2D point) {
+  if (!m_read) ReadCells();
+  if (m_byBox) return LabelPartsDistanceToPoint(m_eng, m_ilab, m_ipos, point);
+  return DistanceProbe(m_eng, point, m_straight ? Orientation::Straight : Orientation::Rotated).ToCells(m_cells);
 }
 
 double LabelDistanceToFeatureEnds(Eng& eng, int ilab, int ipos, EndDistanceMode mode, int iftr, PositionShape shape) {

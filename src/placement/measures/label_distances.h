@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "geometry/point.h"
+#include "geometry/quad.h"
 
 // How far a point lies from a label at a trial position; negative when the label covers it. The label's shape is read
 // from the corner arrays.
@@ -18,6 +20,27 @@ inline constexpr double c_unmeasuredDistance = 2147483647.0;
 /// at the first distance below `m_distCutoff`. A point in a cell gets minus its depth there when that cut-off is
 /// negative, and otherwise just -1.
 double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point);
+
+/// Measures many points against the label at one position, each with what `LabelPartsDistanceToPoint` gives. The
+/// cells are read from the corner arrays once, at the first point, so the label must stay laid out at `ipos` while
+/// this is used.
+class LabelPartsDistances {
+ public:
+  LabelPartsDistances(Eng& eng, int ilab, int ipos) : m_eng(eng), m_ilab(ilab), m_ipos(ipos) {}
+
+  double To(Point2D point);
+
+ private:
+  void ReadCells();
+
+  Eng& m_eng;
+  int m_ilab;
+  int m_ipos;
+  bool m_read = false;
+  bool m_byBox = false;       ///< Measured by the outline of its background box, which has few parts.
+  bool m_straight = true;     ///< Cells are axis boxes of their corners 0 and 2, else general quads.
+  std::vector<Quad> m_cells;  ///< In the order in which they are measured.
+};
 
 enum class EndDistanceMode : int8_t {
   Exact = 0,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/quad.h"
 #include "positions/common/layout/corner_state.h"
 
@@ -37,6 +40,18 @@ bool AnyEdgeSample(const Quad& cell, int count, Test test) {
 template <class Test>
 bool AnyEdgeSample(const CornerArrays& corners, int count, Test test) {
   return AnyCell(corners, [&](const Quad& cell) { return AnyEdgeSample(cell, count, test); });
+}
+
+/// Rounding puts a sample on an edge no further from the edge's box than this share of the coordinates' size and the
+/// box's own.
+inline constexpr double c_sampleSlack = 1e-9;
+
+/// A box that holds every edge sample of a cell.
+inline Envelope SampleBox(const Quad& cell) {
+  const Envelope box = QuadEnvelope(cell);
+  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+  const double slack = c_sampleSlack * (1.0 + magnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
+  return GrowEnvelope(box, slack, slack);
 }
 
 /// A cell as the tests for overlap take it: its first three corners, completed.

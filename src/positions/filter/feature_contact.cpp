@@ -1,6 +1,8 @@
 #include "positions/filter/feature_contact.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/store/features/feature_parameters.h"
 #include "geometry/ring.h"
@@ -92,6 +94,37 @@ bool CoversVertexOf(const Quad& cell, const Path& ring) {
   return false;
 }
 
+/// What `CoversVertexOf` tells, given the ring's box and those of its vertices that `VerticesNearCells` keeps.
+bool CoversAnyOf(const Quad& cell, const Envelope& ringBox, const std::vector<Point2D>& vertices) {
+  if (EnvelopesDisjoint(QuadEnvelope(cell), ringBox)) return false;
+  if (!QuadsOverlap(cell, QuadFromEnvelope(ringBox))) return false;
+  return std::ranges::any_of(vertices, [&](Point2D vertex) { return PointInQuad(cell, vertex); });
+}
+
+/// Rounding puts no point that a cell's test takes as inside further from the cell's box than this share of the
+/// coordinates' size.
+constexpr double c_coverSlack = 1e-9;
+
+/// The vertices of the ring in the box of all the cells, taken as the overlap tests take them, or all of them when
+/// that box is not a number.
+std::vector<Point2D> VerticesNearCells(const CornerArrays& corners, const Path& ring) {
+  Envelope reach = c_emptyEnvelope;
+  AnyCell(corners, [&](const Quad& cell) {
+    reach = UnionEnvelope(reach, QuadEnvelope(AsParallelogram(cell)));
+    return false;
+  });
+  const double magnitude =
+      std::max({std::abs(reach.xmin), std::abs(reach.xmax), std::abs(reach.ymin), std::abs(reach.ymax)});
+  const double slack = c_coverSlack * (1.0 + magnitude);
+  const bool bounded = std::isfinite(slack);
+  reach = GrowEnvelope(reach, slack, slack);
+  std::vector<Point2D> near;
+  for (int vertex = 0; vertex < ring.count(); ++vertex) {
+    if (!bounded || EnvelopeContainsPoint(reach, ring.Vertex(vertex))) near.push_back(ring.Vertex(vertex));
+  }
+  return near;
+}
+
 }  // namespace
 
 bool LabelTouchesPointSymbol(Eng& eng, int ilab, int ipos, int iftr, const SymbolPose& symbol) {
@@ -126,9 +159,14 @@ bool BoxTouchesLineFeature(const Eng& eng, const Envelope& box, int iftr) {
 bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
   const Path& ring = FeatureObject(eng, iftr).geometry();
   const auto isInArea = [&](Point2D point) { return IsInEnvelopeAndArea(eng, iftr, point); };
+  // Only the vertices within the label's reach can lie in a cell, and a long ring has few of them there.
+  const std::vector<Point2D> near = VerticesNearCells(eng.corners(), ring);
+  const Envelope& areaBox = FeatureEnvelope(eng, iftr);
   return AnyCell(eng.corners(), [&](const Quad& cell) {
-    return AnyEdgeSample(cell, eng.filterScratch().g_edgeSamples, isInArea) ||
-           CoversVertexOf(AsParallelogram(cell), ring);
+    // No sample of a cell that lies clear of the area's box can lie in the area.
+    const bool mayMeet = !EnvelopesDisjointStrict(SampleBox(cell), areaBox);
+    return (mayMeet && AnyEdgeSample(cell, eng.filterScratch().g_edgeSamples, isInArea)) ||
+           CoversAnyOf(AsParallelogram(cell), ring.Envelope(), near);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/store/position_forms.h"
 #include "features/obstacles/near_obstacles.h"
 #include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_distances.h"
 #include "positions/area/outside/area_point_filters.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/corner_state.h"
@@ -115,11 +116,14 @@ int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, NearFeatu
   const double offset = OffsetOfPosition(eng, ilab, ipos);
   const bool buffered = RespectsBuffers(eng, ilab);
 
+  // The label's cells are read once for all the areas.
+  LabelPartsDistances toLabel(eng, ilab, ipos);
+
   int rank = 0;
   for (const int iftr : areas) {
     const double buffer = buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0;
     eng.distanceCutoffs() = {0.0, buffer + offset};
-    const double clearance = ClearanceToFeature(eng, ilab, iftr, ipos);
+    const double clearance = ClearanceToFeature(eng, toLabel, iftr);
     if (clearance >= buffer + offset) continue;
     if (clearance < 0.0) return RejectionRank(eng, ilab);
     rank = std::max(rank, RankOfAreaClearance(buffer, offset, clearance));

@@ -22,9 +22,6 @@ namespace {
 /// Keeps the test against a sliver of an area affordable.
 constexpr int c_maxSamplesPerEdge = 1000;
 
-/// A sample between two corners lies no further from their box than this, relative to the size of their coordinates.
-constexpr double c_sampleRounding = 1e-9;
-
 /// A filled rectangle that takes up no more of the local grid than this is not used as a short cut.
 constexpr double c_minUsefulFillPercent = 20.0;
 
@@ -74,18 +71,12 @@ bool IsWellInsideFilledRectangle(const Eng& eng, CellMargin margin) {
 
 /// Whether every edge sample of a cell is known to lie on the area's cells of the grid and in the area, by the grid of
 /// the prepared area, without testing each. The samples are taken between the corners, but may stray from their box by
-/// the rounding of that step, which the box is widened by.
+/// the rounding of that step, which `SampleBox` widens it by.
 bool AreEdgeSamplesSurelyInside(const Eng& eng, const AreaPointTest& area, const Quad& cell) {
   const auto isFinite = [](Point2D corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
   if (!std::ranges::all_of(cell.corners, isFinite)) return false;
-  Envelope box = EnvelopeFromPoint(cell[0]);
-  for (const Point2D corner : cell.corners) box = UnionEnvelope(box, corner);
-  const double extent = EnvelopeWidth(box) + EnvelopeHeight(box);
-  if (!std::isfinite(extent)) return false;
-
-  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
-  const double stray = c_sampleRounding * (magnitude + extent);
-  const Envelope widened{box.xmin - stray, box.ymin - stray, box.xmax + stray, box.ymax + stray};
+  const Envelope widened = SampleBox(cell);
+  if (!std::isfinite(EnvelopeWidth(widened) + EnvelopeHeight(widened))) return false;
   // The cell of a coordinate never lies before that of a smaller one, so each sample lies on one of these cells.
   const CellRect cells = WorldToRasterRect(eng, widened);
   return cells.firstColumn <= cells.lastColumn && cells.firstRow <= cells.lastRow && IsRectInAreaGrid(eng, cells) &&
@@ -133,7 +124,12 @@ bool IsLabelInsideOwnArea(const Eng& eng, int ilab) {
     return !EnvelopeContainsEnvelope(FeatureEnvelope(eng, iftr), QuadEnvelope(cell));
   };
   const auto isOutside = [&](Point2D point) { return !IsPointInAreaFeatureOnBoundary(eng, point, iftr); };
-  return !AnyCell(corners, leavesEnvelope) && !AnyEdgeSample(corners, eng.filterScratch().g_edgeSamples, isOutside);
+  // A cell that the area's grid shows well inside has no sample outside, and a long label has many such cells.
+  const auto hasSampleOutside = [&](const Quad& cell) {
+    return !IsBoxSurelyInAreaFeature(eng, SampleBox(cell), iftr) &&
+           AnyEdgeSample(cell, eng.filterScratch().g_edgeSamples, isOutside);
+  };
+  return !AnyCell(corners, leavesEnvelope) && !AnyCell(corners, hasSampleOutside);
 }
 
 bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {

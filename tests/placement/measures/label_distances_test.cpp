@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/shape_distances.h"
@@ -95,6 +96,30 @@ TEST_F(LabelDistances, ReachIntoTheGapBesideAShortLine) {
   const int stacked = AddSplitPosition(c_justifyCentre);
   // The lower line spans 94 to 106, and the upper one is about 9 above this point.
   EXPECT_NEAR(DistanceTo(stacked, {109, 92}), 3, c_tolerance);
+}
+
+TEST_F(LabelDistances, MeasureManyPointsAsOneAtATime) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddPosition(c_centre, 30.0f);
+  const std::vector<Point2D> points = {{109, 92}, {100, 100}, {60, 140}, {94, 92}, {130, 100}, {100, 91}};
+  for (const int ipos : {stacked, turned}) {
+    for (const double cutoff : {0.0, -100.0, 2.5}) {
+      BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+      eng.distanceCutoffs().m_distCutoff = cutoff;
+      LabelPartsDistances toLabel(eng, c_label, ipos);
+      for (const Point2D point : points) {
+        EXPECT_EQ(toLabel.To(point), LabelPartsDistanceToPoint(eng, c_label, ipos, point))
+            << ipos << " " << cutoff << " " << point.x << " " << point.y;
+      }
+    }
+  }
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, stacked);
+  eng.distanceCutoffs().m_distCutoff = 0.0;
+  LabelPartsDistances toStacked(eng, c_label, stacked);
+  EXPECT_NEAR(toStacked.To({109, 92}), 3, c_tolerance);
+  EXPECT_NEAR(toStacked.To({112, 92}), 6, c_tolerance);
 }
 
 TEST_F(LabelDistances, TellWhetherAnEndOfTheLineIsCovered) {

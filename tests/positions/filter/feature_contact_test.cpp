@@ -86,6 +86,15 @@ TEST_F(Contact, ALabelLiesInsideOrOutsideItsOwnArea) {
     EXPECT_EQ(TestLabelOverlapsArea(eng, 1), overlaps);
   }
 
+  // A long label is inside only with all its cells, and overlaps with any: one far off does not hide another.
+  SetCells({{400, 400, 440, 410}, {210, 140, 250, 150}});
+  EXPECT_FALSE(IsLabelInsideOwnArea(eng, c_label));
+  EXPECT_TRUE(TestLabelOverlapsArea(eng, 1));
+  SetCells({{210, 140, 250, 150}, {220, 110, 260, 120}, {170, 210, 190, 290}});
+  EXPECT_TRUE(IsLabelInsideOwnArea(eng, c_label));
+  SetCells({{400, 400, 440, 410}, {290, 190, 310, 210}});
+  EXPECT_TRUE(TestLabelOverlapsArea(eng, 1));
+
   const int ipos = AddPosition();
   SetCells({{110, 110, 130, 130}});
   EXPECT_TRUE(LabelCoversPolylineVertex(eng, c_label, ipos, FeatureObject(eng, 1).holes()));

@@ -1,5 +1,7 @@
 #include "model/features/area/area_queries.h"
 
+#include <algorithm>
+
 #include "geometry/ring.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
@@ -34,6 +36,14 @@ bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr) {
   const bool isInOuterRing =
       index ? index->ContainsPoint(point) : LocatePointInCoordRing(point, area.geometry()) != RingLocation::Outside;
   return isInOuterRing && !IsPointInFeatureHole(area, point);
+}
+
+bool IsBoxSurelyInAreaFeature(const Eng& eng, const Envelope& box, int iftr) {
+  const AreaStripIndex* index = PreparedIndexOf(eng, iftr);
+  if (!index || !index->GridContainsEnvelope(box)) return false;
+  // No point of a ring lies beyond the ring's extent.
+  return std::ranges::none_of(FeatureObject(eng, iftr).holes(),
+                              [&](const Polyline& hole) { return !EnvelopesDisjointStrict(hole.Envelope(), box); });
 }
 
 bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {

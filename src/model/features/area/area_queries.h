@@ -17,6 +17,10 @@ bool IsPointInAreaFeature(const Eng& eng, int iftr, Point2D point);
 /// The same, but the outer edge is always inside and the edge of a hole always outside.
 bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr);
 
+/// True only when every point of the box is in the area as `IsPointInAreaFeatureOnBoundary` tells, and the prepared
+/// area's grid tells it at once; false tells nothing.
+bool IsBoxSurelyInAreaFeature(const Eng& eng, const Envelope& box, int iftr);
+
 /// `IsPointInAreaFeature` for a point that may well lie far away: the envelope is tried first.
 bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point);
 

@@ -15,11 +15,11 @@ namespace pondra {
 namespace {
 
 /// A label of one cell is measured exactly at once; a longer one is first measured by its box.
-double DistanceToLabel(Eng& eng, int ilab, int ipos, Point2D point) {
-  if (eng.corners().Count() == Quad::c_numCorners) return LabelPartsDistanceToPoint(eng, ilab, ipos, point);
+double DistanceToLabel(Eng& eng, LabelPartsDistances& toLabel, Point2D point) {
+  if (eng.corners().Count() == Quad::c_numCorners) return toLabel.To(point);
   const double toBox = PointToBoxDistance(eng, point, ClearanceMode::Graded);
   if (toBox >= eng.distanceCutoffs().g_obstacleClearance) return toBox;
-  return LabelPartsDistanceToPoint(eng, ilab, ipos, point);
+  return toLabel.To(point);
 }
 
 }  // namespace
@@ -31,6 +31,11 @@ void EvaluateNeighbourConflicts(Eng& eng, int ilab, FilterMode mode) {
 }
 
 double ClearanceToFeature(Eng& eng, int ilab, int iftr, int ipos) {
+  LabelPartsDistances toLabel(eng, ilab, ipos);
+  return ClearanceToFeature(eng, toLabel, iftr);
+}
+
+double ClearanceToFeature(Eng& eng, LabelPartsDistances& toLabel, int iftr) {
   const double clearance = eng.distanceCutoffs().g_obstacleClearance;
   const Envelope reach = GrowEnvelope(FeatureEnvelope(eng, iftr), clearance, clearance);
   if (EnvelopesDisjointStrict(reach, eng.corners().g_searchBox)) return clearance + 1.0;
@@ -38,7 +43,7 @@ double ClearanceToFeature(Eng& eng, int ilab, int iftr, int ipos) {
   const Path& vertices = FeatureObject(eng, iftr).geometry();
   double nearest = c_unmeasuredDistance;
   for (int vertex = 0; vertex < vertices.count(); ++vertex) {
-    nearest = std::min(nearest, DistanceToLabel(eng, ilab, ipos, vertices.Vertex(vertex)));
+    nearest = std::min(nearest, DistanceToLabel(eng, toLabel, vertices.Vertex(vertex)));
     if (nearest < eng.distanceCutoffs().m_distCutoff) break;
   }
   return nearest;
