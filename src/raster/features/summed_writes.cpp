@@ -47,4 +47,14 @@ void SummedWrites::WriteInto(RasterGrid& raster) {
   m_columns = {};
 }
 
+void SummedWrites::Discard() {
+  for (int32_t column = m_columns.first; column <= m_columns.last; ++column) {
+    const CellRange rows = std::exchange(m_touched[column], CellRange{});
+    if (rows.Empty()) continue;
+    uint16_t* const differences = &m_differences[static_cast<size_t>(column - 1) * static_cast<size_t>(m_rows + 1)];
+    std::fill(differences + (rows.first - 1), differences + rows.last + 1, uint16_t{0});
+  }
+  m_columns = {};
+}
+
 }  // namespace pondra
