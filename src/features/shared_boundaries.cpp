@@ -113,7 +113,9 @@ void LabelSharedRun(Eng& eng, int first, int second, const SharedRun& run) {
   const double width =
       std::max(LabelDim(eng, firstLabel, DimX::TextWidth), LabelDim(eng, secondLabel, DimX::TextWidth));
   const double length = LengthOfVertices(FeatureCoordArrays(eng, first), run.onFirst);
-  const int numIntervals = spacing > 0.0 ? TruncateToInt(length / (width + spacing)) : 1;
+  // A feature holds no more labels than that, however long its edge or small its labels and their spacing.
+  const int numIntervals =
+      spacing > 0.0 ? std::min(TruncateToInt(length / (width + spacing)), c_maxLabelsPerFeature) : 1;
   if (numIntervals < 2) {
     AddSplitPartLabel(eng, firstLabel, run.onFirst.first, run.onFirst.last, 0.0, 0.0);
     AddSplitPartLabel(eng, secondLabel, run.onSecond.first, run.onSecond.last, 0.0, 0.0);

@@ -1,5 +1,6 @@
 #include "features/shared_boundaries.h"
 
+#include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
 #include "placement/label_pairs.h"
 #include "positions/path/working_paths.h"
@@ -52,6 +53,27 @@ TEST(SharedBoundaries, RepeatedPairsFaceEachOtherAlongTheEdge) {
   }
   EXPECT_THAT(middles, testing::UnorderedElementsAre(IsAt(Point2D{200, 400.0 / 3}), IsAt(Point2D{200, 200}),
                                                      IsAt(Point2D{200, 800.0 / 3})));
+}
+
+/// Labels so small that thousands of pairs would fit along the edge: each area gets as many labels as a feature may
+/// hold, spread over the whole edge.
+TEST(SharedBoundaries, NoMorePairsThanAFeatureMayHoldLabels) {
+  TestMap map;
+  map.areaClass()->SetPlacementCode(AreaPlacementCode::Boundary);
+  map.areaClass()->SetAreaDistance(1e-6);
+  map.areaClass().font().Scale(0.001);
+  map.AddArea(RingOf({100, 100, 200, 300}), u"West");
+  map.AddArea(RingOf({200, 100, 300, 300}), u"Ost");
+  Eng& eng = map.RunThrough(ProcessNumber::FilterLabels);
+
+  ASSERT_EQ(LabelCount(eng), 2 + 2 * c_maxLabelsPerFeature);
+  constexpr double c_width = 0.024;
+  constexpr double c_interval = 200.0 / c_maxLabelsPerFeature;
+  ExtractFeatureSubPath(eng, 3, SubPathForm::AsDigitised);
+  const Polyline& path = WorkingPath(eng, c_basePathSlot);
+  EXPECT_NEAR(PolylineLength(path), c_width + (c_interval - c_width) / 2, 1e-9);
+  // The first stretch of the western area begins a quarter of its free room below the top of the edge.
+  EXPECT_NEAR(std::max(path.First().y, path.Last().y), 300 - (c_interval - c_width) / 4, 1e-9);
 }
 
 }  // namespace

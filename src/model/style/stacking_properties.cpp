@@ -35,6 +35,14 @@ SeparatorFlags StackingProperties::GetSeparatorFlags(char16_t character) const {
   return found == m_separators.end() ? SeparatorFlags{} : found->second;
 }
 
+std::u16string StackingProperties::ForcedSeparators() const {
+  std::u16string forced;
+  for (const auto& [character, flags] : m_separators) {
+    if (IsForcedSeparator(TypeOf(flags))) forced += character;
+  }
+  return forced;
+}
+
 void StackingProperties::MirrorJustification() { std::swap(justifyLeft, justifyRight); }
 
 StackJustification SplitJustificationMode(const StackingProperties* stacking) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "model/api/style.h"
 #include "model/object.h"
@@ -29,6 +30,10 @@ class StackingProperties final : public PondraEngine::StackingProperties, public
   void AddSeparator(char16_t character, SeparatorFlags flags) override { m_separators[character] = flags; }
   SeparatorType GetSeparatorType(char16_t character) const override;
   SeparatorFlags GetSeparatorFlags(char16_t character) const override;
+
+  /// The characters at which a line always breaks, in ascending order: a few, so that a long text is searched for
+  /// them without a look-up for each of its characters.
+  std::u16string ForcedSeparators() const;
 
   /// Exchanges left and right justification, for a mirrored map.
   void MirrorJustification();

@@ -20,7 +20,10 @@ struct FeatureRaster {
   bool m_rasterisationFlag = false;  ///< `RASTERISE_FEATURES` has begun.
   bool rasterScoring = false;  ///< Off when nothing has a weight: a position then costs its geometric score alone.
 
-  SpanUndoList erased;        ///< The erase of the feature that was taken out last.
+  SpanUndoList erased;  ///< The erase of the feature that was taken out last.
+  /// The rest of that erase, once it wrote more spans or more cells than the list is worth, summed by column.
+  SummedWrites erasedSums;
+  int64_t erasedCells = 0;    ///< How many cells the spans of `erased` hold, counted with repeats.
   int32_t erasedPartner = 0;  ///< The feature whose erase is in that list too, 0 for none. Valid while it has an owner.
   bool recordingErase = false;  ///< One of these two is being erased at this moment.
 

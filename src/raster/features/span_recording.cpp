@@ -6,24 +6,49 @@
 
 namespace pondra {
 
+namespace {
+
+int64_t CellCount(const CellRect& cells) {
+  return int64_t{cells.lastColumn - cells.firstColumn + 1} * int64_t{cells.lastRow - cells.firstRow + 1};
+}
+
+/// Moves the spans of the list into the sums, where the spans that follow go as well.
+void SumRecordedSpans(FeatureRaster& state) {
+  for (const SpanUndoList::Entry& span : state.erased.entries) {
+    state.erasedSums.Add(state.m_featureRaster, span.cells, EncodeRasterWeight(state.m_featureRaster, span.weight));
+  }
+  state.erased.entries.clear();
+  state.erasedCells = 0;
+}
+
+}  // namespace
+
 void BeginFeatureSpanRecording(Eng& eng, int iftr) {
   FeatureRaster& state = eng.featureRaster();
   if (state.erased.owner != 0) return;
-  state.erased.Reset();
+  ForgetFeatureSpanList(eng);
   state.erased.owner = iftr;
   state.erasedPartner = 0;
 }
 
-void ForgetFeatureSpanList(Eng& eng) { eng.featureRaster().erased.Reset(); }
+void ForgetFeatureSpanList(Eng& eng) {
+  FeatureRaster& state = eng.featureRaster();
+  state.erased.Reset();
+  state.erasedSums.Discard();
+  state.erasedCells = 0;
+}
 
 void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells) {
   FeatureRaster& state = eng.featureRaster();
   if (!state.recordingErase || state.erased.owner == 0) return;
-  if (state.erased.entries.size() < c_maxFeatureSpans) {
-    state.erased.entries.push_back({weight, cells});
-  } else {
-    ForgetFeatureSpanList(eng);
+  if (!state.erasedSums.Empty()) {
+    state.erasedSums.Add(state.m_featureRaster, cells, EncodeRasterWeight(state.m_featureRaster, weight));
+    return;
   }
+  state.erased.entries.push_back({weight, cells});
+  state.erasedCells += CellCount(cells);
+  const int64_t rasterCells = int64_t{state.m_featureRaster.Columns()} * int64_t{state.m_featureRaster.Rows()};
+  if (state.erased.entries.size() > c_maxFeatureSpans || state.erasedCells > rasterCells) SumRecordedSpans(state);
 }
 
 void ReplayFeatureSpanList(Eng& eng) {
@@ -31,6 +56,7 @@ void ReplayFeatureSpanList(Eng& eng) {
   for (const SpanUndoList::Entry& span : state.erased.entries) {
     RasterAddRect(state.m_featureRaster, span.weight, span.cells);
   }
+  if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster);
   ForgetFeatureSpanList(eng);
 }
 

@@ -11,7 +11,8 @@ namespace pondra {
 class Eng;
 struct CellRect;
 
-/// An erase of more spans than this is not worth keeping.
+/// An erase of more spans than this is kept as sums by column instead, as is one whose spans cover more cells than the
+/// raster has: putting it back then costs no more than a pass over the cells that it reached.
 inline constexpr size_t c_maxFeatureSpans = 50000;
 
 /// Makes `iftr` the remembered feature, unless there is one.

@@ -35,14 +35,25 @@ void SummedWrites::WriteInto(RasterGrid& raster) {
     const CellRange rows = std::exchange(m_touched[column], CellRange{});
     if (rows.Empty()) continue;
     uint16_t* const differences = &m_differences[static_cast<size_t>(column - 1) * static_cast<size_t>(m_rows + 1)];
+    uint16_t* const cells = &raster.Cell(column, rows.first);
     uint16_t sum = 0;
     for (int32_t row = rows.first; row <= rows.last; ++row) {
       sum = static_cast<uint16_t>(sum + std::exchange(differences[row - 1], uint16_t{0}));
-      uint16_t& cell = raster.Cell(column, row);
+      uint16_t& cell = cells[row - rows.first];
       cell = static_cast<uint16_t>(cell + sum);
     }
     // What is left below the last row takes the sum back to 0.
     differences[rows.last] = 0;
+  }
+  m_columns = {};
+}
+
+void SummedWrites::Discard() {
+  for (int32_t column = m_columns.first; column <= m_columns.last; ++column) {
+    const CellRange rows = std::exchange(m_touched[column], CellRange{});
+    if (rows.Empty()) continue;
+    uint16_t* const differences = &m_differences[static_cast<size_t>(column - 1) * static_cast<size_t>(m_rows + 1)];
+    std::fill(differences + (rows.first - 1), differences + rows.last + 1, uint16_t{0});
   }
   m_columns = {};
 }

@@ -19,6 +19,12 @@ class SummedWrites {
   /// Adds all that was taken to the raster it was taken for, and forgets it.
   void WriteInto(RasterGrid& raster);
 
+  /// Forgets all that was taken, without writing it.
+  void Discard();
+
+  /// Whether nothing has been taken since it was last written or forgotten.
+  bool Empty() const { return m_columns.Empty(); }
+
  private:
   int32_t m_rows = 0;                   ///< Of the raster in hand; each column keeps one difference more.
   std::vector<uint16_t> m_differences;  ///< By column, then by row from 1 to `m_rows` + 1.

@@ -1,5 +1,8 @@
 #include "text/fitting/stacked_flag.h"
 
+#include <string>
+
+#include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
@@ -8,9 +11,16 @@
 namespace pondra {
 
 int CountLabelSeparatorChars(const Eng& eng, int ilab) {
+  const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
+  const StackingProperties* stacking = properties ? properties->stackingProperties : nullptr;
+  if (!stacking) return 0;
+  const std::u16string forced = stacking->ForcedSeparators();
+  if (forced.empty()) return 0;
   const TextSpan text = GetLabelCharRange(eng, ilab);
   int count = 0;
-  for (int cell = text.first; cell <= text.last; ++cell) count += IsLabelCharForcedSeparator(eng, ilab, cell);
+  for (int cell = text.first; cell <= text.last; ++cell) {
+    count += forced.find(LabelChar(eng, cell)) != std::u16string::npos;
+  }
   return count;
 }
 

@@ -28,6 +28,17 @@ TEST(StackingProperties, KeepOnlyTheSegmentSeparatorAndTheLimitsThroughAReset) {
   EXPECT_EQ(stacking.maxLines, 2);
 }
 
+TEST(StackingProperties, ListTheForcedSeparatorsInOrderWithTheSegmentSeparator) {
+  StackingProperties stacking;
+  stacking.AddSeparator(u'/', {.forced = true, .visible = false});
+  stacking.AddSeparator(u' ', {.visible = false});
+  stacking.AddSeparator(u'-', {.forced = true, .breakAfter = true});
+  stacking.AddSeparator(u'+', {.forced = true});
+  EXPECT_EQ(stacking.ForcedSeparators(), u"\x01+-/");
+  stacking.AddSeparator(u'-', {});
+  EXPECT_EQ(stacking.ForcedSeparators(), u"\x01+/");
+}
+
 TEST(StackingProperties, ChooseTheJustificationFromTheirFlagsAndMirrorIt) {
   constexpr int c_modeByFlags[] = {1, 4, 5, 4, 3, 2, 3, 1};
   constexpr int c_mirroredMode[] = {1, 3, 5, 3, 4, 2, 4, 1};

@@ -76,18 +76,29 @@ TEST_F(FeatureCounting, AnUncountedEraseStaysOutOfTheRecord) {
   EXPECT_TRUE(RasterMatchesCounts());
 }
 
-TEST_F(FeatureCounting, AnEraseOfTooManySpansIsDrawnAgain) {
+/// A line of many thin spans, and a broad line that crosses the raster back and forth over the same cells, so that its
+/// few spans hold more cells than the raster has: both come back from the sums of their erase, not from their geometry,
+/// which has moved away meanwhile.
+TEST_F(FeatureCounting, AnEraseOfTooManySpansOrCellsComesBackFromItsSums) {
   Points zigzag;
   for (size_t vertex = 0; vertex <= c_maxFeatureSpans / 250; ++vertex) {
     zigzag.push_back({vertex % 2 == 0 ? 10.0 : 290.0, 10.0 + static_cast<double>(vertex)});
   }
-  const int longLine = Line(zigzag, 1);
-  DrawMap();
-  DerasteriseFeature(eng, Erase, longLine, EraseRecord::Keep);
-  EXPECT_EQ(record.owner, 0);
-  EXPECT_THAT(record.entries, IsEmpty());
-  RasteriseFeature(eng, longLine, Add);
-  EXPECT_TRUE(RasterMatchesCounts());
+  Points sweeps;
+  for (int vertex = 0; vertex < 12; ++vertex) sweeps.push_back({vertex % 2 == 0 ? 20.0 : 280.0, 200.0});
+  for (const auto& [points, width] : {std::pair{zigzag, 1.0}, std::pair{sweeps, 300.0}}) {
+    const int longLine = Line(points, width);
+    DrawMap();
+    const RasterGrid before = raster;
+    DerasteriseFeature(eng, Erase, longLine, EraseRecord::Keep);
+    EXPECT_EQ(record.owner, longLine);
+    EXPECT_THAT(record.entries, IsEmpty());
+    FeatureObject(eng, longLine).geometry() = Path::MakeCircle(8, 5, {200, 200});
+    RasteriseFeature(eng, longLine, Add);
+    EXPECT_TRUE(raster == before) << "width " << width;
+    EXPECT_EQ(record.owner, 0);
+    raster.Clear();
+  }
 }
 
 TEST_F(FeatureCounting, NoOrderOfErasesAddsAndInteriorSwitchesWritesAnythingTwice) {

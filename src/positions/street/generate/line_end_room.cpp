@@ -1,6 +1,7 @@
 #include "positions/street/generate/line_end_room.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/eng.h"
@@ -26,6 +27,9 @@ namespace {
 /// The walk beyond a line end goes in tenths of the font's width unit, and looks half the text's height to either side.
 constexpr double c_stepPerWidthUnit = 0.1;
 constexpr double c_probeReachPerTextHeight = 0.5;
+/// A step shorter than this share of a raster cell would test the same cells over and over, at places that the raster
+/// cannot tell apart: the walk then takes as many such steps at a time as this share holds.
+constexpr double c_leastStepPerCell = 1e-3;
 
 /// Beside the line, a feature within this many symbol widths of the end may be passed, since it is likely a crossing
 /// street; from half a symbol width on it counts as met.
@@ -111,6 +115,16 @@ int32_t StepsWithin(double maxOverrun, double stepLength) {
   return static_cast<int32_t>(steps);
 }
 
+/// The step of the walk beyond a line end, grown to a whole number of the probe's steps where those are shorter than
+/// the least step.
+Point2D WalkStep(const Eng& eng, Point2D step) {
+  const RasterWindow& window = eng.rasterWindow();
+  const double least = c_leastStepPerCell * std::min(window.cellWidth, window.cellHeight);
+  const double length = VectorLength(step);
+  if (!(length > 0.0) || length >= least) return step;
+  return step * std::floor(least / length);
+}
+
 bool IsFreeCell(const Eng& eng, Point2D point) {
   const ProbeCell cell = CellAt(eng, point);
   return cell.inWindow && cell.weight == 0;
@@ -177,10 +191,12 @@ void MeasureLineEndRoom(Eng& eng, int ilab, FeatureEnd end, StreetPath path) {
   TakeOutOwnFeature(eng, iftr);
 
   const LineEndProbe probe = ProbeAtEnd(eng, *line, end);
-  const int32_t steps = StepsWithin(rprm_rb_lab_ovr_max(eng, ilab), VectorLength(probe.step));
+  const Point2D step = WalkStep(eng, probe.step);
+  const int32_t steps = StepsWithin(rprm_rb_lab_ovr_max(eng, ilab), VectorLength(step));
   Point2D reached = probe.end;
   for (int32_t k = 1; k <= steps; ++k) {
-    const Point2D next = reached + probe.step;
+    const Point2D next = reached + step;
+    if (next == reached) break;  // A step below the precision of the coordinates goes nowhere.
     if (!IsFreeCell(eng, next) || !IsFreeCell(eng, next + probe.side) || !IsFreeCell(eng, next - probe.side)) break;
     reached = next;
   }

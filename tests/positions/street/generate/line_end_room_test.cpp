@@ -74,6 +74,18 @@ TEST_F(LineEndRoom, StopsBeforeAFeatureAndAtTheEdgeOfTheRaster) {
   EXPECT_LT(Room(First), 151.0);
 }
 
+/// A font squeezed to almost no width would walk a trillionth of a cell at a time, for billions of steps; the walk
+/// still ends before the feature.
+TEST_F(LineEndRoom, TakesStepsFarBelowACellManyAtATime) {
+  map.AddStreet({c_start, c_end}, u"Main Street");
+  map.AddBarrier({310, 200, 330, 300});
+  Prepare(1e300);
+  SelectCurrentLabel(eng, main);
+  eng.currentLabel().block.widthUnit = 1e-12;
+  EXPECT_GT(Along(Last), 8.0);
+  EXPECT_LT(Room(Last), 10.5);
+}
+
 TEST_F(LineEndRoom, BesideTheLinePassesACrossingStreetOnlyWhenClearBeyondIt) {
   map.AddStreet({c_start, c_end}, u"Main Street");
   map.AddLine({{c_end.x + 3, 100}, {c_end.x + 3, 400}}).SetWeight(100);
