@@ -35,8 +35,10 @@ int AddFeatureSlot(Eng& eng, PlacementKind kind) {
   store.m_ftrWeightClass.Set(iftr, 0);
   store.m_ftrMark.Set(iftr, 0);
   store.m_ftrGroup.Set(iftr, 0);
-  store.m_ftrNeighbours.Set(iftr, 0);
-  store.m_ftrIndexList.Set(iftr, 0);
+  // The neighbour and index lists are work lists, addressed by position, not by feature: a feature added while one is
+  // in use (a copy of a line made during placement) only lengthens them, and leaves the entries it holds.
+  store.m_ftrNeighbours.GrowTo(iftr);
+  store.m_ftrIndexList.GrowTo(iftr);
 
   ++store.m_numFtrsOfKind[kind];
   return store.m_numFtrs = iftr;

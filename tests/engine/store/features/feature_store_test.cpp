@@ -27,6 +27,28 @@ TEST_F(FeatureStoreTest, CountsAFeatureAsInactiveOnceAndKeepsItsSnapshots) {
   EXPECT_EQ(store.m_ftrStatus[line][StatusByte::AfterConnection], EDelLabReason::Temporary);
 }
 
+// The group lists of obstacles lie in the neighbour list; a copy of a line added during placement took the next feature
+// number and wrote a 0 into them, and a walk over the point obstacles then never ended.
+TEST_F(FeatureStoreTest, AFeatureAddedLeavesTheWorkListsThatAreInUse) {
+  AddLine(straightLine);
+  AddLine(straightLine);
+  FeatureStore& store = eng.featureStore();
+  for (int position = 1; position <= 4; ++position) {
+    store.m_ftrNeighbours.GrowTo(position) = 10 + position;
+    store.m_ftrIndexList.GrowTo(position) = 20 + position;
+  }
+
+  for (const int expected : {3, 4, 5}) EXPECT_EQ(AddLine(straightLine), expected);
+  for (int position = 1; position <= 4; ++position) {
+    EXPECT_EQ(store.m_ftrNeighbours[position], 10 + position) << position;
+    EXPECT_EQ(store.m_ftrIndexList[position], 20 + position) << position;
+  }
+  ASSERT_GE(store.m_ftrNeighbours.size(), 5);
+  ASSERT_GE(store.m_ftrIndexList.size(), 5);
+  EXPECT_EQ(store.m_ftrNeighbours[5], 0);
+  EXPECT_EQ(store.m_ftrIndexList[5], 0);
+}
+
 TEST_F(FeatureStoreTest, APointWithoutSymbolIsPlacedAsAnAreaAlsoAfterPacking) {
   const int bare = AddPoint(nullptr, PointShape::None);
   const int unknownShape = AddPoint(nullptr, PointShape{17});
