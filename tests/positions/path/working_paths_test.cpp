@@ -3,6 +3,7 @@
 #include "model/api/callbacks.h"
 #include "placement/label_pairs.h"
 #include "support/layout_fixture.h"
+#include "support/level_graticule.h"
 
 namespace pondra {
 namespace {
@@ -111,13 +112,6 @@ TEST_F(WorkingPathsTest, AStreetKeepsItsPathsUntilThePositionNeedsOthers) {
   ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
   EXPECT_TRUE(IsWorkingPositionChanged(eng, c_label, ipos, {}));
 }
-
-class LevelGraticule : public PondraEngine::GraticuleCalculator {
-  Point2D GetGraticuleDirection(Point2D) override { return {1, 0}; }
-  void GetGraticuleLine(Point2D point, double length, int32_t halfCount, Polyline& line) override {
-    for (int step = -halfCount; step <= halfCount; ++step) line.Append({point.x + step * length, point.y});
-  }
-};
 
 TEST_F(WorkingPathsTest, TheGraticuleUnderASpreadAreaLabelEndsWithTheArea) {
   eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());

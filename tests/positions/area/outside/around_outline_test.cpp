@@ -17,6 +17,7 @@
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
 #include "support/layout_fixture.h"
+#include "support/level_graticule.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {
@@ -162,14 +163,6 @@ TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereT
     EXPECT_TRUE(StandsJustClear(ipos, step));
   }
 }
-
-/// Parallels that run level, laid out from the point they pass through.
-class LevelGraticule : public PondraEngine::GraticuleCalculator {
-  Point2D GetGraticuleDirection(Point2D) override { return {1, 0}; }
-  void GetGraticuleLine(Point2D point, double length, int32_t halfCount, Polyline& line) override {
-    for (int step = -halfCount; step <= halfCount; ++step) line.Append({point.x + step * length, point.y});
-  }
-};
 
 TEST_F(AroundOutline, AMemoGivesALabelOnTheGraticuleThePositionsOfAFullSearch) {
   eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
