@@ -20,6 +20,17 @@ class LabelRanges : public testing::Test {
     map.AddStreet(line, u"Elm").SetSymbol(symbol);
   }
 
+  /// Streets at random places within `span`, of lengths below `maxLength` in each axis, with three plot priorities in
+  /// turn; with `innEvery` above 0, an inn beside the start of every such street.
+  void AddRandomStreets(int count, unsigned seed, int span, int maxLength, int innEvery = 0) {
+    std::mt19937 random(seed);
+    for (int street = 0; street < count; ++street) {
+      const Point2D start{5.0 + random() % span, 5.0 + random() % span};
+      AddStreet({start, start + Point2D{1.0 + random() % maxLength, 1.0 + random() % maxLength}}, 1 + street % 3);
+      if (innEvery > 0 && street % innEvery == 0) map.AddPoint(start + Point2D{3, 3}, u"Inn");
+    }
+  }
+
   StreetMap map;
 };
 
@@ -41,11 +52,7 @@ TEST_F(LabelRanges, CoverTheNeighboursOrThoseDrawnOverTheStreet) {
 
 TEST_F(LabelRanges, AreTheSameThroughTheGrid) {
   constexpr int c_numStreets = 120;
-  std::mt19937 random(3);
-  for (int street = 0; street < c_numStreets; ++street) {
-    const Point2D start{5.0 + random() % 400, 5.0 + random() % 400};
-    AddStreet({start, start + Point2D{1.0 + random() % 90, 1.0 + random() % 90}}, 1 + street % 3);
-  }
+  AddRandomStreets(c_numStreets, 3, 400, 90);
   Eng& eng = map.Junctions(ConnectionMode::EndsOnly);
   const int32_t numListed = IndexFeaturesOfKindByCell(eng, c_kind);
   for (int ilab = 1; ilab <= c_numStreets; ++ilab) {
@@ -58,12 +65,7 @@ TEST_F(LabelRanges, AreTheSameThroughTheGrid) {
 
 TEST_F(LabelRanges, OfAllKindsAreThoseOfEachKind) {
   constexpr int c_numStreets = 40;
-  std::mt19937 random(5);
-  for (int street = 0; street < c_numStreets; ++street) {
-    const Point2D start{5.0 + random() % 200, 5.0 + random() % 200};
-    AddStreet({start, start + Point2D{1.0 + random() % 60, 1.0 + random() % 60}}, 1 + street % 3);
-    if (street % 4 == 0) map.AddPoint(start + Point2D{3, 3}, u"Inn");
-  }
+  AddRandomStreets(c_numStreets, 5, 200, 60, 4);
   Eng& eng = map.Junctions(ConnectionMode::EndsOnly);
   const auto ranges = [&](int ilab) {
     std::vector<std::pair<NumberRange, NumberRange>> found;
