@@ -59,6 +59,20 @@ SplitProblem DescribeBreaks(const RawLabel& label, TextSpan text) {
   return problem;
 }
 
+/// The splits of `problem`, from a kept search when one was made for it. The one found or made becomes the latest.
+const std::vector<SplitRecord>& FindOrSearchSplits(SplitCandidates& candidates, SplitProblem problem) {
+  std::vector<SplitCandidates::Search>& searches = candidates.m_searches;
+  auto found = std::ranges::find(searches, problem, &SplitCandidates::Search::problem);
+  if (found == searches.end()) {
+    if (searches.size() == SplitCandidates::c_keptSearches) searches.pop_back();
+    std::vector<SplitRecord> splits = SearchSplits(problem);
+    searches.insert(searches.begin(), {std::move(problem), std::move(splits)});
+    found = searches.begin();
+  }
+  std::rotate(searches.begin(), found, found + 1);
+  return searches.front().splits;
+}
+
 }  // namespace
 
 SplitIdRange BuildLabelSplits(RawLabel& label) {
@@ -72,11 +86,7 @@ SplitIdRange BuildLabelSplits(RawLabel& label) {
   std::vector<SplitRecord>& splits = candidates.m_labelSplits;
   if (problem.numOptional > 0 && forcedLines < problem.limits.maxLines) {
     problem.prefersStacking = IsStackingCandidate(eng, label.ilab);
-    if (candidates.m_searchedSplits.empty() || !(problem == candidates.m_searchedProblem)) {
-      candidates.m_searchedSplits = SearchSplits(problem);
-      candidates.m_searchedProblem = std::move(problem);
-    }
-    splits = candidates.m_searchedSplits;
+    splits = FindOrSearchSplits(candidates, std::move(problem));
   } else {
     splits.assign(1, SplitRecord{});
   }

@@ -53,10 +53,16 @@ struct SplitCandidates {
   /// The splits of the label last given to `BuildLabelSplits`, the best first. A split id is an index into it.
   std::vector<SplitRecord> m_labelSplits;
 
-  /// The last search and what it found. Labels often share their text and class, as the many copies of a repeated
-  /// label do, and the search for a long text is slow.
-  SplitProblem m_searchedProblem;
-  std::vector<SplitRecord> m_searchedSplits;
+  /// A search and what it found.
+  struct Search {
+    SplitProblem problem;
+    std::vector<SplitRecord> splits;
+  };
+  /// The few searches made last, the latest first. Labels often share their text and class, as the many copies of a
+  /// repeated label do, and one label is searched both as an area and as a symbol that it stands round, which score
+  /// the text on one line differently; the search for a long text is slow.
+  static constexpr size_t c_keptSearches = 4;
+  std::vector<Search> m_searches;
 };
 
 }  // namespace pondra

@@ -3,7 +3,9 @@
 #include "model/labels/label_fixture.h"
 #include "model/labels/split_candidates.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pondra {
@@ -48,6 +50,30 @@ TEST_F(LabelSplits, ALabelLikeTheLastGetsTheSplitsOfItsOwnSearch) {
   EXPECT_NE(other, first);
   EXPECT_EQ(splitsOf(wide), first);
   EXPECT_EQ(splitsOf(narrow), other);
+}
+
+TEST_F(LabelSplits, KeepTheSplitsOfEachTextAsMoreTextsComeAndGo) {
+  stacking.maxCharsPerLine = 9;
+  const auto splitsOf = [&](const std::u16string& text) {
+    RawLabel label = MakeLabel(text);
+    Register(label);
+    BuildLabelSplits(label);
+    std::vector<uint64_t> masks;
+    for (const SplitRecord& split : eng.splitCandidates().m_labelSplits) masks.push_back(split.mask);
+    return masks;
+  };
+  // One text more than the searches that are kept, each with breaks of its own.
+  std::vector<std::u16string> texts;
+  std::vector<std::vector<uint64_t>> first;
+  for (size_t word = 1; word <= SplitCandidates::c_keptSearches + 1; ++word) {
+    std::u16string text = std::u16string(word, u'a') + u" bb cc dd ee ff gg hh ii jj kk";
+    first.push_back(splitsOf(text));
+    texts.push_back(std::move(text));
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (size_t text = 0; text < texts.size(); ++text) EXPECT_EQ(splitsOf(texts[text]), first[text]) << text;
+    for (size_t text = texts.size(); text-- > 0;) EXPECT_EQ(splitsOf(texts[text]), first[text]) << text;
+  }
 }
 
 }  // namespace
