@@ -236,6 +236,46 @@ class PushedLabel {
   std::vector<Point2D> m_pending;
 };
 
+/// What the tests of a push found at the points where it tried the label. Where the step is far below the precision of
+/// the coordinates, a move may bring the label back to a point that was tested: a label that is laid out anew from its
+/// reference point is laid there as it was, and so is one that is moved as it is when no move has taken it elsewhere
+/// since that test, so the answer of that test stands. Kept are the last point found free and the last found touching.
+class TestedPoints {
+ public:
+  explicit TestedPoints(bool laidAnew) : m_laidAnew(laidAnew) {}
+
+  void MovedTo(Point2D point) {
+    if (!m_lastTested || !SameBits(point, *m_lastTested)) m_stayed = false;
+  }
+
+  std::optional<bool> AnswerAt(Point2D point) const {
+    if (!m_laidAnew) {
+      if (!m_stayed || !m_lastTested || !SameBits(point, *m_lastTested)) return std::nullopt;
+      return m_lastFree;
+    }
+    if (m_free && SameBits(point, *m_free)) return true;
+    if (m_touching && SameBits(point, *m_touching)) return false;
+    return std::nullopt;
+  }
+
+  void Note(Point2D point, bool free) {
+    (free ? m_free : m_touching) = point;
+    m_lastTested = point;
+    m_lastFree = free;
+    m_stayed = true;
+  }
+
+ private:
+  static bool SameBits(Point2D a, Point2D b) { return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y); }
+
+  bool m_laidAnew;
+  std::optional<Point2D> m_free;
+  std::optional<Point2D> m_touching;
+  std::optional<Point2D> m_lastTested;
+  bool m_lastFree = false;
+  bool m_stayed = false;  ///< Every move since the last test has been to its point.
+};
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
 /// at some point that was tested.
@@ -250,8 +290,12 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
                                         Point2D step, AreaPushMemo* memo, bool laid) {
   PushedLabel label(eng, frame, ilab, ipos, laid);
   AreaPushMemo::Moves moves;
+  TestedPoints tested(frame.followsGraticule);
+  Point2D at = start;
   const auto moveTo = [&](double steps) {
-    label.MoveTo(start + steps * step);
+    at = start + steps * step;
+    label.MoveTo(at);
+    tested.MovedTo(at);
     moves.push_back(steps);
     return steps;
   };
@@ -259,8 +303,11 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
   const int iftr = LabelFeatureIndex(eng, ilab);
   const auto isFree = [&] {
     if (!label.IsOnMapNow()) return true;
+    if (const std::optional<bool> known = tested.AnswerAt(at)) return *known;
     label.Lay();
-    return IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr);
+    const bool free = IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr);
+    tested.Note(at, free);
+    return free;
   };
 
   double touching = 0.0;
