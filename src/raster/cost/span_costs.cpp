@@ -98,16 +98,7 @@ void SpanCosts::ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape
   if (columns.Empty()) return;
   const CellRange window = m_window.bounds.Columns();
   if (columns.first >= window.first && columns.last <= window.last) return ScanColumns(shape);
-
-  OutsideBandCells& kept = m_eng.scoreState().outsideBandCells;
-  const OutsideBandCells::Key key = OutsideBandKey(quad, m_window);
-  std::optional<int64_t> outside = kept.Find(key);
-  if (!outside) {
-    outside = OutsideBandCellCount(shape, columns);
-    kept.Keep(key, *outside);
-  }
-  // Each band would add its saturated cost; with a weight of at least 1 their saturated sum is that of all the cells.
-  AddFeatureCost(SaturateScore(std::min<int64_t>(*outside, c_maxScore) * m_outsideWeight));
+  AddOutsideBandCost(quad, shape, columns);
 
   const CellRange inside = columns.ClippedTo(window);
   for (int32_t column = inside.first; !inside.Empty();) {
@@ -117,6 +108,21 @@ void SpanCosts::ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape
     if (!next || *next > inside.last) return;
     column = *next;
   }
+}
+
+void SpanCosts::AddOutsideBandCost(const Quad& quad, const QuadColumns& shape, CellRange columns) {
+  // A full feature sum gains nothing from the border weight, and the cells need not be counted. The characters of a
+  // label far larger than the map each have thousands of columns out there.
+  if (m_featureSum >= c_maxScore) return AddFeatureCost(0);
+  OutsideBandCells& kept = m_eng.scoreState().outsideBandCells;
+  const OutsideBandCells::Key key = OutsideBandKey(quad, m_window);
+  std::optional<int64_t> outside = kept.Find(key);
+  if (!outside) {
+    outside = OutsideBandCellCount(shape, columns);
+    kept.Keep(key, *outside);
+  }
+  // Each band would add its saturated cost; with a weight of at least 1 their saturated sum is that of all the cells.
+  AddFeatureCost(SaturateScore(std::min<int64_t>(*outside, c_maxScore) * m_outsideWeight));
 }
 
 int64_t SpanCosts::OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const {

@@ -93,6 +93,8 @@ class SpanCosts {
   bool MayPriceOutsideAtOnce() const;
   /// Scores the columns inside the window one by one, after the cells of all bands outside.
   void ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape);
+  /// Adds the border weight of the cells of all bands outside the window, `columns` being the shape's.
+  void AddOutsideBandCost(const Quad& quad, const QuadColumns& shape, CellRange columns);
   /// The cells of the bands outside the window, as the scan of all columns would take them.
   int64_t OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const;
 
