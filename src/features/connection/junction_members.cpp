@@ -69,6 +69,44 @@ bool CompareJunctionMembers(const Eng& eng, int record, int iftr) {
   return std::ranges::none_of(others, [&](int other) { return FeatureLength(eng, other) >= length; });
 }
 
+JunctionBands::JunctionBands(const Eng& eng, int record, int iftr) {
+  const bool onlyTwoMeet = ConnectionMemberCount(eng, record) == 2;
+  for (const int other : OtherMembers(eng, record, iftr)) {
+    if (onlyTwoMeet && FeatureLabelCount(eng, other) == 0) continue;
+    const double halfWidth = 0.5 * rprm_rb_ftr_sym_wid(eng, other) - rprm_rb_ftr_sym_edg_thk(eng, other);
+    const int numSegments = FeaturePointCount(eng, other) - 1;
+    for (int segment = 1; segment <= numSegments; ++segment) {
+      const auto [start, end] = FeatureSegment(eng, other, segment);
+      if (start == end) continue;
+      m_pieces.push_back({.box = SegmentBox(start, end, halfWidth, halfWidth),
+                          .bend = end,
+                          .hasBend = segment < numSegments,
+                          .radiusSquared = halfWidth * halfWidth});
+    }
+  }
+}
+
+bool JunctionBands::PieceHolds(int piece, Point2D point) const {
+  const Piece& band = m_pieces[piece];
+  return IsInOrOnQuad(band.box, point) ||
+         (band.hasBend && PointDistanceSquared(band.bend, point) <= band.radiusSquared);
+}
+
+JunctionBands::Hit JunctionBands::Find(Point2D point) {
+  // The answer does not depend on the order in which the pieces are tried, and the points of a walk mostly lie on the
+  // piece of the last one, or on the next.
+  const int count = static_cast<int>(m_pieces.size());
+  const int first = m_lastHit < 0 ? 0 : m_lastHit;
+  for (int tried = 0; tried < count; ++tried) {
+    const int piece = (first + tried) % count;
+    if (!PieceHolds(piece, point)) continue;
+    m_lastHit = piece;
+    const bool inBox = IsInOrOnQuad(m_pieces[piece].box, point);
+    return {.onBand = true, .box = inBox ? &m_pieces[piece].box : nullptr};
+  }
+  return {};
+}
+
 bool IsPointOnJunctionMemberBand(const Eng& eng, int record, int iftr, Point2D point) {
   const bool onlyTwoMeet = ConnectionMemberCount(eng, record) == 2;
   return std::ranges::any_of(OtherMembers(eng, record, iftr), [&](int other) {

@@ -1,6 +1,10 @@
 #include "features/connection/line_end_measures.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/run/callbacks.h"
@@ -26,20 +30,103 @@ constexpr double c_mostSteps = 65536.0;
 
 DimX ColumnOf(FeatureEnd end) { return end == FeatureEnd::First ? DimX::StartJunction : DimX::EndJunction; }
 
-/// The first multiple of `step` along `path` at which the points `reach` to its left and right are both `free`; 0 when
-/// there is none. A step too short for the path is lengthened to make at most `c_mostSteps`.
-template <typename IsFree>
-double FirstFreeDistance(const Polyline& path, double step, double reach, IsFree isFree) {
+/// A point farther from a box's edges than this share of the size of the numbers involved stays on the same side
+/// of them whatever the rounding: that moves a point or an edge test by a few units of their last places only.
+constexpr double c_edgeMarginShare = 1e-9;
+
+/// Beyond this size a product of coordinates could overflow; below this margin one could underflow.
+constexpr double c_largestTrustedSize = 1e100;
+constexpr double c_leastTrustedMargin = 1e-200;
+
+double LargestMagnitude(Point2D point) { return std::max(std::abs(point.x), std::abs(point.y)); }
+
+/// The point of a walk, worked out as the walk works it out.
+Point2D WalkPoint(Point2D origin, Point2D direction, double along, Point2D offset) {
+  const Point2D centre = origin + direction * along;
+  return centre + offset;
+}
+
+/// The farthest `along`, up to `farthest`, to which the walk's point `origin + direction * along + offset` stays in
+/// `box` for certain for every `along` from `from` on, whatever the rounding of the point and of the box's edge tests;
+/// minus infinity when that is not certain. The real point moves on a straight line, so its distance from each edge
+/// changes in step with `along`, and is least at one end of the stretch.
+double LastAlongSurelyInBox(const Quad& box, Point2D origin, Point2D direction, Point2D offset, double from,
+                            double farthest) {
+  constexpr double c_none = -std::numeric_limits<double>::infinity();
+  double size = LargestMagnitude(origin) + std::abs(farthest) * LargestMagnitude(direction) + LargestMagnitude(offset);
+  double cornerSize = 0.0;
+  for (const Point2D corner : box.corners) cornerSize = std::max(cornerSize, LargestMagnitude(corner));
+  size += cornerSize;
+  if (!(size <= c_largestTrustedSize)) return c_none;
+
+  const auto edgeTest = [&](int edge, double along) {
+    const auto [start, end] = QuadEdge(box, edge);
+    return Cross(end - start, WalkPoint(origin, direction, along, offset) - start);
+  };
+  std::array<double, Quad::c_numCorners> margins{};
+  double until = farthest;
+  for (int edge = 0; edge < Quad::c_numCorners; ++edge) {
+    const auto [start, end] = QuadEdge(box, edge);
+    margins[edge] = c_edgeMarginShare * LargestMagnitude(end - start) * size;
+    if (!(margins[edge] >= c_leastTrustedMargin)) return c_none;
+    const double approach = Cross(end - start, direction);
+    if (approach < 0.0) until = std::min(until, from + (edgeTest(edge, from) - 2.0 * margins[edge]) / -approach);
+  }
+  if (!(until >= from)) return c_none;
+  for (int edge = 0; edge < Quad::c_numCorners; ++edge) {
+    if (!(edgeTest(edge, from) >= margins[edge] && edgeTest(edge, until) >= margins[edge])) return c_none;
+  }
+  return until;
+}
+
+/// How a point of the walk stands.
+struct PointStanding {
+  bool free = false;
+  const Quad* box = nullptr;  ///< The box of a band that holds it, when one does.
+};
+
+/// The first multiple of `step` along `path` at which the points `reach` to its left and right are both free: within
+/// the map, and off `bands` when they are given; 0 when there is none. A step too short for the path is lengthened to
+/// make at most `c_mostSteps`. Where a point lies in the box of a band, the steps at which it stays there for certain
+/// are passed over: none of them is free.
+double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, double reach, JunctionBands* bands) {
   if (!(step > 0.0)) return 0.0;
   step = std::max(step, PolylineLength(path) / c_mostSteps);
   const std::vector<double>& lengths = path.CumulativeLengths();
+  const auto standing = [&](Point2D point) -> PointStanding {
+    if (!IsPointInExtent(eng, point)) return {};
+    if (bands == nullptr) return {.free = true};
+    const JunctionBands::Hit hit = bands->Find(point);
+    return {.free = !hit.onBand, .box = hit.box};
+  };
   int segment = 0;
+  int directionSegment = -1;
+  Point2D direction;
   for (double distance = 0.0; distance < PolylineLength(path); distance += step) {
     while (lengths[segment + 1] <= distance) ++segment;
-    const Point2D direction = UnitDirection(path[segment], path[segment + 1]);
-    const Point2D centre = path[segment] + direction * (distance - lengths[segment]);
+    if (segment != directionSegment) {
+      direction = UnitDirection(path[segment], path[segment + 1]);
+      directionSegment = segment;
+    }
+    const double along = distance - lengths[segment];
     const Point2D across = LeftNormal(direction) * reach;
-    if (isFree(centre + across) && isFree(centre - across)) return distance;
+    const PointStanding left = standing(WalkPoint(path[segment], direction, along, across));
+    Point2D offset = across;
+    PointStanding blocked = left;
+    if (left.free) {
+      const PointStanding right = standing(WalkPoint(path[segment], direction, along, -across));
+      if (right.free) return distance;
+      offset = -across;
+      blocked = right;
+    }
+    if (blocked.box == nullptr) continue;
+    const double lastAlong = LastAlongSurelyInBox(*blocked.box, path[segment], direction, offset, along,
+                                                  lengths[segment + 1] - lengths[segment]);
+    for (;;) {
+      const double next = distance + step;
+      if (!(next < PolylineLength(path) && next < lengths[segment + 1] && next - lengths[segment] <= lastAlong)) break;
+      distance = next;
+    }
   }
   return 0.0;
 }
@@ -52,11 +139,12 @@ double MeasureJunctionStretch(Eng& eng, int ilab, FeatureEnd end, int record) {
   ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
   if (end == FeatureEnd::Last) ReverseWorkingPath(eng, c_basePathSlot, c_basePathSlot);
 
-  const auto isFree = [&](Point2D point) {
-    return IsPointInExtent(eng, point) && (isMainStreet || !IsPointOnJunctionMemberBand(eng, record, iftr, point));
-  };
-  return FirstFreeDistance(WorkingPath(eng, c_basePathSlot), eng.currentLabel().block.widthUnit / c_stepsPerCharacter,
-                           0.5 * GetLabelDimY1(eng, ilab), isFree);
+  // Nothing moves a line while its end is walked.
+  std::optional<JunctionBands> bands;
+  if (!isMainStreet) bands.emplace(eng, record, iftr);
+  return FirstFreeDistance(eng, WorkingPath(eng, c_basePathSlot),
+                           eng.currentLabel().block.widthUnit / c_stepsPerCharacter, 0.5 * GetLabelDimY1(eng, ilab),
+                           bands ? &*bands : nullptr);
 }
 
 /// The base path must be the label's own.

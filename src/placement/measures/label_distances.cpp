@@ -1,6 +1,7 @@
 #include "placement/measures/label_distances.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
@@ -19,6 +20,17 @@ namespace {
 
 /// No distance is below it, so every cell is measured.
 constexpr double c_noEarlyStop = -2147483646.0;
+
+/// How far a box lies from a straight cell, in the same steps as the distance from a point to it (`DistanceToAxisBox`),
+/// each of which can only grow as the point moves away: so no point of the box comes out nearer, at any distance of
+/// at least `c_leastBoundingDistance`. 0 where they meet.
+double DistanceBetweenBoxAndCell(const Envelope& box, const Quad& cell) {
+  const Point2D corner = cell[0];
+  const Point2D opposite = cell[2];
+  const double dx = std::max(std::min(corner.x, opposite.x) - box.xmax, box.xmin - std::max(corner.x, opposite.x));
+  const double dy = std::max(std::min(corner.y, opposite.y) - box.ymax, box.ymin - std::max(corner.y, opposite.y));
+  return VectorLength(std::max(dx, 0.0), std::max(dy, 0.0));
+}
 
 /// Whether the label's edges are parallel to the axes.
 enum class Orientation : bool { Straight, Rotated };
@@ -178,6 +190,14 @@ double LabelPartsDistances::To(Point2D point) {
   if (!m_read) ReadCells();
   if (m_byBox) return LabelPartsDistanceToPoint(m_eng, m_ilab, m_ipos, point);
   return DistanceProbe(m_eng, point, m_straight ? Orientation::Straight : Orientation::Rotated).ToCells(m_cells);
+}
+
+double LabelPartsDistances::LeastFrom(const Envelope& box) {
+  if (!m_read) ReadCells();
+  if (m_byBox || !m_straight) return -std::numeric_limits<double>::infinity();
+  double least = c_unmeasuredDistance;
+  for (const Quad& cell : m_cells) least = std::min(least, DistanceBetweenBoxAndCell(box, cell));
+  return least;
 }
 
 double LabelDistanceToFeatureEnds(Eng& eng, int ilab, int ipos, EndDistanceMode mode, int iftr, PositionShape shape) {

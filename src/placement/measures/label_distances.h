@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "geometry/quad.h"
 
@@ -15,6 +16,9 @@ class Eng;
 
 /// The answer when there was nothing to measure.
 inline constexpr double c_unmeasuredDistance = 2147483647.0;
+
+/// Below this a bound could rest on squares so small that their rounding no longer keeps distances in order.
+inline constexpr double c_leastBoundingDistance = 1e-100;
 
 /// The distance to the nearest cell of the label, or to its box. The label must be laid out at `ipos`. The search ends
 /// at the first distance below `m_distCutoff`. A point in a cell gets minus its depth there when that cut-off is
@@ -29,6 +33,11 @@ class LabelPartsDistances {
   LabelPartsDistances(Eng& eng, int ilab, int ipos) : m_eng(eng), m_ilab(ilab), m_ipos(ipos) {}
 
   double To(Point2D point);
+
+  /// A distance that `To` comes to at least for every point of `box`: the least from the box to a cell, when the
+  /// label is measured by straight cells; minus infinity when no such bound is known. Only a bound of at least
+  /// `c_leastBoundingDistance` is certain under rounding.
+  double LeastFrom(const Envelope& box);
 
  private:
   void ReadCells();

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
 #include "features/obstacles/near_obstacles.h"
+#include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/label_distances.h"
 #include "positions/area/outside/area_point_filters.h"
@@ -111,7 +117,29 @@ int RankOfAreaClearance(double buffer, double offset, double clearance) {
   return static_cast<int>(std::ranges::count_if(wanted, [&](double distance) { return clearance < distance; }));
 }
 
-int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, NearFeatures areas) {
+/// The box of a feature's vertices, when each of them is a number: only then do they all lie in it.
+std::optional<Envelope> BoxOfFiniteVertices(const Eng& eng, int iftr) {
+  const Path& vertices = FeatureObject(eng, iftr).geometry();
+  if (vertices.count() == 0) return std::nullopt;
+  Envelope box = c_emptyEnvelope;
+  for (int vertex = 0; vertex < vertices.count(); ++vertex) {
+    const Point2D point = vertices.Vertex(vertex);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+    box = UnionEnvelope(box, point);
+  }
+  return box;
+}
+
+/// Whether the clearance of an area from the label is certain to reach `wanted` without measuring its vertices: when
+/// the box of its vertices lies at least that far from every cell of the label.
+bool IsAreaSurelyClear(LabelPartsDistances& toLabel, const std::optional<Envelope>& vertexBox, double wanted) {
+  if (!vertexBox || !(wanted <= c_unmeasuredDistance)) return false;
+  const double least = toLabel.LeastFrom(*vertexBox);
+  return least >= c_leastBoundingDistance && least >= wanted;
+}
+
+int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, NearFeatures areas,
+                                         std::span<const std::optional<Envelope>> vertexBoxes) {
   LayOutForFilter(eng, ilab, ipos, OutlineCase::Placing);
   const double offset = OffsetOfPosition(eng, ilab, ipos);
   const bool buffered = RespectsBuffers(eng, ilab);
@@ -120,8 +148,11 @@ int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, NearFeatu
   LabelPartsDistances toLabel(eng, ilab, ipos);
 
   int rank = 0;
-  for (const int iftr : areas) {
+  for (size_t area = 0; area < areas.size(); ++area) {
+    const int iftr = areas[area];
     const double buffer = buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0;
+    // Most areas near a label lie well clear of most of its positions.
+    if (IsAreaSurelyClear(toLabel, vertexBoxes[area], buffer + offset)) continue;
     eng.distanceCutoffs() = {0.0, buffer + offset};
     const double clearance = ClearanceToFeature(eng, toLabel, iftr);
     if (clearance >= buffer + offset) continue;
@@ -150,11 +181,14 @@ void RankPositionsAgainstNearbyFeatures(Eng& eng, int ilab, FilterMode mode) {
 void RankPositionsAgainstAreaPointObstacles(Eng& eng, int ilab, FilterMode mode) {
   const NearFeatures areas = CollectAreaPointObstaclesNear(eng, ilab).features;
   if (areas.empty()) return;
+  // No feature moves while the positions of one label are filtered.
+  std::vector<std::optional<Envelope>> vertexBoxes;
+  for (const int iftr : areas) vertexBoxes.push_back(BoxOfFiniteVertices(eng, iftr));
 
   const FilterLayoutScope scope(eng, ilab);
   ForEachPositionToFilter(eng, ilab, mode, [&](int ipos, TrialPosition& position) {
     if (!position.ftrAnchor.Exists())
-      position.RaiseGeomRank(RankPositionAgainstAreaPointObstacle(eng, ilab, ipos, areas));
+      position.RaiseGeomRank(RankPositionAgainstAreaPointObstacle(eng, ilab, ipos, areas, vertexBoxes));
   });
 }
 

@@ -140,6 +140,9 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {
   const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
   const auto isOnArea = [&](Point2D point) { return IsOnArea(eng, iftr, point); };
   return !AnyCell(eng.corners(), [&](const Quad& cell) {
+    // No point of a cell that is tested lies outside its sample box, nor on the area outside its envelope: a long
+    // label beside a small area has many such cells, each with many points.
+    if (EnvelopesDisjointStrict(SampleBox(cell), envelope)) return false;
     for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
       if (AnyStepAlong(QuadCorner(cell, corner - 1), cell[corner], step, isOnArea)) return true;
     }

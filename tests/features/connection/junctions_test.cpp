@@ -79,6 +79,22 @@ TEST(JunctionMembers, ABandLiesWithinTheCasingAndIsRoundAtBends) {
   }
 }
 
+TEST(JunctionMembers, TheBandsReadOnceAnswerAsEachPointAlone) {
+  StreetMap map;
+  map.Street({{40, 100}, {100, 100}});
+  map.AddStreet({{100, 100}, {150, 100}, {150, 150}}, u"Oak")
+      .SetSymbol(map.eng().CreateLineSymbol(12.0, PondraEngine::LineSymbolCode::Cased, 1.0, 0));
+  const Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+  JunctionBands bands(eng, 1, 1);
+  // In turn, so that a point off the bands follows one on them, and a bend follows a box.
+  const Point2D points[] = {{120, 105}, {120, 105.5}, {153, 97}, {154, 96}, {145, 120}, {150, 151}, {99, 100}};
+  for (const Point2D point : points) {
+    const JunctionBands::Hit hit = bands.Find(point);
+    EXPECT_EQ(hit.onBand, IsPointOnJunctionMemberBand(eng, 1, 1, point)) << point.x << ' ' << point.y;
+    EXPECT_EQ(hit.box != nullptr, hit.onBand && !(point == Point2D{153, 97})) << point.x << ' ' << point.y;
+  }
+}
+
 std::pair<double, double> MeasuresOf(const Eng& eng, int ilab) {
   return {GetLineEndMeasure(eng, ilab, FeatureEnd::First), GetLineEndMeasure(eng, ilab, FeatureEnd::Last)};
 }
@@ -94,6 +110,23 @@ TEST(LineEndMeasures, ClearTheCrossingStreetsInTheOrderOfReading) {
     // The first steps of 6 / 16 beyond half the widths; the second street lies under one side of the text only.
     EXPECT_EQ(MeasuresOf(eng, 1), std::pair(5.25, 10.125));
     EXPECT_EQ(MeasuresOf(eng, 3), std::pair(0.0, 0.0));
+  }
+}
+
+TEST(LineEndMeasures, WalkThroughTheBandOfAWiderStreetThatRunsAlongTheEnd) {
+  struct Case {
+    TestMap::Points wider;
+    std::pair<double, double> measures;
+  };
+  // The text's sides leave the band at the first step of 6 / 16 beyond its square end at x = 150; a band along the
+  // whole street leaves no step free.
+  for (const Case& test : {Case{{{100, 100}, {150, 100}}, {50.25, 0.0}}, Case{{{100, 100}, {200, 100}}, {0.0, 0.0}}}) {
+    StreetMap map;
+    map.Street({{100, 100}, {200, 100}});
+    map.Street(test.wider, u"Oak", 30.0);
+    Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+    MeasureLineEndJunctions(eng, 1);
+    EXPECT_EQ(MeasuresOf(eng, 1), test.measures);
   }
 }
 

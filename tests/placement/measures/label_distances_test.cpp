@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -120,6 +121,22 @@ TEST_F(LabelDistances, MeasureManyPointsAsOneAtATime) {
   LabelPartsDistances toStacked(eng, c_label, stacked);
   EXPECT_NEAR(toStacked.To({109, 92}), 3, c_tolerance);
   EXPECT_NEAR(toStacked.To({112, 92}), 6, c_tolerance);
+}
+
+TEST_F(LabelDistances, BoundTheDistanceFromABoxOfPointsByTheNearestCell) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddPosition(c_centre, 30.0f);
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, stacked);
+  eng.distanceCutoffs().m_distCutoff = 0.0;
+  LabelPartsDistances toStacked(eng, c_label, stacked);
+  // From x = 109 to 112 at the height of the lower line, which ends at 106; the second box holds the label's middle.
+  EXPECT_NEAR(toStacked.LeastFrom({109, 92, 112, 92}), 3, c_tolerance);
+  EXPECT_EQ(toStacked.LeastFrom({90, 90, 120, 120}), 0);
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, turned);
+  LabelPartsDistances toTurned(eng, c_label, turned);
+  EXPECT_EQ(toTurned.LeastFrom({0, 0, 1, 1}), -std::numeric_limits<double>::infinity());
 }
 
 TEST_F(LabelDistances, TellWhetherAnEndOfTheLineIsCovered) {

@@ -94,6 +94,11 @@ TEST_F(Contact, ALabelLiesInsideOrOutsideItsOwnArea) {
   EXPECT_TRUE(IsLabelInsideOwnArea(eng, c_label));
   SetCells({{400, 400, 440, 410}, {290, 190, 310, 210}});
   EXPECT_TRUE(TestLabelOverlapsArea(eng, 1));
+  // Outside only with all its cells: one far off the area's box is passed over, and the next still counts.
+  SetCells({{400, 400, 440, 410}, {180, 240, 240, 250}});
+  EXPECT_FALSE(IsLabelOutsideOwnArea(eng, c_label));
+  SetCells({{400, 400, 440, 410}, {220, 240, 260, 250}, {-50, 130, -10, 140}});
+  EXPECT_TRUE(IsLabelOutsideOwnArea(eng, c_label));
 
   const int ipos = AddPosition();
   SetCells({{110, 110, 130, 130}});
