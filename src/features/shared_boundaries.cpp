@@ -106,16 +106,24 @@ class BoundaryWalk {
   PathPosition m_position;
 };
 
+/// How many more labels an area may be given along its boundaries, beside its own, which they replace.
+int RoomForBoundaryLabels(const Eng& eng, int iftr) {
+  return std::max(c_maxLabelsPerFeature - (FeatureLabelCount(eng, iftr) - 1), 0);
+}
+
 void LabelSharedRun(Eng& eng, int first, int second, const SharedRun& run) {
+  // An area holds no more labels than any feature, however long its edges, small its labels and their spacing, or
+  // many its neighbours: those that come later find it full.
+  const int room = std::min(RoomForBoundaryLabels(eng, first), RoomForBoundaryLabels(eng, second));
+  if (room == 0) return;
+
   const int firstLabel = FirstLabelOf(eng, first);
   const int secondLabel = FirstLabelOf(eng, second);
   const double spacing = Lab_AreaProperties(eng, firstLabel)->areaDistance;
   const double width =
       std::max(LabelDim(eng, firstLabel, DimX::TextWidth), LabelDim(eng, secondLabel, DimX::TextWidth));
   const double length = LengthOfVertices(FeatureCoordArrays(eng, first), run.onFirst);
-  // A feature holds no more labels than that, however long its edge or small its labels and their spacing.
-  const int numIntervals =
-      spacing > 0.0 ? std::min(TruncateToInt(length / (width + spacing)), c_maxLabelsPerFeature) : 1;
+  const int numIntervals = spacing > 0.0 ? std::min(TruncateToInt(length / (width + spacing)), room) : 1;
   if (numIntervals < 2) {
     AddSplitPartLabel(eng, firstLabel, run.onFirst.first, run.onFirst.last, 0.0, 0.0);
     AddSplitPartLabel(eng, secondLabel, run.onSecond.first, run.onSecond.last, 0.0, 0.0);

@@ -76,5 +76,33 @@ TEST(SharedBoundaries, NoMorePairsThanAFeatureMayHoldLabels) {
   EXPECT_NEAR(std::max(path.First().y, path.Last().y), 300 - (c_interval - c_width) / 4, 1e-9);
 }
 
+/// The middle area meets three others. Its first neighbour takes 408 pairs, its second the 592 that the middle one
+/// has room for, and its third none: the middle area holds no more labels than any feature may, however many
+/// boundaries it has.
+TEST(SharedBoundaries, AFeatureWithManyNeighboursHoldsNoMoreLabelsThanAFeatureMay) {
+  TestMap map;
+  map.areaClass()->SetPlacementCode(AreaPlacementCode::Boundary);
+  map.areaClass()->SetAreaDistance(0.221);  // With the labels' 0.024, a pair every 0.245.
+  map.areaClass().font().Scale(0.001);
+  map.AddArea(RingOf({100, 100, 150, 200}), u"West");
+  map.AddArea({{150, 100}, {150, 200}, {150, 450}, {250, 450}, {250, 100}, {150, 100}}, u"Mid");
+  map.AddArea(RingOf({250, 100, 350, 450}), u"East");
+  map.AddArea(RingOf({150, 450, 250, 500}), u"Nord");
+  Eng& eng = map.RunThrough(ProcessNumber::FilterLabels);
+
+  constexpr int c_westPairs = 408;  // 100 / 0.245
+  constexpr int c_eastPairs = c_maxLabelsPerFeature - c_westPairs;
+  ASSERT_EQ(LabelCount(eng), 4 + 2 * c_maxLabelsPerFeature);
+  const int firstEastPair = 4 + 2 * c_westPairs + 1;
+  EXPECT_EQ(LabelFeatureIndex(eng, firstEastPair), 2);
+  EXPECT_EQ(LabelFeatureIndex(eng, firstEastPair + 1), 3);
+  EXPECT_EQ(LabelFeatureIndex(eng, LabelCount(eng)), 3);
+
+  // The eastern pairs are spread over the whole edge of 350.
+  const double interval = 350.0 / c_eastPairs;
+  ExtractFeatureSubPath(eng, firstEastPair, SubPathForm::AsDigitised);
+  EXPECT_NEAR(PolylineLength(WorkingPath(eng, c_basePathSlot)), 0.024 + (interval - 0.024) / 2, 1e-9);
+}
+
 }  // namespace
 }  // namespace pondra
