@@ -8,7 +8,7 @@
 #include "engine/store/position_accessors.h"
 #include "placement/label_pairs.h"
 #include "positions/street/passes/pair_selection.h"
-#include "raster/labels/label_raster_state.h"
+#include "raster/labels/label_raster.h"
 #include "text/line_label_predicates.h"
 
 namespace pondra {
@@ -69,6 +69,7 @@ int LastBlockWithScore(const RawLabel& label, int first, int last, int step, int
 
 int MoveLabelToBestPosition(Eng& eng, int ilab, StopMode stopMode, int maxRank, int pass, int current) {
   if (LabelPositionCount(eng, ilab) == 0) return current;
+  const TrialPosition* const erased = RecordedErasePosition(eng, ilab);
 
   const PairChoice choice = eng.quality().igop_lvl == 0
                                 ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
@@ -79,9 +80,8 @@ int MoveLabelToBestPosition(Eng& eng, int ilab, StopMode stopMode, int maxRank, 
     ChangeChosenPosition(eng, partner, choice.partnerBest);
   }
 
-  // The chosen number may be the old one while the record behind it is another: the recorded erase is of no use.
-  SpanUndoList& erased = eng.labelRaster().erased;
-  if (erased.owner == ilab) erased.Reset();
+  // The chosen number may be the old one while the record behind it is another: then the recorded erase is of no use.
+  KeepRecordedEraseIfUnmoved(eng, ilab, erased, best);
   return best;
 }
 

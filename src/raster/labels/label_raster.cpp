@@ -92,6 +92,8 @@ void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   const bool fromNotedCells = layout != EraseLayout::Always && footprint.state == WrittenFootprint::State::InRaster &&
                               footprint.key == key && (layout == EraseLayout::FromNotedCells || footprint.layoutNoted);
   footprint.state = WrittenFootprint::State::Unknown;
+  footprint.erasedWithNotedLayout = fromNotedCells && footprint.layoutNoted;
+  footprint.putBackLeavesLayout = false;
   if (fromNotedCells) {
     for (const SpanUndoList::Entry& entry : footprint.cells) {
       FootprintWriter(eng, -entry.weight).FillRasterCellRect(entry.cells);
@@ -105,8 +107,9 @@ void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
 }
 
 /// Puts the recorded erase of `ilab` back, which leaves the label's footprint on the cells that it was erased from, and
-/// ends the recording.
-void PutBackRecordedErase(Eng& eng, int ilab) {
+/// ends the recording. After a choice of position that kept the erased one, it also leaves what laying the label out
+/// at `ipos` would.
+void PutBackRecordedErase(Eng& eng, int ilab, int ipos) {
   WrittenFootprint& footprint = NotedFootprint(eng, ilab);
   if (footprint.state != WrittenFootprint::State::Erased) {
     footprint.state = WrittenFootprint::State::Unknown;
@@ -117,6 +120,8 @@ void PutBackRecordedErase(Eng& eng, int ilab) {
   for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells);
   raster.erased.Reset();
   footprint.state = WrittenFootprint::State::InRaster;
+  if (footprint.putBackLeavesLayout) LeaveNotedLayout(eng, ilab, ipos, footprint);
+  footprint.putBackLeavesLayout = false;
 }
 
 bool HasFootprint(const Eng& eng, int ilab, int ipos) { return iprm_rb_lab_wgt(eng, ilab) > 0 && ipos != 0; }
@@ -225,7 +230,7 @@ void RasteriseLabelAtPosition(Eng& eng, int ilab, FootprintAction action, int ip
 void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
   if (RasterCount(eng, ilab) == 0) {
     if (IsEraseRecorded(eng, ilab, 0)) {
-      PutBackRecordedErase(eng, ilab);
+      PutBackRecordedErase(eng, ilab, ipos);
     } else {
       ApplyFootprint(eng, ilab, FootprintAction::Write, ipos, geometryMode);
     }
@@ -233,6 +238,23 @@ void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
     StopSpanRecording(eng);
   }
   ++RasterCount(eng, ilab);
+}
+
+const TrialPosition* RecordedErasePosition(const Eng& eng, int ilab) {
+  if (!IsEraseRecorded(eng, ilab, 0) || static_cast<size_t>(ilab) >= eng.labelRaster().footprints.size())
+    return nullptr;
+  const WrittenFootprint& footprint = eng.labelRaster().footprints[ilab];
+  if (footprint.state != WrittenFootprint::State::Erased || !footprint.erasedWithNotedLayout) return nullptr;
+  const int ipos = footprint.key.ipos;
+  return ipos >= 1 && ipos <= LabelObject(eng, ilab).PositionCount() ? &PositionAt(eng, ilab, ipos) : nullptr;
+}
+
+void KeepRecordedEraseIfUnmoved(Eng& eng, int ilab, const TrialPosition* erased, int ipos) {
+  if (SpanRecordingLabel(eng) != ilab) return;
+  WrittenFootprint& footprint = NotedFootprint(eng, ilab);
+  const bool unmoved = erased && erased == RecordedErasePosition(eng, ilab) && footprint.key.ipos == ipos;
+  if (!unmoved) return StopSpanRecording(eng);
+  footprint.putBackLeavesLayout = true;
 }
 
 void Lab_RemoveFromRaster(Eng& eng, int ilab, int ipos, int geometryMode, EraseRecord record) {
@@ -268,7 +290,7 @@ void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometry
     if (partnerIsOut) {
       SpanUndoList_Replay(eng);
     } else {
-      PutBackRecordedErase(eng, ilab);
+      PutBackRecordedErase(eng, ilab, ipos);
     }
     ++RasterCount(eng, ilab);
     if (partner > 0) ++RasterCount(eng, partner);

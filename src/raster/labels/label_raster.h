@@ -14,6 +14,7 @@
 namespace pondra {
 
 class Eng;
+struct TrialPosition;
 
 /// Empties the raster for the placement stage, and ends any counting of cells.
 void ClearLabelRaster(Eng& eng);
@@ -50,6 +51,16 @@ void ClearLabelsFromRasterByNotedCells(Eng& eng, std::span<const int> labels, in
 void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass = 0);
 void Lab_RemovePairFromRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode,
                               EraseRecord record = EraseRecord::None);
+
+/// The trial position whose footprint the recorded erase of `ilab`, without a partner, took out from the cells noted
+/// when it was written, along with the layout noted then; null for any other recording.
+const TrialPosition* RecordedErasePosition(const Eng& eng, int ilab);
+
+/// After the position of `ilab` has been chosen anew: lets its recorded erase stand where `erased`, which
+/// `RecordedErasePosition` gave before the choice, is the chosen record still, under the number `ipos` that was
+/// erased. Adding the label then puts the erase back and leaves the layout that writing it would. Otherwise the
+/// recording of the label's erase ends.
+void KeepRecordedEraseIfUnmoved(Eng& eng, int ilab, const TrialPosition* erased, int ipos);
 
 /// Forgets the recorded erase.
 void StopSpanRecording(Eng& eng);

@@ -45,6 +45,11 @@ struct WrittenFootprint {
   bool layoutNoted = false;
   bool boundsStored = false;
   Envelope searchBox;
+
+  /// The footprint was erased from its noted cells, and its noted layout is that of the erased position.
+  bool erasedWithNotedLayout = false;
+  /// Putting the erase back stands for laying the label out at that position again, so it leaves the noted layout.
+  bool putBackLeavesLayout = false;
 };
 
 /// The footprints of the labels at their chosen positions.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/run/change_tracking.h"
 #include "placement/label_status.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -226,6 +228,42 @@ TEST_F(LabelRasterTest, LeavesALayoutsBoundsAfterARecordedErase) {
     Lab_AddToRaster(eng, 1, ipos, 1);
     EXPECT_GT(OccupiedCells(), 0) << "the recorded erase is put back";
     Lab_RemoveFromRaster(eng, 1, ipos, 1);
+  }
+}
+
+// A label whose new choice kept the position it was taken out from is put back from the recorded erase, and must leave
+// what writing it afresh does; one whose number now holds another position is written at that one.
+TEST_F(LabelRasterTest, PutsBackAnUnmovedLabelAsWritingItAfreshWould) {
+  Measure({u"Oslo", u"Rome"});
+  AddPosition(2, {40, 40});
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "another position under the number" : "the same position");
+    const int other = AddPosition(1, {150, 60}, 90.0f);
+    const int ipos = AddPosition(1, {120, 110}, 30.0f);
+    Add(1);
+    Remove(1, EraseRecord::Keep);
+    const TrialPosition* const erased = RecordedErasePosition(eng, 1);
+    ASSERT_EQ(erased, &PositionAt(eng, 1, ipos));
+    if (swapped) std::swap(LabelObject(eng, 1).Positions()[other - 1], LabelObject(eng, 1).Positions()[ipos - 1]);
+
+    // Scoring other positions meanwhile leaves their layouts behind.
+    BuildLabelGeometry(eng, 2, OutlineCase::LabelRaster, 1, 0);
+    PositionAt(eng, 1, ipos).bounds = {};
+    KeepRecordedEraseIfUnmoved(eng, 1, erased, ipos);
+    EXPECT_EQ(SpanRecordingLabel(eng), swapped ? 0 : 1);
+    Add(1);
+    const RasterGrid putBack = labels();
+    const Envelope searchBox = eng.corners().g_searchBox;
+    const Envelope bounds = PositionAt(eng, 1, ipos).bounds.ToEnvelope();
+
+    Remove(1);
+    EXPECT_EQ(OccupiedCells(), 0) << "an erase laid out at the chosen position takes out all that was put back";
+    Add(1);
+    EXPECT_TRUE(labels() == putBack);
+    EXPECT_THAT(searchBox, IsSameBox(eng.corners().g_searchBox));
+    EXPECT_THAT(bounds, IsSameBox(PositionAt(eng, 1, ipos).bounds.ToEnvelope()));
+    Remove(1);
+    LabelObject(eng, 1).ClearTrialPositions();
   }
 }
 
