@@ -14,7 +14,11 @@ void FillGridWindow(AreaGrid& grid, const CellRect& window, int32_t value) {
 }
 
 void CopyGridWindow(AreaGrid& destination, const AreaGrid& source, const CellRect& window) {
-  ForEachCell(window, [&](GridCell cell) { destination[cell] = source[cell]; });
+  // The cells of a column lie together, and are copied at once.
+  for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
+    const std::span<const int32_t> cells = source.ColumnCells(column, window.Rows());
+    std::copy(cells.begin(), cells.end(), destination.ColumnCells(column, window.Rows()).begin());
+  }
 }
 
 int32_t GridWindowMaximum(const AreaGrid& grid, const CellRect& window) {

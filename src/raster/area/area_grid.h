@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "raster/cell_rect.h"
@@ -30,6 +31,18 @@ class AreaGrid {
 
   int32_t& operator[](GridCell cell) { return Cell(cell.column, cell.row); }
   int32_t operator[](GridCell cell) const { return Cell(cell.column, cell.row); }
+
+  /// The cells `rows` of a column, bottom to top; none for empty rows.
+  std::span<int32_t> ColumnCells(int32_t column, CellRange rows) {
+    if (rows.Empty()) return {};
+    assert(Index(column, rows.last) >= Index(column, rows.first));
+    return {&Cell(column, rows.first), static_cast<size_t>(rows.last - rows.first + 1)};
+  }
+  std::span<const int32_t> ColumnCells(int32_t column, CellRange rows) const {
+    if (rows.Empty()) return {};
+    assert(Index(column, rows.last) >= Index(column, rows.first));
+    return {&Cell(column, rows.first), static_cast<size_t>(rows.last - rows.first + 1)};
+  }
 
  private:
   static constexpr int32_t c_side = c_maxCells + 2;

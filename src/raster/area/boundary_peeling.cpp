@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "raster/area/local_area_grid_state.h"
 
@@ -27,10 +28,21 @@ constexpr std::array<bool, 1 << c_numNeighbours> c_isConvexNeighbourhood = [] {
   return table;
 }();
 
+/// The values of a cell's neighbours, in the order of `c_neighbourSteps`. They are read from the three columns around
+/// the cell, whose cells lie together.
+std::array<int32_t, c_numNeighbours> NeighbourValues(const AreaGrid& work, GridCell cell) {
+  const CellRange rows{cell.row - 1, cell.row + 1};
+  const std::span<const int32_t> left = work.ColumnCells(cell.column - 1, rows);
+  const std::span<const int32_t> middle = work.ColumnCells(cell.column, rows);
+  const std::span<const int32_t> right = work.ColumnCells(cell.column + 1, rows);
+  return {middle[2], right[2], right[1], right[0], middle[0], left[0], left[1], left[2]};
+}
+
 bool IsLocallyConvexAfterPeel(const AreaGrid& work, GridCell cleared) {
+  const std::array<int32_t, c_numNeighbours> neighbours = NeighbourValues(work, cleared);
   int neighbourhood = 0;
   for (int direction = 0; direction < c_numNeighbours; ++direction) {
-    if (work[cleared + c_neighbourSteps[direction]] != 0) neighbourhood |= 1 << direction;
+    if (neighbours[direction] != 0) neighbourhood |= 1 << direction;
   }
   return c_isConvexNeighbourhood[neighbourhood];
 }
@@ -54,9 +66,10 @@ std::optional<GridCell> FindTraceStartCell(const LocalAreaGrid& grid, int32_t to
 
 /// The first direction, clockwise from `from`, in which the cell has a neighbour in the area.
 std::optional<int> NextContourDirection(const AreaGrid& work, GridCell cell, int from) {
+  const std::array<int32_t, c_numNeighbours> neighbours = NeighbourValues(work, cell);
   for (int turn = 0; turn < c_numNeighbours; ++turn) {
     const int direction = (from + turn) % c_numNeighbours;
-    if (work[cell + c_neighbourSteps[direction]] != 0) return direction;
+    if (neighbours[direction] != 0) return direction;
   }
   return std::nullopt;
 }
