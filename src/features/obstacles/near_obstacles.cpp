@@ -184,10 +184,11 @@ NearAreaPointObstacles CollectAreaPointObstaclesNear(Eng& eng, int ilab) {
   const double searchMargin = std::abs(near.reach) + c_roundingSlack;
   for (const int iftr : groups.areaPointIndex.Touching(GrowEnvelope(box, searchMargin, searchMargin))) {
     if (!IsOtherActiveFeature(eng, iftr, own) || IsFeatureInsideAreaFeature(eng, own, iftr)) continue;
-    const double margin = near.reach + bufferOf(iftr);
+    const double buffer = bufferOf(iftr);
+    const double margin = near.reach + buffer;
     if (!EnvelopesOverlapInclusive(GrowEnvelope(FeatureEnvelope(eng, iftr), margin, margin), box)) continue;
     AppendNeighbour(eng, iftr);
-    if (bufferOf(iftr) != near.ownBuffer) near.sameBuffer = false;
+    if (buffer != near.ownBuffer) near.sameBuffer = false;
   }
   near.features = NeighbourList(eng);
   return near;

@@ -1,7 +1,7 @@
 #include "placement/measures/label_distances.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
@@ -21,14 +21,19 @@ namespace {
 /// No distance is below it, so every cell is measured.
 constexpr double c_noEarlyStop = -2147483646.0;
 
-/// How far a box lies from a straight cell, in the same steps as the distance from a point to it (`DistanceToAxisBox`),
-/// each of which can only grow as the point moves away: so no point of the box comes out nearer, at any distance of
-/// at least `c_leastBoundingDistance`. 0 where they meet.
-double DistanceBetweenBoxAndCell(const Envelope& box, const Quad& cell) {
-  const Point2D corner = cell[0];
-  const Point2D opposite = cell[2];
-  const double dx = std::max(std::min(corner.x, opposite.x) - box.xmax, box.xmin - std::max(corner.x, opposite.x));
-  const double dy = std::max(std::min(corner.y, opposite.y) - box.ymax, box.ymin - std::max(corner.y, opposite.y));
+/// The box of a straight cell, from its corners 0 and 2.
+Envelope BoxOfStraightCell(const Quad& cell) {
+  return {std::min(cell[0].x, cell[2].x), std::min(cell[0].y, cell[2].y), std::max(cell[0].x, cell[2].x),
+          std::max(cell[0].y, cell[2].y)};
+}
+
+/// How far a box lies from the box of one or more straight cells, in the same steps as the distance from a point to
+/// a cell (`DistanceToAxisBox`), each of which can only grow as the point moves away or the cell shrinks: so no point
+/// of the one box comes out nearer a cell in the other, at any distance of at least `c_leastBoundingDistance`. 0 where
+/// they meet.
+double DistanceBetweenBoxes(const Envelope& box, const Envelope& cells) {
+  const double dx = std::max(cells.xmin - box.xmax, box.xmin - cells.xmax);
+  const double dy = std::max(cells.ymin - box.ymax, box.ymin - cells.ymax);
   return VectorLength(std::max(dx, 0.0), std::max(dy, 0.0));
 }
 
@@ -184,6 +189,13 @@ void LabelPartsDistances::ReadCells() {
   const DistanceProbe probe(m_eng, {}, form.orientation);
   m_cells = form.byCharacter ? probe.CharacterCells(LabelCharSlots(m_eng, m_ilab, m_ipos)) : probe.PartCells();
   m_straight = probe.IsStraight();
+  if (!m_straight) return;
+  for (const Quad& cell : m_cells) {
+    for (const Point2D corner : {cell[0], cell[2]}) {
+      m_finiteCells = m_finiteCells && std::isfinite(corner.x) && std::isfinite(corner.y);
+    }
+    m_cellBox = UnionEnvelope(m_cellBox, BoxOfStraightCell(cell));
+  }
 }
 
 double LabelPartsDistances::To(Point2D point) {
@@ -192,12 +204,15 @@ double LabelPartsDistances::To(Point2D point) {
   return DistanceProbe(m_eng, point, m_straight ? Orientation::Straight : Orientation::Rotated).ToCells(m_cells);
 }
 
-double LabelPartsDistances::LeastFrom(const Envelope& box) {
+bool LabelPartsDistances::IsSurelyAsFar(const Envelope& box, double distance) {
   if (!m_read) ReadCells();
-  if (m_byBox || !m_straight) return -std::numeric_limits<double>::infinity();
-  double least = c_unmeasuredDistance;
-  for (const Quad& cell : m_cells) least = std::min(least, DistanceBetweenBoxAndCell(box, cell));
-  return least;
+  if (m_byBox || !m_straight || !m_finiteCells || !(distance <= c_unmeasuredDistance)) return false;
+  // With no cells, every point is unmeasured.
+  if (m_cells.empty()) return true;
+  const double least = std::max(distance, c_leastBoundingDistance);
+  if (DistanceBetweenBoxes(box, m_cellBox) >= least) return true;
+  return std::ranges::all_of(
+      m_cells, [&](const Quad& cell) { return DistanceBetweenBoxes(box, BoxOfStraightCell(cell)) >= least; });
 }
 
 double LabelDistanceToFeatureEnds(Eng& eng, int ilab, int ipos, EndDistanceMode mode, int iftr, PositionShape shape) {

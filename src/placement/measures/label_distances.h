@@ -34,10 +34,10 @@ class LabelPartsDistances {
 
   double To(Point2D point);
 
-  /// A distance that `To` comes to at least for every point of `box`: the least from the box to a cell, when the
-  /// label is measured by straight cells; minus infinity when no such bound is known. Only a bound of at least
-  /// `c_leastBoundingDistance` is certain under rounding.
-  double LeastFrom(const Envelope& box);
+  /// Whether `To` comes to at least `distance` for every point of `box`, as the distance from the box to each cell
+  /// shows, when the label is measured by straight cells whose corners are all numbers. False whenever that is not
+  /// certain, which it never is below `c_leastBoundingDistance`.
+  bool IsSurelyAsFar(const Envelope& box, double distance);
 
  private:
   void ReadCells();
@@ -46,9 +46,11 @@ class LabelPartsDistances {
   int m_ilab;
   int m_ipos;
   bool m_read = false;
-  bool m_byBox = false;       ///< Measured by the outline of its background box, which has few parts.
-  bool m_straight = true;     ///< Cells are axis boxes of their corners 0 and 2, else general quads.
-  std::vector<Quad> m_cells;  ///< In the order in which they are measured.
+  bool m_byBox = false;                  ///< Measured by the outline of its background box, which has few parts.
+  bool m_straight = true;                ///< Cells are axis boxes of their corners 0 and 2, else general quads.
+  std::vector<Quad> m_cells;             ///< In the order in which they are measured.
+  Envelope m_cellBox = c_emptyEnvelope;  ///< Round the straight cells.
+  bool m_finiteCells = true;             ///< Whether every corner of the straight cells is a number.
 };
 
 enum class EndDistanceMode : int8_t {

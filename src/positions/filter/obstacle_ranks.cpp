@@ -130,34 +130,47 @@ std::optional<Envelope> BoxOfFiniteVertices(const Eng& eng, int iftr) {
   return box;
 }
 
-/// Whether the clearance of an area from the label is certain to reach `wanted` without measuring its vertices: when
-/// the box of its vertices lies at least that far from every cell of the label.
-bool IsAreaSurelyClear(LabelPartsDistances& toLabel, const std::optional<Envelope>& vertexBox, double wanted) {
-  if (!vertexBox || !(wanted <= c_unmeasuredDistance)) return false;
-  const double least = toLabel.LeastFrom(*vertexBox);
-  return least >= c_leastBoundingDistance && least >= wanted;
+/// What every position of a label needs to know of an area near it. No feature moves, nor changes its kind, while
+/// the positions of one label are filtered.
+struct NearArea {
+  int iftr = 0;
+  double buffer = 0.0;                ///< Kept clear round it, unless the label ignores the buffers of others.
+  std::optional<Envelope> vertexBox;  ///< See `BoxOfFiniteVertices`.
+};
+
+std::vector<NearArea> DescribeNearAreas(const Eng& eng, int ilab, NearFeatures areas) {
+  const bool buffered = RespectsBuffers(eng, ilab);
+  std::vector<NearArea> near;
+  for (const int iftr : areas) {
+    near.push_back({.iftr = iftr,
+                    .buffer = buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0,
+                    .vertexBox = BoxOfFiniteVertices(eng, iftr)});
+  }
+  return near;
 }
 
-int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, NearFeatures areas,
-                                         std::span<const std::optional<Envelope>> vertexBoxes) {
+/// Whether the clearance of an area from the label is certain to reach `wanted` without measuring its vertices: when
+/// the box of its vertices lies at least that far from every cell of the label.
+bool IsAreaSurelyClear(LabelPartsDistances& toLabel, const NearArea& area, double wanted) {
+  return area.vertexBox && toLabel.IsSurelyAsFar(*area.vertexBox, wanted);
+}
+
+int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, std::span<const NearArea> areas) {
   LayOutForFilter(eng, ilab, ipos, OutlineCase::Placing);
   const double offset = OffsetOfPosition(eng, ilab, ipos);
-  const bool buffered = RespectsBuffers(eng, ilab);
 
   // The label's cells are read once for all the areas.
   LabelPartsDistances toLabel(eng, ilab, ipos);
 
   int rank = 0;
-  for (size_t area = 0; area < areas.size(); ++area) {
-    const int iftr = areas[area];
-    const double buffer = buffered ? rprm_rb_ftr_buf(eng, iftr) : 0.0;
+  for (const NearArea& area : areas) {
     // Most areas near a label lie well clear of most of its positions.
-    if (IsAreaSurelyClear(toLabel, vertexBoxes[area], buffer + offset)) continue;
-    eng.distanceCutoffs() = {0.0, buffer + offset};
-    const double clearance = ClearanceToFeature(eng, toLabel, iftr);
-    if (clearance >= buffer + offset) continue;
+    if (IsAreaSurelyClear(toLabel, area, area.buffer + offset)) continue;
+    eng.distanceCutoffs() = {0.0, area.buffer + offset};
+    const double clearance = ClearanceToFeature(eng, toLabel, area.iftr);
+    if (clearance >= area.buffer + offset) continue;
     if (clearance < 0.0) return RejectionRank(eng, ilab);
-    rank = std::max(rank, RankOfAreaClearance(buffer, offset, clearance));
+    rank = std::max(rank, RankOfAreaClearance(area.buffer, offset, clearance));
   }
   return rank;
 }
@@ -181,14 +194,12 @@ void RankPositionsAgainstNearbyFeatures(Eng& eng, int ilab, FilterMode mode) {
 void RankPositionsAgainstAreaPointObstacles(Eng& eng, int ilab, FilterMode mode) {
   const NearFeatures areas = CollectAreaPointObstaclesNear(eng, ilab).features;
   if (areas.empty()) return;
-  // No feature moves while the positions of one label are filtered.
-  std::vector<std::optional<Envelope>> vertexBoxes;
-  for (const int iftr : areas) vertexBoxes.push_back(BoxOfFiniteVertices(eng, iftr));
+  const std::vector<NearArea> nearAreas = DescribeNearAreas(eng, ilab, areas);
 
   const FilterLayoutScope scope(eng, ilab);
   ForEachPositionToFilter(eng, ilab, mode, [&](int ipos, TrialPosition& position) {
     if (!position.ftrAnchor.Exists())
-      position.RaiseGeomRank(RankPositionAgainstAreaPointObstacle(eng, ilab, ipos, areas, vertexBoxes));
+      position.RaiseGeomRank(RankPositionAgainstAreaPointObstacle(eng, ilab, ipos, nearAreas));
   });
 }
 

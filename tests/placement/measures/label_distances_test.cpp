@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -132,11 +131,12 @@ TEST_F(LabelDistances, BoundTheDistanceFromABoxOfPointsByTheNearestCell) {
   eng.distanceCutoffs().m_distCutoff = 0.0;
   LabelPartsDistances toStacked(eng, c_label, stacked);
   // From x = 109 to 112 at the height of the lower line, which ends at 106; the second box holds the label's middle.
-  EXPECT_NEAR(toStacked.LeastFrom({109, 92, 112, 92}), 3, c_tolerance);
-  EXPECT_EQ(toStacked.LeastFrom({90, 90, 120, 120}), 0);
+  EXPECT_TRUE(toStacked.IsSurelyAsFar({109, 92, 112, 92}, 2.9));
+  EXPECT_FALSE(toStacked.IsSurelyAsFar({109, 92, 112, 92}, 3.1));
+  EXPECT_FALSE(toStacked.IsSurelyAsFar({90, 90, 120, 120}, 0.0));
   BuildLabelGeometry(eng, c_label, OutlineCase::Placing, turned);
   LabelPartsDistances toTurned(eng, c_label, turned);
-  EXPECT_EQ(toTurned.LeastFrom({0, 0, 1, 1}), -std::numeric_limits<double>::infinity());
+  EXPECT_FALSE(toTurned.IsSurelyAsFar({0, 0, 1, 1}, 0.0));
 }
 
 TEST_F(LabelDistances, TellWhetherAnEndOfTheLineIsCovered) {
