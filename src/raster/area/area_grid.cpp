@@ -34,10 +34,18 @@ int32_t GridNeighbourhoodSum(const AreaGrid& grid, const CellRect& cells) {
 }
 
 std::optional<CellRect> BoundsOfPositiveCells(const AreaGrid& grid, const CellRect& window) {
+  // Only the lowest and the highest positive cell of a column can widen the bounds.
+  const auto isPositive = [](int32_t value) { return value > 0; };
   std::optional<CellRect> bounds;
-  ForEachCell(window, [&](GridCell cell) {
-    if (grid[cell] > 0) bounds = bounds ? UnionOfRects(*bounds, RectOfCell(cell)) : RectOfCell(cell);
-  });
+  for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
+    const std::span<const int32_t> cells = grid.ColumnCells(column, window.Rows());
+    const auto lowest = std::ranges::find_if(cells, isPositive);
+    if (lowest == cells.end()) continue;
+    const auto highest = std::ranges::find_if(cells.rbegin(), cells.rend(), isPositive);
+    const CellRect spanned{column, window.firstRow + static_cast<int32_t>(lowest - cells.begin()), column,
+                           window.lastRow - static_cast<int32_t>(highest - cells.rbegin())};
+    bounds = bounds ? UnionOfRects(*bounds, spanned) : spanned;
+  }
   return bounds;
 }
 

@@ -18,5 +18,22 @@ TEST(AreaGrid, ACopiedWindowTakesItsOwnCellsAndNoneAround) {
   });
 }
 
+TEST(AreaGrid, PositiveCellsAreBoundedByTheirLowestAndHighestInAnyColumn) {
+  AreaGrid grid;
+  const CellRect window{1, 1, 8, 8};
+  EXPECT_FALSE(BoundsOfPositiveCells(grid, window));
+
+  grid.Cell(3, 5) = 1;
+  grid.Cell(4, 2) = 7;
+  grid.Cell(4, 6) = 2;
+  grid.Cell(6, 7) = -3;  // not positive
+  grid.Cell(9, 9) = 4;   // outside the window
+  EXPECT_EQ(BoundsOfPositiveCells(grid, window), (CellRect{3, 2, 4, 6}));
+
+  grid.Cell(8, 8) = 1;
+  grid.Cell(1, 1) = 1;
+  EXPECT_EQ(BoundsOfPositiveCells(grid, window), window);
+}
+
 }  // namespace
 }  // namespace pondra
