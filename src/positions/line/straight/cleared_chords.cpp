@@ -1,6 +1,7 @@
 #include "positions/line/straight/cleared_chords.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -15,17 +16,62 @@
 #include "positions/path/chord_cursor.h"
 #include "support/numeric.h"
 #include "support/percent.h"
+#include "text/fitting/fit_scale_state.h"
 
 namespace pondra {
 namespace {
 
 constexpr double c_scorePerTextHeight = 5.0;
 
-void MakeClearedCandidate(Eng& eng, int ilab, OutlineCase mode, LineOverrun overrun, const StraightTrial& trial) {
+bool AtFullSize(const Eng& eng) {
+  const FitScale& scale = eng.fitScale();
+  return scale.m_widthPercent == c_fullSizePercent && scale.m_heightPercent == c_fullSizePercent;
+}
+
+/// How far the middle of the label's text lies from the line on each side, for each form of its text. A label that is
+/// neither laid along a street, nor in part mode, nor measured by the host has the same measures at every position of
+/// one form, so within one sweep each is measured once. The measuring loads the label's measures, which placing the
+/// chord loads again at once. At a reduced size the measures follow, in their last bits, what the last layout left in
+/// the label's block, so they are taken afresh each time.
+class SideDistances {
+ public:
+  SideDistances(const Eng& eng, int ilab) {
+    const RawLabel& label = LabelObject(eng, ilab);
+    m_alikeAtEveryPosition = !IsLaidAlongStreet(eng, ilab) && !label.IsPartMode() && !label.GetFormatted();
+  }
+
+  double Of(Eng& eng, int ilab, int ipos, OutlineCase mode, const StraightTrial& trial) {
+    if (!m_alikeAtEveryPosition || !AtFullSize(eng)) return HalfHeightTowardsLine(eng, ilab, ipos, mode, trial.side);
+    const Key key{trial.side, trial.form.splitNumber, trial.form.splitId};
+    const auto known = std::ranges::find(m_known, key, &Known::key);
+    if (known != m_known.end()) return known->distance;
+    const double distance = HalfHeightTowardsLine(eng, ilab, ipos, mode, trial.side);
+    m_known.push_back({key, distance});
+    return distance;
+  }
+
+ private:
+  struct Key {
+    int side;
+    int splitNumber;
+    int splitId;
+    bool operator==(const Key&) const = default;
+  };
+  struct Known {
+    Key key;
+    double distance;
+  };
+
+  bool m_alikeAtEveryPosition;
+  std::vector<Known> m_known;
+};
+
+void MakeClearedCandidate(Eng& eng, int ilab, OutlineCase mode, LineOverrun overrun, const StraightTrial& trial,
+                          SideDistances& sideDistances) {
   LineCandidate candidate(eng, ilab, trial.MeasuringIds(), trial.form.splitId);
   const int ipos = candidate.ipos();
   const double gap = GapFromLine(eng, ilab);
-  const double distance = HalfHeightTowardsLine(eng, ilab, ipos, mode, trial.side) + gap;
+  const double distance = sideDistances.Of(eng, ilab, ipos, mode, trial) + gap;
 
   PositionIds ids = trial.Ids();
   ids.shiftOvlChrsRqd = true;
@@ -43,9 +89,10 @@ void MakeClearedCandidate(Eng& eng, int ilab, OutlineCase mode, LineOverrun over
 }
 
 void GenerateClearedChordPositions(Eng& eng, int ilab, OutlineCase mode, int sideChoice, LineOverrun overrun) {
-  SweepStraightTrials(eng, ilab, ChooseOffsetSides(eng, ilab, SideOrder::Fixed, sideChoice),
-                      JustificationOrder::ZoneByZone,
-                      [&](const StraightTrial& trial) { MakeClearedCandidate(eng, ilab, mode, overrun, trial); });
+  SideDistances sideDistances(eng, ilab);
+  SweepStraightTrials(
+      eng, ilab, ChooseOffsetSides(eng, ilab, SideOrder::Fixed, sideChoice), JustificationOrder::ZoneByZone,
+      [&](const StraightTrial& trial) { MakeClearedCandidate(eng, ilab, mode, overrun, trial, sideDistances); });
 }
 
 }  // namespace
