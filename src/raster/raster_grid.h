@@ -51,6 +51,8 @@ class RasterGrid {
 
   /// Changes whenever the column's cells may have changed, and never comes back to a value it had.
   uint64_t ColumnStamp(int32_t column) const { return m_columnStamps[static_cast<size_t>(column - 1)]; }
+  /// Likewise for any cell of the raster.
+  uint64_t LastStamp() const { return m_lastStamp; }
 
   /// Equal cells, size and level shift; the stamps do not count.
   friend bool operator==(const RasterGrid& a, const RasterGrid& b) {

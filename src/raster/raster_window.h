@@ -22,6 +22,8 @@ struct RasterAxis {
   CellRange CellsOf(double low, double high) const { return {CellOf(low), CellOf(high)}; }
 
   double CentreOf(int32_t cell) const { return cell * cellSize + cellZero; }
+
+  friend bool operator==(const RasterAxis&, const RasterAxis&) = default;
 };
 
 /// The cells that are valid now, and how coordinates map to them: the whole map raster, or for a while the local grid

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/envelope.h"
+#include "raster/cost/known_quad_sums.h"
 #include "raster/cost/outside_band_cells.h"
 
 namespace pondra {
@@ -43,6 +44,7 @@ struct ScoreState {
   int32_t m_numCoveredCells = 0;
 
   OutsideBandCells outsideBandCells;  ///< Of the quadrilaterals scored in this stage.
+  KnownQuadSums knownQuadSums;
 
   /// The label and position whose plain footprint the corner arrays hold while `g_expandedFootprint` is set.
   int32_t plainLabel = 0;

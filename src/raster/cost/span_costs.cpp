@@ -18,6 +18,9 @@ namespace {
 /// A shape of up to this many columns is summed exactly, also outside the window.
 constexpr int64_t c_maxOutsideBands = 4096;
 
+/// The sums of a quadrilateral of fewer columns are not looked for among those scored before.
+constexpr int64_t c_leastColumnsToLookUp = 32;
+
 /// Cells outside those written are all 0, and the counts kept by column read a tall footprint at one step a column.
 void CountCells(Eng& eng, const CellRect& cells) {
   ScoreState& state = eng.scoreState();
@@ -84,8 +87,86 @@ bool SpanCosts::ScoreSpan(const CellRect& cells, CellsGoTo goTo) {
 void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
   const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad);
   if (!shape) return;
-  if (MayPriceOutsideAtOnce()) return ScanWithOutsideAtOnce(quad, *shape);
-  ScanColumns(*shape);
+  const CellRange columns = ColumnsOf(m_window, *shape);
+  // A narrow quadrilateral is scanned sooner than it is looked up.
+  const bool wide = int64_t{columns.last} - columns.first + 1 >= c_leastColumnsToLookUp;
+  const std::optional<KnownQuadSums::Context> context = !wide ? std::nullopt : KnownSumsContext();
+  QuadSums* known = nullptr;
+  if (context) {
+    KnownQuadSums& kept = m_eng.scoreState().knownQuadSums;
+    kept.FitTo(*context);
+    known = kept.Find(*shape, columns);
+    if (AddKnownSums(known)) return;
+  }
+  const PositionCost before = Cost();
+  if (MayPriceOutsideAtOnce()) {
+    ScanWithOutsideAtOnce(quad, *shape);
+  } else {
+    ScanColumns(*shape);
+  }
+  if (context) KeepSums(*context, known, *shape, before);
+}
+
+std::optional<KnownQuadSums::Context> SpanCosts::KnownSumsContext() const {
+  const auto inScoreRange = [](int32_t sum) { return sum >= 0 && sum <= c_maxScore; };
+  if (WhereCellsGo() != CellsGoTo::RasterCosts || m_outsideWeight < 0 || m_overlapWeight < 0 ||
+      !inScoreRange(m_featureSum) || !inScoreRange(m_labelSum)) {
+    return std::nullopt;
+  }
+  const RasterGrid& features = m_eng.featureRaster().m_featureRaster;
+  const LabelRaster& labels = m_eng.labelRaster();
+  const RasterGrid& labelCells = labels.m_labelRaster;
+  return KnownQuadSums::Context{
+      .featureRaster = &features,
+      .featureStamp = features.LastStamp(),
+      .featureCells = CellRect::Of({1, features.Columns()}, {1, features.Rows()}),
+      .featureShift = features.LevelShift(),
+      .labelRaster = &labelCells,
+      .labelStamp = labelCells.LastStamp(),
+      .labelCells = CellRect::Of({1, labelCells.Columns()}, {1, labelCells.Rows()}),
+      .labelShift = labelCells.LevelShift(),
+      .labelsWritten = labels.written,
+      .window = m_window.bounds,
+      .columns = m_window.Columns(),
+      .rows = m_window.Rows(),
+      .outsideWeight = m_outsideWeight,
+  };
+}
+
+bool SpanCosts::AddKnownSums(QuadSums* known) {
+  if (known == nullptr) return false;
+  const bool sumsFeatures = m_rule.SumsFeatures();
+  const bool sumsLabels = m_rule.SumsLabels();
+  if ((sumsFeatures && !known->featureSum) || (sumsLabels && !known->labelSum)) return false;
+  const int32_t featureSum = m_featureSum;
+  const int32_t labelSum = m_labelSum;
+  // Each cell adds at least 0, and a full sum takes no more: added at once, the sums of all cells saturate as they
+  // would cell by cell. The tests of the cut-off only grow with the sums, so a scan that ends below it here has never
+  // passed it on the way.
+  if (sumsFeatures) m_featureSum = SaturatingAdd(m_featureSum, *known->featureSum);
+  if (sumsLabels) m_labelSum = SaturatingAdd(m_labelSum, *known->labelSum);
+  if (!IsCutoffPassed()) return true;
+  m_featureSum = featureSum;
+  m_labelSum = labelSum;
+  return false;
+}
+
+void SpanCosts::KeepSums(const KnownQuadSums::Context& context, QuadSums* known, const QuadColumns& shape,
+                         const PositionCost& before) {
+  // A pruned scan left cells out, and a full sum no longer tells what the cells held.
+  if (m_pruned) return;
+  QuadSums sums;
+  if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) sums.featureSum = m_featureSum - before.featureSum;
+  if (m_rule.SumsLabels() && m_labelSum < c_maxScore) sums.labelSum = m_labelSum - before.labelSum;
+  if (!sums.featureSum && !sums.labelSum) return;
+  if (known != nullptr) {
+    if (!known->featureSum) known->featureSum = sums.featureSum;
+    if (!known->labelSum) known->labelSum = sums.labelSum;
+    return;
+  }
+  // Kept only for the rasters and the window that the scan read.
+  if (KnownSumsContext() != context) return;
+  m_eng.scoreState().knownQuadSums.Keep(shape, ColumnsOf(m_window, shape), sums);
 }
 
 bool SpanCosts::MayPriceOutsideAtOnce() const {

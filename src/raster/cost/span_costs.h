@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "raster/cost/known_quad_sums.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/column_shapes.h"
 
@@ -87,6 +88,17 @@ class SpanCosts {
   enum class CellsGoTo : int8_t { RasterCosts = 1, AreaScore = 2, CellCounts = 3 };
   CellsGoTo WhereCellsGo() const;
   bool ScoreSpan(const CellRect& cells, CellsGoTo goTo);
+
+  /// What the sums of a quadrilateral depend on besides its cells. None where the sums of one scored before may not
+  /// stand in for a scan: that needs the cells to go to the raster costs, every cell to add at least 0 and the sums so
+  /// far to lie in the range of a score, so that adding all the cells at once saturates as the scan would.
+  std::optional<KnownQuadSums::Context> KnownSumsContext() const;
+  /// Adds the sums of a quadrilateral scored before that covers the same cells, unless they would pass the cut-off,
+  /// where the scan must tell where it stops. True when they were added.
+  bool AddKnownSums(QuadSums* known);
+  /// Keeps what a scan that took all cells of the quadrilateral added, when no sum was full.
+  void KeepSums(const KnownQuadSums::Context& context, QuadSums* known, const QuadColumns& shape,
+                const PositionCost& before);
 
   /// Whether the bands of a quadrilateral outside the window may be priced as one: when nothing stops the scan and
   /// every cell adds at least 0 to sums that saturate, the order of the cells does not change the sums.

@@ -1,7 +1,9 @@
 #include "raster/labels/column_shapes.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace pondra {
 namespace {
@@ -13,6 +15,15 @@ constexpr double c_uprightSlope = 1e-6;
 Quad InScanOrder(const Quad& quad) {
   const bool startsLeft = quad[0].x < quad[1].x || (quad[0].x == quad[1].x && quad[0].x < quad[2].x);
   return startsLeft ? quad : Quad{{quad[2], quad[3], quad[0], quad[1]}};
+}
+
+/// The rounding error of one operation, relative to its result.
+constexpr double c_unitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+
+double Largest(std::initializer_list<double> values) {
+  double largest = 0.0;
+  for (const double value : values) largest = std::max(largest, std::abs(value));
+  return largest;
 }
 
 }  // namespace
@@ -42,6 +53,53 @@ std::optional<QuadColumns> QuadColumns::SetupQuadEdges(const Quad& quad) {
     shape.m_upper = {edges[2], ring[2].x, edges[1]};
   }
   return shape;
+}
+
+std::optional<QuadColumns::SectionShift> QuadColumns::ShiftTo(const QuadColumns& other) const {
+  if (m_upright || other.m_upright) return std::nullopt;
+  const double xMagnitude = Largest({m_x.low, m_x.high, other.m_x.low, other.m_x.high});
+  const double dx = std::max(std::abs(other.m_x.low - m_x.low), std::abs(other.m_x.high - m_x.high));
+  const double dy = std::max(std::abs(other.m_y.low - m_y.low), std::abs(other.m_y.high - m_y.high));
+
+  // Each edge is worked out at an x within dx of the other's. The lines differ by a linear function of x, whose
+  // largest size on the columns of this shape lies at one end of its range; the rounding of both evaluations and of
+  // that difference is counted on top.
+  const auto edgeShift = [&](const Edge& a, const Edge& b) -> std::optional<double> {
+    if (a.steep != b.steep) return std::nullopt;
+    if (a.steep && !(std::abs(a.slope) > 0.0 && std::abs(b.slope) > 0.0)) return std::nullopt;
+    double apart = 0.0;
+    double rounding = 0.0;
+    for (const double x : {m_x.low, m_x.high}) {
+      const double ya = a.steep ? (x - a.intercept) / a.slope : a.slope * x + a.intercept;
+      const double yb = b.steep ? (x - b.intercept) / b.slope : b.slope * x + b.intercept;
+      apart = std::max(apart, std::abs(yb - ya));
+      rounding = std::max(rounding, std::abs(ya) + std::abs(yb));
+    }
+    const double run = xMagnitude + std::max(std::abs(a.intercept), std::abs(b.intercept));
+    if (a.steep) {
+      rounding += run / std::abs(a.slope) + run / std::abs(b.slope);
+      return apart + dx / std::abs(b.slope) + 8.0 * c_unitRoundoff * rounding;
+    }
+    rounding += (std::abs(a.slope) + std::abs(b.slope)) * xMagnitude + std::abs(a.intercept) + std::abs(b.intercept);
+    return apart + std::abs(b.slope) * dx + 8.0 * c_unitRoundoff * rounding;
+  };
+  double chains = dy;
+  for (const auto& [a, b] :
+       {std::pair{m_lower.first, other.m_lower.first}, std::pair{m_lower.second, other.m_lower.second},
+        std::pair{m_upper.first, other.m_upper.first}, std::pair{m_upper.second, other.m_upper.second}}) {
+    const std::optional<double> shift = edgeShift(a, b);
+    if (!shift) return std::nullopt;
+    chains = std::max(chains, *shift);
+  }
+  const double yMagnitude = Largest({m_y.low, m_y.high, other.m_y.low, other.m_y.high});
+  SectionShift shift;
+  shift.bends =
+      dx + std::max(std::abs(other.m_lower.bendX - m_lower.bendX), std::abs(other.m_upper.bendX - m_upper.bendX));
+  // The clamp to the rows of the envelope moves no more than the edge or the envelope, and neither does the midpoint
+  // of crossed boundaries, whose own rounding is added for both shapes.
+  shift.section = chains + 2.0 * c_unitRoundoff * yMagnitude;
+  shift.magnitude = yMagnitude;
+  return shift;
 }
 
 double DiscHalfHeight(double radius, double distance) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <optional>
 
@@ -66,6 +67,22 @@ class QuadColumns {
     if (m_upright) return m_y;
     return MidpointIfCrossed(m_y.Clamp(m_lower.YAt(x)), m_y.Clamp(m_upper.YAt(x)));
   }
+
+  /// The sides run along the axes, and every column has the same section.
+  bool IsUpright() const { return m_upright; }
+
+  /// How far `x` lies from the places where the section turns from one edge of a chain to the next.
+  double BendDistance(double x) const { return std::min(std::abs(x - m_lower.bendX), std::abs(x - m_upper.bendX)); }
+
+  /// How far the sections of `other` may lie from those of this shape, where each is taken at the clamped x of the
+  /// same column: none where the two are not built alike.
+  struct SectionShift {
+    double bends = 0.0;      ///< A column's clamped x moves by at most this against a bend.
+    double section = 0.0;    ///< Bounds the move of either end of a section, rounding included, while no column's x
+                             ///< passes a bend.
+    double magnitude = 0.0;  ///< Bounds the size of any end of a section of either shape.
+  };
+  std::optional<SectionShift> ShiftTo(const QuadColumns& other) const;
 
  private:
   /// A line in the form whose slope is at most 1: y = slope x + intercept, or when steep x = slope y + intercept.

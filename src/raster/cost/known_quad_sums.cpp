@@ -1,0 +1,85 @@
+#include "raster/cost/known_quad_sums.h"
+
+#include <cmath>
+#include <limits>
+
+namespace pondra {
+namespace {
+
+constexpr double c_unitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+
+/// The bounds are taken twice over, so that the rounding of their own sums and products cannot undo them.
+constexpr double c_boundSafety = 2.0;
+
+/// Lowers `least` to `value`; a value that is not a number makes it one, so that no bound is ever below it.
+void Lower(double& least, double value) {
+  if (!(value >= least)) least = value;
+}
+
+/// How far a coordinate, as a fractional cell, lies from the nearest value where its cell changes.
+double DistanceToCellEdge(const RasterAxis& axis, double coordinate) {
+  const double cell = std::abs(coordinate * axis.scale + axis.offset);
+  return std::abs(cell - std::floor(cell) - 0.5);
+}
+
+}  // namespace
+
+QuadSums* KnownQuadSums::Find(const QuadColumns& shape, CellRange columns) {
+  // The latest first: the last trial's quadrilateral of a character lies nearest to this trial's.
+  for (size_t count = 0; count < m_kept.size(); ++count) {
+    Kept& kept = m_kept[(m_next + m_kept.size() - 1 - count) % m_kept.size()];
+    if (kept.columns == columns && CoversSameCells(kept, shape)) return &kept.sums;
+  }
+  return nullptr;
+}
+
+void KnownQuadSums::Keep(const QuadColumns& shape, CellRange columns, const QuadSums& sums) {
+  if (int64_t{columns.last} - columns.first >= c_maxOneByOneColumns) return;
+  Kept kept{shape, columns, {}, {}, sums};
+  if (shape.IsUpright()) {
+    const std::optional<Interval> section = shape.SectionAt(shape.XRange().low);
+    kept.uprightRows = m_context.rows.CellsOf(section->low, section->high);
+  }
+  if (m_kept.size() < c_maxKept) {
+    m_kept.push_back(kept);
+    m_next = m_kept.size() % c_maxKept;
+    return;
+  }
+  m_kept[m_next] = kept;
+  m_next = (m_next + 1) % c_maxKept;
+}
+
+KnownQuadSums::Margins KnownQuadSums::MarginsOf(const QuadColumns& shape, CellRange columns) const {
+  // The sections as a scan takes them, one column at a time.
+  Margins margins{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (int32_t column = columns.first; column <= columns.last; ++column) {
+    const double x = shape.XRange().Clamp(m_context.columns.CentreOf(column));
+    Lower(margins.bends, shape.BendDistance(x));
+    const std::optional<Interval> section = shape.SectionAt(x);
+    Lower(margins.rows, DistanceToCellEdge(m_context.rows, section->low));
+    Lower(margins.rows, DistanceToCellEdge(m_context.rows, section->high));
+  }
+  return margins;
+}
+
+bool KnownQuadSums::CoversSameCells(Kept& kept, const QuadColumns& shape) const {
+  if (kept.shape.IsUpright() || shape.IsUpright()) {
+    if (!kept.shape.IsUpright() || !shape.IsUpright()) return false;
+    const std::optional<Interval> section = shape.SectionAt(shape.XRange().low);
+    return m_context.rows.CellsOf(section->low, section->high) == kept.uprightRows;
+  }
+  const std::optional<QuadColumns::SectionShift> shift = kept.shape.ShiftTo(shape);
+  if (!shift) return false;
+  // While no column's x passes a bend, each end of a section moves by no more than the shift; as a row it moves by
+  // the shift times the scale, and the rounding of the row and of its nearest cell come on top. No margin is above
+  // half a row.
+  const double scale = std::abs(m_context.rows.scale);
+  const double offset = std::abs(m_context.rows.offset);
+  const double rounding = 16.0 * c_unitRoundoff * (scale * shift->magnitude + offset + 1.0);
+  const double rowShift = c_boundSafety * (scale * shift->section + rounding);
+  if (!(rowShift < 0.5)) return false;
+  if (!kept.margins) kept.margins = MarginsOf(kept.shape, kept.columns);
+  return c_boundSafety * shift->bends < kept.margins->bends && rowShift < kept.margins->rows;
+}
+
+}  // namespace pondra

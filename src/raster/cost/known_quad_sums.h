@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "raster/cell_rect.h"
+#include "raster/labels/column_shapes.h"
+#include "raster/raster_window.h"
+
+namespace pondra {
+
+/// The sums under the cells of a quadrilateral, as a scan of all its columns from sums of 0 leaves them: those that a
+/// scan has taken in full.
+struct QuadSums {
+  std::optional<int32_t> featureSum;
+  std::optional<int32_t> labelSum;
+};
+
+/// The quadrilaterals scored lately, with the sums under their cells, while the rasters, the window and the border
+/// weight stay as they were. A search that moves a label by a tiny fraction of a cell scores nearly the same
+/// quadrilaterals again and again, and those of a text far smaller than its buffer all nearly coincide. Another
+/// quadrilateral takes the sums of a kept one only when it is sure to cover the very same cells: the same columns, and
+/// in each column the same rows, which holds when its edges lie closer to the kept ones than any end of a kept
+/// section, as worked out, lies to the edge of a row.
+class KnownQuadSums {
+ public:
+  /// What the sums depend on besides the quadrilateral's cells.
+  struct Context {
+    /// Of each raster: where it is, its stamp, its size and its level shift.
+    const void* featureRaster = nullptr;
+    uint64_t featureStamp = 0;
+    CellRect featureCells = CellRect::Of({}, {});
+    int32_t featureShift = 0;
+    const void* labelRaster = nullptr;
+    uint64_t labelStamp = 0;
+    CellRect labelCells = CellRect::Of({}, {});
+    int32_t labelShift = 0;
+    CellRect labelsWritten = CellRect::Of({}, {});
+    CellRect window = CellRect::Of({}, {});
+    RasterAxis columns;
+    RasterAxis rows;
+    int32_t outsideWeight = 0;
+
+    friend bool operator==(const Context&, const Context&) = default;
+  };
+
+  /// Forgets every quadrilateral when the context has changed.
+  void FitTo(const Context& context) {
+    if (context == m_context) return;
+    m_context = context;
+    m_kept.clear();
+    m_next = 0;
+  }
+
+  /// The sums of a kept quadrilateral whose cells are those of `shape`, which spans `columns`, to be read and
+  /// completed; none when none is kept.
+  QuadSums* Find(const QuadColumns& shape, CellRange columns);
+
+  /// Keeps a quadrilateral of at most `c_maxOneByOneColumns` columns, each of which a scan takes on its own.
+  void Keep(const QuadColumns& shape, CellRange columns, const QuadSums& sums);
+
+  static constexpr int64_t c_maxOneByOneColumns = 4096;
+
+ private:
+  /// Enough for the characters of a long street name, each nearly where it was in the last trial.
+  static constexpr size_t c_maxKept = 64;
+
+  /// How near the cells of a kept quadrilateral are to changing: the ends of its sections, as rows, to the nearest
+  /// half row, and the clamped x of its columns to the bends of its chains.
+  struct Margins {
+    double rows = 0.0;
+    double bends = 0.0;
+  };
+
+  struct Kept {
+    QuadColumns shape;
+    CellRange columns;
+    CellRange uprightRows;  ///< The rows of every column of an upright shape.
+    /// Worked out when another quadrilateral first comes near enough for them to matter.
+    std::optional<Margins> margins;
+    QuadSums sums;
+  };
+
+  Margins MarginsOf(const QuadColumns& shape, CellRange columns) const;
+
+  bool CoversSameCells(Kept& kept, const QuadColumns& shape) const;
+
+  Context m_context;
+  std::vector<Kept> m_kept;
+  size_t m_next = 0;  ///< The entry that a new quadrilateral replaces once all are in use.
+};
+
+}  // namespace pondra

@@ -1,0 +1,105 @@
+#include "raster/cost/known_quad_sums.h"
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "raster/cost/score_state.h"
+#include "raster/cost/span_costs.h"
+#include "raster/footprint_fixture.h"
+
+namespace pondra {
+namespace {
+
+/// Quadrilaterals of some 60 by 40 cells, turned, over rasters whose cells all differ from their neighbours, so that a
+/// row or a column more or less changes the sums.
+class KnownQuadSumsTest : public FootprintFixture {
+ protected:
+  void SetUp() override {
+    Measure();
+    for (int32_t column = 1; column <= 200; ++column) {
+      for (int32_t row = 1; row <= 200; ++row) {
+        features().Cell(column, row) = static_cast<uint16_t>((column * 7 + row * 3) % 11);
+        if ((column + 2 * row) % 13 == 0) labels().Cell(column, row) = 1;
+      }
+    }
+  }
+
+  static Quad Turned(Point2D shift, double angle) {
+    const Quad box = QuadFromEnvelope({70.3, 80.6, 130.7, 120.2});
+    return TranslatedQuad(RotatedQuad(box, {100, 100}, std::cos(angle), std::sin(angle)), shift);
+  }
+
+  PositionCost Score(const Quad& quad, const ScanRule& rule) {
+    SpanCosts costs(eng, 1, rule);
+    costs.ScoreQuadOnRaster(quad);
+    return costs.Cost();
+  }
+
+  /// The same scan with nothing kept from the scans before.
+  PositionCost ScoreAfresh(const Quad& quad, const ScanRule& rule) {
+    eng.scoreState().knownQuadSums = {};
+    return Score(quad, rule);
+  }
+};
+
+std::tuple<int32_t, int32_t, int32_t, bool> Fields(const PositionCost& cost) {
+  return {cost.total, cost.featureSum, cost.labelSum, cost.pruned};
+}
+
+// Moves of every size, from far below the precision of the corners to several cells, and turns as small: each scan,
+// made after all those before, gives what a scan with nothing kept gives, also where a cut-off stops it.
+TEST_F(KnownQuadSumsTest, GivesTheSumsOfAFreshScanForEveryMove) {
+  const PositionCost whole = ScoreAfresh(Turned({}, 0.3), {});
+  ASSERT_GT(whole.featureSum, 0);
+  ASSERT_GT(whole.labelSum, 0);
+  const std::vector<ScanRule> rules{
+      {},
+      {ScoreMode::Features, whole.featureSum},
+      {ScoreMode::Features, whole.featureSum - 1},
+      {ScoreMode::Features, whole.featureSum / 2},
+      {ScoreMode::Labels, whole.labelSum - 1},
+      {ScoreMode::Rasters, c_noCutoff},
+  };
+  std::vector<Quad> quads;
+  for (const double move : {0.0, 1e-13, 1e-9, 1e-6, 1e-4, 1e-3, 0.01, 0.1, 0.5, 3.0}) {
+    quads.push_back(Turned({move, 0.0}, 0.3));
+    quads.push_back(Turned({0.0, -move}, 0.3));
+    quads.push_back(Turned({}, 0.3 + move * 1e-3));
+  }
+  // Across the edges of rows and columns in steps of a thousandth of a cell.
+  for (int step = 0; step < 400; ++step) quads.push_back(Turned({step * 1e-3, step * 0.7e-3}, 0.3));
+
+  for (const ScanRule& rule : rules) {
+    eng.scoreState().knownQuadSums = {};
+    for (size_t index = 0; index < quads.size(); ++index) {
+      const PositionCost kept = Score(quads[index], rule);
+      EXPECT_EQ(Fields(kept), Fields(ScoreAfresh(quads[index], rule)))
+          << "quad " << index << ", cut-off " << rule.cutoff;
+      // The fresh scan has emptied the store: fill it again as the run had it.
+      for (size_t earlier = 0; earlier <= index; earlier += 37) Score(quads[earlier], rule);
+      Score(quads[index], rule);
+    }
+  }
+}
+
+TEST_F(KnownQuadSumsTest, FindsOnlyAQuadrilateralThatCoversTheSameCells) {
+  Score(Turned({}, 0.3), {});
+  KnownQuadSums& known = eng.scoreState().knownQuadSums;
+  const auto find = [&](const Quad& quad) {
+    const QuadColumns shape = *QuadColumns::SetupQuadEdges(quad);
+    return known.Find(shape, ColumnsOf(eng.rasterWindow(), shape)) != nullptr;
+  };
+  EXPECT_TRUE(find(Turned({}, 0.3)));
+  EXPECT_TRUE(find(Turned({1e-9, 1e-9}, 0.3 + 1e-12)));
+  EXPECT_FALSE(find(Turned({0.3, 0.0}, 0.3)));
+  EXPECT_FALSE(find(Turned({}, 0.31)));
+
+  // A cell written anywhere makes every kept sum stale.
+  labels().Cell(1, 1) = 2;
+  Score(Turned({0.0, 50.0}, 0.3), {});
+  EXPECT_FALSE(find(Turned({}, 0.3)));
+}
+
+}  // namespace
+}  // namespace pondra
