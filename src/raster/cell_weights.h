@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "raster/cell_rect.h"
 #include "raster/raster_grid.h"
@@ -18,14 +19,27 @@ inline int32_t EncodeRasterWeight(const RasterGrid& raster, int32_t weight) {
   return weight < 0 ? -units : units;
 }
 
+/// Adds `value` to each of `count` cells that lie end to end, eight at a time in one wide addition where it can: a
+/// label far larger than the map writes millions of cells. Each cell wraps at 16 bits, as it does alone.
+inline void AddToCellRun(uint16_t* cells, int64_t count, uint16_t value) {
+  using EightCells = uint16_t __attribute__((vector_size(16)));
+  constexpr int64_t c_cellsPerBlock = sizeof(EightCells) / sizeof(uint16_t);
+  int64_t at = 0;
+  for (; at + c_cellsPerBlock <= count; at += c_cellsPerBlock) {
+    EightCells block;
+    std::memcpy(&block, cells + at, sizeof block);
+    block += value;
+    std::memcpy(cells + at, &block, sizeof block);
+  }
+  for (; at < count; ++at) cells[at] = static_cast<uint16_t>(cells[at] + value);
+}
+
 /// Adds `value` to the stored value of each cell.
 inline void AddRasterRect(RasterGrid& raster, const CellRect& cells, int32_t value) {
   if (cells.Empty()) return;
   for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-    uint16_t* const end = &raster.Cell(column, cells.lastRow) + 1;
-    for (uint16_t* cell = &raster.Cell(column, cells.firstRow); cell != end; ++cell) {
-      *cell = static_cast<uint16_t>(*cell + static_cast<uint16_t>(value));
-    }
+    uint16_t* const first = &raster.Cell(column, cells.firstRow);
+    AddToCellRun(first, &raster.Cell(column, cells.lastRow) + 1 - first, static_cast<uint16_t>(value));
   }
 }
 

@@ -25,6 +25,21 @@ TEST(CellWeights, WrapRoundSoThatAnEraseIsAlwaysUndone) {
   EXPECT_EQ(raster, empty);
 }
 
+// A column taken in blocks of several cells and a remainder: every cell of the run wraps on its own, and the cells
+// just above and below it are left alone.
+TEST(CellWeights, AddToEachCellOfALongRunAndNoOther) {
+  RasterGrid raster;
+  raster.Allocate(2, 21);
+  for (int32_t row = 1; row <= 21; ++row) raster.Cell(2, row) = static_cast<uint16_t>(65514 + row);
+  AddRasterRect(raster, {2, 2, 2, 20}, 9);
+  for (int32_t row = 1; row <= 21; ++row) {
+    const int32_t before = 65514 + row;
+    const int32_t expected = row == 1 || row == 21 ? before : (before + 9) % 65536;
+    EXPECT_EQ(raster.Cell(2, row), expected) << row;
+    EXPECT_EQ(raster.Cell(1, row), 0) << row;
+  }
+}
+
 TEST(LevelShift, IsTheSmallestAtWhichTheWeightFits) {
   const std::pair<int64_t, int32_t> cases[] = {{-5, 0}, {65534, 0}, {65535, 1}, {2 * 65534, 1}, {2 * 65534 + 1, 2}};
   for (const auto& [weight, shift] : cases) {

@@ -100,6 +100,10 @@ TEST_F(FootprintScanTest, TakesTheLabelsInTheWindowThoughTheBorderHasFilledTheFe
     costs.ScoreQuadOnRaster(QuadFromEnvelope(strip));
     EXPECT_THAT(costs.Cost(), FieldsAre(testing::_, c_maxScore, labelCells, false)) << strip.xmax;
   }
+  // So do they for a later character, whose cells beyond the window find the feature sum full already.
+  SpanCosts later(eng, 1, {}, {.featureSum = c_maxScore, .labelSum = 2});
+  later.ScoreQuadOnRaster(QuadFromEnvelope({-4e7, 50.5, 160, 50.6}));
+  EXPECT_THAT(later.Cost(), FieldsAre(testing::_, c_maxScore, 2 + labelCells, false));
   // A strip that ends before the window has nothing else to give.
   SpanCosts beyond(eng, 1, {});
   beyond.ScoreQuadOnRaster(QuadFromEnvelope({-1e9, 50.5, -10, 50.6}));
