@@ -256,11 +256,10 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
     return steps;
   };
   // The samples of a label that is larger than the area can pass round it all.
-  const int iftr = LabelFeatureIndex(eng, ilab);
   const auto isFree = [&] {
     if (!label.IsOnMapNow()) return true;
     label.Lay();
-    return IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr);
+    return IsLabelClearOfOwnArea(eng, ilab);
   };
 
   double touching = 0.0;
