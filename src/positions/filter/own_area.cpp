@@ -32,10 +32,6 @@ constexpr int c_cellsPerRun = 16;
 /// lies far from the cell: such cells are always tested.
 constexpr double c_largestBoundedCoordinate = 1e300;
 
-bool IsOnArea(const Eng& eng, int iftr, Point2D point) {
-  return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeatureOnBoundary(eng, point, iftr);
-}
-
 /// Walks from `start` in whole steps of `step`, or in longer ones when those would be too many.
 template <class Test>
 bool AnyStepAlong(Point2D start, Point2D end, double step, Test test) {
@@ -47,8 +43,8 @@ bool AnyStepAlong(Point2D start, Point2D end, double step, Test test) {
 }
 
 /// Whether a cell has a point on the area, at its centre or at steps of `step` along its edges.
-bool CellMeetsArea(const Eng& eng, int iftr, const Quad& cell, double step) {
-  const auto isOnArea = [&](Point2D point) { return IsOnArea(eng, iftr, point); };
+bool CellMeetsArea(const AreaBoundaryTest& area, const Quad& cell, double step) {
+  const auto isOnArea = [&](Point2D point) { return area.Contains(point); };
   for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
     if (AnyStepAlong(QuadCorner(cell, corner - 1), cell[corner], step, isOnArea)) return true;
   }
@@ -179,7 +175,8 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {
   if (EnvelopesDisjoint(eng.corners().g_searchBox, envelope)) return true;
 
   const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
-  return !AnyCell(eng.corners(), [&](const Quad& cell) { return CellMeetsArea(eng, iftr, cell, step); });
+  const AreaBoundaryTest area(eng, iftr);
+  return !AnyCell(eng.corners(), [&](const Quad& cell) { return CellMeetsArea(area, cell, step); });
 }
 
 bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
@@ -189,6 +186,7 @@ bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
   // As `IsLabelOutsideOwnArea` has it, a label whose box only touches the area's is outside.
   const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, envelope);
   const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
+  const AreaBoundaryTest area(eng, iftr);
   const Path& ring = FeatureObject(eng, iftr).geometry();
   const Envelope& ringBox = ring.Envelope();
   std::vector<Point2D> near;
@@ -204,7 +202,7 @@ bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
     };
     // Cells whose reach lies clear of the area's box have no point on the area.
     if (mayMeetArea && !EnvelopesDisjointStrict(reach, envelope) &&
-        anyCell([&](const Quad& cell) { return CellMeetsArea(eng, iftr, cell, step); })) {
+        anyCell([&](const Quad& cell) { return CellMeetsArea(area, cell, step); })) {
       return false;
     }
     if (EnvelopesDisjointStrict(reach, ringBox)) continue;
