@@ -95,7 +95,7 @@ bool CoversVertexOf(const Quad& cell, const Path& ring) {
 }
 
 /// What `CoversVertexOf` tells, given the ring's box and those of its vertices that `VerticesNearCells` keeps.
-bool CoversAnyOf(const Quad& cell, const Envelope& ringBox, const std::vector<Point2D>& vertices) {
+bool CoversAnyOf(const Quad& cell, const Envelope& ringBox, std::span<const Point2D> vertices) {
   if (EnvelopesDisjoint(QuadEnvelope(cell), ringBox)) return false;
   if (!QuadsOverlap(cell, QuadFromEnvelope(ringBox))) return false;
   return std::ranges::any_of(vertices, [&](Point2D vertex) { return PointInQuad(cell, vertex); });
@@ -173,6 +173,10 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
 bool LabelCoversAreaVertex(const Eng& eng, int iftr) {
   const Path& ring = FeatureObject(eng, iftr).geometry();
   return AnyCell(eng.corners(), [&](const Quad& cell) { return CoversVertexOf(AsParallelogram(cell), ring); });
+}
+
+bool CellCoversAnyVertex(const Quad& cell, const Envelope& ringBox, std::span<const Point2D> vertices) {
+  return CoversAnyOf(AsParallelogram(cell), ringBox, vertices);
 }
 
 }  // namespace pondra

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "geometry/envelope.h"
+#include "geometry/point.h"
+#include "geometry/quad.h"
 
 // Whether the label that is in the corner arrays touches a feature. Areas and irregular symbols are tested at
 // `g_edgeSamples` points of each edge of each cell.
@@ -24,5 +28,9 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr);
 
 /// Whether a cell covers a vertex of the outline of area `iftr`, as it does when the whole area lies under it.
 bool LabelCoversAreaVertex(const Eng& eng, int iftr);
+
+/// What `LabelCoversAreaVertex` tells of one cell, given the box of the area's outline and those of its vertices that
+/// lie within the reach of the cell: the others could not be covered.
+bool CellCoversAnyVertex(const Quad& cell, const Envelope& ringBox, std::span<const Point2D> vertices);
 
 }  // namespace pondra

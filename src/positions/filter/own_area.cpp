@@ -9,6 +9,7 @@
 #include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
 #include "positions/filter/edge_samples.h"
+#include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_grid_queries.h"
@@ -25,9 +26,11 @@ constexpr int c_maxSamplesPerEdge = 1000;
 /// A filled rectangle that takes up no more of the local grid than this is not used as a short cut.
 constexpr double c_minUsefulFillPercent = 20.0;
 
-bool IsOnArea(const Eng& eng, int iftr, Point2D point) {
-  return EnvelopeContainsPoint(FeatureEnvelope(eng, iftr), point) && IsPointInAreaFeatureOnBoundary(eng, point, iftr);
-}
+/// The cells whose tests against the area are passed over together when the box of all of them lies clear of it.
+constexpr int c_cellsPerRun = 16;
+/// Beyond this size of coordinates the sum of two corners may overflow, and a point that a test takes of a cell then
+/// lies far from the cell: such cells are always tested.
+constexpr double c_largestBoundedCoordinate = 1e300;
 
 /// Walks from `start` in whole steps of `step`, or in longer ones when those would be too many.
 template <class Test>
@@ -37,6 +40,43 @@ bool AnyStepAlong(Point2D start, Point2D end, double step, Test test) {
   if (count <= 1) return test(start);
   if (count > c_maxSamplesPerEdge) return AnySampleBetween(start, end, c_maxSamplesPerEdge, test);
   return AnySampleBetween(start, PointBetween(start, end, count * step / length), count, test);
+}
+
+/// Whether a cell has a point on the area, at its centre or at steps of `step` along its edges.
+bool CellMeetsArea(const AreaBoundaryTest& area, const Envelope& envelope, const Quad& cell, double step) {
+  // No point of a cell that is tested lies outside its sample box, nor on the area outside its envelope: a long label
+  // beside a small area has many such cells, each with many points.
+  if (EnvelopesDisjointStrict(SampleBox(cell), envelope)) return false;
+  const auto isOnArea = [&](Point2D point) { return area.Contains(point); };
+  for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
+    if (AnyStepAlong(QuadCorner(cell, corner - 1), cell[corner], step, isOnArea)) return true;
+  }
+  return isOnArea(QuadCentre(cell));
+}
+
+/// A box that holds every point that the tests of cells `first` to `last` take, counted from 0: their corners, the
+/// fourth corners of their parallelograms, their centres and the samples along their edges, with the slack that
+/// `SampleBox` allows for rounding. Everything when a corner is not finite or too large for that to hold.
+Envelope ReachOfCells(const CornerArrays& corners, int first, int last) {
+  constexpr Envelope everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  Envelope box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  double unbounded = 0.0;  // Stays 0 while every corner is finite.
+  const double* x = corners.g_xprm.data() + first * Quad::c_numCorners;
+  const double* y = corners.g_yprm.data() + first * Quad::c_numCorners;
+  for (int cell = first; cell <= last; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
+    const double xFourth = x[0] + x[2] - x[1];
+    const double yFourth = y[0] + y[2] - y[1];
+    box.xmin = std::min(box.xmin, std::min(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])), xFourth));
+    box.xmax = std::max(box.xmax, std::max(std::max(std::max(x[0], x[1]), std::max(x[2], x[3])), xFourth));
+    box.ymin = std::min(box.ymin, std::min(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])), yFourth));
+    box.ymax = std::max(box.ymax, std::max(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])), yFourth));
+    unbounded += ((x[0] + x[1]) + (x[2] + x[3])) * 0.0 + ((y[0] + y[1]) + (y[2] + y[3])) * 0.0;
+  }
+  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+  // Also false where a coordinate is not a number.
+  if (unbounded != 0.0 || !(magnitude <= c_largestBoundedCoordinate)) return everything;
+  const double slack = c_sampleSlack * (1.0 + magnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
+  return GrowEnvelope(box, slack, slack);
 }
 
 /// The cells that are looked at on either side of a point.
@@ -138,16 +178,47 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {
   if (EnvelopesDisjoint(eng.corners().g_searchBox, envelope)) return true;
 
   const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
-  const auto isOnArea = [&](Point2D point) { return IsOnArea(eng, iftr, point); };
-  return !AnyCell(eng.corners(), [&](const Quad& cell) {
-    // No point of a cell that is tested lies outside its sample box, nor on the area outside its envelope: a long
-    // label beside a small area has many such cells, each with many points.
-    if (EnvelopesDisjointStrict(SampleBox(cell), envelope)) return false;
-    for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
-      if (AnyStepAlong(QuadCorner(cell, corner - 1), cell[corner], step, isOnArea)) return true;
+  const AreaBoundaryTest area(eng, iftr);
+  return !AnyCell(eng.corners(), [&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step); });
+}
+
+bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  const CornerArrays& corners = eng.corners();
+  const Envelope& envelope = FeatureEnvelope(eng, iftr);
+  // As `IsLabelOutsideOwnArea` has it, a label whose box only touches the area's is outside.
+  const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, envelope);
+  const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
+  const AreaBoundaryTest area(eng, iftr);
+  const Path& ring = FeatureObject(eng, iftr).geometry();
+  const Envelope& ringBox = ring.Envelope();
+  std::vector<Point2D> near;
+  const int numCells = corners.CellCount();
+  for (int first = 0; first < numCells; first += c_cellsPerRun) {
+    const int last = std::min(first + c_cellsPerRun, numCells) - 1;
+    const Envelope reach = ReachOfCells(corners, first, last);
+    const auto anyCell = [&](auto test) {
+      for (int cell = first; cell <= last; ++cell) {
+        if (test(corners.CellAt(cell * Quad::c_numCorners))) return true;
+      }
+      return false;
+    };
+    // Cells whose reach lies clear of the area's box have no point on the area.
+    if (mayMeetArea && !EnvelopesDisjointStrict(reach, envelope) &&
+        anyCell([&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step); })) {
+      return false;
     }
-    return isOnArea(QuadCentre(cell));
-  });
+    if (EnvelopesDisjointStrict(reach, ringBox)) continue;
+    // Only the vertices within reach of the cells can be covered by one.
+    near.clear();
+    for (int vertex = 0; vertex < ring.count(); ++vertex) {
+      if (EnvelopeContainsPoint(reach, ring.Vertex(vertex))) near.push_back(ring.Vertex(vertex));
+    }
+    if (!near.empty() && anyCell([&](const Quad& cell) { return CellCoversAnyVertex(cell, ringBox, near); })) {
+      return false;
+    }
+  }
+  return true;
 }
 
 AreaFit TestLabelFitsOwnArea(const Eng& eng, AreaFitMode mode, int ilab, int ipos, double percent) {

@@ -16,6 +16,11 @@ bool IsLabelInsideOwnArea(const Eng& eng, int ilab);
 /// extent. True without corners.
 bool IsLabelOutsideOwnArea(const Eng& eng, int ilab);
 
+/// Whether the label is outside its own area as `IsLabelOutsideOwnArea` tells, and covers no vertex of the area's
+/// outline as `LabelCoversAreaVertex` tells: the same answer, for which only the runs of cells that come near the area
+/// are looked at one by one. A long text pushed out of a small area has most of its cells far from it.
+bool IsLabelClearOfOwnArea(const Eng& eng, int ilab);
+
 enum class AreaFitMode {
   Test = 1,     ///< The label fits when at most `percent` of it lies outside.
   Measure = 2,  ///< It fits however much lies outside, unless `percent` is 0 or less.

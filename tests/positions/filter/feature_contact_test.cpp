@@ -1,5 +1,8 @@
 #include "positions/filter/feature_contact.h"
 
+#include <limits>
+#include <vector>
+
 #include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -115,6 +118,38 @@ TEST_F(Contact, ASliverOfAnAreaIsSampledInBoundedTime) {
     SetCells({{150, 99.3, 190, 109}});
     EXPECT_TRUE(IsLabelOutsideOwnArea(eng, c_label));
   }
+}
+
+TEST_F(Contact, ALongLabelIsClearOfItsAreaWhereEachCellIs) {
+  map.AddArea(RingOf({100, 100, 300, 110}), u"Pond");
+  Measure();
+  // Forty cells in a row: two whole runs of sixteen and a short one.
+  std::vector<Envelope> row;
+  for (int cell = 0; cell < 40; ++cell) row.push_back({10.0 * cell, 0, 10.0 * cell + 10, 10});
+  const struct {
+    const char* where;
+    Envelope area;
+    bool clear;
+  } cases[] = {{"far off", {500, 500, 520, 520}, true},
+               {"across two cells of the second run", {255, 5, 265, 30}, false},
+               {"under one cell, clear of its edges and centre", {251, 1, 253, 3}, false},
+               {"under the last cell", {392, 2, 398, 8}, false},
+               {"beyond the end", {405, 0, 415, 10}, true},
+               {"above the row", {100, 12, 300, 20}, true}};
+  for (const auto& [where, area, clear] : cases) {
+    SCOPED_TRACE(where);
+    FeatureObject(eng, 1).SetGeometry(Path::FromPointVector(RingOf(area), Closure::Closed));
+    SetCells(row);
+    EXPECT_EQ(IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1), clear);
+    EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), clear);
+  }
+
+  // A cell that is not a number leaves its run to the cell by cell tests, which find it clear.
+  FeatureObject(eng, 1).SetGeometry(Path::FromPointVector(RingOf({251, 1, 253, 3}), Closure::Closed));
+  row[3].xmax = std::numeric_limits<double>::quiet_NaN();
+  SetCells(row);
+  EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1));
+  EXPECT_FALSE(IsLabelClearOfOwnArea(eng, c_label));
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {
 AreaPointTest::AreaPointTest(const Eng& eng, int iftr)
     : m_eng(eng), m_iftr(iftr), m_envelope(FeatureEnvelope(eng, iftr)), m_index(PreparedIndexOf(eng, iftr)) {}
 
+AreaBoundaryTest::AreaBoundaryTest(const Eng& eng, int iftr)
+    : m_area(FeatureObject(eng, iftr)), m_envelope(FeatureEnvelope(m_area)), m_index(PreparedIndexOf(eng, iftr)) {}
+
+bool AreaBoundaryTest::Contains(Point2D point) const {
+  if (!EnvelopeContainsPoint(m_envelope, point)) return false;
+  const bool isInOuterRing = m_index ? m_index->ContainsPoint(point)
+                                     : LocatePointInCoordRing(point, m_area.geometry()) != RingLocation::Outside;
+  return isInOuterRing && !IsPointInFeatureHole(m_area, point);
+}
+
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea) {
   const Path& path = FeatureObject(eng, iftr).geometry();
   for (int vertex = 0; vertex < path.count(); ++vertex) {

@@ -9,6 +9,7 @@
 namespace pondra {
 
 class Eng;
+class Feature;
 
 /// Whether `point` lies in area `iftr` and in none of its holes. The prepared area includes all its edges; for any
 /// other, the outer edge falls either way and the edge of a hole is outside.
@@ -44,6 +45,21 @@ class AreaPointTest {
  private:
   const Eng& m_eng;
   int m_iftr;
+  Envelope m_envelope;
+  const AreaStripIndex* m_index;  ///< Null when the area is not in the current prepared slot.
+};
+
+/// `IsPointInAreaFeatureOnBoundary` for many points of one area, which looks up the area and its index once, and is
+/// false at once for a point outside the area's envelope. It holds only while the area and the prepared slots stay as
+/// they are.
+class AreaBoundaryTest {
+ public:
+  AreaBoundaryTest(const Eng& eng, int iftr);
+
+  bool Contains(Point2D point) const;
+
+ private:
+  const Feature& m_area;
   Envelope m_envelope;
   const AreaStripIndex* m_index;  ///< Null when the area is not in the current prepared slot.
 };

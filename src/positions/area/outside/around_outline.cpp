@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,22 @@ class LayoutHash {
     lane = (lane ^ Bits(value)) * c_multiplier;
   }
 
+  /// `Add` of each value in turn. The lanes are kept apart while whole rounds of them are taken.
+  void Add(std::span<const double> values) {
+    size_t at = 0;
+    for (; at < values.size() && m_next % m_lanes.size() != 0; ++at) Add(values[at]);
+    auto [first, second, third, fourth] = m_lanes;
+    for (; at + m_lanes.size() <= values.size(); at += m_lanes.size()) {
+      first = (first ^ Bits(values[at])) * c_multiplier;
+      second = (second ^ Bits(values[at + 1])) * c_multiplier;
+      third = (third ^ Bits(values[at + 2])) * c_multiplier;
+      fourth = (fourth ^ Bits(values[at + 3])) * c_multiplier;
+      m_next += m_lanes.size();
+    }
+    m_lanes = {first, second, third, fourth};
+    for (; at < values.size(); ++at) Add(values[at]);
+  }
+
   /// Folds the lanes in pairs.
   std::array<uint64_t, 2> Result() const { return {Finish(m_lanes[0], m_lanes[1]), Finish(m_lanes[2], m_lanes[3])}; }
 
@@ -155,8 +172,8 @@ AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const Tri
   const CornerArrays& corners = eng.corners();
   // Two layouts that differ are all but certain never to share a hash of this size.
   LayoutHash hash;
-  for (const double x : corners.g_xprm) hash.Add(x);
-  for (const double y : corners.g_yprm) hash.Add(y);
+  hash.Add(corners.g_xprm);
+  hash.Add(corners.g_yprm);
   const Envelope& box = corners.g_searchBox;
   for (const double side : {box.xmin, box.ymin, box.xmax, box.ymax}) hash.Add(side);
   const std::array<uint64_t, 2> hashes = hash.Result();
@@ -300,12 +317,11 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
     return steps;
   };
   // The samples of a label that is larger than the area can pass round it all.
-  const int iftr = LabelFeatureIndex(eng, ilab);
   const auto isFree = [&] {
     if (!label.IsOnMapNow()) return true;
     if (const std::optional<bool> known = tested.AnswerAt(at)) return *known;
     label.Lay();
-    const bool free = IsLabelOutsideOwnArea(eng, ilab) && !LabelCoversAreaVertex(eng, iftr);
+    const bool free = IsLabelClearOfOwnArea(eng, ilab);
     tested.Note(at, free);
     return free;
   };
