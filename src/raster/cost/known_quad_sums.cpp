@@ -25,10 +25,15 @@ double DistanceToCellEdge(const RasterAxis& axis, double coordinate) {
 }  // namespace
 
 QuadSums* KnownQuadSums::Find(const QuadColumns& shape, CellRange columns) {
-  // The latest first: the last trial's quadrilateral of a character lies nearest to this trial's.
+  // From the last one found on: the characters of a label are scored in the same order in every trial, so the next
+  // character's quadrilateral mostly covers the cells of the same one or of the one kept after it.
   for (size_t count = 0; count < m_kept.size(); ++count) {
-    Kept& kept = m_kept[(m_next + m_kept.size() - 1 - count) % m_kept.size()];
-    if (kept.columns == columns && CoversSameCells(kept, shape)) return &kept.sums;
+    const size_t index = (m_lastFound + count) % m_kept.size();
+    Kept& kept = m_kept[index];
+    if (kept.columns == columns && CoversSameCells(kept, shape)) {
+      m_lastFound = index;
+      return &kept.sums;
+    }
   }
   return nullptr;
 }
@@ -40,12 +45,12 @@ void KnownQuadSums::Keep(const QuadColumns& shape, CellRange columns, const Quad
     const std::optional<Interval> section = shape.SectionAt(shape.XRange().low);
     kept.uprightRows = m_context.rows.CellsOf(section->low, section->high);
   }
+  m_lastFound = m_next;
   if (m_kept.size() < c_maxKept) {
     m_kept.push_back(kept);
-    m_next = m_kept.size() % c_maxKept;
-    return;
+  } else {
+    m_kept[m_next] = kept;
   }
-  m_kept[m_next] = kept;
   m_next = (m_next + 1) % c_maxKept;
 }
 
@@ -67,6 +72,15 @@ bool KnownQuadSums::CoversSameCells(Kept& kept, const QuadColumns& shape) const 
     if (!kept.shape.IsUpright() || !shape.IsUpright()) return false;
     const std::optional<Interval> section = shape.SectionAt(shape.XRange().low);
     return m_context.rows.CellsOf(section->low, section->high) == kept.uprightRows;
+  }
+  // The shift is at least as large as the move of the envelope: a kept quadrilateral far from this one is passed over
+  // before the shift is worked out.
+  if (kept.margins) {
+    const Interval keptX = kept.shape.XRange();
+    const Interval keptY = kept.shape.YRange();
+    const double dx = std::max(std::abs(shape.XRange().low - keptX.low), std::abs(shape.XRange().high - keptX.high));
+    const double dy = std::max(std::abs(shape.YRange().low - keptY.low), std::abs(shape.YRange().high - keptY.high));
+    if (!(dx < kept.margins->bends && dy * std::abs(m_context.rows.scale) < kept.margins->rows)) return false;
   }
   const std::optional<QuadColumns::SectionShift> shift = kept.shape.ShiftTo(shape);
   if (!shift) return false;

@@ -52,6 +52,7 @@ class KnownQuadSums {
     m_context = context;
     m_kept.clear();
     m_next = 0;
+    m_lastFound = 0;
   }
 
   /// The sums of a kept quadrilateral whose cells are those of `shape`, which spans `columns`, to be read and
@@ -64,8 +65,8 @@ class KnownQuadSums {
   static constexpr int64_t c_maxOneByOneColumns = 4096;
 
  private:
-  /// Enough for the characters of a long street name, each nearly where it was in the last trial.
-  static constexpr size_t c_maxKept = 64;
+  /// Enough for the characters of a long text, each nearly where it was in the last trial.
+  static constexpr size_t c_maxKept = 1024;
 
   /// How near the cells of a kept quadrilateral are to changing: the ends of its sections, as rows, to the nearest
   /// half row, and the clamped x of its columns to the bends of its chains.
@@ -89,7 +90,8 @@ class KnownQuadSums {
 
   Context m_context;
   std::vector<Kept> m_kept;
-  size_t m_next = 0;  ///< The entry that a new quadrilateral replaces once all are in use.
+  size_t m_next = 0;       ///< The entry that a new quadrilateral replaces once all are in use.
+  size_t m_lastFound = 0;  ///< The entry found or kept last, where the next search starts.
 };
 
 }  // namespace pondra

@@ -62,6 +62,7 @@ class QuadColumns {
   static std::optional<QuadColumns> SetupQuadEdges(const Quad& quad);
 
   Interval XRange() const { return m_x; }
+  Interval YRange() const { return m_y; }
 
   std::optional<Interval> SectionAt(double x) const {
     if (m_upright) return m_y;
