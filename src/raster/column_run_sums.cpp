@@ -1,7 +1,5 @@
 #include "raster/column_run_sums.h"
 
-#include <utility>
-
 #include "raster/cost/cell_sums.h"
 
 namespace pondra {
@@ -32,7 +30,6 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
     m_rows = raster.Rows();
     m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
     m_stamps.assign(static_cast<size_t>(m_columns), 0);
-    m_readStamps.assign(static_cast<size_t>(m_columns), 0);
   }
   return true;
 }
@@ -40,11 +37,8 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
 int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRange rows) {
   const size_t index = static_cast<size_t>(column - 1);
   const size_t stride = static_cast<size_t>(m_columns);
-  if (const uint64_t stamp = raster.ColumnStamp(column); m_stamps[index] != stamp) {
-    // A column that is written again before its second reading, as the columns under a label far larger than the
-    // map are, would have its sums made for one reading, at many times the cost of reading its cells.
-    const bool readBefore = std::exchange(m_readStamps[index], stamp) == stamp;
-    if (!readBefore || (int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
+  if (m_stamps[index] != raster.ColumnStamp(column)) {
+    if ((int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
       return PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
     }
     const bool counting = m_measure == CellMeasure::NonZero;

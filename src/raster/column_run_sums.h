@@ -13,9 +13,9 @@ enum class CellMeasure : int8_t { StoredValue = 1, NonZero = 2 };
 
 /// Sums of the stored values of one raster over rectangles of cells, or counts of the cells that are not 0. For each
 /// column it keeps the running sums of its cells from the first row, so that a run of rows is read as the difference of
-/// two of them; a column whose stamp has changed since is summed anew when it is read for the second time since, by a
-/// run that covers at least an eighth of it, and is otherwise read cell by cell. Either way a sum is the exact one, and
-/// no reading costs more than eight times the plain one.
+/// two of them; a column whose stamp has changed since is summed anew when a run that covers at least an eighth of it
+/// is read, and a shorter run of it is read cell by cell. Either way a sum is the exact one, and no reading costs more
+/// than eight times the plain one.
 class ColumnRunSums {
  public:
   ColumnRunSums() = default;
@@ -37,8 +37,7 @@ class ColumnRunSums {
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
   /// up to the row, 0 in row 0.
   std::vector<int64_t> m_sums;
-  std::vector<uint64_t> m_stamps;      ///< By column: the raster's stamp when its sums were made, 0 for never.
-  std::vector<uint64_t> m_readStamps;  ///< By column: its stamp when it was last read while stale, 0 for never.
+  std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
   int32_t m_columns = 0;
   int32_t m_rows = 0;
 };
