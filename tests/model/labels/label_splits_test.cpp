@@ -11,7 +11,18 @@
 namespace pondra {
 namespace {
 
-using LabelSplits = LabelFixture;
+class LabelSplits : public LabelFixture {
+ protected:
+  /// The masks of the splits that a search for a label of `text` leaves.
+  std::vector<uint64_t> SplitMasksOf(std::u16string_view text) {
+    RawLabel label = MakeLabel(text);
+    Register(label);
+    BuildLabelSplits(label);
+    std::vector<uint64_t> masks;
+    for (const SplitRecord& split : eng.splitCandidates().m_labelSplits) masks.push_back(split.mask);
+    return masks;
+  }
+};
 
 TEST_F(LabelSplits, NumberTheOptionalBreaksAlone) {
   stacking.maxCharsPerLine = 4;
@@ -34,45 +45,29 @@ TEST_F(LabelSplits, SearchOnlyTheFirstSixtyFourSeparators) {
 
 TEST_F(LabelSplits, ALabelLikeTheLastGetsTheSplitsOfItsOwnSearch) {
   stacking.maxCharsPerLine = 9;
-  const auto splitsOf = [&](std::u16string_view text) {
-    RawLabel label = MakeLabel(text);
-    Register(label);
-    BuildLabelSplits(label);
-    std::vector<uint64_t> masks;
-    for (const SplitRecord& split : eng.splitCandidates().m_labelSplits) masks.push_back(split.mask);
-    return masks;
-  };
   const std::u16string_view wide = u"aa bb cc dd ee ff gg hh ii jj kk";  // more breaks than are all tried
   const std::u16string_view narrow = u"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj";
-  const std::vector<uint64_t> first = splitsOf(wide);
+  const std::vector<uint64_t> first = SplitMasksOf(wide);
   ASSERT_FALSE(first.empty());
-  const std::vector<uint64_t> other = splitsOf(narrow);
+  const std::vector<uint64_t> other = SplitMasksOf(narrow);
   EXPECT_NE(other, first);
-  EXPECT_EQ(splitsOf(wide), first);
-  EXPECT_EQ(splitsOf(narrow), other);
+  EXPECT_EQ(SplitMasksOf(wide), first);
+  EXPECT_EQ(SplitMasksOf(narrow), other);
 }
 
 TEST_F(LabelSplits, KeepTheSplitsOfEachTextAsMoreTextsComeAndGo) {
   stacking.maxCharsPerLine = 9;
-  const auto splitsOf = [&](const std::u16string& text) {
-    RawLabel label = MakeLabel(text);
-    Register(label);
-    BuildLabelSplits(label);
-    std::vector<uint64_t> masks;
-    for (const SplitRecord& split : eng.splitCandidates().m_labelSplits) masks.push_back(split.mask);
-    return masks;
-  };
   // One text more than the searches that are kept, each with breaks of its own.
   std::vector<std::u16string> texts;
   std::vector<std::vector<uint64_t>> first;
   for (size_t word = 1; word <= SplitCandidates::c_keptSearches + 1; ++word) {
     std::u16string text = std::u16string(word, u'a') + u" bb cc dd ee ff gg hh ii jj kk";
-    first.push_back(splitsOf(text));
+    first.push_back(SplitMasksOf(text));
     texts.push_back(std::move(text));
   }
   for (int round = 0; round < 2; ++round) {
-    for (size_t text = 0; text < texts.size(); ++text) EXPECT_EQ(splitsOf(texts[text]), first[text]) << text;
-    for (size_t text = texts.size(); text-- > 0;) EXPECT_EQ(splitsOf(texts[text]), first[text]) << text;
+    for (size_t text = 0; text < texts.size(); ++text) EXPECT_EQ(SplitMasksOf(texts[text]), first[text]) << text;
+    for (size_t text = texts.size(); text-- > 0;) EXPECT_EQ(SplitMasksOf(texts[text]), first[text]) << text;
   }
 }
 
