@@ -66,12 +66,18 @@ TEST(JunctionMembers, TheMainStreetIsTheWidestOrElseTheLongestOfAll) {
   }
 }
 
-TEST(JunctionMembers, ABandLiesWithinTheCasingAndIsRoundAtBends) {
-  StreetMap map;
+/// A plain street that meets, at (100, 100), a cased street 12 wide that bends at (150, 100) and runs up to
+/// (150, 150); their junctions made.
+const Eng& JoinCasedStreetWithBend(StreetMap& map) {
   map.Street({{40, 100}, {100, 100}});
   map.AddStreet({{100, 100}, {150, 100}, {150, 150}}, u"Oak")
       .SetSymbol(map.eng().CreateLineSymbol(12.0, PondraEngine::LineSymbolCode::Cased, 1.0, 0));
-  const Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+  return map.Junctions(ConnectionMode::AllVertices);
+}
+
+TEST(JunctionMembers, ABandLiesWithinTheCasingAndIsRoundAtBends) {
+  StreetMap map;
+  const Eng& eng = JoinCasedStreetWithBend(map);
   const std::pair<Point2D, bool> points[] = {{{120, 105}, true}, {{120, 105.5}, false}, {{153, 97}, true},
                                              {{154, 96}, false}, {{150, 151}, false},   {{99, 100}, false}};
   for (const auto& [point, onBand] : points) {
@@ -81,10 +87,7 @@ TEST(JunctionMembers, ABandLiesWithinTheCasingAndIsRoundAtBends) {
 
 TEST(JunctionMembers, TheBandsReadOnceAnswerAsEachPointAlone) {
   StreetMap map;
-  map.Street({{40, 100}, {100, 100}});
-  map.AddStreet({{100, 100}, {150, 100}, {150, 150}}, u"Oak")
-      .SetSymbol(map.eng().CreateLineSymbol(12.0, PondraEngine::LineSymbolCode::Cased, 1.0, 0));
-  const Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+  const Eng& eng = JoinCasedStreetWithBend(map);
   JunctionBands bands(eng, 1, 1);
   // In turn, so that a point off the bands follows one on them, and a bend follows a box.
   const Point2D points[] = {{120, 105}, {120, 105.5}, {153, 97}, {154, 96}, {145, 120}, {150, 151}, {99, 100}};
