@@ -58,10 +58,11 @@ struct SplitCandidates {
     SplitProblem problem;
     std::vector<SplitRecord> splits;
   };
-  /// The few searches made last, the latest first. Labels often share their text and class, as the many copies of a
-  /// repeated label do, and one label is searched both as an area and as a symbol that it stands round, which score
-  /// the text on one line differently; the search for a long text is slow.
-  static constexpr size_t c_keptSearches = 4;
+  /// The searches made last, the latest first. Labels often share their text and class, as the many copies of a
+  /// repeated label do; one label is searched both as an area and as a symbol that it stands round, which score the
+  /// text on one line differently; and a label that is abbreviated or shortened step by step goes through many forms
+  /// of its text, which each of its copies meets again. The search for a long text is slow, the lookup is not.
+  static constexpr size_t c_keptSearches = 128;
   std::vector<Search> m_searches;
 };
 
