@@ -128,6 +128,13 @@ void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
   record[WorkX::LastLineWidth] = record.lines.back().width;
 }
 
+/// Whether a held load may leave the tables as the label's last load left them.
+bool MayHoldMeasures(const Eng& eng, const RawLabel& label) {
+  const FitScale& scale = eng.fitScale();
+  return eng.workRecord().heldLoad.holding && !label.GetFormatted() && !label.IsPartMode() &&
+         scale.m_widthPercent == c_fullSizePercent && scale.m_heightPercent == c_fullSizePercent;
+}
+
 void LoadWholeSizes(Eng& eng, int ilab) {
   LabelWorkRecord& record = eng.workRecord();
   const double splitWidth = GetLabelDimX2(eng, ilab);
@@ -139,6 +146,13 @@ void LoadWholeSizes(Eng& eng, int ilab) {
 }
 
 }  // namespace
+
+LabelMeasuresHeld::LabelMeasuresHeld(Eng& eng) : m_eng(eng), m_wasHolding(eng.workRecord().heldLoad.holding) {
+  // What the tables hold was loaded before the hold began.
+  eng.workRecord().heldLoad = {.holding = true};
+}
+
+LabelMeasuresHeld::~LabelMeasuresHeld() { m_eng.workRecord().heldLoad = {.holding = m_wasHolding}; }
 
 double JustifiedIndent(double slack, int justId) {
   if (justId == c_justifyLeft) return 0.0;
@@ -171,6 +185,7 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   LabelWorkRecord& record = eng.workRecord();
   record.lines.clear();
   if (IsLaidAlongStreet(eng, ilab)) {
+    record.heldLoad.ilab = 0;
     MeasureLabelWords(eng, ilab, ipos);
     return;
   }
@@ -178,6 +193,10 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   SelectCurrentLabel(eng, ilab);
   const ScopedLabelScale scaled(eng, ilab);
   GetLabelBoxExtents(eng, ilab, mode, variant);
+  const RawLabel& label = LabelObject(eng, ilab);
+  const bool includesBox = IncludesLabelBox(mode);
+  const bool held = MayHoldMeasures(eng, label);
+  if (held && record.heldLoad.ilab == ilab && record.heldLoad.includesBox == includesBox) return;
 
   record.ClearTables();
   record[WorkX::SplitWidth] = LabelDim(eng, ilab, DimX::SplitWidth);
@@ -185,15 +204,16 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   record[WorkX::LastLineWidth] = LabelDim(eng, ilab, DimX::SecondLineWidth);
   record[WorkY::SplitHeight] = LabelDim(eng, ilab, DimY::SplitHeight);
 
-  const RawLabel& label = LabelObject(eng, ilab);
   if (label.GetFormatted()) {
     LoadFormattedLines(eng, ilab);
   } else {
     LoadSplitGaps(eng, ilab);
   }
-  if (IncludesLabelBox(mode)) LoadGlyphExtents(eng, ilab);
+  if (includesBox) LoadGlyphExtents(eng, ilab);
   if (label.IsPartMode() && ipos >= 1) BuildStackedLineMeasures(eng, ilab, ipos);
   LoadWholeSizes(eng, ilab);
+  record.heldLoad.ilab = held ? ilab : 0;
+  record.heldLoad.includesBox = includesBox;
 }
 
 }  // namespace pondra

@@ -64,6 +64,7 @@ struct LabelWorkRecord {
   /// An entry of the word width table by number.
   double WordWidthAt(size_t entry) const { return m_wordWidths[entry]; }
   void SetWordWidth(size_t entry, double width) {
+    heldLoad.ilab = 0;
     m_wordWidthsWritten = std::max(m_wordWidthsWritten, entry);
     m_wordWidths[entry] = width;
   }
@@ -72,6 +73,7 @@ struct LabelWorkRecord {
   double PartSpanAt(size_t entry) const { return entry < m_partSpans.size() ? m_partSpans[entry] : 0.0; }
   /// The table grows to hold the entry, since a text may have any number of words.
   void SetPartSpan(int entry, double value) {
+    heldLoad.ilab = 0;
     const auto index = static_cast<size_t>(entry);
     if (index >= m_partSpans.size()) m_partSpans.resize(index + 1);
     m_partSpansWritten = std::max(m_partSpansWritten, index);
@@ -94,6 +96,15 @@ struct LabelWorkRecord {
   std::array<double, 2> lineSlack{};  ///< By how much each of two lines is shorter than the text block.
   /// From the top. Filled for a position of a label in part mode, and for text that the host has measured.
   std::vector<StackedLine> lines;
+
+  /// While `LabelMeasuresHeld` lives: the label whose measures the tables hold from its last load, 0 for none, and
+  /// whether they take in its box.
+  struct HeldLoad {
+    bool holding = false;
+    int ilab = 0;
+    bool includesBox = false;
+  };
+  HeldLoad heldLoad;
 
   bool g_holdWordMeasure = false;      ///< A street's words are being adjusted: its text is measured once only.
   int32_t g_heldWordMeasureCount = 0;  ///< The measurements asked for since that hold began.

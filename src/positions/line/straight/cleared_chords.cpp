@@ -9,6 +9,7 @@
 #include "geometry/straight_line.h"
 #include "model/style/font.h"
 #include "positions/common/label_generation.h"
+#include "positions/common/layout/label_work_record.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/percent_placement.h"
 #include "positions/line/straight/side_offsets.h"
@@ -89,6 +90,8 @@ void MakeClearedCandidate(Eng& eng, int ilab, OutlineCase mode, LineOverrun over
 }
 
 void GenerateClearedChordPositions(Eng& eng, int ilab, OutlineCase mode, int sideChoice, LineOverrun overrun) {
+  // Each candidate loads the label's measures to lay its chord, and again to be laid out; none measures it afresh.
+  const LabelMeasuresHeld measures(eng);
   SideDistances sideDistances(eng, ilab);
   SweepStraightTrials(
       eng, ilab, ChooseOffsetSides(eng, ilab, SideOrder::Fixed, sideChoice), JustificationOrder::ZoneByZone,

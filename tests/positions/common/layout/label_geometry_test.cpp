@@ -196,5 +196,62 @@ TEST_F(LabelGeometry, MakesUpQuadsForAHiddenFirstCharacterAndForThoseWithoutACel
   EXPECT_THAT(quads[3].corners, AreAt({{106, 94}, {112, 94}, {112, 104}, {106, 104}}));
 }
 
+/// Both tables of the work record, as far as a label that is not laid along a street fills them, and the slack of its
+/// lines.
+std::vector<double> LoadedMeasures(const Eng& eng) {
+  const LabelWorkRecord& record = eng.workRecord();
+  std::vector<double> measures;
+  for (size_t entry = 0; entry <= static_cast<size_t>(WorkX::WholeSplitWidth); ++entry) {
+    measures.push_back(record.WordWidthAt(entry));
+  }
+  for (size_t entry = 0; entry <= static_cast<size_t>(WorkY::SplitGapCentre); ++entry) {
+    measures.push_back(record.PartSpanAt(entry));
+  }
+  measures.insert(measures.end(), record.lineSlack.begin(), record.lineSlack.end());
+  return measures;
+}
+
+// Loads that a sweep holds pass over the tables only when they would write them again as they are: the same label, in
+// a mode that takes in its box or leaves it out alike, at its full size.
+TEST_F(LabelGeometry, LoadsThatASweepHoldsLeaveWhatPlainLoadsLeave) {
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::Balloon, .borderWidth = 2.0, .leftMargin = 1.5});
+  map.pointClass().Stack();
+  map.AddPoint({50, 50}, u"Rio Bravo");
+  map.AddPoint({150, 150}, u"Oslo");
+  Measure();
+  constexpr int c_other = c_label + 1;
+  const auto plainLoad = [&](int ilab, OutlineCase mode) {
+    LoadLabelWorkRecord(eng, ilab, mode);
+    return LoadedMeasures(eng);
+  };
+  const std::vector<double> boxed = plainLoad(c_label, OutlineCase::Placing);
+  const std::vector<double> bare = plainLoad(c_label, OutlineCase::TextOnly);
+  const std::vector<double> other = plainLoad(c_other, OutlineCase::Placing);
+  eng.fitScale().m_widthPercent = 80.0;
+  const std::vector<double> reduced = plainLoad(c_label, OutlineCase::Placing);
+  eng.fitScale().m_widthPercent = 100.0;
+  ASSERT_NE(boxed, bare);
+  ASSERT_NE(boxed, other);
+
+  const LabelMeasuresHeld held(eng);
+  const struct {
+    int ilab;
+    OutlineCase mode;
+    double widthPercent;
+    const std::vector<double>& expected;
+  } loads[] = {
+      {c_label, OutlineCase::Placing, 100.0, boxed},  {c_label, OutlineCase::Scoring, 100.0, boxed},
+      {c_label, OutlineCase::TextOnly, 100.0, bare},  {c_label, OutlineCase::Placing, 100.0, boxed},
+      {c_other, OutlineCase::Placing, 100.0, other},  {c_label, OutlineCase::Placing, 100.0, boxed},
+      {c_label, OutlineCase::Placing, 80.0, reduced}, {c_label, OutlineCase::Placing, 100.0, boxed},
+  };
+  for (const auto& load : loads) {
+    eng.fitScale().m_widthPercent = load.widthPercent;
+    LoadLabelWorkRecord(eng, load.ilab, load.mode);
+    EXPECT_EQ(LoadedMeasures(eng), load.expected) << "label " << load.ilab << " at " << load.widthPercent << "%";
+  }
+  eng.fitScale().m_widthPercent = 100.0;
+}
+
 }  // namespace
 }  // namespace pondra
