@@ -22,10 +22,17 @@ StackingProperties::StackingProperties(const StackingRules& rules) : StackingRul
 
 void StackingProperties::Reset() {
   m_separators.clear();
+  m_tabledTypes.fill(SeparatorType::None);
   AddSeparator(c_explicitBreak, {.forced = true, .visible = false, .breakAfter = true});
 }
 
+void StackingProperties::AddSeparator(char16_t character, SeparatorFlags flags) {
+  m_separators[character] = flags;
+  if (character < c_tabledCharacters) m_tabledTypes[character] = TypeOf(flags);
+}
+
 SeparatorType StackingProperties::GetSeparatorType(char16_t character) const {
+  if (character < c_tabledCharacters) return m_tabledTypes[character];
   const auto found = m_separators.find(character);
   return found == m_separators.end() ? SeparatorType::None : TypeOf(found->second);
 }

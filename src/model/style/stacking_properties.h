@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,7 +28,7 @@ class StackingProperties final : public PondraEngine::StackingProperties, public
   explicit StackingProperties(const StackingRules& rules = {});
 
   void Reset() override;
-  void AddSeparator(char16_t character, SeparatorFlags flags) override { m_separators[character] = flags; }
+  void AddSeparator(char16_t character, SeparatorFlags flags) override;
   SeparatorType GetSeparatorType(char16_t character) const override;
   SeparatorFlags GetSeparatorFlags(char16_t character) const override;
 
@@ -39,7 +40,12 @@ class StackingProperties final : public PondraEngine::StackingProperties, public
   void MirrorJustification();
 
  private:
+  /// The characters below this are looked up in a table, since the type of each character of a long text is asked for
+  /// each time it is laid out.
+  static constexpr char16_t c_tabledCharacters = 128;
+
   std::map<char16_t, SeparatorFlags> m_separators;
+  std::array<SeparatorType, c_tabledCharacters> m_tabledTypes{};  ///< The types that `m_separators` gives them.
 };
 
 /// How the lines of a stacked label are lined up.

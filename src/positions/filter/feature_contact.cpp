@@ -14,6 +14,7 @@
 #include "placement/measures/label_distances.h"
 #include "positions/filter/edge_samples.h"
 #include "positions/filter/filter_scratch.h"
+#include "positions/filter/own_area.h"
 #include "positions/point/label_outline.h"
 #include "positions/point/symbol_clearance.h"
 #include "positions/point/symbol_outline.h"
@@ -94,36 +95,15 @@ bool CoversVertexOf(const Quad& cell, const Path& ring) {
   return false;
 }
 
-/// What `CoversVertexOf` tells, given the ring's box and those of its vertices that `VerticesNearCells` keeps.
+/// What `CoversVertexOf` tells, given the ring's box and at least those of its vertices that may lie in the cell.
 bool CoversAnyOf(const Quad& cell, const Envelope& ringBox, std::span<const Point2D> vertices) {
   if (EnvelopesDisjoint(QuadEnvelope(cell), ringBox)) return false;
   if (!QuadsOverlap(cell, QuadFromEnvelope(ringBox))) return false;
   return std::ranges::any_of(vertices, [&](Point2D vertex) { return PointInQuad(cell, vertex); });
 }
 
-/// Rounding puts no point that a cell's test takes as inside further from the cell's box than this share of the
-/// coordinates' size.
-constexpr double c_coverSlack = 1e-9;
-
-/// The vertices of the ring in the box of all the cells, taken as the overlap tests take them, or all of them when
-/// that box is not a number.
-std::vector<Point2D> VerticesNearCells(const CornerArrays& corners, const Path& ring) {
-  Envelope reach = c_emptyEnvelope;
-  AnyCell(corners, [&](const Quad& cell) {
-    reach = UnionEnvelope(reach, QuadEnvelope(AsParallelogram(cell)));
-    return false;
-  });
-  const double magnitude =
-      std::max({std::abs(reach.xmin), std::abs(reach.xmax), std::abs(reach.ymin), std::abs(reach.ymax)});
-  const double slack = c_coverSlack * (1.0 + magnitude);
-  const bool bounded = std::isfinite(slack);
-  reach = GrowEnvelope(reach, slack, slack);
-  std::vector<Point2D> near;
-  for (int vertex = 0; vertex < ring.count(); ++vertex) {
-    if (!bounded || EnvelopeContainsPoint(reach, ring.Vertex(vertex))) near.push_back(ring.Vertex(vertex));
-  }
-  return near;
-}
+/// The cells of a label that are passed over together when all that their tests take lies clear of an area.
+constexpr int c_cellsPerRun = 16;
 
 }  // namespace
 
@@ -159,15 +139,39 @@ bool BoxTouchesLineFeature(const Eng& eng, const Envelope& box, int iftr) {
 bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
   const Path& ring = FeatureObject(eng, iftr).geometry();
   const auto isInArea = [&](Point2D point) { return IsInEnvelopeAndArea(eng, iftr, point); };
-  // Only the vertices within the label's reach can lie in a cell, and a long ring has few of them there.
-  const std::vector<Point2D> near = VerticesNearCells(eng.corners(), ring);
   const Envelope& areaBox = FeatureEnvelope(eng, iftr);
-  return AnyCell(eng.corners(), [&](const Quad& cell) {
-    // No sample of a cell that lies clear of the area's box can lie in the area.
-    const bool mayMeet = !EnvelopesDisjointStrict(SampleBox(cell), areaBox);
-    return (mayMeet && AnyEdgeSample(cell, eng.filterScratch().g_edgeSamples, isInArea)) ||
-           CoversAnyOf(AsParallelogram(cell), ring.Envelope(), near);
-  });
+  const Envelope& ringBox = ring.Envelope();
+  const CornerArrays& corners = eng.corners();
+  const int numSamples = eng.filterScratch().g_edgeSamples;
+  const int numCells = corners.CellCount();
+  std::vector<Point2D> near;
+  // A long text beside a small area has most of its cells far from it: they are passed over a run at a time, where the
+  // box of all that the tests take of the run lies clear of the area's box and of its ring's.
+  for (int first = 0; first < numCells; first += c_cellsPerRun) {
+    const int last = std::min(first + c_cellsPerRun, numCells) - 1;
+    const Envelope reach = ReachOfCells(corners, first, last);
+    const bool mayMeetArea = !EnvelopesDisjointStrict(reach, areaBox);
+    const bool mayCoverVertex = !EnvelopesDisjointStrict(reach, ringBox);
+    if (!mayMeetArea && !mayCoverVertex) continue;
+    // Only the vertices within that box can lie in a cell of the run, and a long ring has few of them there.
+    near.clear();
+    if (mayCoverVertex) {
+      const bool bounded = std::isfinite(reach.xmin) && std::isfinite(reach.xmax);
+      for (int vertex = 0; vertex < ring.count(); ++vertex) {
+        if (!bounded || EnvelopeContainsPoint(reach, ring.Vertex(vertex))) near.push_back(ring.Vertex(vertex));
+      }
+    }
+    for (int cell = first; cell <= last; ++cell) {
+      const Quad& quad = corners.CellAt(cell * Quad::c_numCorners);
+      // No sample of a cell that lies clear of the area's box can lie in the area.
+      const bool mayMeet = mayMeetArea && !EnvelopesDisjointStrict(SampleBox(quad), areaBox);
+      if ((mayMeet && AnyEdgeSample(quad, numSamples, isInArea)) ||
+          (!near.empty() && CoversAnyOf(AsParallelogram(quad), ringBox, near))) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool LabelCoversAreaVertex(const Eng& eng, int iftr) {

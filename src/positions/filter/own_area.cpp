@@ -54,31 +54,6 @@ bool CellMeetsArea(const AreaBoundaryTest& area, const Envelope& envelope, const
   return isOnArea(QuadCentre(cell));
 }
 
-/// A box that holds every point that the tests of cells `first` to `last` take, counted from 0: their corners, the
-/// fourth corners of their parallelograms, their centres and the samples along their edges, with the slack that
-/// `SampleBox` allows for rounding. Everything when a corner is not finite or too large for that to hold.
-Envelope ReachOfCells(const CornerArrays& corners, int first, int last) {
-  constexpr Envelope everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
-  Envelope box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-  double unbounded = 0.0;  // Stays 0 while every corner is finite.
-  const double* x = corners.g_xprm.data() + first * Quad::c_numCorners;
-  const double* y = corners.g_yprm.data() + first * Quad::c_numCorners;
-  for (int cell = first; cell <= last; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
-    const double xFourth = x[0] + x[2] - x[1];
-    const double yFourth = y[0] + y[2] - y[1];
-    box.xmin = std::min(box.xmin, std::min(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])), xFourth));
-    box.xmax = std::max(box.xmax, std::max(std::max(std::max(x[0], x[1]), std::max(x[2], x[3])), xFourth));
-    box.ymin = std::min(box.ymin, std::min(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])), yFourth));
-    box.ymax = std::max(box.ymax, std::max(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])), yFourth));
-    unbounded += ((x[0] + x[1]) + (x[2] + x[3])) * 0.0 + ((y[0] + y[1]) + (y[2] + y[3])) * 0.0;
-  }
-  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
-  // Also false where a coordinate is not a number.
-  if (unbounded != 0.0 || !(magnitude <= c_largestBoundedCoordinate)) return everything;
-  const double slack = c_sampleSlack * (1.0 + magnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
-  return GrowEnvelope(box, slack, slack);
-}
-
 /// The cells that are looked at on either side of a point.
 struct CellMargin {
   int columns = 0;
@@ -156,6 +131,28 @@ int OutsideAllowance(AreaFitMode mode, double percent, int numSamples) {
 }
 
 }  // namespace
+
+Envelope ReachOfCells(const CornerArrays& corners, int first, int last) {
+  constexpr Envelope everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  Envelope box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  double unbounded = 0.0;  // Stays 0 while every corner is finite.
+  const double* x = corners.g_xprm.data() + first * Quad::c_numCorners;
+  const double* y = corners.g_yprm.data() + first * Quad::c_numCorners;
+  for (int cell = first; cell <= last; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
+    const double xFourth = x[0] + x[2] - x[1];
+    const double yFourth = y[0] + y[2] - y[1];
+    box.xmin = std::min(box.xmin, std::min(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])), xFourth));
+    box.xmax = std::max(box.xmax, std::max(std::max(std::max(x[0], x[1]), std::max(x[2], x[3])), xFourth));
+    box.ymin = std::min(box.ymin, std::min(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])), yFourth));
+    box.ymax = std::max(box.ymax, std::max(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])), yFourth));
+    unbounded += ((x[0] + x[1]) + (x[2] + x[3])) * 0.0 + ((y[0] + y[1]) + (y[2] + y[3])) * 0.0;
+  }
+  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+  // Also false where a coordinate is not a number.
+  if (unbounded != 0.0 || !(magnitude <= c_largestBoundedCoordinate)) return everything;
+  const double slack = c_sampleSlack * (1.0 + magnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
+  return GrowEnvelope(box, slack, slack);
+}
 
 bool IsLabelInsideOwnArea(const Eng& eng, int ilab) {
   const int iftr = LabelFeatureIndex(eng, ilab);

@@ -2,10 +2,13 @@
 
 #include <span>
 
+#include "geometry/envelope.h"
+
 // How the label that is in the corner arrays lies to its own area. The area's outline belongs to it.
 
 namespace pondra {
 
+struct CornerArrays;
 class Eng;
 class Polyline;
 
@@ -20,6 +23,12 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab);
 /// outline as `LabelCoversAreaVertex` tells: the same answer, for which only the runs of cells that come near the area
 /// are looked at one by one. A long text pushed out of a small area has most of its cells far from it.
 bool IsLabelClearOfOwnArea(const Eng& eng, int ilab);
+
+/// A box that holds every point that the tests of a label's cells against an area take of cells `first` to `last`,
+/// counted from 0: their corners, the fourth corners of their parallelograms, their centres and the samples along their
+/// edges, with the slack that `SampleBox` allows for rounding. Everything when a corner is not finite or too large for
+/// that to hold.
+Envelope ReachOfCells(const CornerArrays& corners, int first, int last);
 
 enum class AreaFitMode {
   Test = 1,     ///< The label fits when at most `percent` of it lies outside.

@@ -7,10 +7,15 @@ namespace {
 
 TEST(StackingProperties, ClassifyASeparatorByItsLatestFlags) {
   constexpr int c_typeByFlags[] = {1, 1, 3, 2, 4, 4, 6, 5};
-  StackingProperties stacking;
-  for (int bits = 0; bits < 8; ++bits) {
-    stacking.AddSeparator(u'-', {.forced = (bits & 4) != 0, .visible = (bits & 2) != 0, .breakAfter = (bits & 1) != 0});
-    EXPECT_EQ(stacking.GetSeparatorType(u'-'), SeparatorType{c_typeByFlags[bits]}) << bits;
+  // A hyphen, and a dash beyond the first 128 characters.
+  for (const char16_t separator : {u'-', u'\u2014'}) {
+    StackingProperties stacking;
+    for (int bits = 0; bits < 8; ++bits) {
+      stacking.AddSeparator(separator,
+                            {.forced = (bits & 4) != 0, .visible = (bits & 2) != 0, .breakAfter = (bits & 1) != 0});
+      EXPECT_EQ(stacking.GetSeparatorType(separator), SeparatorType{c_typeByFlags[bits]}) << bits;
+    }
+    EXPECT_EQ(stacking.GetSeparatorType(separator == u'-' ? u'\u2014' : u'-'), SeparatorType::None);
   }
 }
 

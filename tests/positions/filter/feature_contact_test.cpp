@@ -142,6 +142,8 @@ TEST_F(Contact, ALongLabelIsClearOfItsAreaWhereEachCellIs) {
     SetCells(row);
     EXPECT_EQ(IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1), clear);
     EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), clear);
+    // Here the label overlaps the area wherever it is not clear of it, by a sample of an edge or a covered vertex.
+    EXPECT_EQ(TestLabelOverlapsArea(eng, 1), !clear);
   }
 
   // A cell that is not a number leaves its run to the cell by cell tests, which find it clear.
@@ -150,6 +152,7 @@ TEST_F(Contact, ALongLabelIsClearOfItsAreaWhereEachCellIs) {
   SetCells(row);
   EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1));
   EXPECT_FALSE(IsLabelClearOfOwnArea(eng, c_label));
+  EXPECT_TRUE(TestLabelOverlapsArea(eng, 1));
 }
 
 }  // namespace

@@ -405,6 +405,16 @@ std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, 
   return CentreRay{*crossing, step};
 }
 
+/// Whether the step of a push is long enough to move the label beside the size of the crossing's coordinates. One that
+/// is not moves it by rounding alone, away from its direction, and is only doubled until it carries the label off: as
+/// far as the map can tell such a label has no size, and like a label without size it could never be pushed clear by
+/// its own steps.
+bool StepMoves(const CentreRay& ray) {
+  const double size = std::max(std::abs(ray.crossing.x), std::abs(ray.crossing.y));
+  const double length = std::max(std::abs(ray.step.x), std::abs(ray.step.y));
+  return size + length != size;
+}
+
 /// Pushes the position just appended out from the ray's crossing until it is clear of the area, and drops it when
 /// that takes it off the map.
 void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, TrialPosition& position,
@@ -494,7 +504,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
         for (int place = places.first; place <= places.last; place += places.step) {
           const int number = PointPositionNumber(zone, place);
           const std::optional<CentreRay> ray = RayFromCentre(outline, centre, reach, halfDiagonal, number);
-          if (!ray) continue;
+          if (!ray || !StepMoves(*ray)) continue;
           for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
             TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);
             PushAppendedPosition(eng, frame, ilab, position, *ray, memo);

@@ -66,7 +66,8 @@ class AreaPushMemo {
 };
 
 /// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is
-/// pushed out from the outline until it no longer touches the area. A direction in which it leaves the map has none.
+/// pushed out from the outline until it no longer touches the area. A direction in which it leaves the map has none,
+/// nor one in which a step of the push is too short to move the label beside the coordinates where it starts.
 /// With a memo, pushes made before with the same inputs are not searched again.
 void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo = nullptr);
 

@@ -247,5 +247,27 @@ TEST_F(AroundOutline, ASideOfTheAreaTakesOnePositionThere) {
   EXPECT_LE(gap, finestStep + 1e-9);
 }
 
+TEST_F(AroundOutline, ALabelTooSmallForTheCoordinatesOfItsAreaIsNotPushedRoundIt) {
+  // "Pond" 8e-14 wide and without height: its pushes take steps of an eighth of that. Beside coordinates of 16 to 32 a
+  // step moves the label, as it does any label of sane size; beside 256 to 512, where doubles lie 5.7e-14 apart, it
+  // would only round, and the label could be carried clear by nothing but the doubling of steps that go nowhere.
+  struct Case {
+    Envelope pond;
+    bool positions;
+  };
+  for (const Case& test : {Case{{16, 16, 30, 30}, true}, Case{{400, 300, 460, 340}, false}}) {
+    TestMap caseMap;
+    caseMap.areaClass().font().Scale(8e-14 / 24.0);
+    caseMap.AddArea(RingOf(test.pond), u"Pond");
+    Eng& caseEng = caseMap.RunThrough(ProcessNumber::RasteriseFeatures);
+    SelectCurrentLabel(caseEng, c_label);
+    LoadLabelWorkRecord(caseEng, c_label, OutlineCase::CharacterBoxes);
+    ASSERT_DOUBLE_EQ(LabelDim(caseEng, c_label, DimX::TextWidth), 8e-14);
+    ASSERT_EQ(LabelDim(caseEng, c_label, DimY::SplitHeight), 0.0);
+    GenerateAreaPointPositionsAtCentre(caseEng, c_label, LabelFeatureIndex(caseEng, c_label));
+    EXPECT_EQ(LabelObject(caseEng, c_label).PositionCount() > 0, test.positions) << test.pond.xmin;
+  }
+}
+
 }  // namespace
 }  // namespace pondra
