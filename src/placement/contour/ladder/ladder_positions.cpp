@@ -81,13 +81,21 @@ bool CoversOtherLabels(Eng& eng, int ilab) {
              .labelSum > 0;
 }
 
+/// Positions of the laying that the choice was made among are overwritten where they stand.
 void TakeRungChoice(Eng& eng, int ilab, const RungChoice& choice) {
+  RawLabel& label = LabelObject(eng, ilab);
+  SetChosenPosition(eng, ilab, choice.chosen);
+  if (label.Positions().size() == choice.positions.size()) {
+    for (size_t index = 0; index < choice.positions.size(); ++index)
+      *label.Positions()[index] = choice.positions[index];
+    label.TrlPsnsBnds = choice.bounds;
+    return;
+  }
   SavedPositions copies{.positions = {}, .bounds = choice.bounds};
   copies.positions.reserve(choice.positions.size());
   for (const TrialPosition& position : choice.positions)
     copies.positions.push_back(MakeCounted<TrialPosition>(position));
-  LabelObject(eng, ilab).RestorePositions(std::move(copies));
-  SetChosenPosition(eng, ilab, choice.chosen);
+  label.RestorePositions(std::move(copies));
 }
 
 /// Chooses the label's position with none of the slope's labels in the label raster. False when it covers another.
