@@ -18,4 +18,9 @@ LabelLayouts& ContourLayoutMemo::Of(const Eng& eng, int ilab, double width) {
   return layouts;
 }
 
+uint64_t ContourLayoutMemo::LatestLaying(int ilab) const {
+  const auto found = m_latestLayings.find(ilab);
+  return found == m_latestLayings.end() ? 0 : found->second;
+}
+
 }  // namespace pondra

@@ -126,7 +126,13 @@ class Candidate {
   }
   Candidate(const Candidate&) = delete;
   ~Candidate() {
-    if (!m_kept) LabelObject(m_eng, m_ilab).PopTrialPosition();
+    if (!m_kept && !m_dropped) LabelObject(m_eng, m_ilab).PopTrialPosition();
+  }
+
+  /// Drops it now, before other positions are appended.
+  void Drop() {
+    LabelObject(m_eng, m_ilab).PopTrialPosition();
+    m_dropped = true;
   }
 
   Point2D ReferencePoint() const { return GetPositionReferencePoint(m_eng, m_ilab, m_ipos, c_contourBoxCase); }
@@ -232,6 +238,7 @@ class Candidate {
   int m_ipos = 0;
   bool m_offPath = false;
   bool m_kept = false;
+  bool m_dropped = false;
   std::optional<double> m_width;
 };
 
@@ -309,26 +316,16 @@ std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D tar
   return nearest;
 }
 
-void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window, ContourLayoutMemo& memo) {
-  TextWidth textWidth;
-  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo, textWidth);
-  if (!nearest) return;
-
-  const int best = nearest->percent;
-  const int half = std::max(window, c_leastWindow) / 2;
+/// Lays the neighbours of the plan's own percentage, outwards from it, each shifted towards it by a share of its way
+/// there and by the tuning.
+void LayPlannedNeighbours(Eng& eng, int ilab, const PositionsPlan& plan, LabelLayouts& layouts, TextWidth& textWidth) {
+  const int best = plan.percent;
+  const int half = std::max(plan.window, c_leastWindow) / 2;
   const NumberRange percents{std::max(best - half, 0), std::min(best + half, c_wholeContourPercent)};
-  double tuning = 0.0;
-  LabelLayouts* layouts = nullptr;
-  VisitOutwards(percents, best, nearest->firstStep, [&](int percent) {
-    if (percent == best) {
-      Candidate candidate(eng, ilab, percent, textWidth);
-      layouts = &memo.Of(eng, ilab, candidate.Width());
-      tuning = candidate.TuneContourOffsetToTarget(target, window, memo);
-      candidate.KeepIfUsable(Scoring::Lenient);
-      return;
-    }
+  VisitOutwards(percents, best, plan.firstStep, [&](int percent) {
+    if (percent == best) return;
     // Laid at its own percentage only to learn whether it leaves its contour there, which the memo may know.
-    std::optional<bool>& offPathAtPercent = layouts->offPathAt[percent];
+    std::optional<bool>& offPathAtPercent = layouts.offPathAt[percent];
     std::optional<Candidate> candidate;
     if (offPathAtPercent) {
       candidate.emplace(eng, ilab, percent, textWidth, *offPathAtPercent);
@@ -337,9 +334,52 @@ void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int w
       offPathAtPercent = candidate->LeftContour();
     }
     const double back = best - percent;
-    candidate->Lay(back - back / half + tuning);
+    candidate->Lay(back - back / half + plan.tuning);
     candidate->KeepIfUsable(Scoring::Lenient);
   });
+}
+
+/// Gives the label copies of the positions that its plan laid before, and their box.
+void TakeLaidPositions(RawLabel& label, const LaidPositions& laid) {
+  for (const TrialPosition& position : laid.positions) label.AddTrialPosition() = position;
+  label.TrlPsnsBnds = laid.boundsAfter;
+}
+
+/// The positions of a plan are kept only for a label that starts without any, and whose text has one width in all of
+/// them.
+void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window, ContourLayoutMemo& memo) {
+  memo.NoteLaying(ilab, 0);
+  TextWidth textWidth;
+  const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo, textWidth);
+  if (!nearest) return;
+
+  RawLabel& label = LabelObject(eng, ilab);
+  const bool keepsPlans = !label.HasPositions() && !label.IsPartMode();
+  const Envelope boundsBefore = label.TrlPsnsBnds;
+  PositionsPlan plan;
+  LabelLayouts* layouts = nullptr;
+  {
+    Candidate candidate(eng, ilab, nearest->percent, textWidth);
+    layouts = &memo.Of(eng, ilab, candidate.Width());
+    plan = {nearest->percent, nearest->firstStep, candidate.TuneContourOffsetToTarget(target, window, memo), window};
+    if (keepsPlans) {
+      const auto found = layouts->laid.find(plan);
+      if (found != layouts->laid.end() && found->second.boundsBefore == boundsBefore) {
+        candidate.Drop();
+        memo.NoteLaying(ilab, found->second.laying);
+        return TakeLaidPositions(label, found->second);
+      }
+    }
+    candidate.KeepIfUsable(Scoring::Lenient);
+  }
+  LayPlannedNeighbours(eng, ilab, plan, *layouts, textWidth);
+  if (!keepsPlans) return;
+  LaidPositions laid{
+      .laying = memo.NewLaying(), .positions = {}, .boundsBefore = boundsBefore, .boundsAfter = label.TrlPsnsBnds};
+  laid.positions.reserve(label.Positions().size());
+  for (const TrialPositionHandle& position : label.Positions()) laid.positions.push_back(*position);
+  memo.NoteLaying(ilab, laid.laying);
+  layouts->laid.emplace(plan, std::move(laid));
 }
 
 template <class Generate>
@@ -380,13 +420,16 @@ template <class Generate>
 int Regenerate(Eng& eng, int ilab, ContourLayoutMemo* memo, Generate generate) {
   RawLabel& label = LabelObject(eng, ilab);
   label.ClearTrialPositions();
+  if (memo) memo->NoteLaying(ilab, 0);
   const int iftr = LabelFeatureIndex(eng, ilab);
   if (CanCarryLabel(eng, iftr, ilab)) {
     SetupMapExtent(eng, iftr);
     LoadLabelWorkRecord(eng, ilab, c_contourBoxCase);
     ExtractContourPath(eng, ilab, memo);
     RunContourPositionGeneration(eng, ilab, generate);
+    const int laid = label.PositionCount();
     label.LimitTrialPositions();
+    if (memo && label.PositionCount() != laid) memo->NoteLaying(ilab, 0);
     eng.fitScale().Reset();
     MeasureLabel(eng, ilab);
   }

@@ -18,7 +18,8 @@ class Eng;
 int RegenerateContourLabelPositions(Eng& eng, int ilab, NumberRange percents);
 
 /// This one makes `count` of them, at least 5, within one percent of where the contour comes nearest to `target`, and
-/// overlooks small bends. What it lays that does not depend on `target` it keeps in the memo, and takes from there.
+/// overlooks small bends. What it lays that does not depend on `target` it keeps in the memo, and takes from there;
+/// the memo tells which laying the positions are.
 int RegenerateContourLabelPositions(Eng& eng, int ilab, Point2D target, int count, ContourLayoutMemo& memo);
 
 /// Ranks the positions by the border, the barriers and the point symbols, and returns the new `TopRankPositionCount`.

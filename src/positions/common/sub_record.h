@@ -12,7 +12,18 @@ class SubRecord {
   SubRecord() = default;
   SubRecord(const SubRecord& other) : m_record(other.m_record ? std::make_unique<Record>(*other.m_record) : nullptr) {}
   SubRecord(SubRecord&&) noexcept = default;
-  SubRecord& operator=(const SubRecord& other) { return *this = SubRecord(other); }
+  /// Keeps its own part, when both have one, so that copying a record over another allocates nothing.
+  SubRecord& operator=(const SubRecord& other) {
+    if (this == &other) return *this;
+    if (!other.m_record) {
+      m_record.reset();
+    } else if (m_record) {
+      *m_record = *other.m_record;
+    } else {
+      m_record = std::make_unique<Record>(*other.m_record);
+    }
+    return *this;
+  }
   SubRecord& operator=(SubRecord&&) noexcept = default;
   ~SubRecord() = default;
 

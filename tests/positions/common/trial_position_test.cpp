@@ -28,6 +28,7 @@ TEST(TrialPosition, SharesOnlyItsExtraFloatsWithACopy) {
   source.EditExtra().spacing = 1;
   TrialPosition copy;
   copy.curve.Edit();
+  SetPartDist1(copy, 1, 7);  // A part of its own, which the copy overwrites.
   copy = source;
   EXPECT_FALSE(copy.curve.Exists());
   EXPECT_EQ(GetPartDist1(copy, 1), 5);

@@ -8,6 +8,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/path.h"
+#include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/contour_positions.h"
 #include "placement/label_status.h"
@@ -80,6 +81,46 @@ bool CoversOtherLabels(Eng& eng, int ilab) {
              .labelSum > 0;
 }
 
+/// Positions of the laying that the choice was made among are overwritten where they stand.
+void TakeRungChoice(Eng& eng, int ilab, const RungChoice& choice) {
+  RawLabel& label = LabelObject(eng, ilab);
+  SetChosenPosition(eng, ilab, choice.chosen);
+  if (label.Positions().size() == choice.positions.size()) {
+    for (size_t index = 0; index < choice.positions.size(); ++index)
+      *label.Positions()[index] = choice.positions[index];
+    label.TrlPsnsBnds = choice.bounds;
+    return;
+  }
+  SavedPositions copies{.positions = {}, .bounds = choice.bounds};
+  copies.positions.reserve(choice.positions.size());
+  for (const TrialPosition& position : choice.positions)
+    copies.positions.push_back(MakeCounted<TrialPosition>(position));
+  label.RestorePositions(std::move(copies));
+}
+
+/// Chooses the label's position with none of the slope's labels in the label raster. False when it covers another.
+bool ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& layouts, RungChoices& choices) {
+  const uint64_t laying = layouts.LatestLaying(ilab);
+  if (laying != 0) {
+    if (const auto found = choices.find({ilab, laying}); found != choices.end()) {
+      TakeRungChoice(eng, ilab, found->second);
+      return !found->second.coversOtherLabels;
+    }
+  }
+  SetChosenPosition(eng, ilab,
+                    SelectBestLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1));
+  const bool covers = CoversOtherLabels(eng, ilab);
+  if (laying != 0) {
+    const RawLabel& label = LabelObject(eng, ilab);
+    RungChoice choice{
+        .positions = {}, .bounds = label.TrlPsnsBnds, .chosen = ChosenPosition(eng, ilab), .coversOtherLabels = covers};
+    choice.positions.reserve(label.Positions().size());
+    for (const TrialPositionHandle& position : label.Positions()) choice.positions.push_back(*position);
+    choices.emplace(std::pair{ilab, laying}, std::move(choice));
+  }
+  return !covers;
+}
+
 }  // namespace
 
 std::vector<SharedTail> FindSharedSlopeTails(const Eng& eng, const Slope& slope) {
@@ -123,11 +164,12 @@ int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const 
   return valid;
 }
 
-void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count) {
+void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, const ContourLayoutMemo& layouts,
+                                RungChoices& choices) {
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
-    SetChosenPosition(eng, ilab,
-                      SelectBestLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1));
-    if (CoversOtherLabels(eng, ilab)) DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap2);
+    if (!ChooseRungPosition(eng, ilab, layouts, choices)) {
+      DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap2);
+    }
   }
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
     if (CoversOtherLabels(eng, ilab)) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
+#include "geometry/envelope.h"
 #include "placement/contour/slope_queries.h"
+#include "positions/common/trial_position.h"
 
 // The labels of one candidate ladder. It labels the first `count` contours of its slope, each with its last label.
 
@@ -29,8 +34,23 @@ std::vector<SharedTail> FindSharedSlopeTails(const Eng& eng, const Slope& slope)
 [[nodiscard]] int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const Ladder& ladder,
                                                ContourLayoutMemo& memo);
 
-/// Puts each at its best position and into the label raster, or deletes it when it overlaps another there.
-void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count);
+/// What a label chose among the positions of one laying while the label raster held none of the slope's labels: its
+/// positions as the choice left them, the chosen one, and whether that covers other labels.
+struct RungChoice {
+  std::vector<TrialPosition> positions;
+  Envelope bounds;
+  int chosen = 0;
+  bool coversOtherLabels = false;
+};
+
+/// By label and laying. They hold while the rasters hold what they did when the search for a ladder began, but for the
+/// slope's labels: for all of one search.
+using RungChoices = std::map<std::pair<int, uint64_t>, RungChoice>;
+
+/// Puts each at its best position and into the label raster, or deletes it when it overlaps another there. A label
+/// whose positions are a laying that it has chosen among before chooses as it did then.
+void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, const ContourLayoutMemo& layouts,
+                                RungChoices& choices);
 
 /// Whether one of them is less than `gap` percent of its contour away from an earlier label of it.
 [[nodiscard]] bool IsLadderTooClose(const Eng& eng, const Slope& slope, int count, double gap);

@@ -159,7 +159,7 @@ class LadderSearch {
       failsUpToLevel = c_hopelessLevel;
       return false;
     }
-    ChooseLadderLabelPositions(m_eng, m_slope, count);
+    ChooseLadderLabelPositions(m_eng, m_slope, count, m_layouts, m_rungChoices);
     if (IsLadderTooClose(m_eng, m_slope, count, labelGap)) {
       ResetSlopeLabels(m_eng, m_slope);
       return rejectForGood(EDelLabReason::ContourLadderTooClose);
@@ -218,6 +218,7 @@ class LadderSearch {
   std::map<std::pair<double, double>, SettledFailure> m_settledFailures;  ///< By the exact place.
   uint64_t m_settledLabelChanges = 0;                                     ///< The run's count when those were recorded.
   ContourLayoutMemo m_layouts;
+  RungChoices m_rungChoices;
   LadderRecord m_tried;
   std::optional<LadderRecord> m_best;
 };
