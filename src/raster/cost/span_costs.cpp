@@ -218,11 +218,11 @@ ColumnRuns SpanCosts::RunsOf(const QuadColumns& shape, CellRange columns) const 
 
 void SpanCosts::KeepSums(const KnownQuadSums::Context& context, const QuadColumns& shape, const PositionCost& before) {
   QuadSums sums;
-  // A pruned scan left cells out; a full sum no longer tells what the cells held.
+  // A pruned scan left cells out, and a full sum no longer tells what the cells held: without them the quadrilateral is
+  // kept for the runs of its columns.
   if (!m_pruned) {
     if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) sums.featureSum = m_featureSum - before.featureSum;
     if (m_rule.SumsLabels() && m_labelSum < c_maxScore) sums.labelSum = m_labelSum - before.labelSum;
-    if (!sums.featureSum && !sums.labelSum) return;
   }
   // Kept only for the rasters and the window that the scan read.
   if (KnownSumsContext() != context) return;
