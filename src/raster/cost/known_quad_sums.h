@@ -102,7 +102,10 @@ class KnownQuadSums {
     /// Worked out when another quadrilateral first comes near enough for them to matter.
     std::optional<Margins> margins;
     QuadSums sums;
+    /// The entry found or kept right after this one last time, which is looked at first when this one was found.
+    size_t next = c_none;
   };
+  static constexpr size_t c_none = SIZE_MAX;
 
   Margins MarginsOf(const QuadColumns& shape, CellRange columns) const;
 
