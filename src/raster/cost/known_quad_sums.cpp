@@ -25,12 +25,23 @@ double DistanceToCellEdge(const RasterAxis& axis, double coordinate) {
 }  // namespace
 
 QuadSums* KnownQuadSums::Find(const QuadColumns& shape, CellRange columns) {
-  // From the last one found on: the characters of a label are scored in the same order in every trial, so the next
-  // character's quadrilateral mostly covers the cells of the same one or of the one kept after it.
+  // The one found after the last one found, then from the last one found on: the characters of a label are scored in
+  // the same order in every trial, so the next character's quadrilateral mostly covers the cells of the same one, or
+  // of the one found or kept after it the trial before.
+  const size_t predicted = m_lastFound < m_kept.size() ? m_kept[m_lastFound].next : c_none;
+  if (predicted < m_kept.size()) {
+    Kept& kept = m_kept[predicted];
+    if (kept.columns == columns && CoversSameCells(kept, shape)) {
+      m_lastFound = predicted;
+      return &kept.sums;
+    }
+  }
   for (size_t count = 0; count < m_kept.size(); ++count) {
     const size_t index = (m_lastFound + count) % m_kept.size();
+    if (index == predicted) continue;
     Kept& kept = m_kept[index];
     if (kept.columns == columns && CoversSameCells(kept, shape)) {
+      m_kept[m_lastFound].next = index;
       m_lastFound = index;
       return &kept.sums;
     }
@@ -45,6 +56,7 @@ void KnownQuadSums::Keep(const QuadColumns& shape, CellRange columns, const Quad
     const std::optional<Interval> section = shape.SectionAt(shape.XRange().low);
     kept.uprightRows = m_context.rows.CellsOf(section->low, section->high);
   }
+  if (m_lastFound < m_kept.size()) m_kept[m_lastFound].next = m_next;
   m_lastFound = m_next;
   if (m_kept.size() < c_maxKept) {
     m_kept.push_back(kept);
@@ -73,14 +85,15 @@ bool KnownQuadSums::CoversSameCells(Kept& kept, const QuadColumns& shape) const 
     const std::optional<Interval> section = shape.SectionAt(shape.XRange().low);
     return m_context.rows.CellsOf(section->low, section->high) == kept.uprightRows;
   }
-  // The shift is at least as large as the move of the envelope: a kept quadrilateral far from this one is passed over
-  // before the shift is worked out.
+  // The shift is at least as large as the move of the envelope, and is taken twice over like the bounds: a kept
+  // quadrilateral far from this one is passed over before the shift is worked out.
   if (kept.margins) {
     const Interval keptX = kept.shape.XRange();
     const Interval keptY = kept.shape.YRange();
     const double dx = std::max(std::abs(shape.XRange().low - keptX.low), std::abs(shape.XRange().high - keptX.high));
     const double dy = std::max(std::abs(shape.YRange().low - keptY.low), std::abs(shape.YRange().high - keptY.high));
-    if (!(dx < kept.margins->bends && dy * std::abs(m_context.rows.scale) < kept.margins->rows)) return false;
+    const double rowMove = dy * std::abs(m_context.rows.scale);
+    if (!(c_boundSafety * dx < kept.margins->bends && c_boundSafety * rowMove < kept.margins->rows)) return false;
   }
   const std::optional<QuadColumns::SectionShift> shift = kept.shape.ShiftTo(shape);
   if (!shift) return false;

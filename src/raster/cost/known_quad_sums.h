@@ -11,11 +11,29 @@
 
 namespace pondra {
 
+/// What a scan of a quadrilateral adds, column by column, up to each place where it tests the cut-off: after the
+/// cells of a column inside the window, and where a column is partly or wholly outside also after their border
+/// weight. The sums from 0 are taken as far as a score holds, since a scan adds to sums of at most that.
+struct ColumnRuns {
+  struct Test {
+    int32_t featureRun = 0;
+    int32_t labelRun = 0;
+    bool prunes = false;  ///< A scan stopped by this test leaves cells of the quadrilateral out.
+  };
+  /// Every test, for a scan that also tests after border weight; and the tests after cells inside the window alone.
+  std::vector<Test> everyTest;
+  std::vector<Test> windowTests;
+  int32_t featureSum = 0;
+  int32_t labelSum = 0;
+};
+
 /// The sums under the cells of a quadrilateral, as a scan of all its columns from sums of 0 leaves them: those that a
-/// scan has taken in full.
+/// scan has taken in full. Where a cut-off stopped scans of it, the runs of its columns too, which tell where any
+/// cut-off stops a scan.
 struct QuadSums {
   std::optional<int32_t> featureSum;
   std::optional<int32_t> labelSum;
+  std::optional<ColumnRuns> runs;
 };
 
 /// The quadrilaterals scored lately, with the sums under their cells, while the rasters, the window and the border
@@ -59,7 +77,9 @@ class KnownQuadSums {
   /// completed; none when none is kept.
   QuadSums* Find(const QuadColumns& shape, CellRange columns);
 
-  /// Keeps a quadrilateral of at most `c_maxOneByOneColumns` columns, each of which a scan takes on its own.
+  /// Keeps a quadrilateral of at most `c_maxOneByOneColumns` columns, each of which a scan takes on its own. The
+  /// sums may be empty: a quadrilateral that a cut-off stopped is kept so that the runs of its columns are worked
+  /// out when it is scored again.
   void Keep(const QuadColumns& shape, CellRange columns, const QuadSums& sums);
 
   static constexpr int64_t c_maxOneByOneColumns = 4096;
@@ -82,7 +102,10 @@ class KnownQuadSums {
     /// Worked out when another quadrilateral first comes near enough for them to matter.
     std::optional<Margins> margins;
     QuadSums sums;
+    /// The entry found or kept right after this one last time, which is looked at first when this one was found.
+    size_t next = c_none;
   };
+  static constexpr size_t c_none = SIZE_MAX;
 
   Margins MarginsOf(const QuadColumns& shape, CellRange columns) const;
 

@@ -1,5 +1,6 @@
 #include "raster/cost/span_costs.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/run/run_state.h"
@@ -91,12 +92,10 @@ void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
   // A narrow quadrilateral is scanned sooner than it is looked up.
   const bool wide = int64_t{columns.last} - columns.first + 1 >= c_leastColumnsToLookUp;
   const std::optional<KnownQuadSums::Context> context = !wide ? std::nullopt : KnownSumsContext();
-  QuadSums* known = nullptr;
   if (context) {
     KnownQuadSums& kept = m_eng.scoreState().knownQuadSums;
     kept.FitTo(*context);
-    known = kept.Find(*shape, columns);
-    if (AddKnownSums(known)) return;
+    if (AddKnownSums(*shape, columns, kept.Find(*shape, columns))) return;
   }
   const PositionCost before = Cost();
   if (MayPriceOutsideAtOnce()) {
@@ -104,7 +103,7 @@ void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
   } else {
     ScanColumns(*shape);
   }
-  if (context) KeepSums(*context, known, *shape, before);
+  if (context) KeepSums(*context, *shape, before);
 }
 
 std::optional<KnownQuadSums::Context> SpanCosts::KnownSumsContext() const {
@@ -133,36 +132,97 @@ std::optional<KnownQuadSums::Context> SpanCosts::KnownSumsContext() const {
   };
 }
 
-bool SpanCosts::AddKnownSums(QuadSums* known) {
+bool SpanCosts::AddKnownSums(const QuadColumns& shape, CellRange columns, QuadSums* known) {
   if (known == nullptr) return false;
-  const bool sumsFeatures = m_rule.SumsFeatures();
-  const bool sumsLabels = m_rule.SumsLabels();
-  if ((sumsFeatures && !known->featureSum) || (sumsLabels && !known->labelSum)) return false;
-  const int32_t featureSum = m_featureSum;
-  const int32_t labelSum = m_labelSum;
-  // Each cell adds at least 0, and a full sum takes no more: added at once, the sums of all cells saturate as they
-  // would cell by cell. The tests of the cut-off only grow with the sums, so a scan that ends below it here has never
-  // passed it on the way.
-  if (sumsFeatures) m_featureSum = SaturatingAdd(m_featureSum, *known->featureSum);
-  if (sumsLabels) m_labelSum = SaturatingAdd(m_labelSum, *known->labelSum);
-  if (!IsCutoffPassed()) return true;
-  m_featureSum = featureSum;
-  m_labelSum = labelSum;
-  return false;
+  if (!known->runs) {
+    const bool sumsFeatures = m_rule.SumsFeatures();
+    const bool sumsLabels = m_rule.SumsLabels();
+    if ((!sumsFeatures || known->featureSum) && (!sumsLabels || known->labelSum)) {
+      const int32_t featureSum = m_featureSum;
+      const int32_t labelSum = m_labelSum;
+      // Each cell adds at least 0, and a full sum takes no more: added at once, the sums of all cells saturate as
+      // they would cell by cell. The tests of the cut-off only grow with the sums, so a scan that ends below it here
+      // has never passed it on the way.
+      if (sumsFeatures) m_featureSum = SaturatingAdd(m_featureSum, *known->featureSum);
+      if (sumsLabels) m_labelSum = SaturatingAdd(m_labelSum, *known->labelSum);
+      if (!IsCutoffPassed()) return true;
+      m_featureSum = featureSum;
+      m_labelSum = labelSum;
+    }
+    // A search that moves a text by far less than a cell meets the same quadrilateral under cut-offs again and
+    // again, and a scan would stop part way each time.
+    known->runs = RunsOf(shape, columns);
+  }
+  AddRuns(*known->runs);
+  return true;
 }
 
-void SpanCosts::KeepSums(const KnownQuadSums::Context& context, QuadSums* known, const QuadColumns& shape,
-                         const PositionCost& before) {
-  // A pruned scan left cells out, and a full sum no longer tells what the cells held.
-  if (m_pruned) return;
+void SpanCosts::AddRuns(const ColumnRuns& runs) {
+  const int32_t featureSum = m_featureSum;
+  const int32_t labelSum = m_labelSum;
+  const auto reach = [&](int32_t featureRun, int32_t labelRun) {
+    if (m_rule.SumsFeatures()) m_featureSum = SaturatingAdd(featureSum, featureRun);
+    if (m_rule.SumsLabels()) m_labelSum = SaturatingAdd(labelSum, labelRun);
+  };
+  // The border weight is tested where it is added only for a scan that sums the features and is not weighing a
+  // conflict.
+  const bool testsBorder = m_rule.SumsFeatures() && m_rule.mode != ScoreMode::Conflict;
+  const std::vector<ColumnRuns::Test>& tests = testsBorder ? runs.everyTest : runs.windowTests;
+  // The sums only grow from test to test, and so do the tests of the cut-off: the scan stops at the first test that
+  // passes it.
+  const auto stop = std::partition_point(tests.begin(), tests.end(), [&](const ColumnRuns::Test& test) {
+    reach(test.featureRun, test.labelRun);
+    return !IsCutoffPassed();
+  });
+  if (stop == tests.end()) return reach(runs.featureSum, runs.labelSum);
+  reach(stop->featureRun, stop->labelRun);
+  if (stop->prunes) MarkPruned();
+}
+
+ColumnRuns SpanCosts::RunsOf(const QuadColumns& shape, CellRange columns) const {
+  ColumnRuns runs;
+  int64_t featureRun = 0;
+  int64_t labelRun = 0;
+  const auto test = [&](bool prunes, bool inWindow) {
+    const ColumnRuns::Test test{SaturateScore(featureRun), SaturateScore(labelRun), prunes};
+    runs.everyTest.push_back(test);
+    if (inWindow) runs.windowTests.push_back(test);
+  };
+  // As `ScoreSpan` takes each column: the border weight of the cells outside the window, a test, then the cells
+  // inside it and a test. A column without cells adds nothing and is not tested. A test that passes the cut-off
+  // after border weight always leaves cells out; one after the cells of the last column leaves none.
+  for (int32_t column = columns.first; column <= columns.last; ++column) {
+    const CellRect cells = CellRect::Of({column, column}, RowsOf(m_window, shape, column));
+    if (cells.Empty()) continue;
+    const bool last = column == columns.last;
+    const CellRect inside = cells.ClippedTo(m_window.bounds);
+    if (inside != cells) {
+      if (!cells.Meets(m_window.bounds)) {
+        featureRun += SaturatingMul(m_outsideWeight, CellCount(cells));
+        test(!last, false);
+        continue;
+      }
+      for (const CellRect& strip : StripsOutside(cells, m_window.bounds)) {
+        featureRun += SaturatingMul(m_outsideWeight, CellCount(strip));
+      }
+      test(true, false);
+    }
+    featureRun += FeatureSumOver(inside);
+    labelRun += LabelSumOver(inside);
+    test(!last, true);
+  }
+  runs.featureSum = SaturateScore(featureRun);
+  runs.labelSum = SaturateScore(labelRun);
+  return runs;
+}
+
+void SpanCosts::KeepSums(const KnownQuadSums::Context& context, const QuadColumns& shape, const PositionCost& before) {
   QuadSums sums;
-  if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) sums.featureSum = m_featureSum - before.featureSum;
-  if (m_rule.SumsLabels() && m_labelSum < c_maxScore) sums.labelSum = m_labelSum - before.labelSum;
-  if (!sums.featureSum && !sums.labelSum) return;
-  if (known != nullptr) {
-    if (!known->featureSum) known->featureSum = sums.featureSum;
-    if (!known->labelSum) known->labelSum = sums.labelSum;
-    return;
+  // A pruned scan left cells out, and a full sum no longer tells what the cells held: without them the quadrilateral is
+  // kept for the runs of its columns.
+  if (!m_pruned) {
+    if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) sums.featureSum = m_featureSum - before.featureSum;
+    if (m_rule.SumsLabels() && m_labelSum < c_maxScore) sums.labelSum = m_labelSum - before.labelSum;
   }
   // Kept only for the rasters and the window that the scan read.
   if (KnownSumsContext() != context) return;

@@ -93,12 +93,20 @@ class SpanCosts {
   /// stand in for a scan: that needs the cells to go to the raster costs, every cell to add at least 0 and the sums so
   /// far to lie in the range of a score, so that adding all the cells at once saturates as the scan would.
   std::optional<KnownQuadSums::Context> KnownSumsContext() const;
-  /// Adds the sums of a quadrilateral scored before that covers the same cells, unless they would pass the cut-off,
-  /// where the scan must tell where it stops. True when they were added.
-  bool AddKnownSums(QuadSums* known);
-  /// Keeps what a scan that took all cells of the quadrilateral added, when no sum was full.
-  void KeepSums(const KnownQuadSums::Context& context, QuadSums* known, const QuadColumns& shape,
-                const PositionCost& before);
+  /// Adds the sums of a quadrilateral scored before that covers the same cells, `shape` over `columns`, as a scan
+  /// would: its whole sums when they stay below the cut-off, and else the sums up to the test at which the scan
+  /// stops, from the runs of its columns, which are worked out the first time they are needed. True when a
+  /// quadrilateral was known.
+  bool AddKnownSums(const QuadColumns& shape, CellRange columns, QuadSums* known);
+  /// Adds the sums up to the test at which a scan with these runs stops, and marks the sums pruned when the scan would
+  /// have left cells out.
+  void AddRuns(const ColumnRuns& runs);
+  /// The runs of the columns of a quadrilateral of at most `KnownQuadSums::c_maxOneByOneColumns` columns, taken as
+  /// the scan takes them.
+  ColumnRuns RunsOf(const QuadColumns& shape, CellRange columns) const;
+  /// Keeps what a scan that took all cells of the quadrilateral added, when no sum was full; a quadrilateral that the
+  /// cut-off stopped is kept without sums.
+  void KeepSums(const KnownQuadSums::Context& context, const QuadColumns& shape, const PositionCost& before);
 
   /// Whether the bands of a quadrilateral outside the window may be priced as one: when nothing stops the scan and
   /// every cell adds at least 0 to sums that saturate, the order of the cells does not change the sums.

@@ -47,8 +47,9 @@ std::tuple<int32_t, int32_t, int32_t, bool> Fields(const PositionCost& cost) {
   return {cost.total, cost.featureSum, cost.labelSum, cost.pruned};
 }
 
-// Moves of every size, from far below the precision of the corners to several cells, and turns as small: each scan,
-// made after all those before, gives what a scan with nothing kept gives, also where a cut-off stops it.
+// Moves of every size, from far below the precision of the corners to several cells, and turns as small, inside the
+// window and across its edges: each scan, made after all those before, gives what a scan with nothing kept gives,
+// also where a cut-off stops it part way, at the border weight of a column or after its cells, in every mode.
 TEST_F(KnownQuadSumsTest, GivesTheSumsOfAFreshScanForEveryMove) {
   const PositionCost whole = ScoreAfresh(Turned({}, 0.3), {});
   ASSERT_GT(whole.featureSum, 0);
@@ -58,27 +59,85 @@ TEST_F(KnownQuadSumsTest, GivesTheSumsOfAFreshScanForEveryMove) {
       {ScoreMode::Features, whole.featureSum},
       {ScoreMode::Features, whole.featureSum - 1},
       {ScoreMode::Features, whole.featureSum / 2},
+      {ScoreMode::Features, 0},
       {ScoreMode::Labels, whole.labelSum - 1},
+      {ScoreMode::Labels, whole.labelSum / 3},
       {ScoreMode::Rasters, c_noCutoff},
+      {ScoreMode::Rasters, whole.featureSum},
+      {ScoreMode::Conflict, whole.labelSum / 2},
+      {ScoreMode::FullWithCutoff, whole.featureSum / 2, 7},
   };
   std::vector<Quad> quads;
-  for (const double move : {0.0, 1e-13, 1e-9, 1e-6, 1e-4, 1e-3, 0.01, 0.1, 0.5, 3.0}) {
-    quads.push_back(Turned({move, 0.0}, 0.3));
-    quads.push_back(Turned({0.0, -move}, 0.3));
-    quads.push_back(Turned({}, 0.3 + move * 1e-3));
+  for (const Point2D place : {Point2D{}, Point2D{-95.0, 0.0}, Point2D{60.0, 75.0}}) {
+    for (const double move : {0.0, 1e-13, 1e-9, 1e-6, 1e-4, 1e-3, 0.01, 0.1, 0.5, 3.0}) {
+      quads.push_back(Turned(place + Point2D{move, 0.0}, 0.3));
+      quads.push_back(Turned(place + Point2D{0.0, -move}, 0.3));
+      quads.push_back(Turned(place, 0.3 + move * 1e-3));
+    }
   }
   // Across the edges of rows and columns in steps of a thousandth of a cell.
   for (int step = 0; step < 400; ++step) quads.push_back(Turned({step * 1e-3, step * 0.7e-3}, 0.3));
 
-  for (const ScanRule& rule : rules) {
+  for (const int32_t border : {10, 0, 1}) {
+    eng.options().m_overlapBorder = border;
+    for (const ScanRule& rule : rules) {
+      eng.scoreState().knownQuadSums = {};
+      for (size_t index = 0; index < quads.size(); ++index) {
+        const PositionCost kept = Score(quads[index], rule);
+        EXPECT_EQ(Fields(kept), Fields(ScoreAfresh(quads[index], rule)))
+            << "quad " << index << ", mode " << static_cast<int>(rule.mode) << ", cut-off " << rule.cutoff
+            << ", border " << border;
+        // The fresh scan has emptied the store: fill it again as the run had it.
+        for (size_t earlier = 0; earlier <= index; earlier += 37) Score(quads[earlier], rule);
+        Score(quads[index], rule);
+      }
+    }
+  }
+}
+
+// Boxes of 41 columns, each scored with nothing kept and then twice more, when it is taken from the runs of its
+// columns: a scan stops where a fresh one stops. The first covers rows 191 to 211, of which 201 to 211 lie beyond the
+// window: each column adds 11 cells of border weight 1, is tested, then adds 10 cells of weight 2 and is tested
+// again. The second covers columns 181 to 221 over empty cells, and its last 21 columns lie wholly beyond the window.
+TEST_F(KnownQuadSumsTest, StopsWhereAFreshScanStopsAlsoAtTheBorderWeightOfAColumn) {
+  eng.options().m_overlapBorder = 1;
+  features().Clear();
+  labels().Clear();
+  for (int32_t column = 11; column <= 51; ++column) {
+    for (int32_t row = 191; row <= 200; ++row) {
+      features().Cell(column, row) = 2;
+      labels().Cell(column, row) = 5;
+    }
+  }
+  const Quad top = QuadFromEnvelope({10.5, 190.5, 50.5, 210.5});
+  const Quad right = QuadFromEnvelope({180.5, 100.5, 220.5, 110.5});
+  struct Case {
+    const Quad& box;
+    ScanRule rule;
+    int32_t featureSum;  ///< For a scan of the features alone; -1 otherwise.
+    bool pruned;
+  };
+  const std::vector<Case> cases{
+      {top, {ScoreMode::Features, 5}, 11, true},        // at the border weight of the first column
+      {top, {ScoreMode::Features, 11}, 31, true},       // after the cells of the first column
+      {top, {ScoreMode::Features, 1250}, 1251, true},   // at the border weight of the last column
+      {top, {ScoreMode::Features, 1251}, 1271, false},  // after the cells of the last column
+      {top, {ScoreMode::Features, 1271}, 1271, false},  // nowhere
+      {top, {ScoreMode::Conflict, 40}, -1, true},       // where both sums pass, after the cells of a column
+      {top, {ScoreMode::Labels, 70}, -1, true},        {top, {ScoreMode::Rasters, 5000}, -1, true},
+      {right, {ScoreMode::Features, 219}, 220, true},   // at the last column but one
+      {right, {ScoreMode::Features, 220}, 231, false},  // at the last column, wholly beyond the window
+  };
+  for (const Case& test : cases) {
     eng.scoreState().knownQuadSums = {};
-    for (size_t index = 0; index < quads.size(); ++index) {
-      const PositionCost kept = Score(quads[index], rule);
-      EXPECT_EQ(Fields(kept), Fields(ScoreAfresh(quads[index], rule)))
-          << "quad " << index << ", cut-off " << rule.cutoff;
-      // The fresh scan has emptied the store: fill it again as the run had it.
-      for (size_t earlier = 0; earlier <= index; earlier += 37) Score(quads[earlier], rule);
-      Score(quads[index], rule);
+    const PositionCost fresh = Score(test.box, test.rule);
+    if (test.featureSum >= 0) {
+      EXPECT_EQ(fresh.featureSum, test.featureSum) << "cut-off " << test.rule.cutoff;
+    }
+    EXPECT_EQ(fresh.pruned, test.pruned) << "cut-off " << test.rule.cutoff;
+    for (int again = 1; again <= 2; ++again) {
+      EXPECT_EQ(Fields(Score(test.box, test.rule)), Fields(fresh))
+          << "mode " << static_cast<int>(test.rule.mode) << ", cut-off " << test.rule.cutoff << ", again " << again;
     }
   }
 }
