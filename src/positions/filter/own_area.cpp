@@ -203,6 +203,9 @@ bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
       }
       return false;
     };
+    // Where no edge of the area comes near the cells, they cover no vertex of it, and all their points lie in it or
+    // none does: one point tells which.
+    if (const std::optional<bool> inArea = area.UniformAnswerOver(reach); inArea == false) continue;
     // Cells whose reach lies clear of the area's box have no point on the area.
     if (mayMeetArea && !EnvelopesDisjointStrict(reach, envelope) &&
         anyCell([&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step); })) {
