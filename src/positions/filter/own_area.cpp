@@ -1,6 +1,8 @@
 #include "positions/filter/own_area.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -32,6 +34,10 @@ constexpr int c_cellsPerRun = 16;
 /// lies far from the cell: such cells are always tested.
 constexpr double c_largestBoundedCoordinate = 1e300;
 
+double Magnitude(const Envelope& box) {
+  return std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+}
+
 /// Walks from `start` in whole steps of `step`, or in longer ones when those would be too many.
 template <class Test>
 bool AnyStepAlong(Point2D start, Point2D end, double step, Test test) {
@@ -54,16 +60,12 @@ bool CellMeetsArea(const AreaBoundaryTest& area, const Envelope& envelope, const
   return isOnArea(QuadCentre(cell));
 }
 
-/// A box that holds every point that the tests of cells `first` to `last` take, counted from 0: their corners, the
-/// fourth corners of their parallelograms, their centres and the samples along their edges, with the slack that
-/// `SampleBox` allows for rounding. Everything when a corner is not finite or too large for that to hold.
-Envelope ReachOfCells(const CornerArrays& corners, int first, int last) {
-  constexpr Envelope everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+/// The box of the corners of `numCells` cells, whose corners follow one another from `x` and `y`, and of the fourth
+/// corners of their parallelograms. Nothing when a corner is not finite or too large for the sum of two to be sure.
+std::optional<Envelope> BoxOfCells(const double* x, const double* y, int numCells) {
   Envelope box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
   double unbounded = 0.0;  // Stays 0 while every corner is finite.
-  const double* x = corners.g_xprm.data() + first * Quad::c_numCorners;
-  const double* y = corners.g_yprm.data() + first * Quad::c_numCorners;
-  for (int cell = first; cell <= last; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
+  for (int cell = 0; cell < numCells; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
     const double xFourth = x[0] + x[2] - x[1];
     const double yFourth = y[0] + y[2] - y[1];
     box.xmin = std::min(box.xmin, std::min(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])), xFourth));
@@ -72,11 +74,74 @@ Envelope ReachOfCells(const CornerArrays& corners, int first, int last) {
     box.ymax = std::max(box.ymax, std::max(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])), yFourth));
     unbounded += ((x[0] + x[1]) + (x[2] + x[3])) * 0.0 + ((y[0] + y[1]) + (y[2] + y[3])) * 0.0;
   }
-  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
   // Also false where a coordinate is not a number.
-  if (unbounded != 0.0 || !(magnitude <= c_largestBoundedCoordinate)) return everything;
-  const double slack = c_sampleSlack * (1.0 + magnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
+  if (unbounded != 0.0 || !(Magnitude(box) <= c_largestBoundedCoordinate)) return std::nullopt;
+  return box;
+}
+
+constexpr Envelope c_everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+
+/// `box` grown by the slack that `SampleBox` allows for rounding.
+Envelope WithSampleSlack(const Envelope& box) {
+  const double slack = c_sampleSlack * (1.0 + Magnitude(box) + EnvelopeWidth(box) + EnvelopeHeight(box));
   return GrowEnvelope(box, slack, slack);
+}
+
+/// A box that holds every point that the tests of the cells take: their corners, the fourth corners of their
+/// parallelograms, their centres and the samples along their edges, with the slack that `SampleBox` allows for
+/// rounding. Everything when a corner is not finite or too large for that to hold.
+Envelope ReachOfCells(const double* x, const double* y, int numCells) {
+  const std::optional<Envelope> box = BoxOfCells(x, y, numCells);
+  return box ? WithSampleSlack(*box) : c_everything;
+}
+
+/// What the test of a label against its own area reads of the area, once for all the runs of the label's cells.
+struct OwnAreaClearance {
+  OwnAreaClearance(const Eng& eng, int iftr)
+      : area(eng, iftr),
+        envelope(FeatureEnvelope(eng, iftr)),
+        step(0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope))),
+        ring(FeatureObject(eng, iftr).geometry()),
+        ringBox(ring.Envelope()) {}
+
+  AreaBoundaryTest area;
+  const Envelope& envelope;
+  double step;
+  const Path& ring;
+  const Envelope& ringBox;
+  std::vector<Point2D> near;  ///< Room for the vertices near a run.
+};
+
+/// Whether one of `numCells` cells, whose corners follow one another from `x` and `y`, has a point on the area or
+/// covers a vertex of its outline. `mayMeetArea`: whether the label's box meets the area's by more than a touch.
+bool RunTouchesArea(OwnAreaClearance& clearance, const double* x, const double* y, int numCells, bool mayMeetArea) {
+  const Envelope reach = ReachOfCells(x, y, numCells);
+  const auto anyCell = [&](auto test) {
+    for (int cell = 0; cell < numCells; ++cell) {
+      const int at = cell * Quad::c_numCorners;
+      const Quad quad{{Point2D{x[at], y[at]}, Point2D{x[at + 1], y[at + 1]}, Point2D{x[at + 2], y[at + 2]},
+                       Point2D{x[at + 3], y[at + 3]}}};
+      if (test(quad)) return true;
+    }
+    return false;
+  };
+  // Where no edge of the area comes near the cells, they cover no vertex of it, and all their points lie in it or
+  // none does: one point tells which.
+  if (clearance.area.UniformAnswerOver(reach) == false) return false;
+  // Cells whose reach lies clear of the area's box have no point on the area.
+  if (mayMeetArea && !EnvelopesDisjointStrict(reach, clearance.envelope) && anyCell([&](const Quad& cell) {
+        return CellMeetsArea(clearance.area, clearance.envelope, cell, clearance.step);
+      })) {
+    return true;
+  }
+  if (EnvelopesDisjointStrict(reach, clearance.ringBox)) return false;
+  // Only the vertices within reach of the cells can be covered by one.
+  std::vector<Point2D>& near = clearance.near;
+  near.clear();
+  for (int vertex = 0; vertex < clearance.ring.count(); ++vertex) {
+    if (EnvelopeContainsPoint(reach, clearance.ring.Vertex(vertex))) near.push_back(clearance.ring.Vertex(vertex));
+  }
+  return !near.empty() && anyCell([&](const Quad& cell) { return CellCoversAnyVertex(cell, clearance.ringBox, near); });
 }
 
 /// The cells that are looked at on either side of a point.
@@ -185,41 +250,80 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {
 bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
   const int iftr = LabelFeatureIndex(eng, ilab);
   const CornerArrays& corners = eng.corners();
-  const Envelope& envelope = FeatureEnvelope(eng, iftr);
+  OwnAreaClearance clearance(eng, iftr);
   // As `IsLabelOutsideOwnArea` has it, a label whose box only touches the area's is outside.
-  const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, envelope);
-  const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
-  const AreaBoundaryTest area(eng, iftr);
-  const Path& ring = FeatureObject(eng, iftr).geometry();
-  const Envelope& ringBox = ring.Envelope();
-  std::vector<Point2D> near;
+  const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, clearance.envelope);
   const int numCells = corners.CellCount();
   for (int first = 0; first < numCells; first += c_cellsPerRun) {
-    const int last = std::min(first + c_cellsPerRun, numCells) - 1;
-    const Envelope reach = ReachOfCells(corners, first, last);
-    const auto anyCell = [&](auto test) {
-      for (int cell = first; cell <= last; ++cell) {
-        if (test(corners.CellAt(cell * Quad::c_numCorners))) return true;
+    const int at = first * Quad::c_numCorners;
+    const int count = std::min(c_cellsPerRun, numCells - first);
+    if (RunTouchesArea(clearance, corners.g_xprm.data() + at, corners.g_yprm.data() + at, count, mayMeetArea)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+ShiftedOwnAreaTest::ShiftedOwnAreaTest(const Eng& eng, int ilab) : m_eng(eng), m_ilab(ilab) {
+  const CornerArrays& corners = eng.corners();
+  const int numCells = corners.CellCount();
+  for (int first = 0; first < numCells; first += c_cellsPerRun) {
+    const int at = first * Quad::c_numCorners;
+    m_runBoxes.push_back(
+        BoxOfCells(corners.g_xprm.data() + at, corners.g_yprm.data() + at, std::min(c_cellsPerRun, numCells - first)));
+  }
+}
+
+bool ShiftedOwnAreaTest::IsClear(std::span<const Point2D> shifts) const {
+  const CornerArrays& corners = m_eng.corners();
+  OwnAreaClearance clearance(m_eng, LabelFeatureIndex(m_eng, m_ilab));
+  Envelope searchBox = corners.g_searchBox;
+  Point2D total;
+  double travel = 0.0;
+  for (const Point2D shift : shifts) {
+    searchBox = {searchBox.xmin + shift.x, searchBox.ymin + shift.y, searchBox.xmax + shift.x,
+                 searchBox.ymax + shift.y};
+    total += shift;
+    travel += std::abs(shift.x) + std::abs(shift.y);
+  }
+  const bool mayMeetArea = !EnvelopesDisjoint(searchBox, clearance.envelope);
+  // Each shift of a corner, and the fourth corner of a cell, rounds by no more than a few units in the last place of
+  // the coordinates and the shifts; the slack of the samples is far more.
+  const double roundingPerCoordinate = (4.0 * static_cast<double>(shifts.size()) + 8.0) * DBL_EPSILON;
+
+  const int numCells = corners.CellCount();
+  std::array<double, c_cellsPerRun * Quad::c_numCorners> x;
+  std::array<double, c_cellsPerRun * Quad::c_numCorners> y;
+  for (int run = 0; run < static_cast<int>(m_runBoxes.size()); ++run) {
+    const int first = run * c_cellsPerRun;
+    const int count = std::min(c_cellsPerRun, numCells - first);
+    if (const std::optional<Envelope>& laid = m_runBoxes[run]) {
+      const Envelope moved{laid->xmin + total.x, laid->ymin + total.y, laid->xmax + total.x, laid->ymax + total.y};
+      const double rounding = roundingPerCoordinate * (Magnitude(*laid) + travel + Magnitude(moved));
+      const Envelope withSlack = WithSampleSlack(moved);
+      const double slack = 2.0 * (withSlack.xmax - moved.xmax) + rounding;
+      const Envelope reach = GrowEnvelope(moved, slack, slack);
+      // A bound that lies clear of what the test of the run looks at passes it over, as the test of the moved run
+      // would, since that run's own reach lies within it.
+      const bool bounded = Magnitude(reach) <= c_largestBoundedCoordinate;
+      if (bounded && (clearance.area.UniformAnswerOver(reach) == false ||
+                      ((!mayMeetArea || EnvelopesDisjointStrict(reach, clearance.envelope)) &&
+                       EnvelopesDisjointStrict(reach, clearance.ringBox)))) {
+        continue;
       }
-      return false;
-    };
-    // Where no edge of the area comes near the cells, they cover no vertex of it, and all their points lie in it or
-    // none does: one point tells which.
-    if (const std::optional<bool> inArea = area.UniformAnswerOver(reach); inArea == false) continue;
-    // Cells whose reach lies clear of the area's box have no point on the area.
-    if (mayMeetArea && !EnvelopesDisjointStrict(reach, envelope) &&
-        anyCell([&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step); })) {
-      return false;
     }
-    if (EnvelopesDisjointStrict(reach, ringBox)) continue;
-    // Only the vertices within reach of the cells can be covered by one.
-    near.clear();
-    for (int vertex = 0; vertex < ring.count(); ++vertex) {
-      if (EnvelopeContainsPoint(reach, ring.Vertex(vertex))) near.push_back(ring.Vertex(vertex));
+    // The run is moved as the label would be, shift after shift, and tested as it would be there.
+    const int at = first * Quad::c_numCorners;
+    const int numCorners = count * Quad::c_numCorners;
+    std::copy_n(corners.g_xprm.begin() + at, numCorners, x.begin());
+    std::copy_n(corners.g_yprm.begin() + at, numCorners, y.begin());
+    for (const Point2D shift : shifts) {
+      for (int corner = 0; corner < numCorners; ++corner) {
+        x[corner] += shift.x;
+        y[corner] += shift.y;
+      }
     }
-    if (!near.empty() && anyCell([&](const Quad& cell) { return CellCoversAnyVertex(cell, ringBox, near); })) {
-      return false;
-    }
+    if (RunTouchesArea(clearance, x.data(), y.data(), count, mayMeetArea)) return false;
   }
   return true;
 }

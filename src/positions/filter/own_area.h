@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
+
+#include "geometry/envelope.h"
+#include "geometry/point.h"
 
 // How the label that is in the corner arrays lies to its own area. The area's outline belongs to it.
 
@@ -20,6 +25,24 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab);
 /// outline as `LabelCoversAreaVertex` tells: the same answer, for which only the runs of cells that come near the area
 /// are looked at one by one. A long text pushed out of a small area has most of its cells far from it.
 bool IsLabelClearOfOwnArea(const Eng& eng, int ilab);
+
+/// Tells what `IsLabelClearOfOwnArea` would of the label in the corner arrays once it has been moved as it is, each of
+/// the shifts added in turn to every corner and to the search box, without moving it. The box of each run of cells is
+/// taken once; only the runs that may come near the area are moved, as they would be, and looked at one by one.
+class ShiftedOwnAreaTest {
+ public:
+  /// The corner arrays must go on holding the label as they do now while this is used.
+  ShiftedOwnAreaTest(const Eng& eng, int ilab);
+
+  bool IsClear(std::span<const Point2D> shifts) const;
+
+ private:
+  const Eng& m_eng;
+  int m_ilab;
+  /// Of each run of cells as `IsLabelClearOfOwnArea` takes them: the box of their corners and of the fourth corners of
+  /// their parallelograms, or nothing when a corner is not finite or too large.
+  std::vector<std::optional<Envelope>> m_runBoxes;
+};
 
 enum class AreaFitMode {
   Test = 1,     ///< The label fits when at most `percent` of it lies outside.
