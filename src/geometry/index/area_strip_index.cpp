@@ -1,6 +1,7 @@
 #include "geometry/index/area_strip_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -220,6 +221,8 @@ bool AreaStripIndex::IsBoxClearOfEdges(const Envelope& box) const {
   if (!(boxMagnitude <= c_largestClearedCoordinate)) return false;
   const double margin = c_nearEdgeMargin * (m_edgeMagnitude + EnvelopeWidth(m_envelope) + EnvelopeHeight(m_envelope) +
                                             boxMagnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
+  const std::array<Point2D, c_numBoxSides> corners{
+      {{box.xmin, box.ymin}, {box.xmax, box.ymin}, {box.xmax, box.ymax}, {box.xmin, box.ymax}}};
   const auto isClear = [&](const Edge& edge) {
     const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
     const auto [bottom, top] = std::minmax(edge.from.y, edge.to.y);
@@ -228,13 +231,14 @@ bool AreaStripIndex::IsBoxClearOfEdges(const Envelope& box) const {
     // A point in the span of x beside the edge's box lies that far from it along y.
     const bool besideInY = bottom > box.ymax + margin || top < box.ymin - margin;
     if (besideInY) return along.x == 0.0 || std::abs(along.x) * margin >= c_smallestClearedProduct;
-    const double length = std::hypot(along.x, along.y);
+    // The coordinates are small enough that the squares cannot overflow.
+    const double length = std::sqrt(along.x * along.x + along.y * along.y);
     const double least = margin * length;
     if (!(least >= c_smallestClearedProduct)) return false;
     int below = 0;
     int above = 0;
-    for (int corner = 0; corner < c_numBoxSides; ++corner) {
-      const double cross = CrossOfDifferences(edge.from, edge.to, EnvelopeCorner(box, corner));
+    for (const Point2D corner : corners) {
+      const double cross = CrossOfDifferences(edge.from, edge.to, corner);
       below += cross < -least;
       above += cross > least;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -29,7 +30,7 @@ constexpr int c_maxSamplesPerEdge = 1000;
 constexpr double c_minUsefulFillPercent = 20.0;
 
 /// The cells whose tests against the area are passed over together when the box of all of them lies clear of it.
-constexpr int c_cellsPerRun = 16;
+constexpr int c_cellsPerRun = c_cellsPerClearanceRun;
 /// Beyond this size of coordinates the sum of two corners may overflow, and a point that a test takes of a cell then
 /// lies far from the cell: such cells are always tested.
 constexpr double c_largestBoundedCoordinate = 1e300;
@@ -125,10 +126,12 @@ bool RunTouchesArea(OwnAreaClearance& clearance, const double* x, const double* 
     }
     return false;
   };
+  // Cells whose reach lies clear of the area's box have no point on the area, nor a vertex of it.
+  const bool mayMeetCells = mayMeetArea && !EnvelopesDisjointStrict(reach, clearance.envelope);
+  if (!mayMeetCells && EnvelopesDisjointStrict(reach, clearance.ringBox)) return false;
   // Where no edge of the area comes near the cells, they cover no vertex of it, and all their points lie in it or
   // none does: one point tells which.
   if (clearance.area.UniformAnswerOver(reach) == false) return false;
-  // Cells whose reach lies clear of the area's box have no point on the area.
   if (mayMeetArea && !EnvelopesDisjointStrict(reach, clearance.envelope) && anyCell([&](const Quad& cell) {
         return CellMeetsArea(clearance.area, clearance.envelope, cell, clearance.step);
       })) {
@@ -264,7 +267,8 @@ bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
   return true;
 }
 
-ShiftedOwnAreaTest::ShiftedOwnAreaTest(const Eng& eng, int ilab) : m_eng(eng), m_ilab(ilab) {
+ShiftedOwnAreaTest::ShiftedOwnAreaTest(const Eng& eng, int ilab)
+    : m_eng(eng), m_ilab(ilab), m_searchBox(eng.corners().g_searchBox) {
   const CornerArrays& corners = eng.corners();
   const int numCells = corners.CellCount();
   for (int first = 0; first < numCells; first += c_cellsPerRun) {
@@ -272,58 +276,65 @@ ShiftedOwnAreaTest::ShiftedOwnAreaTest(const Eng& eng, int ilab) : m_eng(eng), m
     m_runBoxes.push_back(
         BoxOfCells(corners.g_xprm.data() + at, corners.g_yprm.data() + at, std::min(c_cellsPerRun, numCells - first)));
   }
+  m_movedRuns.resize(m_runBoxes.size());
 }
 
-bool ShiftedOwnAreaTest::IsClear(std::span<const Point2D> shifts) const {
+ShiftedOwnAreaTest::~ShiftedOwnAreaTest() = default;
+
+void ShiftedOwnAreaTest::Shift(Point2D shift) {
+  m_shifts.push_back(shift);
+  m_searchBox = {m_searchBox.xmin + shift.x, m_searchBox.ymin + shift.y, m_searchBox.xmax + shift.x,
+                 m_searchBox.ymax + shift.y};
+  m_total += shift;
+  m_travel += std::abs(shift.x) + std::abs(shift.y);
+}
+
+bool ShiftedOwnAreaTest::IsClear() {
   const CornerArrays& corners = m_eng.corners();
   OwnAreaClearance clearance(m_eng, LabelFeatureIndex(m_eng, m_ilab));
-  Envelope searchBox = corners.g_searchBox;
-  Point2D total;
-  double travel = 0.0;
-  for (const Point2D shift : shifts) {
-    searchBox = {searchBox.xmin + shift.x, searchBox.ymin + shift.y, searchBox.xmax + shift.x,
-                 searchBox.ymax + shift.y};
-    total += shift;
-    travel += std::abs(shift.x) + std::abs(shift.y);
-  }
-  const bool mayMeetArea = !EnvelopesDisjoint(searchBox, clearance.envelope);
+  const bool mayMeetArea = !EnvelopesDisjoint(m_searchBox, clearance.envelope);
   // Each shift of a corner, and the fourth corner of a cell, rounds by no more than a few units in the last place of
   // the coordinates and the shifts; the slack of the samples is far more.
-  const double roundingPerCoordinate = (4.0 * static_cast<double>(shifts.size()) + 8.0) * DBL_EPSILON;
+  const double roundingPerCoordinate = (4.0 * static_cast<double>(m_shifts.size()) + 8.0) * DBL_EPSILON;
 
   const int numCells = corners.CellCount();
-  std::array<double, c_cellsPerRun * Quad::c_numCorners> x;
-  std::array<double, c_cellsPerRun * Quad::c_numCorners> y;
   for (int run = 0; run < static_cast<int>(m_runBoxes.size()); ++run) {
     const int first = run * c_cellsPerRun;
     const int count = std::min(c_cellsPerRun, numCells - first);
     if (const std::optional<Envelope>& laid = m_runBoxes[run]) {
-      const Envelope moved{laid->xmin + total.x, laid->ymin + total.y, laid->xmax + total.x, laid->ymax + total.y};
-      const double rounding = roundingPerCoordinate * (Magnitude(*laid) + travel + Magnitude(moved));
+      const Envelope moved{laid->xmin + m_total.x, laid->ymin + m_total.y, laid->xmax + m_total.x,
+                           laid->ymax + m_total.y};
+      const double rounding = roundingPerCoordinate * (Magnitude(*laid) + m_travel + Magnitude(moved));
       const Envelope withSlack = WithSampleSlack(moved);
       const double slack = 2.0 * (withSlack.xmax - moved.xmax) + rounding;
       const Envelope reach = GrowEnvelope(moved, slack, slack);
       // A bound that lies clear of what the test of the run looks at passes it over, as the test of the moved run
       // would, since that run's own reach lies within it.
       const bool bounded = Magnitude(reach) <= c_largestBoundedCoordinate;
-      if (bounded && (clearance.area.UniformAnswerOver(reach) == false ||
-                      ((!mayMeetArea || EnvelopesDisjointStrict(reach, clearance.envelope)) &&
-                       EnvelopesDisjointStrict(reach, clearance.ringBox)))) {
+      if (bounded && (((!mayMeetArea || EnvelopesDisjointStrict(reach, clearance.envelope)) &&
+                       EnvelopesDisjointStrict(reach, clearance.ringBox)) ||
+                      clearance.area.UniformAnswerOver(reach) == false)) {
         continue;
       }
     }
-    // The run is moved as the label would be, shift after shift, and tested as it would be there.
-    const int at = first * Quad::c_numCorners;
-    const int numCorners = count * Quad::c_numCorners;
-    std::copy_n(corners.g_xprm.begin() + at, numCorners, x.begin());
-    std::copy_n(corners.g_yprm.begin() + at, numCorners, y.begin());
-    for (const Point2D shift : shifts) {
-      for (int corner = 0; corner < numCorners; ++corner) {
-        x[corner] += shift.x;
-        y[corner] += shift.y;
+    // The run is moved as the label would be, shift after shift, and tested as it would be there. A run that was
+    // moved for an earlier test takes only the shifts since.
+    std::unique_ptr<MovedRun>& moved = m_movedRuns[run];
+    if (!moved) {
+      moved = std::make_unique<MovedRun>();
+      const int at = first * Quad::c_numCorners;
+      const int numCorners = count * Quad::c_numCorners;
+      std::copy_n(corners.g_xprm.begin() + at, numCorners, moved->x.begin());
+      std::copy_n(corners.g_yprm.begin() + at, numCorners, moved->y.begin());
+    }
+    for (; moved->numShifts < m_shifts.size(); ++moved->numShifts) {
+      const Point2D shift = m_shifts[moved->numShifts];
+      for (int corner = 0; corner < count * Quad::c_numCorners; ++corner) {
+        moved->x[corner] += shift.x;
+        moved->y[corner] += shift.y;
       }
     }
-    if (RunTouchesArea(clearance, x.data(), y.data(), count, mayMeetArea)) return false;
+    if (RunTouchesArea(clearance, moved->x.data(), moved->y.data(), count, mayMeetArea)) return false;
   }
   return true;
 }

@@ -175,8 +175,9 @@ TEST_F(Contact, ALabelIsTestedWhereItsShiftsWouldTakeIt) {
   for (const auto& [where, shifts, clear] : cases) {
     SCOPED_TRACE(where);
     SetCells(row);
-    const ShiftedOwnAreaTest test(eng, c_label);
-    EXPECT_EQ(test.IsClear(shifts), clear);
+    ShiftedOwnAreaTest test(eng, c_label);
+    for (const Point2D shift : shifts) test.Shift(shift);
+    EXPECT_EQ(test.IsClear(), clear);
     // As the label moved there is found.
     CornerArrays& corners = eng.corners();
     for (const Point2D shift : shifts) {

@@ -282,9 +282,10 @@ class PushedLabel {
       PositionAt(m_eng, m_ilab, m_ipos).cnt = now;
     }
     if (!m_test) m_test.emplace(m_eng, m_ilab);
-    // Laying the label for a test moved it through every point so far.
-    m_tested = m_pending.size();
-    return m_test->IsClear(ShiftsThrough(m_at, m_pending));
+    for (; m_tested < m_pending.size(); ++m_tested) {
+      m_test->Shift(m_pending[m_tested] - (m_tested == 0 ? m_at : m_pending[m_tested - 1]));
+    }
+    return m_test->IsClear();
   }
 
   /// Makes the moves that were put off. A label that follows the graticule is laid out anew at each of them, so only
@@ -333,7 +334,8 @@ class PushedLabel {
   bool m_built;
   bool m_eager;
   std::vector<Point2D> m_pending;
-  size_t m_tested = 0;                       ///< Of the moves put off, those made before the last test.
+  /// Of the moves put off, those made before the last test, whose shifts the test has taken.
+  size_t m_tested = 0;
   std::optional<ShiftedOwnAreaTest> m_test;  ///< Of the label as the corner arrays hold it.
 };
 
