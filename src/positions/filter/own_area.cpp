@@ -277,6 +277,13 @@ ShiftedOwnAreaTest::ShiftedOwnAreaTest(const Eng& eng, int ilab)
         BoxOfCells(corners.g_xprm.data() + at, corners.g_yprm.data() + at, std::min(c_cellsPerRun, numCells - first)));
   }
   m_movedRuns.resize(m_runBoxes.size());
+  if (!m_runBoxes.empty() && std::ranges::all_of(m_runBoxes, [](const auto& box) { return box.has_value(); })) {
+    m_labelBox = *m_runBoxes.front();
+    for (const std::optional<Envelope>& box : m_runBoxes) {
+      m_labelBox = Envelope{std::min(m_labelBox->xmin, box->xmin), std::min(m_labelBox->ymin, box->ymin),
+                            std::max(m_labelBox->xmax, box->xmax), std::max(m_labelBox->ymax, box->ymax)};
+    }
+  }
 }
 
 ShiftedOwnAreaTest::~ShiftedOwnAreaTest() = default;
@@ -297,26 +304,27 @@ bool ShiftedOwnAreaTest::IsClear() {
   // the coordinates and the shifts; the slack of the samples is far more.
   const double roundingPerCoordinate = (4.0 * static_cast<double>(m_shifts.size()) + 8.0) * DBL_EPSILON;
 
+  // A bound that lies clear of what the test of the cells looks at passes them over, as the test of the moved cells
+  // would, since their own reach lies within it.
+  const auto passesOver = [&](const Envelope& laid) {
+    const Envelope moved{laid.xmin + m_total.x, laid.ymin + m_total.y, laid.xmax + m_total.x, laid.ymax + m_total.y};
+    const double rounding = roundingPerCoordinate * (Magnitude(laid) + m_travel + Magnitude(moved));
+    const Envelope withSlack = WithSampleSlack(moved);
+    const double slack = 2.0 * (withSlack.xmax - moved.xmax) + rounding;
+    const Envelope reach = GrowEnvelope(moved, slack, slack);
+    return Magnitude(reach) <= c_largestBoundedCoordinate &&
+           (((!mayMeetArea || EnvelopesDisjointStrict(reach, clearance.envelope)) &&
+             EnvelopesDisjointStrict(reach, clearance.ringBox)) ||
+            clearance.area.UniformAnswerOver(reach) == false);
+  };
+  // A label pushed far out lies clear of the area as a whole.
+  if (m_labelBox && passesOver(*m_labelBox)) return true;
+
   const int numCells = corners.CellCount();
   for (int run = 0; run < static_cast<int>(m_runBoxes.size()); ++run) {
     const int first = run * c_cellsPerRun;
     const int count = std::min(c_cellsPerRun, numCells - first);
-    if (const std::optional<Envelope>& laid = m_runBoxes[run]) {
-      const Envelope moved{laid->xmin + m_total.x, laid->ymin + m_total.y, laid->xmax + m_total.x,
-                           laid->ymax + m_total.y};
-      const double rounding = roundingPerCoordinate * (Magnitude(*laid) + m_travel + Magnitude(moved));
-      const Envelope withSlack = WithSampleSlack(moved);
-      const double slack = 2.0 * (withSlack.xmax - moved.xmax) + rounding;
-      const Envelope reach = GrowEnvelope(moved, slack, slack);
-      // A bound that lies clear of what the test of the run looks at passes it over, as the test of the moved run
-      // would, since that run's own reach lies within it.
-      const bool bounded = Magnitude(reach) <= c_largestBoundedCoordinate;
-      if (bounded && (((!mayMeetArea || EnvelopesDisjointStrict(reach, clearance.envelope)) &&
-                       EnvelopesDisjointStrict(reach, clearance.ringBox)) ||
-                      clearance.area.UniformAnswerOver(reach) == false)) {
-        continue;
-      }
-    }
+    if (const std::optional<Envelope>& laid = m_runBoxes[run]; laid && passesOver(*laid)) continue;
     // The run is moved as the label would be, shift after shift, and tested as it would be there. A run that was
     // moved for an earlier test takes only the shifts since.
     std::unique_ptr<MovedRun>& moved = m_movedRuns[run];

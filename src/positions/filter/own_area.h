@@ -62,6 +62,7 @@ class ShiftedOwnAreaTest {
   /// Of each run of cells as `IsLabelClearOfOwnArea` takes them: the box of their corners and of the fourth corners of
   /// their parallelograms, or nothing when a corner is not finite or too large.
   std::vector<std::optional<Envelope>> m_runBoxes;
+  std::optional<Envelope> m_labelBox;                  ///< Of all the runs, when each has one.
   std::vector<std::unique_ptr<MovedRun>> m_movedRuns;  ///< Of each run, once it has been moved for a test.
   std::vector<Point2D> m_shifts;
   Envelope m_searchBox;  ///< As the shifts leave it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -192,8 +193,10 @@ AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const Tri
           static_cast<uint64_t>(position.shiftOvlChrsRqd)};
 }
 
-/// The corners that take their shifts together, few enough to stay near at hand while each shift is added to them all.
-constexpr size_t c_shiftBlock = 256;
+/// The coordinates that take their shifts together, few enough to be held at hand while each shift is added to them.
+constexpr size_t c_shiftBlock = 16;
+/// Two coordinates, which an addition of two takes together, each as it would alone.
+using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
 
 /// The shifts by which `MoveAreaPointLabelTo` moves a label from `from` to each of `points` in turn.
 std::vector<Point2D> ShiftsThrough(Point2D from, std::span<const Point2D> points) {
@@ -218,13 +221,29 @@ void MoveAreaPointLabelThrough(Eng& eng, int ilab, int ipos, std::span<const Poi
   const std::vector<Point2D> shifts = ShiftsThrough(position.cnt, points);
   position.cnt = points.back();
   CornerArrays& corners = eng.corners();
+  // Sixteen values at a time are held in pairs while every shift is added to them, one after another.
   const auto shiftAll = [&](std::span<double> values, double Point2D::*axis) {
-    for (size_t first = 0; first < values.size(); first += c_shiftBlock) {
-      const std::span<double> block = values.subspan(first, std::min(c_shiftBlock, values.size() - first));
+    size_t first = 0;
+    for (; first + c_shiftBlock <= values.size(); first += c_shiftBlock) {
+      std::array<Lanes, c_shiftBlock / 2> held;
+      std::memcpy(held.data(), values.data() + first, sizeof held);
+      auto [h0, h1, h2, h3, h4, h5, h6, h7] = held;
       for (const Point2D& shift : shifts) {
-        const double by = shift.*axis;
-        for (double& value : block) value += by;
+        const Lanes by{shift.*axis, shift.*axis};
+        h0 += by;
+        h1 += by;
+        h2 += by;
+        h3 += by;
+        h4 += by;
+        h5 += by;
+        h6 += by;
+        h7 += by;
       }
+      held = {h0, h1, h2, h3, h4, h5, h6, h7};
+      std::memcpy(values.data() + first, held.data(), sizeof held);
+    }
+    for (const Point2D& shift : shifts) {
+      for (double& value : values.subspan(first)) value += shift.*axis;
     }
   };
   shiftAll(corners.g_xprm, &Point2D::x);
