@@ -1,9 +1,11 @@
 #include "geometry/index/area_strip_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "geometry/box_perimeter.h"
 #include "geometry/path/path.h"
 #include "geometry/path/polyline.h"
 #include "geometry/ring.h"
@@ -28,6 +30,11 @@ constexpr int c_maxMarksPerCell = 4;
 /// product that the ray test takes is in doubt only a few units in the last place of them from the edge.
 constexpr double c_nearEdgeMargin = 1e-9;
 
+/// Beyond this size of coordinates, or below this size of the products that tell on which side of an edge a point lies,
+/// the sides are not told for certain.
+constexpr double c_largestClearedCoordinate = 1e150;
+constexpr double c_smallestClearedProduct = 1e-280;
+
 }  // namespace
 
 template <class Visit>
@@ -45,7 +52,20 @@ void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> hole
   m_cells.numRows = 0;
   m_cells.states.clear();
   m_envelope = extent;
+  m_edgesBounded = false;
   if (extent.xmin >= extent.xmax || extent.ymin >= extent.ymax) return;
+
+  double magnitude =
+      std::max({std::abs(extent.xmin), std::abs(extent.xmax), std::abs(extent.ymin), std::abs(extent.ymax)});
+  bool closed = outerRing.count() >= 2 && outerRing.Vertex(0) == outerRing.Vertex(outerRing.count() - 1);
+  for (const Polyline& hole : holes) closed = closed && hole.Size() >= 2 && hole[0] == hole[hole.Size() - 1];
+  ForEachEdge(outerRing, holes, [&](const Edge& edge) {
+    magnitude =
+        std::max({magnitude, std::abs(edge.from.x), std::abs(edge.from.y), std::abs(edge.to.x), std::abs(edge.to.y)});
+  });
+  // Also false where a coordinate is not a number.
+  m_edgesBounded = closed && magnitude <= c_largestClearedCoordinate;
+  m_edgeMagnitude = magnitude;
 
   BuildStrips(outerRing, holes);
   BuildCells(outerRing, holes);
@@ -188,6 +208,47 @@ bool AreaStripIndex::GridContainsEnvelope(const Envelope& box) const {
     }
   }
   return true;
+}
+
+// Between two points of a box that no edge passes, the ray test counts edges above them alike: an edge whose span of x
+// holds one point's and not the other's ends at a vertex between them, where another edge of the closed ring takes its
+// place. Each edge is kept further from the box than rounding can move the sign of a cross product: by the margin of
+// the grid, taken of the box's coordinates too, either clear of its box, or with the whole box on one side of its line.
+bool AreaStripIndex::IsBoxClearOfEdges(const Envelope& box) const {
+  if (m_strips.empty() || !m_edgesBounded || !EnvelopeIsValid(box)) return false;
+  const double boxMagnitude =
+      std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+  if (!(boxMagnitude <= c_largestClearedCoordinate)) return false;
+  const double margin = c_nearEdgeMargin * (m_edgeMagnitude + EnvelopeWidth(m_envelope) + EnvelopeHeight(m_envelope) +
+                                            boxMagnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
+  const std::array<Point2D, c_numBoxSides> corners{
+      {{box.xmin, box.ymin}, {box.xmax, box.ymin}, {box.xmax, box.ymax}, {box.xmin, box.ymax}}};
+  const auto isClear = [&](const Edge& edge) {
+    const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
+    const auto [bottom, top] = std::minmax(edge.from.y, edge.to.y);
+    if (left > box.xmax + margin || right < box.xmin - margin) return true;
+    const Point2D along = edge.to - edge.from;
+    // A point in the span of x beside the edge's box lies that far from it along y.
+    const bool besideInY = bottom > box.ymax + margin || top < box.ymin - margin;
+    if (besideInY) return along.x == 0.0 || std::abs(along.x) * margin >= c_smallestClearedProduct;
+    // The coordinates are small enough that the squares cannot overflow.
+    const double length = std::sqrt(along.x * along.x + along.y * along.y);
+    const double least = margin * length;
+    if (!(least >= c_smallestClearedProduct)) return false;
+    int below = 0;
+    int above = 0;
+    for (const Point2D corner : corners) {
+      const double cross = CrossOfDifferences(edge.from, edge.to, corner);
+      below += cross < -least;
+      above += cross > least;
+    }
+    return below == c_numBoxSides || above == c_numBoxSides;
+  };
+  const size_t first = StripOfX(box.xmin - margin);
+  const size_t last = StripOfX(box.xmax + margin);
+  const std::span<const Edge> edges(m_edges.begin() + m_strips[first].firstEdge,
+                                    m_edges.begin() + m_strips[last + 1].firstEdge);
+  return std::ranges::all_of(edges, isClear);
 }
 
 bool AreaStripIndex::StripsContainPoint(Point2D point) const {

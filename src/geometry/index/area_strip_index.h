@@ -39,6 +39,11 @@ class AreaStripIndex {
   /// it, where there is no grid, and for a box that is not valid.
   bool GridContainsEnvelope(const Envelope& box) const;
 
+  /// Whether no edge of the rings comes near `box`, so that `ContainsPoint` gives one answer for all of the box that
+  /// lies in the extent. False where that cannot be told for certain: without strips, for rings that do not close or
+  /// whose coordinates are too large for the test, and for a box that is not valid or too large itself.
+  bool IsBoxClearOfEdges(const Envelope& box) const;
+
  private:
   struct Edge {
     Point2D from;
@@ -93,6 +98,9 @@ class AreaStripIndex {
   CellGrid m_cells;
   Envelope m_envelope;
   double m_stripsPerUnit = 0.0;  ///< Strips per unit of x.
+  /// Whether every ring closes, with finite coordinates small enough that `IsBoxClearOfEdges` can tell.
+  bool m_edgesBounded = false;
+  double m_edgeMagnitude = 0.0;  ///< The largest size of a coordinate of the rings or the extent.
 };
 
 }  // namespace pondra

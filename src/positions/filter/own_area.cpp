@@ -1,7 +1,10 @@
 #include "positions/filter/own_area.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,10 +30,14 @@ constexpr int c_maxSamplesPerEdge = 1000;
 constexpr double c_minUsefulFillPercent = 20.0;
 
 /// The cells whose tests against the area are passed over together when the box of all of them lies clear of it.
-constexpr int c_cellsPerRun = 16;
+constexpr int c_cellsPerRun = c_cellsPerClearanceRun;
 /// Beyond this size of coordinates the sum of two corners may overflow, and a point that a test takes of a cell then
 /// lies far from the cell: such cells are always tested.
 constexpr double c_largestBoundedCoordinate = 1e300;
+
+double Magnitude(const Envelope& box) {
+  return std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+}
 
 /// Walks from `start` in whole steps of `step`, or in longer ones when those would be too many.
 template <class Test>
@@ -52,6 +59,92 @@ bool CellMeetsArea(const AreaBoundaryTest& area, const Envelope& envelope, const
     if (AnyStepAlong(QuadCorner(cell, corner - 1), cell[corner], step, isOnArea)) return true;
   }
   return isOnArea(QuadCentre(cell));
+}
+
+/// The box of the corners of `numCells` cells, whose corners follow one another from `x` and `y`, and of the fourth
+/// corners of their parallelograms. Nothing when a corner is not finite or too large for the sum of two to be sure.
+std::optional<Envelope> BoxOfCells(const double* x, const double* y, int numCells) {
+  Envelope box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  double unbounded = 0.0;  // Stays 0 while every corner is finite.
+  for (int cell = 0; cell < numCells; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
+    const double xFourth = x[0] + x[2] - x[1];
+    const double yFourth = y[0] + y[2] - y[1];
+    box.xmin = std::min(box.xmin, std::min(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])), xFourth));
+    box.xmax = std::max(box.xmax, std::max(std::max(std::max(x[0], x[1]), std::max(x[2], x[3])), xFourth));
+    box.ymin = std::min(box.ymin, std::min(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])), yFourth));
+    box.ymax = std::max(box.ymax, std::max(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])), yFourth));
+    unbounded += ((x[0] + x[1]) + (x[2] + x[3])) * 0.0 + ((y[0] + y[1]) + (y[2] + y[3])) * 0.0;
+  }
+  // Also false where a coordinate is not a number.
+  if (unbounded != 0.0 || !(Magnitude(box) <= c_largestBoundedCoordinate)) return std::nullopt;
+  return box;
+}
+
+constexpr Envelope c_everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+
+/// `box` grown by the slack that `SampleBox` allows for rounding.
+Envelope WithSampleSlack(const Envelope& box) {
+  const double slack = c_sampleSlack * (1.0 + Magnitude(box) + EnvelopeWidth(box) + EnvelopeHeight(box));
+  return GrowEnvelope(box, slack, slack);
+}
+
+/// A box that holds every point that the tests of the cells take: their corners, the fourth corners of their
+/// parallelograms, their centres and the samples along their edges, with the slack that `SampleBox` allows for
+/// rounding. Everything when a corner is not finite or too large for that to hold.
+Envelope ReachOfCells(const double* x, const double* y, int numCells) {
+  const std::optional<Envelope> box = BoxOfCells(x, y, numCells);
+  return box ? WithSampleSlack(*box) : c_everything;
+}
+
+/// What the test of a label against its own area reads of the area, once for all the runs of the label's cells.
+struct OwnAreaClearance {
+  OwnAreaClearance(const Eng& eng, int iftr)
+      : area(eng, iftr),
+        envelope(FeatureEnvelope(eng, iftr)),
+        step(0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope))),
+        ring(FeatureObject(eng, iftr).geometry()),
+        ringBox(ring.Envelope()) {}
+
+  AreaBoundaryTest area;
+  const Envelope& envelope;
+  double step;
+  const Path& ring;
+  const Envelope& ringBox;
+  std::vector<Point2D> near;  ///< Room for the vertices near a run.
+};
+
+/// Whether one of `numCells` cells, whose corners follow one another from `x` and `y`, has a point on the area or
+/// covers a vertex of its outline. `mayMeetArea`: whether the label's box meets the area's by more than a touch.
+bool RunTouchesArea(OwnAreaClearance& clearance, const double* x, const double* y, int numCells, bool mayMeetArea) {
+  const Envelope reach = ReachOfCells(x, y, numCells);
+  const auto anyCell = [&](auto test) {
+    for (int cell = 0; cell < numCells; ++cell) {
+      const int at = cell * Quad::c_numCorners;
+      const Quad quad{{Point2D{x[at], y[at]}, Point2D{x[at + 1], y[at + 1]}, Point2D{x[at + 2], y[at + 2]},
+                       Point2D{x[at + 3], y[at + 3]}}};
+      if (test(quad)) return true;
+    }
+    return false;
+  };
+  // Cells whose reach lies clear of the area's box have no point on the area, nor a vertex of it.
+  const bool mayMeetCells = mayMeetArea && !EnvelopesDisjointStrict(reach, clearance.envelope);
+  if (!mayMeetCells && EnvelopesDisjointStrict(reach, clearance.ringBox)) return false;
+  // Where no edge of the area comes near the cells, they cover no vertex of it, and all their points lie in it or
+  // none does: one point tells which.
+  if (clearance.area.UniformAnswerOver(reach) == false) return false;
+  if (mayMeetArea && !EnvelopesDisjointStrict(reach, clearance.envelope) && anyCell([&](const Quad& cell) {
+        return CellMeetsArea(clearance.area, clearance.envelope, cell, clearance.step);
+      })) {
+    return true;
+  }
+  if (EnvelopesDisjointStrict(reach, clearance.ringBox)) return false;
+  // Only the vertices within reach of the cells can be covered by one.
+  std::vector<Point2D>& near = clearance.near;
+  near.clear();
+  for (int vertex = 0; vertex < clearance.ring.count(); ++vertex) {
+    if (EnvelopeContainsPoint(reach, clearance.ring.Vertex(vertex))) near.push_back(clearance.ring.Vertex(vertex));
+  }
+  return !near.empty() && anyCell([&](const Quad& cell) { return CellCoversAnyVertex(cell, clearance.ringBox, near); });
 }
 
 /// The cells that are looked at on either side of a point.
@@ -133,25 +226,8 @@ int OutsideAllowance(AreaFitMode mode, double percent, int numSamples) {
 }  // namespace
 
 Envelope ReachOfCells(const CornerArrays& corners, int first, int last) {
-  constexpr Envelope everything{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
-  Envelope box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-  double unbounded = 0.0;  // Stays 0 while every corner is finite.
-  const double* x = corners.g_xprm.data() + first * Quad::c_numCorners;
-  const double* y = corners.g_yprm.data() + first * Quad::c_numCorners;
-  for (int cell = first; cell <= last; ++cell, x += Quad::c_numCorners, y += Quad::c_numCorners) {
-    const double xFourth = x[0] + x[2] - x[1];
-    const double yFourth = y[0] + y[2] - y[1];
-    box.xmin = std::min(box.xmin, std::min(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])), xFourth));
-    box.xmax = std::max(box.xmax, std::max(std::max(std::max(x[0], x[1]), std::max(x[2], x[3])), xFourth));
-    box.ymin = std::min(box.ymin, std::min(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])), yFourth));
-    box.ymax = std::max(box.ymax, std::max(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])), yFourth));
-    unbounded += ((x[0] + x[1]) + (x[2] + x[3])) * 0.0 + ((y[0] + y[1]) + (y[2] + y[3])) * 0.0;
-  }
-  const double magnitude = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
-  // Also false where a coordinate is not a number.
-  if (unbounded != 0.0 || !(magnitude <= c_largestBoundedCoordinate)) return everything;
-  const double slack = c_sampleSlack * (1.0 + magnitude + EnvelopeWidth(box) + EnvelopeHeight(box));
-  return GrowEnvelope(box, slack, slack);
+  const int at = first * Quad::c_numCorners;
+  return ReachOfCells(corners.g_xprm.data() + at, corners.g_yprm.data() + at, last - first + 1);
 }
 
 bool IsLabelInsideOwnArea(const Eng& eng, int ilab) {
@@ -182,38 +258,96 @@ bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {
 bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
   const int iftr = LabelFeatureIndex(eng, ilab);
   const CornerArrays& corners = eng.corners();
-  const Envelope& envelope = FeatureEnvelope(eng, iftr);
+  OwnAreaClearance clearance(eng, iftr);
   // As `IsLabelOutsideOwnArea` has it, a label whose box only touches the area's is outside.
-  const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, envelope);
-  const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
-  const AreaBoundaryTest area(eng, iftr);
-  const Path& ring = FeatureObject(eng, iftr).geometry();
-  const Envelope& ringBox = ring.Envelope();
-  std::vector<Point2D> near;
+  const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, clearance.envelope);
   const int numCells = corners.CellCount();
   for (int first = 0; first < numCells; first += c_cellsPerRun) {
-    const int last = std::min(first + c_cellsPerRun, numCells) - 1;
-    const Envelope reach = ReachOfCells(corners, first, last);
-    const auto anyCell = [&](auto test) {
-      for (int cell = first; cell <= last; ++cell) {
-        if (test(corners.CellAt(cell * Quad::c_numCorners))) return true;
+    const int at = first * Quad::c_numCorners;
+    const int count = std::min(c_cellsPerRun, numCells - first);
+    if (RunTouchesArea(clearance, corners.g_xprm.data() + at, corners.g_yprm.data() + at, count, mayMeetArea)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+ShiftedOwnAreaTest::ShiftedOwnAreaTest(const Eng& eng, int ilab)
+    : m_eng(eng), m_ilab(ilab), m_searchBox(eng.corners().g_searchBox) {
+  const CornerArrays& corners = eng.corners();
+  const int numCells = corners.CellCount();
+  for (int first = 0; first < numCells; first += c_cellsPerRun) {
+    const int at = first * Quad::c_numCorners;
+    m_runBoxes.push_back(
+        BoxOfCells(corners.g_xprm.data() + at, corners.g_yprm.data() + at, std::min(c_cellsPerRun, numCells - first)));
+  }
+  m_movedRuns.resize(m_runBoxes.size());
+  if (!m_runBoxes.empty() && std::ranges::all_of(m_runBoxes, [](const auto& box) { return box.has_value(); })) {
+    m_labelBox = *m_runBoxes.front();
+    for (const std::optional<Envelope>& box : m_runBoxes) {
+      m_labelBox = Envelope{std::min(m_labelBox->xmin, box->xmin), std::min(m_labelBox->ymin, box->ymin),
+                            std::max(m_labelBox->xmax, box->xmax), std::max(m_labelBox->ymax, box->ymax)};
+    }
+  }
+}
+
+ShiftedOwnAreaTest::~ShiftedOwnAreaTest() = default;
+
+void ShiftedOwnAreaTest::Shift(Point2D shift) {
+  m_shifts.push_back(shift);
+  m_searchBox = {m_searchBox.xmin + shift.x, m_searchBox.ymin + shift.y, m_searchBox.xmax + shift.x,
+                 m_searchBox.ymax + shift.y};
+  m_total += shift;
+  m_travel += std::abs(shift.x) + std::abs(shift.y);
+}
+
+bool ShiftedOwnAreaTest::IsClear() {
+  const CornerArrays& corners = m_eng.corners();
+  OwnAreaClearance clearance(m_eng, LabelFeatureIndex(m_eng, m_ilab));
+  const bool mayMeetArea = !EnvelopesDisjoint(m_searchBox, clearance.envelope);
+  // Each shift of a corner, and the fourth corner of a cell, rounds by no more than a few units in the last place of
+  // the coordinates and the shifts; the slack of the samples is far more.
+  const double roundingPerCoordinate = (4.0 * static_cast<double>(m_shifts.size()) + 8.0) * DBL_EPSILON;
+
+  // A bound that lies clear of what the test of the cells looks at passes them over, as the test of the moved cells
+  // would, since their own reach lies within it.
+  const auto passesOver = [&](const Envelope& laid) {
+    const Envelope moved{laid.xmin + m_total.x, laid.ymin + m_total.y, laid.xmax + m_total.x, laid.ymax + m_total.y};
+    const double rounding = roundingPerCoordinate * (Magnitude(laid) + m_travel + Magnitude(moved));
+    const Envelope withSlack = WithSampleSlack(moved);
+    const double slack = 2.0 * (withSlack.xmax - moved.xmax) + rounding;
+    const Envelope reach = GrowEnvelope(moved, slack, slack);
+    return Magnitude(reach) <= c_largestBoundedCoordinate &&
+           (((!mayMeetArea || EnvelopesDisjointStrict(reach, clearance.envelope)) &&
+             EnvelopesDisjointStrict(reach, clearance.ringBox)) ||
+            clearance.area.UniformAnswerOver(reach) == false);
+  };
+  // A label pushed far out lies clear of the area as a whole.
+  if (m_labelBox && passesOver(*m_labelBox)) return true;
+
+  const int numCells = corners.CellCount();
+  for (int run = 0; run < static_cast<int>(m_runBoxes.size()); ++run) {
+    const int first = run * c_cellsPerRun;
+    const int count = std::min(c_cellsPerRun, numCells - first);
+    if (const std::optional<Envelope>& laid = m_runBoxes[run]; laid && passesOver(*laid)) continue;
+    // The run is moved as the label would be, shift after shift, and tested as it would be there. A run that was
+    // moved for an earlier test takes only the shifts since.
+    std::unique_ptr<MovedRun>& moved = m_movedRuns[run];
+    if (!moved) {
+      moved = std::make_unique<MovedRun>();
+      const int at = first * Quad::c_numCorners;
+      const int numCorners = count * Quad::c_numCorners;
+      std::copy_n(corners.g_xprm.begin() + at, numCorners, moved->x.begin());
+      std::copy_n(corners.g_yprm.begin() + at, numCorners, moved->y.begin());
+    }
+    for (; moved->numShifts < m_shifts.size(); ++moved->numShifts) {
+      const Point2D shift = m_shifts[moved->numShifts];
+      for (int corner = 0; corner < count * Quad::c_numCorners; ++corner) {
+        moved->x[corner] += shift.x;
+        moved->y[corner] += shift.y;
       }
-      return false;
-    };
-    // Cells whose reach lies clear of the area's box have no point on the area.
-    if (mayMeetArea && !EnvelopesDisjointStrict(reach, envelope) &&
-        anyCell([&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step); })) {
-      return false;
     }
-    if (EnvelopesDisjointStrict(reach, ringBox)) continue;
-    // Only the vertices within reach of the cells can be covered by one.
-    near.clear();
-    for (int vertex = 0; vertex < ring.count(); ++vertex) {
-      if (EnvelopeContainsPoint(reach, ring.Vertex(vertex))) near.push_back(ring.Vertex(vertex));
-    }
-    if (!near.empty() && anyCell([&](const Quad& cell) { return CellCoversAnyVertex(cell, ringBox, near); })) {
-      return false;
-    }
+    if (RunTouchesArea(clearance, moved->x.data(), moved->y.data(), count, mayMeetArea)) return false;
   }
   return true;
 }

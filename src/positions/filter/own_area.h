@@ -1,8 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "geometry/envelope.h"
+#include "geometry/point.h"
 
 // How the label that is in the corner arrays lies to its own area. The area's outline belongs to it.
 
@@ -29,6 +35,47 @@ bool IsLabelClearOfOwnArea(const Eng& eng, int ilab);
 /// edges, with the slack that `SampleBox` allows for rounding. Everything when a corner is not finite or too large for
 /// that to hold.
 Envelope ReachOfCells(const CornerArrays& corners, int first, int last);
+
+/// The cells of a label that `IsLabelClearOfOwnArea` takes together.
+inline constexpr int c_cellsPerClearanceRun = 16;
+
+/// Tells what `IsLabelClearOfOwnArea` would of the label in the corner arrays once it has been moved as it is, each of
+/// the shifts added in turn to every corner and to the search box, without moving it. The box of each run of cells is
+/// taken once; only the runs that may come near the area are moved, as they would be, and looked at one by one, and
+/// each of those keeps the shifts it has taken for the next test.
+class ShiftedOwnAreaTest {
+ public:
+  /// The corner arrays must go on holding the label as they do now while this is used.
+  ShiftedOwnAreaTest(const Eng& eng, int ilab);
+  ~ShiftedOwnAreaTest();
+  ShiftedOwnAreaTest(const ShiftedOwnAreaTest&) = delete;
+  ShiftedOwnAreaTest& operator=(const ShiftedOwnAreaTest&) = delete;
+
+  /// Adds a shift after those so far.
+  void Shift(Point2D shift);
+
+  /// Whether the label, shifted by all so far, is clear of its own area.
+  bool IsClear();
+
+ private:
+  struct MovedRun {
+    size_t numShifts = 0;  ///< Of the shifts so far, those that the corners have taken.
+    std::array<double, c_cellsPerClearanceRun * 4> x;
+    std::array<double, c_cellsPerClearanceRun * 4> y;
+  };
+
+  const Eng& m_eng;
+  int m_ilab;
+  /// Of each run of cells as `IsLabelClearOfOwnArea` takes them: the box of their corners and of the fourth corners of
+  /// their parallelograms, or nothing when a corner is not finite or too large.
+  std::vector<std::optional<Envelope>> m_runBoxes;
+  std::optional<Envelope> m_labelBox;                  ///< Of all the runs, when each has one.
+  std::vector<std::unique_ptr<MovedRun>> m_movedRuns;  ///< Of each run, once it has been moved for a test.
+  std::vector<Point2D> m_shifts;
+  Envelope m_searchBox;  ///< As the shifts leave it.
+  Point2D m_total;       ///< The sum of the shifts, and of their sizes across and up.
+  double m_travel = 0.0;
+};
 
 enum class AreaFitMode {
   Test = 1,     ///< The label fits when at most `percent` of it lies outside.

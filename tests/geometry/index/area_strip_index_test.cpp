@@ -42,6 +42,29 @@ TEST(AreaStripIndex, AFlatAreaContainsNothing) {
   EXPECT_FALSE(IndexOf({}).ContainsPoint({0, 0}));
 }
 
+TEST(AreaStripIndex, TellsABoxThatNoEdgeComesNear) {
+  // A triangle whose long edge runs from corner to corner of its extent.
+  const AreaStripIndex triangle = IndexOf({{0, 0}, {100, 0}, {100, 100}, {0, 0}});
+  const struct {
+    const char* where;
+    Envelope box;
+    bool clear;
+  } cases[] = {{"well inside", {60, 10, 90, 40}, true},
+               {"above the long edge, within its box", {10, 60, 40, 90}, true},
+               {"across the long edge", {40, 30, 60, 50}, false},
+               {"touching the long edge at a corner", {40, 40, 45, 45}, false},
+               {"across the bottom edge", {20, -5, 30, 5}, false},
+               {"round the whole area", {-10, -10, 110, 110}, false},
+               {"beyond the extent", {200, 200, 210, 210}, true},
+               {"not a box", {60, 40, 50, 10}, false}};
+  for (const auto& [where, box, clear] : cases) EXPECT_EQ(triangle.IsBoxClearOfEdges(box), clear) << where;
+
+  // A ring that is left open gives no answer that could hold for the whole box, and nor do coordinates too large.
+  EXPECT_FALSE(IndexOf({{0, 0}, {100, 0}, {100, 100}}).IsBoxClearOfEdges({60, 10, 90, 40}));
+  EXPECT_FALSE(IndexOf({{0, 0}, {1e200, 0}, {1e200, 1e200}, {0, 0}}).IsBoxClearOfEdges({6e199, 1e199, 9e199, 4e199}));
+  EXPECT_FALSE(triangle.IsBoxClearOfEdges({1e200, 1e200, 2e200, 2e200}));
+}
+
 TEST(AreaStripIndex, AgreesWithTheRingTestsOnRandomRings) {
   std::mt19937 random(1);
   for (int numVertices = 4; numVertices < 130; numVertices += 3) {

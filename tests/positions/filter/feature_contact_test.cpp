@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -153,6 +154,43 @@ TEST_F(Contact, ALongLabelIsClearOfItsAreaWhereEachCellIs) {
   EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1));
   EXPECT_FALSE(IsLabelClearOfOwnArea(eng, c_label));
   EXPECT_TRUE(TestLabelOverlapsArea(eng, 1));
+}
+
+TEST_F(Contact, ALabelIsTestedWhereItsShiftsWouldTakeIt) {
+  // A U whose notch, from 100 to 200 across and above 100, lies outside the area but within its box.
+  map.AddArea({{0, 0}, {300, 0}, {300, 300}, {200, 300}, {200, 100}, {100, 100}, {100, 300}, {0, 300}}, u"Bay");
+  Measure();
+  PrepareAreaFeatureSlot(eng, 1, 0);
+  // Twenty cells of 4 by 10 in a row, from 0 to 80 across and 0 to 10 up.
+  std::vector<Envelope> row;
+  for (int cell = 0; cell < 20; ++cell) row.push_back({4.0 * cell, 0, 4.0 * cell + 4, 10});
+  const struct {
+    const char* where;
+    std::vector<Point2D> shifts;
+    bool clear;
+  } cases[] = {{"in the notch", {{110, 150}}, true},
+               {"in the notch after moves out and back", {{500, 500}, {-390, -350}, {0.25, 0}}, true},
+               {"across the notch's right side", {{130, 150}}, false},
+               {"on the floor of the notch", {{110, 95}}, false},
+               {"inside the arm", {{210, 150}}, false},
+               {"above the area", {{110, 310}}, true},
+               {"left where it is, inside", {}, false}};
+  for (const auto& [where, shifts, clear] : cases) {
+    SCOPED_TRACE(where);
+    SetCells(row);
+    ShiftedOwnAreaTest test(eng, c_label);
+    for (const Point2D shift : shifts) test.Shift(shift);
+    EXPECT_EQ(test.IsClear(), clear);
+    // As the label moved there is found.
+    CornerArrays& corners = eng.corners();
+    for (const Point2D shift : shifts) {
+      for (double& x : corners.g_xprm) x += shift.x;
+      for (double& y : corners.g_yprm) y += shift.y;
+      corners.g_searchBox = {corners.g_searchBox.xmin + shift.x, corners.g_searchBox.ymin + shift.y,
+                             corners.g_searchBox.xmax + shift.x, corners.g_searchBox.ymax + shift.y};
+    }
+    EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), clear);
+  }
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ bool AreaBoundaryTest::Contains(Point2D point) const {
   return isInOuterRing && !IsPointInFeatureHole(m_area, point);
 }
 
+std::optional<bool> AreaBoundaryTest::UniformAnswerOver(const Envelope& box) const {
+  if (!m_index || !m_index->IsBoxClearOfEdges(box)) return std::nullopt;
+  if (EnvelopesDisjointStrict(box, m_envelope)) return false;
+  // A point of both boxes speaks for all of the box within the envelope.
+  const Point2D centre = EnvelopeCentre(box);
+  return Contains({std::clamp(centre.x, std::max(box.xmin, m_envelope.xmin), std::min(box.xmax, m_envelope.xmax)),
+                   std::clamp(centre.y, std::max(box.ymin, m_envelope.ymin), std::min(box.ymax, m_envelope.ymax))});
+}
+
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea) {
   const Path& path = FeatureObject(eng, iftr).geometry();
   for (int vertex = 0; vertex < path.count(); ++vertex) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "geometry/envelope.h"
 #include "geometry/index/area_strip_index.h"
 #include "geometry/point.h"
@@ -57,6 +59,11 @@ class AreaBoundaryTest {
   AreaBoundaryTest(const Eng& eng, int iftr);
 
   bool Contains(Point2D point) const;
+
+  /// The answer that `Contains` gives every point of `box` that lies in the area's envelope, when no edge of the area,
+  /// nor of a hole, comes near the box: false when no point of it lies there. Nothing where that is not known, also
+  /// when the area is not prepared. Points outside the envelope are never contained.
+  std::optional<bool> UniformAnswerOver(const Envelope& box) const;
 
  private:
   const Feature& m_area;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -192,6 +193,66 @@ AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const Tri
           static_cast<uint64_t>(position.shiftOvlChrsRqd)};
 }
 
+/// The coordinates that take their shifts together, few enough to be held at hand while each shift is added to them.
+constexpr size_t c_shiftBlock = 16;
+/// Two coordinates, which an addition of two takes together, each as it would alone.
+using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+
+/// The shifts by which `MoveAreaPointLabelTo` moves a label from `from` to each of `points` in turn.
+std::vector<Point2D> ShiftsThrough(Point2D from, std::span<const Point2D> points) {
+  std::vector<Point2D> shifts;
+  shifts.reserve(points.size());
+  for (const Point2D point : points) {
+    shifts.push_back(point - from);
+    from = point;
+  }
+  return shifts;
+}
+
+/// Does what `MoveAreaPointLabelTo` does at each of `points` in turn, in one walk over the corners for a label that is
+/// moved as it is: each coordinate is given the same shifts in the same order, so it ends the same to the bit.
+void MoveAreaPointLabelThrough(Eng& eng, int ilab, int ipos, std::span<const Point2D> points) {
+  if (points.empty()) return;
+  if (iprm_rb_lab_gtl(eng, ilab)) {
+    for (const Point2D point : points) MoveAreaPointLabelTo(eng, ilab, ipos, point);
+    return;
+  }
+  TrialPosition& position = PositionAt(eng, ilab, ipos);
+  const std::vector<Point2D> shifts = ShiftsThrough(position.cnt, points);
+  position.cnt = points.back();
+  CornerArrays& corners = eng.corners();
+  // Sixteen values at a time are held in pairs while every shift is added to them, one after another.
+  const auto shiftAll = [&](std::span<double> values, double Point2D::*axis) {
+    size_t first = 0;
+    for (; first + c_shiftBlock <= values.size(); first += c_shiftBlock) {
+      std::array<Lanes, c_shiftBlock / 2> held;
+      std::memcpy(held.data(), values.data() + first, sizeof held);
+      auto [h0, h1, h2, h3, h4, h5, h6, h7] = held;
+      for (const Point2D& shift : shifts) {
+        const Lanes by{shift.*axis, shift.*axis};
+        h0 += by;
+        h1 += by;
+        h2 += by;
+        h3 += by;
+        h4 += by;
+        h5 += by;
+        h6 += by;
+        h7 += by;
+      }
+      held = {h0, h1, h2, h3, h4, h5, h6, h7};
+      std::memcpy(values.data() + first, held.data(), sizeof held);
+    }
+    for (const Point2D& shift : shifts) {
+      for (double& value : values.subspan(first)) value += shift.*axis;
+    }
+  };
+  shiftAll(corners.g_xprm, &Point2D::x);
+  shiftAll(corners.g_yprm, &Point2D::y);
+  Envelope& box = corners.g_searchBox;
+  for (const Point2D& shift : shifts)
+    box = {box.xmin + shift.x, box.ymin + shift.y, box.xmax + shift.x, box.ymax + shift.y};
+}
+
 /// Whether a layout of the label leaves its reference point where it was put: one that is spread or laid along a street
 /// may move it.
 bool KeepsReferencePoint(const Eng& eng, int ilab) {
@@ -199,9 +260,10 @@ bool KeepsReferencePoint(const Eng& eng, int ilab) {
 }
 
 /// The label of one position as a push moves it. Whether a point is on the map needs only the point, so the moves are
-/// not made in the corner arrays until a test of a point on the map, the memo or the end of the push needs the label
-/// where it is: then those that were put off are made as they came, so the corners are the same to the bit. A push that
-/// ends off the map, whose position is dropped, may never lay the label at all.
+/// not made in the corner arrays until the memo or the end of the push needs the label where it is: then those that
+/// were put off are made as they came, so the corners are the same to the bit. A label that is moved as it is is tested
+/// against the area where it would be, without being moved; one that follows the graticule is laid there for the test.
+/// A push that ends off the map, whose position is dropped, may never lay the label at all.
 class PushedLabel {
  public:
   /// `laid`: the corner arrays hold the label at its reference point, and a layout may move that point. Otherwise the
@@ -227,22 +289,62 @@ class PushedLabel {
     m_pending.push_back(point);
   }
 
+  /// Whether the label where it now stands is clear of its own area, as `IsLabelClearOfOwnArea` tells of it laid there.
+  bool IsClearOfOwnArea() {
+    if (m_frame.followsGraticule) {
+      Lay();
+      return IsLabelClearOfOwnArea(m_eng, m_ilab);
+    }
+    if (!m_built) {
+      const Point2D now = ReferencePoint();
+      Build();
+      PositionAt(m_eng, m_ilab, m_ipos).cnt = now;
+    }
+    if (!m_test) m_test.emplace(m_eng, m_ilab);
+    for (; m_tested < m_pending.size(); ++m_tested) {
+      m_test->Shift(m_pending[m_tested] - (m_tested == 0 ? m_at : m_pending[m_tested - 1]));
+    }
+    return m_test->IsClear();
+  }
+
   /// Makes the moves that were put off. A label that follows the graticule is laid out anew at each of them, so only
   /// the last is made; one that is moved as it is is laid once, where it was first put, and then shifted by each.
-  void Lay() {
-    if (m_frame.followsGraticule) {
-      if (!m_pending.empty()) MoveAreaPointLabelTo(m_eng, m_ilab, m_ipos, m_pending.back());
-    } else {
-      PositionAt(m_eng, m_ilab, m_ipos).cnt = m_at;
-      if (!m_built) BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos);
-      m_built = true;
-      for (const Point2D point : m_pending) MoveAreaPointLabelTo(m_eng, m_ilab, m_ipos, point);
-      m_at = ReferencePoint();
-    }
-    m_pending.clear();
+  void Lay() { LayThrough(m_pending.size()); }
+
+  /// Leaves the corner arrays as laying the label for each test would have: at the last point that was tested.
+  void LayAsTested() {
+    if (!m_frame.followsGraticule) LayThrough(m_tested);
   }
 
  private:
+  void Build() {
+    PositionAt(m_eng, m_ilab, m_ipos).cnt = m_at;
+    BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos);
+    m_built = true;
+  }
+
+  void LayThrough(size_t numPending) {
+    if (m_frame.followsGraticule) {
+      if (!m_pending.empty()) MoveAreaPointLabelTo(m_eng, m_ilab, m_ipos, m_pending.back());
+      m_pending.clear();
+      return;
+    }
+    const Point2D now = ReferencePoint();
+    if (numPending > 0) {
+      if (!m_built) Build();
+      PositionAt(m_eng, m_ilab, m_ipos).cnt = m_at;
+      MoveAreaPointLabelThrough(m_eng, m_ilab, m_ipos, std::span(m_pending).first(numPending));
+      m_at = ReferencePoint();
+      m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<ptrdiff_t>(numPending));
+      m_test.reset();
+    } else if (!m_built) {
+      Build();
+      m_at = ReferencePoint();
+    }
+    m_tested = 0;
+    PositionAt(m_eng, m_ilab, m_ipos).cnt = now;
+  }
+
   Eng& m_eng;
   const AreaPointFrame& m_frame;
   int m_ilab;
@@ -251,6 +353,9 @@ class PushedLabel {
   bool m_built;
   bool m_eager;
   std::vector<Point2D> m_pending;
+  /// Of the moves put off, those made before the last test, whose shifts the test has taken.
+  size_t m_tested = 0;
+  std::optional<ShiftedOwnAreaTest> m_test;  ///< Of the label as the corner arrays hold it.
 };
 
 /// What the tests of a push found at the points where it tried the label. Where the step is far below the precision of
@@ -320,8 +425,7 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
   const auto isFree = [&] {
     if (!label.IsOnMapNow()) return true;
     if (const std::optional<bool> known = tested.AnswerAt(at)) return *known;
-    label.Lay();
-    const bool free = IsLabelClearOfOwnArea(eng, ilab);
+    const bool free = label.IsClearOfOwnArea();
     tested.Note(at, free);
     return free;
   };
@@ -358,8 +462,10 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
       MoveAreaPointLabelTo(eng, ilab, ipos, end);
       return std::nullopt;
     }
-    for (size_t move = 1; move < madeMoves.size(); ++move)
-      MoveAreaPointLabelTo(eng, ilab, ipos, start + madeMoves[move] * step);
+    std::vector<Point2D> points;
+    points.reserve(madeMoves.size() - 1);
+    for (size_t move = 1; move < madeMoves.size(); ++move) points.push_back(start + madeMoves[move] * step);
+    MoveAreaPointLabelThrough(eng, ilab, ipos, points);
     return std::nullopt;
   }
 
@@ -378,7 +484,11 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
   }
   if (last != free) moveTo(free);
   const bool onMap = label.IsOnMapNow();
-  if (onMap) label.Lay();
+  if (onMap) {
+    label.Lay();
+  } else {
+    label.LayAsTested();
+  }
   if (!remembered) return std::nullopt;
   AreaPushMemo::Push push{std::move(moves), std::nullopt};
   // Laying the label out made its search box the extent of its corners.
