@@ -77,6 +77,27 @@ TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
   EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
 }
 
+// Short runs of an unchanged column are read cell by cell until they have cost as much as its sums, which are made
+// then; a write between the reads, before and after that, must show in every sum. A column of 16 cells of 2 whose row
+// r then holds r more.
+TEST(ColumnRunSums, SeeEveryWriteWhileShortRunsAreRead) {
+  RasterGrid raster;
+  raster.Allocate(1, 16);
+  RasterAddRect(raster, 2, {1, 1, 1, 16});
+  ColumnRunSums sums;
+  for (int32_t round = 1; round <= 3; ++round) {
+    for (int32_t row = 1; row <= 16; ++row) {
+      for (int32_t read = 0; read < 2; ++read) {
+        const int64_t added = round == 3 ? row : 0;
+        EXPECT_EQ(sums.SumUpTo(raster, {1, row, 1, row}, INT64_MAX), 2 + added) << round << " " << row;
+      }
+      // In the second round each cell takes its number as soon as it has been read.
+      if (round == 2) RasterAddCell(raster, row, 1, row);
+    }
+  }
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 1, 16}, INT64_MAX), 32 + 136);
+}
+
 // Counting the cells that are not 0 of a 3 x 4 raster with 7 in (1, 1), 65535 in (2, 2) and (2, 3), and 1 in (3, 4):
 // a value of any size counts once, and a write that brings a cell back to 0 takes it out.
 TEST(ColumnRunSums, CountTheCellsThatAreNotZero) {
