@@ -11,8 +11,16 @@ namespace {
 /// A larger raster is always read cell by cell: its sums would take 8 bytes a cell.
 constexpr int64_t c_maxIndexedCells = 16'000'000;
 
-/// A stale column is summed anew for a run of at least its height divided by this.
+/// A stale column is summed anew for a run of at least the rows to be summed divided by this.
 constexpr int64_t c_runsPerRefresh = 8;
+
+int64_t Length(CellRange range) { return range.Empty() ? 0 : int64_t{range.last} - range.first + 1; }
+
+CellRange Hull(CellRange a, CellRange b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
 
 }  // namespace
 
@@ -20,25 +28,39 @@ int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, 
   if (cells.Empty()) return 0;
   if (!FitTo(raster)) return PlainSumUpTo(raster, cells, limit);
   const CellRange rows = cells.Rows();
-  const bool refreshes = (int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh >= m_rows;
-  const size_t stride = static_cast<size_t>(m_columns);
+  const int64_t runCells = Length(rows);
   int64_t sum = 0;
   for (int32_t column = cells.firstColumn; column <= cells.lastColumn && sum < limit; ++column) {
     const size_t index = static_cast<size_t>(column - 1);
     if (m_stamps[index] != raster.ColumnStamp(column)) {
-      if (refreshes) {
+      if (runCells * c_runsPerRefresh >= m_rows) {
         RefreshColumns(raster, {column, std::min(cells.lastColumn, column + (c_columnsPerRefresh - 1))});
-      } else if (HasPaidForRefresh(raster, column, rows)) {
+      } else if (HasPaidForRefresh(raster, column, runCells, m_rows)) {
         RefreshColumns(raster, {column, column});
       } else {
         sum += PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
         continue;
       }
+    } else if (!m_written[index].Empty() && rows.last >= m_written[index].first) {
+      const int64_t cost = Length(RowsToResum(index));
+      if (runCells * c_runsPerRefresh >= cost || HasPaidForRefresh(raster, column, runCells, cost)) {
+        ResumWrittenRows(raster, column);
+      } else {
+        sum += PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
+        continue;
+      }
     }
-    sum += m_sums[static_cast<size_t>(rows.last) * stride + index] -
-           m_sums[static_cast<size_t>(rows.first - 1) * stride + index];
+    sum += SumTo(index, rows.last) - SumTo(index, rows.first - 1);
   }
   return sum;
+}
+
+void ColumnRunSums::NoteRowsWritten(const RasterGrid& raster, int32_t column, CellRange rows, uint64_t stampBefore) {
+  if (raster.Columns() != m_columns || raster.Rows() != m_rows || rows.Empty()) return;
+  const size_t index = static_cast<size_t>(column - 1);
+  if (m_stamps[index] != stampBefore) return;
+  m_stamps[index] = raster.ColumnStamp(column);
+  m_written[index] = Hull(m_written[index], rows);
 }
 
 bool ColumnRunSums::FitTo(const RasterGrid& raster) {
@@ -48,16 +70,33 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
     m_rows = raster.Rows();
     m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
     m_stamps.assign(static_cast<size_t>(m_columns), 0);
+    m_written.assign(static_cast<size_t>(m_columns), CellRange{});
+    m_tails.assign(static_cast<size_t>(m_columns), {});
     m_plainReads.assign(static_cast<size_t>(m_columns), {});
   }
   return true;
 }
 
-bool ColumnRunSums::HasPaidForRefresh(const RasterGrid& raster, int32_t column, CellRange rows) {
+int64_t ColumnRunSums::SumTo(size_t index, int32_t row) const {
+  const Tail& tail = m_tails[index];
+  const int64_t stored = m_sums[static_cast<size_t>(row) * static_cast<size_t>(m_columns) + index];
+  return row >= tail.firstRow ? stored + tail.offset : stored;
+}
+
+CellRange ColumnRunSums::RowsToResum(size_t index) const {
+  const CellRange written = m_written[index];
+  const Tail& tail = m_tails[index];
+  if (tail.offset == 0) return written;
+  // Rows between the written ones and the first row of the tail take the change as well.
+  if (tail.firstRow > written.last) return {written.first, tail.firstRow - 1};
+  return {std::min(written.first, tail.firstRow), written.last};
+}
+
+bool ColumnRunSums::HasPaidForRefresh(const RasterGrid& raster, int32_t column, int64_t runCells, int64_t cost) {
   PlainReads& reads = m_plainReads[static_cast<size_t>(column - 1)];
   if (reads.stamp != raster.ColumnStamp(column)) reads = {raster.ColumnStamp(column), 0};
-  reads.cells += int64_t{rows.last} - rows.first + 1;
-  return reads.cells >= m_rows;
+  reads.cells += runCells;
+  return reads.cells >= cost;
 }
 
 void ColumnRunSums::RefreshColumns(const RasterGrid& raster, CellRange columns) {
@@ -72,7 +111,10 @@ void ColumnRunSums::RefreshColumns(const RasterGrid& raster, CellRange columns) 
     SumColumns(raster, std::span(stale.data(), count), [](uint16_t value) { return int64_t{value}; });
   }
   for (const int32_t column : std::span(stale.data(), count)) {
-    m_stamps[static_cast<size_t>(column - 1)] = raster.ColumnStamp(column);
+    const size_t index = static_cast<size_t>(column - 1);
+    m_stamps[index] = raster.ColumnStamp(column);
+    m_written[index] = {};
+    m_tails[index] = {};
   }
 }
 
@@ -89,6 +131,37 @@ void ColumnRunSums::SumColumns(const RasterGrid& raster, std::span<const int32_t
       rowSums[columns[at] - 1] = sums[at];
     }
   }
+}
+
+void ColumnRunSums::ResumWrittenRows(const RasterGrid& raster, int32_t column) {
+  const size_t index = static_cast<size_t>(column - 1);
+  const size_t stride = static_cast<size_t>(m_columns);
+  const CellRange rows = RowsToResum(index);
+  Tail& tail = m_tails[index];
+  // The rows below are as they were, and each row above changes by as much as the last one summed.
+  const int64_t before = SumTo(index, rows.first - 1);
+  const int64_t lastBefore = SumTo(index, rows.last);
+  const bool counting = m_measure == CellMeasure::NonZero;
+  const uint16_t* const cells = &raster.Cell(column, 1);
+  int64_t sum = before;
+  for (int32_t row = rows.first; row <= rows.last; ++row) {
+    const uint16_t value = cells[row - 1];
+    sum += counting ? int64_t{value != 0} : int64_t{value};
+    m_sums[static_cast<size_t>(row) * stride + index] = sum;
+  }
+  const int64_t change = sum - lastBefore;
+  if (tail.offset == 0) {
+    tail = {rows.last + 1, change};
+  } else if (tail.firstRow > rows.last) {
+    tail.offset += change;
+  } else {
+    // The tail begins among the rows summed, which hold their true sums less what it adds.
+    tail.offset += change;
+    for (int32_t row = tail.firstRow; row <= rows.last; ++row) {
+      m_sums[static_cast<size_t>(row) * stride + index] -= tail.offset;
+    }
+  }
+  m_written[index] = {};
 }
 
 int64_t ColumnRunSums::PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const {

@@ -16,8 +16,9 @@ enum class CellMeasure : int8_t { StoredValue = 1, NonZero = 2 };
 /// column it keeps the running sums of its cells from the first row, so that a run of rows is read as the difference of
 /// two of them; a column whose stamp has changed since is summed anew when a run that covers at least an eighth of it
 /// is read, and a shorter run of it is read cell by cell until the cells so read from the column, unchanged, are as
-/// many as it has. Either way a sum is the exact one, no long reading costs more than eight times the plain one, and
-/// the short ones of an unchanged column no more than twice.
+/// many as it has. A writer that tells which rows of a column it wrote has only those summed anew, and the rows above
+/// them take the change at once. Either way a sum is the exact one, no long reading costs more than eight times the
+/// plain one, and the short ones of an unchanged column no more than twice.
 class ColumnRunSums {
  public:
   ColumnRunSums() = default;
@@ -28,17 +29,27 @@ class ColumnRunSums {
   /// changes only by the stamps of its columns.
   int64_t SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit);
 
+  /// Tells the sums that only `rows` of `column` have changed since the column's stamp was `stampBefore`. The label
+  /// raster writes a footprint a hundredth of the map's height tall into columns a thousand rows high.
+  void NoteRowsWritten(const RasterGrid& raster, int32_t column, CellRange rows, uint64_t stampBefore);
+
  private:
   bool FitTo(const RasterGrid& raster);
-  /// Notes a short run of a stale column read cell by cell, and tells whether the cells read so from the column as it
-  /// is now, with these, are as many as its sums would take to make.
-  bool HasPaidForRefresh(const RasterGrid& raster, int32_t column, CellRange rows);
-  /// Makes the sums of the stale ones among `columns`, at most `c_columnsPerRefresh` of them.
+  /// The running sum of a column that is not stale, up to `row`, where the column's rows written since lie above.
+  int64_t SumTo(size_t index, int32_t row) const;
+  /// The rows whose sums must be made anew for a column whose rows written since its sums are known.
+  CellRange RowsToResum(size_t index) const;
+  /// Notes a short run of `runCells` of a stale column read cell by cell, and tells whether the cells read so from the
+  /// column as it is now, with these, are at least `cost`, the cells that its sums would take to make.
+  bool HasPaidForRefresh(const RasterGrid& raster, int32_t column, int64_t runCells, int64_t cost);
+  /// Makes the sums of the ones among `columns` whose stamps have changed, at most `c_columnsPerRefresh` of them.
   void RefreshColumns(const RasterGrid& raster, CellRange columns);
   /// Makes the sums of `columns` side by side, row by row: the sums of a row lie together, and written a column at a
   /// time each would go to a line of memory of its own.
   template <class ValueOf>
   void SumColumns(const RasterGrid& raster, std::span<const int32_t> columns, ValueOf valueOf);
+  /// Makes the sums of a column's written rows anew, and passes the change on to the rows above.
+  void ResumWrittenRows(const RasterGrid& raster, int32_t column);
 
   /// The stale columns that a long read meets are summed anew together in groups of up to this many, from the first
   /// one read: the columns of a footprint lie side by side.
@@ -49,9 +60,17 @@ class ColumnRunSums {
   CellMeasure m_measure = CellMeasure::StoredValue;
 
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
-  /// up to the row, 0 in row 0.
+  /// up to the row, 0 in row 0, less the offset of the column's tail from its first row on.
   std::vector<int64_t> m_sums;
-  std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
+  /// By column: the raster's stamp when its sums were made or its written rows noted, 0 for never.
+  std::vector<uint64_t> m_stamps;
+  std::vector<CellRange> m_written;  ///< By column: the rows written since its sums were made.
+  /// What the running sums of a column's rows from `firstRow` on have changed by since they were stored.
+  struct Tail {
+    int32_t firstRow = INT32_MAX;
+    int64_t offset = 0;
+  };
+  std::vector<Tail> m_tails;  ///< By column.
   /// The cells of a stale column read cell by cell, while its stamp stayed as it is.
   struct PlainReads {
     uint64_t stamp = 0;
