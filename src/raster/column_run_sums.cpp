@@ -16,12 +16,6 @@ constexpr int64_t c_runsPerRefresh = 8;
 
 int64_t Length(CellRange range) { return range.Empty() ? 0 : int64_t{range.last} - range.first + 1; }
 
-CellRange Hull(CellRange a, CellRange b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.first, b.first), std::max(a.last, b.last)};
-}
-
 }  // namespace
 
 int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
@@ -32,7 +26,7 @@ int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, 
   int64_t sum = 0;
   for (int32_t column = cells.firstColumn; column <= cells.lastColumn && sum < limit; ++column) {
     const size_t index = static_cast<size_t>(column - 1);
-    if (m_stamps[index] != raster.ColumnStamp(column)) {
+    if (m_state[index].stamp != raster.ColumnStamp(column)) {
       if (runCells * c_runsPerRefresh >= m_rows) {
         RefreshColumns(raster, {column, std::min(cells.lastColumn, column + (c_columnsPerRefresh - 1))});
       } else if (HasPaidForRefresh(raster, column, runCells, m_rows)) {
@@ -41,7 +35,7 @@ int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, 
         sum += PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
         continue;
       }
-    } else if (!m_written[index].Empty() && rows.last >= m_written[index].first) {
+    } else if (!m_state[index].written.Empty() && rows.last >= m_state[index].written.first) {
       const int64_t cost = Length(RowsToResum(index));
       if (runCells * c_runsPerRefresh >= cost || HasPaidForRefresh(raster, column, runCells, cost)) {
         ResumWrittenRows(raster, column);
@@ -55,12 +49,9 @@ int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, 
   return sum;
 }
 
-void ColumnRunSums::NoteRowsWritten(const RasterGrid& raster, int32_t column, CellRange rows, uint64_t stampBefore) {
-  if (raster.Columns() != m_columns || raster.Rows() != m_rows || rows.Empty()) return;
-  const size_t index = static_cast<size_t>(column - 1);
-  if (m_stamps[index] != stampBefore) return;
-  m_stamps[index] = raster.ColumnStamp(column);
-  m_written[index] = Hull(m_written[index], rows);
+void ColumnRunSums::NoteWrittenRows(size_t index, CellRange rows) {
+  CellRange& written = m_state[index].written;
+  written = written.Empty() ? rows : CellRange{std::min(written.first, rows.first), std::max(written.last, rows.last)};
 }
 
 bool ColumnRunSums::FitTo(const RasterGrid& raster) {
@@ -69,23 +60,21 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
     m_columns = raster.Columns();
     m_rows = raster.Rows();
     m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
-    m_stamps.assign(static_cast<size_t>(m_columns), 0);
-    m_written.assign(static_cast<size_t>(m_columns), CellRange{});
-    m_tails.assign(static_cast<size_t>(m_columns), {});
+    m_state.assign(static_cast<size_t>(m_columns), {});
     m_plainReads.assign(static_cast<size_t>(m_columns), {});
   }
   return true;
 }
 
 int64_t ColumnRunSums::SumTo(size_t index, int32_t row) const {
-  const Tail& tail = m_tails[index];
+  const Tail& tail = m_state[index].tail;
   const int64_t stored = m_sums[static_cast<size_t>(row) * static_cast<size_t>(m_columns) + index];
   return row >= tail.firstRow ? stored + tail.offset : stored;
 }
 
 CellRange ColumnRunSums::RowsToResum(size_t index) const {
-  const CellRange written = m_written[index];
-  const Tail& tail = m_tails[index];
+  const CellRange written = m_state[index].written;
+  const Tail& tail = m_state[index].tail;
   if (tail.offset == 0) return written;
   // Rows between the written ones and the first row of the tail take the change as well.
   if (tail.firstRow > written.last) return {written.first, tail.firstRow - 1};
@@ -103,7 +92,7 @@ void ColumnRunSums::RefreshColumns(const RasterGrid& raster, CellRange columns) 
   std::array<int32_t, c_columnsPerRefresh> stale{};
   size_t count = 0;
   for (int32_t column = columns.first; column <= columns.last; ++column) {
-    if (m_stamps[static_cast<size_t>(column - 1)] != raster.ColumnStamp(column)) stale[count++] = column;
+    if (m_state[static_cast<size_t>(column - 1)].stamp != raster.ColumnStamp(column)) stale[count++] = column;
   }
   if (m_measure == CellMeasure::NonZero) {
     SumColumns(raster, std::span(stale.data(), count), [](uint16_t value) { return int64_t{value != 0}; });
@@ -112,9 +101,7 @@ void ColumnRunSums::RefreshColumns(const RasterGrid& raster, CellRange columns) 
   }
   for (const int32_t column : std::span(stale.data(), count)) {
     const size_t index = static_cast<size_t>(column - 1);
-    m_stamps[index] = raster.ColumnStamp(column);
-    m_written[index] = {};
-    m_tails[index] = {};
+    m_state[index] = {.stamp = raster.ColumnStamp(column), .written = {}, .tail = {}};
   }
 }
 
@@ -137,7 +124,7 @@ void ColumnRunSums::ResumWrittenRows(const RasterGrid& raster, int32_t column) {
   const size_t index = static_cast<size_t>(column - 1);
   const size_t stride = static_cast<size_t>(m_columns);
   const CellRange rows = RowsToResum(index);
-  Tail& tail = m_tails[index];
+  Tail& tail = m_state[index].tail;
   // The rows below are as they were, and each row above changes by as much as the last one summed.
   const int64_t before = SumTo(index, rows.first - 1);
   const int64_t lastBefore = SumTo(index, rows.last);
@@ -161,7 +148,7 @@ void ColumnRunSums::ResumWrittenRows(const RasterGrid& raster, int32_t column) {
       m_sums[static_cast<size_t>(row) * stride + index] -= tail.offset;
     }
   }
-  m_written[index] = {};
+  m_state[index].written = {};
 }
 
 int64_t ColumnRunSums::PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const {

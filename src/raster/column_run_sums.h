@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "raster/cell_rect.h"
+#include "raster/cell_weights.h"
 #include "raster/raster_grid.h"
 
 namespace pondra {
@@ -31,10 +32,18 @@ class ColumnRunSums {
 
   /// Tells the sums that only `rows` of `column` have changed since the column's stamp was `stampBefore`. The label
   /// raster writes a footprint a hundredth of the map's height tall into columns a thousand rows high.
-  void NoteRowsWritten(const RasterGrid& raster, int32_t column, CellRange rows, uint64_t stampBefore);
+  void NoteRowsWritten(const RasterGrid& raster, int32_t column, CellRange rows, uint64_t stampBefore) {
+    // Called for each column that a label writes, mostly for columns that are stale already.
+    if (raster.Columns() != m_columns || raster.Rows() != m_rows || rows.Empty()) return;
+    const size_t index = static_cast<size_t>(column - 1);
+    if (m_state[index].stamp != stampBefore) return;
+    m_state[index].stamp = raster.ColumnStamp(column);
+    NoteWrittenRows(index, rows);
+  }
 
  private:
   bool FitTo(const RasterGrid& raster);
+  void NoteWrittenRows(size_t index, CellRange rows);
   /// The running sum of a column that is not stale, up to `row`, where the column's rows written since lie above.
   int64_t SumTo(size_t index, int32_t row) const;
   /// The rows whose sums must be made anew for a column whose rows written since its sums are known.
@@ -62,15 +71,18 @@ class ColumnRunSums {
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
   /// up to the row, 0 in row 0, less the offset of the column's tail from its first row on.
   std::vector<int64_t> m_sums;
-  /// By column: the raster's stamp when its sums were made or its written rows noted, 0 for never.
-  std::vector<uint64_t> m_stamps;
-  std::vector<CellRange> m_written;  ///< By column: the rows written since its sums were made.
   /// What the running sums of a column's rows from `firstRow` on have changed by since they were stored.
   struct Tail {
     int32_t firstRow = INT32_MAX;
     int64_t offset = 0;
   };
-  std::vector<Tail> m_tails;  ///< By column.
+  /// What is known of a column's sums, in one place for the reading of thousands of columns.
+  struct ColumnState {
+    uint64_t stamp = 0;  ///< The raster's stamp when its sums were made or its written rows noted, 0 for never.
+    CellRange written;   ///< The rows written since its sums were made.
+    Tail tail;
+  };
+  std::vector<ColumnState> m_state;  ///< By column.
   /// The cells of a stale column read cell by cell, while its stamp stayed as it is.
   struct PlainReads {
     uint64_t stamp = 0;
@@ -80,5 +92,17 @@ class ColumnRunSums {
   int32_t m_columns = 0;
   int32_t m_rows = 0;
 };
+
+/// Adds `value`, as the raster stores it, to each cell of `cells`, which lie in `raster` unless empty, and tells each
+/// of `sums` which rows of each column it wrote.
+template <class... Sums>
+void AddRasterRectNoted(RasterGrid& raster, const CellRect& cells, int32_t value, Sums&... sums) {
+  if (cells.Empty()) return;
+  for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+    const uint64_t stampBefore = raster.ColumnStamp(column);
+    AddRasterRect(raster, CellRect::Of({column, column}, cells.Rows()), value);
+    (sums.NoteRowsWritten(raster, column, cells.Rows(), stampBefore), ...);
+  }
+}
 
 }  // namespace pondra

@@ -24,13 +24,7 @@ void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cell
 
 void LabelRaster::AddRect(int32_t weight, const CellRect& cells) {
   if (cells.Empty()) return;
-  const int32_t value = EncodeRasterWeight(m_labelRaster, weight);
-  for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-    const uint64_t stampBefore = m_labelRaster.ColumnStamp(column);
-    AddRasterRect(m_labelRaster, CellRect::Of({column, column}, cells.Rows()), value);
-    rectSums.NoteRowsWritten(m_labelRaster, column, cells.Rows(), stampBefore);
-    nonZeroCounts.NoteRowsWritten(m_labelRaster, column, cells.Rows(), stampBefore);
-  }
+  AddRasterRectNoted(m_labelRaster, cells, EncodeRasterWeight(m_labelRaster, weight), rectSums, nonZeroCounts);
   written = written.Empty()
                 ? cells
                 : CellRect{std::min(written.firstColumn, cells.firstColumn), std::min(written.firstRow, cells.firstRow),
