@@ -8,8 +8,10 @@
 namespace pondra {
 namespace {
 
-/// A larger raster is always read cell by cell: its sums would take 8 bytes a cell.
+/// A larger raster is always read cell by cell: its sums would take 4 bytes a cell.
 constexpr int64_t c_maxIndexedCells = 16'000'000;
+/// So is a raster of more rows: the run of a column of this many cells sums to less than 2^32.
+constexpr int32_t c_maxIndexedRows = 65'537;
 
 /// A stale column is summed anew for a run of at least the rows to be summed divided by this.
 constexpr int64_t c_runsPerRefresh = 8;
@@ -44,7 +46,7 @@ int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, 
         continue;
       }
     }
-    sum += SumTo(index, rows.last) - SumTo(index, rows.first - 1);
+    sum += RunningSum(SumTo(index, rows.last) - SumTo(index, rows.first - 1));
   }
   return sum;
 }
@@ -55,7 +57,7 @@ void ColumnRunSums::NoteWrittenRows(size_t index, CellRange rows) {
 }
 
 bool ColumnRunSums::FitTo(const RasterGrid& raster) {
-  if (int64_t{raster.Columns()} * raster.Rows() > c_maxIndexedCells) return false;
+  if (int64_t{raster.Columns()} * raster.Rows() > c_maxIndexedCells || raster.Rows() > c_maxIndexedRows) return false;
   if (raster.Columns() != m_columns || raster.Rows() != m_rows) {
     m_columns = raster.Columns();
     m_rows = raster.Rows();
@@ -66,10 +68,10 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
   return true;
 }
 
-int64_t ColumnRunSums::SumTo(size_t index, int32_t row) const {
+ColumnRunSums::RunningSum ColumnRunSums::SumTo(size_t index, int32_t row) const {
   const Tail& tail = m_state[index].tail;
-  const int64_t stored = m_sums[static_cast<size_t>(row) * static_cast<size_t>(m_columns) + index];
-  return row >= tail.firstRow ? stored + tail.offset : stored;
+  const RunningSum stored = m_sums[static_cast<size_t>(row) * static_cast<size_t>(m_columns) + index];
+  return row >= tail.firstRow ? RunningSum(stored + tail.offset) : stored;
 }
 
 CellRange ColumnRunSums::RowsToResum(size_t index) const {
@@ -95,9 +97,9 @@ void ColumnRunSums::RefreshColumns(const RasterGrid& raster, CellRange columns) 
     if (m_state[static_cast<size_t>(column - 1)].stamp != raster.ColumnStamp(column)) stale[count++] = column;
   }
   if (m_measure == CellMeasure::NonZero) {
-    SumColumns(raster, std::span(stale.data(), count), [](uint16_t value) { return int64_t{value != 0}; });
+    SumColumns(raster, std::span(stale.data(), count), [](uint16_t value) { return RunningSum{value != 0}; });
   } else {
-    SumColumns(raster, std::span(stale.data(), count), [](uint16_t value) { return int64_t{value}; });
+    SumColumns(raster, std::span(stale.data(), count), [](uint16_t value) { return RunningSum{value}; });
   }
   for (const int32_t column : std::span(stale.data(), count)) {
     const size_t index = static_cast<size_t>(column - 1);
@@ -108,13 +110,13 @@ void ColumnRunSums::RefreshColumns(const RasterGrid& raster, CellRange columns) 
 template <class ValueOf>
 void ColumnRunSums::SumColumns(const RasterGrid& raster, std::span<const int32_t> columns, ValueOf valueOf) {
   std::array<const uint16_t*, c_columnsPerRefresh> cells{};
-  std::array<int64_t, c_columnsPerRefresh> sums{};
+  std::array<RunningSum, c_columnsPerRefresh> sums{};
   for (size_t at = 0; at < columns.size(); ++at) cells[at] = &raster.Cell(columns[at], 1);
   const size_t stride = static_cast<size_t>(m_columns);
   for (int32_t row = 1; row <= m_rows; ++row) {
-    int64_t* const rowSums = &m_sums[static_cast<size_t>(row) * stride];
+    RunningSum* const rowSums = &m_sums[static_cast<size_t>(row) * stride];
     for (size_t at = 0; at < columns.size(); ++at) {
-      sums[at] += valueOf(cells[at][row - 1]);
+      sums[at] = RunningSum(sums[at] + valueOf(cells[at][row - 1]));
       rowSums[columns[at] - 1] = sums[at];
     }
   }
@@ -126,24 +128,24 @@ void ColumnRunSums::ResumWrittenRows(const RasterGrid& raster, int32_t column) {
   const CellRange rows = RowsToResum(index);
   Tail& tail = m_state[index].tail;
   // The rows below are as they were, and each row above changes by as much as the last one summed.
-  const int64_t before = SumTo(index, rows.first - 1);
-  const int64_t lastBefore = SumTo(index, rows.last);
+  const RunningSum before = SumTo(index, rows.first - 1);
+  const RunningSum lastBefore = SumTo(index, rows.last);
   const bool counting = m_measure == CellMeasure::NonZero;
   const uint16_t* const cells = &raster.Cell(column, 1);
-  int64_t sum = before;
+  RunningSum sum = before;
   for (int32_t row = rows.first; row <= rows.last; ++row) {
     const uint16_t value = cells[row - 1];
-    sum += counting ? int64_t{value != 0} : int64_t{value};
+    sum = RunningSum(sum + (counting ? RunningSum{value != 0} : RunningSum{value}));
     m_sums[static_cast<size_t>(row) * stride + index] = sum;
   }
-  const int64_t change = sum - lastBefore;
+  const RunningSum change = RunningSum(sum - lastBefore);
   if (tail.offset == 0) {
     tail = {rows.last + 1, change};
   } else if (tail.firstRow > rows.last) {
-    tail.offset += change;
+    tail.offset = RunningSum(tail.offset + change);
   } else {
     // The tail begins among the rows summed, which hold their true sums less what it adds.
-    tail.offset += change;
+    tail.offset = RunningSum(tail.offset + change);
     for (int32_t row = tail.firstRow; row <= rows.last; ++row) {
       m_sums[static_cast<size_t>(row) * stride + index] -= tail.offset;
     }

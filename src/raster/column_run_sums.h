@@ -45,7 +45,10 @@ class ColumnRunSums {
   bool FitTo(const RasterGrid& raster);
   void NoteWrittenRows(size_t index, CellRange rows);
   /// The running sum of a column that is not stale, up to `row`, where the column's rows written since lie above.
-  int64_t SumTo(size_t index, int32_t row) const;
+  /// Sums wrap round at 32 bits. A run of a column sums to less, so the difference of two sums of a column is exact.
+  using RunningSum = uint32_t;
+
+  RunningSum SumTo(size_t index, int32_t row) const;
   /// The rows whose sums must be made anew for a column whose rows written since its sums are known.
   CellRange RowsToResum(size_t index) const;
   /// Notes a short run of `runCells` of a stale column read cell by cell, and tells whether the cells read so from the
@@ -70,11 +73,11 @@ class ColumnRunSums {
 
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
   /// up to the row, 0 in row 0, less the offset of the column's tail from its first row on.
-  std::vector<int64_t> m_sums;
+  std::vector<RunningSum> m_sums;
   /// What the running sums of a column's rows from `firstRow` on have changed by since they were stored.
   struct Tail {
     int32_t firstRow = INT32_MAX;
-    int64_t offset = 0;
+    RunningSum offset = 0;
   };
   /// What is known of a column's sums, in one place for the reading of thousands of columns.
   struct ColumnState {

@@ -176,6 +176,16 @@ TEST(ColumnRunSums, GiveThePlainSumsWhateverIsWrittenAndNoted) {
   }
 }
 
+// A column of 70000 cells of 65535 sums to more than 32 bits hold, in full and read from above a row.
+TEST(ColumnRunSums, SumAColumnTooTallForThirtyTwoBits) {
+  RasterGrid raster;
+  raster.Allocate(1, 70'000);
+  RasterAddRect(raster, 65'535, {1, 1, 1, 70'000});
+  ColumnRunSums sums;
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 1, 70'000}, INT64_MAX), int64_t{65'535} * 70'000);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 2, 1, 70'000}, INT64_MAX), int64_t{65'535} * 69'999);
+}
+
 // Counting the cells that are not 0 of a 3 x 4 raster with 7 in (1, 1), 65535 in (2, 2) and (2, 3), and 1 in (3, 4):
 // a value of any size counts once, and a write that brings a cell back to 0 takes it out.
 TEST(ColumnRunSums, CountTheCellsThatAreNotZero) {
