@@ -30,10 +30,10 @@ class ColumnRunSums {
   /// changes only by the stamps of its columns.
   int64_t SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit);
 
-  /// Tells the sums that only `rows` of `column` have changed since the column's stamp was `stampBefore`. The label
-  /// raster writes a footprint a hundredth of the map's height tall into columns a thousand rows high.
+  /// Tells the sums that only `rows` of `column` have changed since the column's stamp was `stampBefore`. A footprint
+  /// written into a column a thousand rows high changes a few hundred of them, and only those need summing anew.
   void NoteRowsWritten(const RasterGrid& raster, int32_t column, CellRange rows, uint64_t stampBefore) {
-    // Called for each column that a label writes, mostly for columns that are stale already.
+    // Called for every column that a footprint or a feature writes.
     if (raster.Columns() != m_columns || raster.Rows() != m_rows || rows.Empty()) return;
     const size_t index = static_cast<size_t>(column - 1);
     if (m_state[index].stamp != stampBefore) return;
@@ -44,10 +44,10 @@ class ColumnRunSums {
  private:
   bool FitTo(const RasterGrid& raster);
   void NoteWrittenRows(size_t index, CellRange rows);
-  /// The running sum of a column that is not stale, up to `row`, where the column's rows written since lie above.
   /// Sums wrap round at 32 bits. A run of a column sums to less, so the difference of two sums of a column is exact.
   using RunningSum = uint32_t;
 
+  /// The running sum of a column that is not stale, up to `row`, where the column's rows written since lie above.
   RunningSum SumTo(size_t index, int32_t row) const;
   /// The rows whose sums must be made anew for a column whose rows written since its sums are known.
   CellRange RowsToResum(size_t index) const;
