@@ -54,9 +54,10 @@ void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells) {
 void ReplayFeatureSpanList(Eng& eng) {
   FeatureRaster& state = eng.featureRaster();
   for (const SpanUndoList::Entry& span : state.erased.entries) {
-    RasterAddRect(state.m_featureRaster, span.weight, span.cells);
+    AddRasterRectNoted(state.m_featureRaster, span.cells, EncodeRasterWeight(state.m_featureRaster, span.weight),
+                       state.rectSums);
   }
-  if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster);
+  if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster, &state.rectSums);
   ForgetFeatureSpanList(eng);
 }
 
