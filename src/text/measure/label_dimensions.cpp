@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -243,6 +244,13 @@ bool KeptCharsUnchanged(const KeptMeasures& kept) {
   return SameBits(kept.inputs.chars, std::span<const LabelCharRecord>(kept.outputs.chars));
 }
 
+[[maybe_unused]] bool SameOutputs(const KeptMeasures::Outputs& a, const KeptMeasures::Outputs& b) {
+  return std::memcmp(a.widths.data(), b.widths.data(), sizeof a.widths) == 0 &&
+         std::memcmp(a.heights.data(), b.heights.data(), sizeof a.heights) == 0 && a.splitIndex == b.splitIndex &&
+         std::memcmp(&a.block, &b.block, sizeof a.block) == 0 &&
+         SameBits(a.chars, std::span<const LabelCharRecord>(b.chars));
+}
+
 void PutBackKept(Eng& eng, int ilab, const KeptMeasures::Outputs& outputs) {
   for (size_t column = 0; column < outputs.widths.size(); ++column)
     LabelDim(eng, ilab, static_cast<DimX>(column + 1)) = outputs.widths[column];
@@ -281,7 +289,16 @@ void MeasureLabel(Eng& eng, int ilab) {
   CheckHalt(eng);
   KeptMeasures& kept = eng.currentLabel().keptMeasures;
   if (!MayKeepMeasures(eng, ilab)) return MeasureLabelAfresh(eng, ilab);
-  if (kept.valid && ReadsAsKept(eng, kept.inputs)) return PutBackKept(eng, ilab, kept.outputs);
+  if (kept.valid && ReadsAsKept(eng, kept.inputs)) {
+#ifndef NDEBUG
+    // What is kept must be what measuring afresh writes.
+    MeasureLabelAfresh(eng, ilab);
+    KeptMeasures::Outputs fresh;
+    KeepOutputs(eng, ilab, fresh);
+    assert(SameOutputs(fresh, kept.outputs));
+#endif
+    return PutBackKept(eng, ilab, kept.outputs);
+  }
   kept.valid = false;
   ReadInputs(eng, ilab, kept.inputs);
   MeasureLabelAfresh(eng, ilab);
