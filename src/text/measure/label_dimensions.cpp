@@ -1,18 +1,27 @@
 #include "text/measure/label_dimensions.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstring>
+#include <span>
+#include <vector>
 
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/process_timer.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "report/run_statistics.h"
 #include "support/scoped_restore.h"
+#include "text/fitting/fit_scale.h"
+#include "text/fitting/fit_scale_state.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
+#include "text/measure/current_label_state.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/stacking.h"
 
@@ -122,6 +131,137 @@ double MeasureLinePart(Eng& eng, int ilab, TextSpan line) {
   return width;
 }
 
+void MeasureLabelAfresh(Eng& eng, int ilab) {
+  ChooseLabelSplit(eng, ilab);
+  SelectCurrentLabel(eng, ilab);
+  const ScopedLabelScale scaled(eng, ilab);
+
+  // Along a street the other columns hold what is known of the street.
+  const bool alongStreet = IsLaidAlongStreet(eng, ilab);
+  if (!alongStreet) {
+    ClearColumnsUpTo(eng, ilab, DimX::GlyphWidth);
+    ClearColumnsUpTo(eng, ilab, DimY::SharedBottomCentre);
+  }
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  LabelDim(eng, ilab, DimX::TextWidth) = MeasureLineWidth(eng, ilab, text);
+  LabelDim(eng, ilab, DimY::TextHeight) = eng.currentLabel().block.textHeight;
+  if (alongStreet) return;
+
+  LabelDim(eng, ilab, DimX::GlyphWidth) = MeasureGlyphWidths(eng, ilab, text);
+  LabelDim(eng, ilab, DimY::Bottom) = LabelCharsMinY(eng, ilab, text);
+  LabelDim(eng, ilab, DimY::Top) = LabelCharsMaxY(eng, ilab, text);
+  if (LabelObject(eng, ilab).splitIndex != 0) MeasureTwoLines(eng, ilab);
+}
+
+// The measures of a label follow from its text, its characters, its block, its class and the size it is measured at.
+// While a sweep keeps them, a measuring that reads all of these as the last one did writes what that one wrote.
+
+/// Only the label of the sweep, while it is current, and with all the columns that it writes being cleared first.
+bool MayKeepMeasures(const Eng& eng, int ilab) {
+  const KeptMeasures& kept = eng.currentLabel().keptMeasures;
+  return kept.open && kept.ilab == ilab && eng.currentLabel().m_currentLabel == ilab && !IsLaidAlongStreet(eng, ilab);
+}
+
+template <typename T>
+bool SameBits(const std::vector<T>& kept, std::span<const T> present) {
+  return kept.size() == present.size() && std::memcmp(kept.data(), present.data(), present.size_bytes()) == 0;
+}
+
+bool SameText(const Eng& eng, const std::vector<char16_t>& kept, TextSpan text) {
+  if (std::ssize(kept) != std::max(text.length(), 0)) return false;
+  for (int cell = text.first; cell <= text.last; ++cell) {
+    if (kept[static_cast<size_t>(cell - text.first)] != LabelChar(eng, cell)) return false;
+  }
+  return true;
+}
+
+std::array<bool, 3> MeasuringSwitches(const Eng& eng) {
+  const StageSwitches& load = eng.runState().m_stageSwitches;
+  return {load.diagonal, load.buffer, load.offsets};
+}
+
+/// All but the texts, the block and the characters.
+KeptMeasures::Inputs SmallInputs(const Eng& eng, int ilab) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  return {.ilab = ilab,
+          .widthPercent = eng.fitScale().m_widthPercent,
+          .heightPercent = eng.fitScale().m_heightPercent,
+          .canShrink = CanCompressOrReduceLabel(eng, ilab),
+          .switches = MeasuringSwitches(eng),
+          .textFirst = text.first,
+          .textLast = text.last,
+          .stacked = label.stacked,
+          .properties = Lab_Properties(eng, ilab),
+          .wordSpacing = Lab_FontWordSpacing(eng, ilab),
+          .fontHeight = GetLabelFontHeight(eng, ilab),
+          .text = {},
+          .block = {},
+          .chars = {}};
+}
+
+bool SameSmallInputs(const KeptMeasures::Inputs& a, const KeptMeasures::Inputs& b) {
+  const auto sameBits = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return a.ilab == b.ilab && sameBits(a.widthPercent, b.widthPercent) && sameBits(a.heightPercent, b.heightPercent) &&
+         a.canShrink == b.canShrink && a.switches == b.switches && a.textFirst == b.textFirst &&
+         a.textLast == b.textLast && a.stacked == b.stacked && a.properties == b.properties &&
+         sameBits(a.wordSpacing, b.wordSpacing) && sameBits(a.fontHeight, b.fontHeight);
+}
+
+bool ReadsAsKept(const Eng& eng, const KeptMeasures::Inputs& kept) {
+  const CurrentLabel& current = eng.currentLabel();
+  const KeptMeasures::Inputs present = SmallInputs(eng, kept.ilab);
+  return SameSmallInputs(kept, present) && std::memcmp(&kept.block, &current.block, sizeof kept.block) == 0 &&
+         SameBits(kept.chars, std::span<const LabelCharRecord>(current.chars)) &&
+         SameText(eng, kept.text, {present.textFirst, present.textLast});
+}
+
+void ReadInputs(const Eng& eng, int ilab, KeptMeasures::Inputs& inputs) {
+  const CurrentLabel& current = eng.currentLabel();
+  std::vector<char16_t> text = std::move(inputs.text);
+  std::vector<LabelCharRecord> chars = std::move(inputs.chars);
+  inputs = SmallInputs(eng, ilab);
+  text.clear();
+  for (int cell = inputs.textFirst; cell <= inputs.textLast; ++cell) text.push_back(LabelChar(eng, cell));
+  chars.assign(current.chars.begin(), current.chars.end());
+  inputs.text = std::move(text);
+  inputs.chars = std::move(chars);
+  inputs.block = current.block;
+}
+
+void KeepOutputs(const Eng& eng, int ilab, KeptMeasures::Outputs& outputs) {
+  for (size_t column = 0; column < outputs.widths.size(); ++column)
+    outputs.widths[column] = LabelDim(eng, ilab, static_cast<DimX>(column + 1));
+  for (size_t column = 0; column < outputs.heights.size(); ++column)
+    outputs.heights[column] = LabelDim(eng, ilab, static_cast<DimY>(column + 1));
+  outputs.splitIndex = LabelObject(eng, ilab).splitIndex;
+  outputs.block = eng.currentLabel().block;
+  outputs.chars.assign(eng.currentLabel().chars.begin(), eng.currentLabel().chars.end());
+}
+
+/// Whether the measuring left the characters as it found them, which is the rule at full size.
+bool KeptCharsUnchanged(const KeptMeasures& kept) {
+  return SameBits(kept.inputs.chars, std::span<const LabelCharRecord>(kept.outputs.chars));
+}
+
+[[maybe_unused]] bool SameOutputs(const KeptMeasures::Outputs& a, const KeptMeasures::Outputs& b) {
+  return std::memcmp(a.widths.data(), b.widths.data(), sizeof a.widths) == 0 &&
+         std::memcmp(a.heights.data(), b.heights.data(), sizeof a.heights) == 0 && a.splitIndex == b.splitIndex &&
+         std::memcmp(&a.block, &b.block, sizeof a.block) == 0 &&
+         SameBits(a.chars, std::span<const LabelCharRecord>(b.chars));
+}
+
+void PutBackKept(Eng& eng, int ilab, const KeptMeasures::Outputs& outputs) {
+  for (size_t column = 0; column < outputs.widths.size(); ++column)
+    LabelDim(eng, ilab, static_cast<DimX>(column + 1)) = outputs.widths[column];
+  for (size_t column = 0; column < outputs.heights.size(); ++column)
+    LabelDim(eng, ilab, static_cast<DimY>(column + 1)) = outputs.heights[column];
+  LabelObject(eng, ilab).splitIndex = outputs.splitIndex;
+  CurrentLabel& current = eng.currentLabel();
+  current.block = outputs.block;
+  if (!outputs.charsAsFound) current.chars.assign(outputs.chars.begin(), outputs.chars.end());
+}
+
 }  // namespace
 
 void LABEL_DIMENSIONS(Eng& eng) {
@@ -147,25 +287,39 @@ void LABEL_DIMENSIONS(Eng& eng) {
 
 void MeasureLabel(Eng& eng, int ilab) {
   CheckHalt(eng);
-  ChooseLabelSplit(eng, ilab);
-  SelectCurrentLabel(eng, ilab);
-  const ScopedLabelScale scaled(eng, ilab);
-
-  // Along a street the other columns hold what is known of the street.
-  const bool alongStreet = IsLaidAlongStreet(eng, ilab);
-  if (!alongStreet) {
-    ClearColumnsUpTo(eng, ilab, DimX::GlyphWidth);
-    ClearColumnsUpTo(eng, ilab, DimY::SharedBottomCentre);
+  KeptMeasures& kept = eng.currentLabel().keptMeasures;
+  if (!MayKeepMeasures(eng, ilab)) return MeasureLabelAfresh(eng, ilab);
+  if (kept.valid && ReadsAsKept(eng, kept.inputs)) {
+#ifndef NDEBUG
+    // What is kept must be what measuring afresh writes.
+    MeasureLabelAfresh(eng, ilab);
+    KeptMeasures::Outputs fresh;
+    KeepOutputs(eng, ilab, fresh);
+    assert(SameOutputs(fresh, kept.outputs));
+#endif
+    return PutBackKept(eng, ilab, kept.outputs);
   }
-  const TextSpan text = GetLabelCharRange(eng, ilab);
-  LabelDim(eng, ilab, DimX::TextWidth) = MeasureLineWidth(eng, ilab, text);
-  LabelDim(eng, ilab, DimY::TextHeight) = eng.currentLabel().block.textHeight;
-  if (alongStreet) return;
+  kept.valid = false;
+  ReadInputs(eng, ilab, kept.inputs);
+  MeasureLabelAfresh(eng, ilab);
+  KeepOutputs(eng, ilab, kept.outputs);
+  kept.outputs.charsAsFound = KeptCharsUnchanged(kept);
+  kept.valid = true;
+}
 
-  LabelDim(eng, ilab, DimX::GlyphWidth) = MeasureGlyphWidths(eng, ilab, text);
-  LabelDim(eng, ilab, DimY::Bottom) = LabelCharsMinY(eng, ilab, text);
-  LabelDim(eng, ilab, DimY::Top) = LabelCharsMaxY(eng, ilab, text);
-  if (LabelObject(eng, ilab).splitIndex != 0) MeasureTwoLines(eng, ilab);
+KeptLabelMeasuresScope::KeptLabelMeasuresScope(Eng& eng, int ilab) : m_eng(eng) {
+  KeptMeasures& kept = eng.currentLabel().keptMeasures;
+  if (kept.open || ilab == 0) return;
+  m_owns = true;
+  kept.open = true;
+  kept.ilab = ilab;
+  kept.valid = false;
+}
+
+KeptLabelMeasuresScope::~KeptLabelMeasuresScope() {
+  if (!m_owns) return;
+  KeptMeasures& kept = m_eng.currentLabel().keptMeasures;
+  kept.open = kept.valid = false;
 }
 
 double MeasureFirstLinePart(Eng& eng, int ilab) { return MeasureLinePart(eng, ilab, GetFirstLineCharRange(eng, ilab)); }

@@ -12,6 +12,21 @@ void LABEL_DIMENSIONS(Eng& eng);
 /// current afterwards, with its block at full size.
 void MeasureLabel(Eng& eng, int ilab);
 
+/// Keeps the last measuring of label `ilab` while it lives, so that measuring the label again with the very same
+/// inputs, as the positions of one sweep do, writes what that one wrote without going over its characters again. An
+/// inner scope, and label 0, keep nothing more.
+class [[nodiscard]] KeptLabelMeasuresScope {
+ public:
+  KeptLabelMeasuresScope(Eng& eng, int ilab);
+  ~KeptLabelMeasuresScope();
+  KeptLabelMeasuresScope(const KeptLabelMeasuresScope&) = delete;
+  KeptLabelMeasuresScope& operator=(const KeptLabelMeasuresScope&) = delete;
+
+ private:
+  Eng& m_eng;
+  bool m_owns = false;
+};
+
 /// The width of the glyphs of one line of a split label, without spacing. Each loads the label afresh and leaves its
 /// block scaled.
 double MeasureFirstLinePart(Eng& eng, int ilab);

@@ -87,6 +87,31 @@ TEST(LabelDimensions, FollowTheCompressionButLeaveTheBlockAtFullSize) {
   EXPECT_NEAR(eng.currentLabel().chars[0].spacingAfter, 1, c_tolerance);
 }
 
+TEST(LabelDimensions, AreKeptForASweepOnlyWhileAllTheyReadStaysAsItWas) {
+  MeasuredMap map;
+  map.pointClass()->SetCompressionLimit(50);
+  map.pointClass()->SetCompressionStep(10);
+  map.pointClass().font().SetCharacterSpacing(1.0);
+  map.AddPoint({100, 100}, u"Oslo");
+  Eng& eng = map.Measure();
+  const KeptLabelMeasuresScope kept(eng, 1);
+  SelectCurrentLabel(eng, 1);
+  const auto widthAt = [&](double percent) {
+    eng.fitScale().m_widthPercent = percent;
+    MeasureLabel(eng, 1);
+    return LabelDim(eng, 1, DimX::TextWidth);
+  };
+
+  EXPECT_NEAR(widthAt(80), 0.8 * 27, c_tolerance);
+  // What another step wrote in between is measured over again.
+  LabelDim(eng, 1, DimX::TextWidth) = 0;
+  EXPECT_NEAR(widthAt(80), 0.8 * 27, c_tolerance);
+  EXPECT_NEAR(widthAt(100), 27, c_tolerance);
+  // A layout that leaves a wider gap behind the first character widens the text at full size.
+  eng.currentLabel().chars[0].spacingAfter += 1;
+  EXPECT_NEAR(widthAt(100), 28, c_tolerance);
+}
+
 TEST(LabelDimensions, LeaveWhatIsKnownOfAStreetAlone) {
   MeasuredMap map;
   map.streetClass().Stack();

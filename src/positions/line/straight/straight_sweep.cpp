@@ -4,6 +4,7 @@
 
 #include "positions/common/layout/shape_cache.h"
 #include "positions/line/line_frame.h"
+#include "text/measure/label_dimensions.h"
 
 namespace pondra {
 namespace {
@@ -48,6 +49,8 @@ void SweepStraightTrials(Eng& eng, int ilab, ScanRange sides, JustificationOrder
   const ZoneSweep sweep = PlanZoneSweep(eng, ilab);
   const std::vector<LineTextForm> forms = LineTextForms(eng, ilab);
   const LabelWorkTableGuard shapeCache(eng, ilab);
+  // Each candidate is laid out at the size of the sweep, which measures the label again as it was measured before.
+  const KeptLabelMeasuresScope keptMeasures(eng, ilab);
   for (const LineZone& zone : sweep.zones) {
     for (const int side : sides) {
       for (const LineTextForm& form : forms) {
