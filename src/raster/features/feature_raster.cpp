@@ -1,5 +1,7 @@
 #include "raster/features/feature_raster.h"
 
+#include <utility>
+
 #include "engine/run/callbacks.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
@@ -104,8 +106,9 @@ FeatureRasterOutGuard::~FeatureRasterOutGuard() {
 }
 
 void FeatureRasterOutHold::TakeOut(int iftr, FeatureRasterMode eraseMode, int partnerFeature) {
-  if (m_heldOver && iftr == m_iftr && partnerFeature == m_partnerFeature && eraseMode == m_eraseMode) {
-    m_heldOver = false;
+  if (m_out && iftr == m_iftr && partnerFeature == m_partnerFeature && eraseMode == m_eraseMode) {
+    // Taken out in this scope already.
+    if (!std::exchange(m_heldOver, false)) return;
     // As the erase would: it polls, and filling an interior leaves the prepared areas released.
     CheckHalt(m_eng);
     const bool releases = TraceOfDrawing(m_eng, iftr) == DrawingTrace::ReleasedAreas ||

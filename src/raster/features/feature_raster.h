@@ -62,8 +62,8 @@ class FeatureRasterOutGuard {
 /// Keeps a feature and its partner out of the raster, as `FeatureRasterOutGuard` does, for each of a series of scopes
 /// that may take the same features out one after another. Putting them back only to take them out again at once would
 /// leave the raster and its records as they were, at the cost of two passes over their cells: so they stay out from the
-/// end of one such scope to the start of the next. The caller does nothing else to the rasters in between, and calls
-/// `PutBack` before it does.
+/// end of one such scope to the start of the next. In between, the caller neither reads nor writes the feature raster
+/// or its references, and calls `PutBack` before it does.
 class FeatureRasterOutHold {
  public:
   explicit FeatureRasterOutHold(Eng& eng) : m_eng(eng) {}
@@ -72,13 +72,14 @@ class FeatureRasterOutHold {
   FeatureRasterOutHold(const FeatureRasterOutHold&) = delete;
   FeatureRasterOutHold& operator=(const FeatureRasterOutHold&) = delete;
 
-  /// Starts a scope: takes the features out in `eraseMode` and records the erase, unless they are held out as the
-  /// last scope left them. Either way it polls for a stop.
+  /// Takes the features out in `eraseMode` and records the erase, after putting back any others; nothing when this
+  /// scope has taken them out already. Features held out as the last scope left them count as taken out afresh, and
+  /// this polls for a stop as the erase would.
   void TakeOut(int iftr, FeatureRasterMode eraseMode, int partnerFeature = 0);
 
-  /// Ends the scope. The features stay out where taking them out again would do no more than undo putting them back:
-  /// their erase writes cells and nothing else that lasts, and the scope has left their references and the record of
-  /// their erase as the erase made them. Otherwise they go back.
+  /// Ends a scope, whether or not it took features out. Those that are out stay out where taking them out again would
+  /// do no more than undo putting them back: their erase writes cells and nothing else that lasts, and the scope has
+  /// left their references and the record of their erase as the erase made them. Otherwise they go back.
   void EndScope();
 
   /// Puts whatever is held out back.

@@ -156,6 +156,9 @@ TEST_F(FeatureCounting, AHeldFeatureStaysOutBetweenScopesWithoutBeingDrawnAgain)
     FeatureRasterOutHold hold(eng);
     hold.TakeOut(line, EraseInFull, area);
     const RasterGrid out = raster;
+    hold.TakeOut(line, EraseInFull, area);
+    EXPECT_TRUE(raster == out);
+    EXPECT_EQ(ReferenceCounts()[line - 1], 0);
     hold.EndScope();
     EXPECT_TRUE(raster == out);
     // Drawn again, the line would be erased from other cells.
