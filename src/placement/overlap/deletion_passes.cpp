@@ -4,19 +4,16 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/run/quality_settings.h"
-#include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/obstacles/refilter_group.h"
 #include "placement/label_status.h"
 #include "placement/label_status_counts.h"
-#include "placement/overlap/overlap_significance.h"
 #include "placement/overlap/overlap_steps.h"
 #include "placement/pass_state.h"
 #include "placement/priority_buckets.h"
 #include "positions/filter/filter_pass_guard.h"
 #include "raster/labels/label_raster.h"
-#include "text/fitting/label_predicates.h"
 
 namespace pondra {
 namespace {
@@ -36,17 +33,16 @@ void RefilterIfDue(Eng& eng, RefilterSchedule now) {
 
 /// Moves a label that overlaps others, and deletes it when that does not help. True when it was deleted. The label's
 /// feature is out of the feature raster for the move; `featureOut` may keep it out after that for the next label, as
-/// long as nothing reads the features in between: whether a label overlaps others does not depend on them.
+/// long as nothing reads the features in between: whether a label overlaps others, and whether that matters, are told
+/// by the labels alone.
 bool ExamineLabel(Eng& eng, int ilab, FeatureRasterOutHold& featureOut) {
   LiftLabelPair(eng, ilab, EraseRecord::Keep);
   if (OverlapsOtherLabels(eng, ilab)) {
     featureOut.TakeOut(LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
     MoveToBestValidPosition(eng, ilab, StopMode::WhenClear);
     featureOut.EndScope();
-    const bool mayGo = !IsLabelProtected(eng, ilab) && OverlapsOtherLabels(eng, ilab);
-    // As `OverlapsTooMuch`, whose share of covered cells comes with the costs of the features under the label.
-    if (mayGo) featureOut.PutBack();
-    if (mayGo && (BoxWithinMaxOffset(eng, ilab) || IsLabelOverlapSignificant(eng, ilab, ChosenPosition(eng, ilab)))) {
+    if (!IsLabelProtected(eng, ilab) && OverlapsTooMuch(eng, ilab)) {
+      featureOut.PutBack();
       DeleteLabelChain(eng, ilab, EDelLabReason::LostOverlapContest);
       DeleteLabelFeature(eng, ilab, EDelLabReason::LostOverlapContest, Derasterise::Yes, Refilter::Yes);
       return true;
