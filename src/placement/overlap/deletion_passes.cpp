@@ -31,15 +31,18 @@ void RefilterIfDue(Eng& eng, RefilterSchedule now) {
   schedule = RefilterSchedule::AtOnce;
 }
 
-/// Moves a label that overlaps others, and deletes it when that does not help. True when it was deleted.
-bool ExamineLabel(Eng& eng, int ilab) {
+/// Moves a label that overlaps others, and deletes it when that does not help. True when it was deleted. The label's
+/// feature is out of the feature raster for the move; `featureOut` may keep it out after that for the next label, as
+/// long as nothing reads the features in between: whether a label overlaps others, and whether that matters, are told
+/// by the labels alone.
+bool ExamineLabel(Eng& eng, int ilab, FeatureRasterOutHold& featureOut) {
   LiftLabelPair(eng, ilab, EraseRecord::Keep);
   if (OverlapsOtherLabels(eng, ilab)) {
-    {
-      const FeatureRasterOutGuard featureOut(eng, LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
-      MoveToBestValidPosition(eng, ilab, StopMode::WhenClear);
-    }
+    featureOut.TakeOut(LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
+    MoveToBestValidPosition(eng, ilab, StopMode::WhenClear);
+    featureOut.EndScope();
     if (!IsLabelProtected(eng, ilab) && OverlapsTooMuch(eng, ilab)) {
+      featureOut.PutBack();
       DeleteLabelChain(eng, ilab, EDelLabReason::LostOverlapContest);
       DeleteLabelFeature(eng, ilab, EDelLabReason::LostOverlapContest, Derasterise::Yes, Refilter::Yes);
       return true;
@@ -80,12 +83,13 @@ class DeletionPass {
 
   /// Those in the worst form go first.
   void ExamineLabels(NumberRange labels, int priority, int32_t weight, AreaPhase phase) {
+    FeatureRasterOutHold featureOut(m_eng);
     for (const ScoreBand& band : c_scoreBands | std::views::reverse) {
       for (int ilab = labels.first; ilab <= labels.last; ++ilab) {
         if (!IsForegroundLabelStanding(m_eng, ilab) || !IsLabelInPhase(m_eng, ilab, phase)) continue;
         if (Lab_Priority(m_eng, ilab) != priority || iprm_rb_lab_wgt(m_eng, ilab) != weight) continue;
         if (!band.Holds(ChosenGeomScore(m_eng, ilab))) continue;
-        if (ExamineLabel(m_eng, ilab)) m_batch->deleted = true;
+        if (ExamineLabel(m_eng, ilab, featureOut)) m_batch->deleted = true;
         ++m_batch->examined;
       }
     }

@@ -66,11 +66,13 @@ class FreePositionSearch {
   int32_t m_bestScore = 0;
 };
 
-int FindFreePosition(Eng& eng, int ilab, int partner, PlacementKind kind, int maxRank) {
+int FindFreePosition(Eng& eng, int ilab, int partner, PlacementKind kind, int maxRank,
+                     FeatureRasterOutHold& featuresOut) {
   const int iftr = LabelFeatureIndex(eng, ilab);
-  std::optional<FeatureRasterOutGuard> featuresOut;
   if (IsFeatureActive(eng, iftr)) {
-    featuresOut.emplace(eng, iftr, FeatureRasterMode::EraseInFull, LabelFeatureIndex(eng, partner));
+    featuresOut.TakeOut(iftr, FeatureRasterMode::EraseInFull, LabelFeatureIndex(eng, partner));
+  } else {
+    featuresOut.PutBack();
   }
 
   const bool followsPath = IsLabelAlignFlag5(eng, ilab) && (kind == PlacementKind::Line || kind == PlacementKind::Area);
@@ -78,8 +80,13 @@ int FindFreePosition(Eng& eng, int ilab, int partner, PlacementKind kind, int ma
     ExtractFeatureSubPath(eng, ilab, SubPathForm::ForReading);
     SetWorkingLabelPosition(eng, ilab);
   }
-  const LabelWorkTableGuard workTable(eng, ilab, !followsPath);
-  return FreePositionSearch(eng, ilab, partner).Run(maxRank);
+  int found = 0;
+  {
+    const LabelWorkTableGuard workTable(eng, ilab, !followsPath);
+    found = FreePositionSearch(eng, ilab, partner).Run(maxRank);
+  }
+  featuresOut.EndScope();
+  return found;
 }
 
 void PlacePair(Eng& eng, int ilab, int partner, int ipos) {
@@ -107,14 +114,15 @@ void ReviveFeature(Eng& eng, int ilab, int iftr) {
 
 }  // namespace
 
-bool RetryOverlapDeletedLabel(Eng& eng, int ilab, PlacementKind kind, int maxRank) {
+bool RetryOverlapDeletedLabel(Eng& eng, int ilab, PlacementKind kind, int maxRank, FeatureRasterOutHold& featuresOut) {
   const bool linked = GetLabelLinkNumber(eng, ilab) != 0 && NextLabelInChain(eng, ilab) != 0;
   if ((kind == PlacementKind::Street && linked) || LabelPositionCount(eng, ilab) == 0) return false;
 
   const int partner = PairedLabelWithPositions(eng, ilab);
-  const int ipos = FindFreePosition(eng, ilab, partner, kind, maxRank);
+  const int ipos = FindFreePosition(eng, ilab, partner, kind, maxRank, featuresOut);
   if (ipos == 0) return false;
 
+  featuresOut.PutBack();
   PlacePair(eng, ilab, partner, ipos);
   const int iftr = LabelFeatureIndex(eng, ilab);
   if (FeatureDelCode(eng, iftr) == EDelLabReason::FeatureDeleted) ReviveFeature(eng, ilab, iftr);

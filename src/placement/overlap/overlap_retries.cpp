@@ -29,12 +29,14 @@ bool CanBeRetried(const Eng& eng, int ilab) {
 }
 
 void RetryLabelsOfWeight(Eng& eng, PlacementKind kind, int maxRank, int priority, NumberRange labels, int32_t weight) {
+  // The labels of one feature come one after another, and one that finds no room changes nothing.
+  FeatureRasterOutHold featuresOut(eng);
   for (const ScoreBand& band : c_scoreBands) {
     for (int ilab = labels.first; ilab <= labels.last; ++ilab) {
       if (!CanBeRetried(eng, ilab) || LabelFeatureKind(eng, ilab) != kind || iprm_rb_lab_bkg(eng, ilab)) continue;
       if (Lab_Priority(eng, ilab) != priority || iprm_rb_lab_wgt(eng, ilab) != weight) continue;
       CheckHalt(eng);
-      if (band.Holds(ChosenGeomScore(eng, ilab))) RetryOverlapDeletedLabel(eng, ilab, kind, maxRank);
+      if (band.Holds(ChosenGeomScore(eng, ilab))) RetryOverlapDeletedLabel(eng, ilab, kind, maxRank, featuresOut);
     }
   }
 }

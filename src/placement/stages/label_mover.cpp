@@ -12,6 +12,11 @@
 namespace pondra {
 
 void LabelMover::Move(int ilab, int partner) {
+  MoveAndSetDown(ilab, partner);
+  if (m_featuresHeld) m_featuresHeld->EndScope();
+}
+
+void LabelMover::MoveAndSetDown(int ilab, int partner) {
   TakeOutLabels(ilab, partner);
   if (MeetsCondition(ilab, partner)) {
     TakeOutFeatures(ilab, partner);
@@ -43,6 +48,7 @@ void LabelMover::TakeOutLabels(int ilab, int partner) {
 void LabelMover::TakeOutFeatures(int ilab, int partner) {
   const int feature = LabelFeatureIndex(m_eng, ilab);
   const int partnerFeature = LabelFeatureIndex(m_eng, partner);
+  if (m_featuresHeld) return m_featuresHeld->TakeOut(feature, FeatureRasterMode::EraseInFull, partnerFeature);
   if (m_featuresOut && feature == m_feature && partnerFeature == m_partnerFeature) return;
   m_featuresOut.emplace(m_eng, feature, FeatureRasterMode::EraseInFull, partnerFeature);
   m_feature = feature;

@@ -174,17 +174,21 @@ Visits PlanVisits(Eng& eng, const Tier& tier) {
   return visits;
 }
 
-void MoveWithPartner(Eng& eng, const MovePass& pass, int ilab) {
+void MoveWithPartner(Eng& eng, const MovePass& pass, int ilab, FeatureRasterOutHold& featuresHeld) {
   int partner = PairedLabelWithPositions(eng, ilab);
   if (partner != 0 && !IsLabelActive(eng, partner)) partner = 0;
   const bool leftToPartner = pass.purpose == PassPurpose::Optimum && partner > ilab && GetLabelPassMark(eng, partner);
-  if (!leftToPartner) LabelMover(eng, pass).Move(ilab, partner);
+  if (!leftToPartner) LabelMover(eng, pass, featuresHeld).Move(ilab, partner);
 }
 
 void MovePhase(Eng& eng, const Tier& tier, const Visits& visits, AreaPhase phase) {
+  // Each label's features go back after its move; but where the next label takes out the same ones, nothing between
+  // the two reads the feature raster, and they may as well stay out.
+  FeatureRasterOutHold featuresHeld(eng);
   for (int round = 0; round < visits.rounds; ++round) {
     for (const int ilab : visits.labels) {
-      if (IsLabelInPhase(eng, ilab, phase) && IsDue(eng, tier, ilab)) MoveWithPartner(eng, tier.pass, ilab);
+      if (IsLabelInPhase(eng, ilab, phase) && IsDue(eng, tier, ilab))
+        MoveWithPartner(eng, tier.pass, ilab, featuresHeld);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "engine/run/map_extent.h"
@@ -103,8 +104,14 @@ class LineGrid {
 
 bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level) {
   if (level == ReevaluationLevel::Untested) return true;
-  eng.distanceCutoffs().m_distCutoff = 0.0;
-  if (LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0) return false;
+  // Only whether the label reaches the anchor counts, and the first part that does tells it: a cut-off above 0 ends
+  // the search there, since no distance lies between 0 and the least number above it. A point in a part still reads
+  // as -1 under a cut-off of 0 or more.
+  double& cutoff = eng.distanceCutoffs().m_distCutoff;
+  cutoff = std::numeric_limits<double>::denorm_min();
+  const bool apart = LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0;
+  cutoff = 0.0;
+  if (apart) return false;
 
   const Envelope& bounds = eng.corners().g_searchBox;
   return level == ReevaluationLevel::MeetsMap ? !EnvelopesDisjoint(eng.mapExtent(), bounds)

@@ -1,5 +1,6 @@
 #include "raster/cost/known_quad_sums.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,9 +26,9 @@ double DistanceToCellEdge(const RasterAxis& axis, double coordinate) {
 }  // namespace
 
 QuadSums* KnownQuadSums::Find(const QuadColumns& shape, CellRange columns) {
-  // The one found after the last one found, then from the last one found on: the characters of a label are scored in
-  // the same order in every trial, so the next character's quadrilateral mostly covers the cells of the same one, or
-  // of the one found or kept after it the trial before.
+  // The one found after the last one found, then the others of the same columns from the last one found on, and round
+  // to it: the characters of a label are scored in the same order in every trial, so the next character's
+  // quadrilateral mostly covers the cells of the same one, or of the one found or kept after it the trial before.
   const size_t predicted = m_lastFound < m_kept.size() ? m_kept[m_lastFound].next : c_none;
   if (predicted < m_kept.size()) {
     Kept& kept = m_kept[predicted];
@@ -36,17 +37,19 @@ QuadSums* KnownQuadSums::Find(const QuadColumns& shape, CellRange columns) {
       return &kept.sums;
     }
   }
-  for (size_t count = 0; count < m_kept.size(); ++count) {
-    const size_t index = (m_lastFound + count) % m_kept.size();
-    if (index == predicted) continue;
-    Kept& kept = m_kept[index];
-    if (kept.columns == columns && CoversSameCells(kept, shape)) {
-      m_kept[m_lastFound].next = index;
-      m_lastFound = index;
-      return &kept.sums;
-    }
+  const auto sameColumns = m_byColumns.find(ColumnsKey(columns));
+  if (sameColumns == m_byColumns.end()) return nullptr;
+  const std::vector<size_t>& entries = sameColumns->second;
+  const auto from = std::lower_bound(entries.begin(), entries.end(), m_lastFound);
+  const auto covers = [&](size_t index) { return index != predicted && CoversSameCells(m_kept[index], shape); };
+  auto found = std::find_if(from, entries.end(), covers);
+  if (found == entries.end()) {
+    found = std::find_if(entries.begin(), from, covers);
+    if (found == from) return nullptr;
   }
-  return nullptr;
+  if (m_lastFound < m_kept.size()) m_kept[m_lastFound].next = *found;
+  m_lastFound = *found;
+  return &m_kept[*found].sums;
 }
 
 void KnownQuadSums::Keep(const QuadColumns& shape, CellRange columns, const QuadSums& sums) {
@@ -61,8 +64,13 @@ void KnownQuadSums::Keep(const QuadColumns& shape, CellRange columns, const Quad
   if (m_kept.size() < c_maxKept) {
     m_kept.push_back(kept);
   } else {
+    const auto replaced = m_byColumns.find(ColumnsKey(m_kept[m_next].columns));
+    std::erase(replaced->second, m_next);
+    if (replaced->second.empty()) m_byColumns.erase(replaced);
     m_kept[m_next] = kept;
   }
+  std::vector<size_t>& entries = m_byColumns[ColumnsKey(columns)];
+  entries.insert(std::lower_bound(entries.begin(), entries.end(), m_next), m_next);
   m_next = (m_next + 1) % c_maxKept;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "raster/cell_rect.h"
@@ -69,6 +71,7 @@ class KnownQuadSums {
     if (context == m_context) return;
     m_context = context;
     m_kept.clear();
+    m_byColumns.clear();
     m_next = 0;
     m_lastFound = 0;
   }
@@ -83,11 +86,10 @@ class KnownQuadSums {
   void Keep(const QuadColumns& shape, CellRange columns, const QuadSums& sums);
 
   static constexpr int64_t c_maxOneByOneColumns = 4096;
-
- private:
   /// Enough for the characters of a long text, each nearly where it was in the last trial.
   static constexpr size_t c_maxKept = 1024;
 
+ private:
   /// How near the cells of a kept quadrilateral are to changing: the ends of its sections, as rows, to the nearest
   /// half row, and the clamped x of its columns to the bends of its chains.
   struct Margins {
@@ -111,8 +113,14 @@ class KnownQuadSums {
 
   bool CoversSameCells(Kept& kept, const QuadColumns& shape) const;
 
+  /// The columns of a kept quadrilateral, as a key.
+  static std::pair<int32_t, int32_t> ColumnsKey(CellRange columns) { return {columns.first, columns.last}; }
+
   Context m_context;
   std::vector<Kept> m_kept;
+  /// By the columns they span: the entries of `m_kept`, in ascending order. Only a quadrilateral of the same columns
+  /// can cover the same cells, and a search of a text of a thousand characters finds none among most of the others.
+  std::map<std::pair<int32_t, int32_t>, std::vector<size_t>> m_byColumns;
   size_t m_next = 0;       ///< The entry that a new quadrilateral replaces once all are in use.
   size_t m_lastFound = 0;  ///< The entry found or kept last, where the next search starts.
 };

@@ -52,6 +52,17 @@ void RasteriseFeatureGeometry(Eng& eng, FeatureRasterMode mode, int iftr) {
   if (HasInterior(eng, iftr) && !IsAreaInteriorSwitchedOut(eng, iftr)) RasteriseFeatureInterior(eng, mode, iftr);
 }
 
+DrawingTrace TraceOfDrawing(const Eng& eng, int iftr) {
+  if (iprm_rb_ftr_sup(eng, iftr)) return DrawingTrace::None;
+  const PlacementKind kind = FeatureKind(eng, iftr);
+  if (iprm_rb_ftr_wgt(eng, iftr) >= 1 && (kind == PlacementKind::Point || kind == PlacementKind::Street)) {
+    return DrawingTrace::Other;
+  }
+  const bool fillsInterior =
+      HasInterior(eng, iftr) && !IsAreaInteriorSwitchedOut(eng, iftr) && iprm_rb_ftr_int_wgt(eng, iftr) >= 1;
+  return fillsInterior ? DrawingTrace::ReleasedAreas : DrawingTrace::None;
+}
+
 void RasteriseFeatureInterior(Eng& eng, FeatureRasterMode mode, int iftr) {
   const int32_t weight = iprm_rb_ftr_int_wgt(eng, iftr);
   if (weight >= 1) RasteriseAreaInterior(eng, iftr, AreaFill::Usual, {SignedWeight(mode, weight)});

@@ -1,8 +1,11 @@
 #include "raster/features/feature_raster.h"
 
+#include <utility>
+
 #include "engine/run/callbacks.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
+#include "model/features/area/prepared_areas.h"
 #include "raster/features/feature_drawing.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/features/span_recording.h"
@@ -100,6 +103,52 @@ FeatureRasterOutGuard::FeatureRasterOutGuard(Eng& eng, int iftr, FeatureRasterMo
 
 FeatureRasterOutGuard::~FeatureRasterOutGuard() {
   RerasteriseLabelFeatures(m_eng, m_iftr, m_addMode, m_partnerFeature);
+}
+
+void FeatureRasterOutHold::TakeOut(int iftr, FeatureRasterMode eraseMode, int partnerFeature) {
+  if (m_out && iftr == m_iftr && partnerFeature == m_partnerFeature && eraseMode == m_eraseMode) {
+    // Taken out in this scope already.
+    if (!std::exchange(m_heldOver, false)) return;
+    // As the erase would: it polls, and filling an interior leaves the prepared areas released.
+    CheckHalt(m_eng);
+    const bool releases = TraceOfDrawing(m_eng, iftr) == DrawingTrace::ReleasedAreas ||
+                          (partnerFeature > 0 && TraceOfDrawing(m_eng, partnerFeature) == DrawingTrace::ReleasedAreas);
+    if (releases) m_eng.preparedAreas().ReleaseSlots();
+    return;
+  }
+  PutBack();
+  m_iftr = iftr;
+  m_partnerFeature = partnerFeature;
+  m_eraseMode = eraseMode;
+  m_out.emplace(m_eng, iftr, eraseMode, partnerFeature);
+  m_mark = MarkOfErase();
+}
+
+void FeatureRasterOutHold::EndScope() {
+  if (!m_out) return;
+  const auto onlyCells = [&](int feature) { return TraceOfDrawing(m_eng, feature) != DrawingTrace::Other; };
+  const bool holdable = onlyCells(m_iftr) && (m_partnerFeature <= 0 || onlyCells(m_partnerFeature));
+  if (holdable && MarkOfErase() == m_mark) {
+    m_heldOver = true;
+  } else {
+    PutBack();
+  }
+}
+
+void FeatureRasterOutHold::PutBack() {
+  m_heldOver = false;
+  m_out.reset();
+}
+
+FeatureRasterOutHold::EraseMark FeatureRasterOutHold::MarkOfErase() const {
+  const FeatureRaster& state = m_eng.featureRaster();
+  const auto references = [&](int feature) { return feature > 0 ? References(m_eng, feature) : 0; };
+  return {.references = references(m_iftr),
+          .partnerReferences = references(m_partnerFeature),
+          .recordOwner = state.erased.owner,
+          .recordPartner = state.erasedPartner,
+          .recordedSpans = state.erased.entries.size(),
+          .recordSummed = !state.erasedSums.Empty()};
 }
 
 void RemoveAreaLabelFeaturesFromRaster(Eng& eng) {

@@ -22,7 +22,10 @@ class LabelRevival : public PlacedMapFixture {
     AddAllLabelsToRaster(eng, c_expandedFootprint);
   }
 
-  bool Retry(int ilab, int maxRank) { return RetryOverlapDeletedLabel(eng, ilab, PlacementKind::Point, maxRank); }
+  bool Retry(int ilab, int maxRank) {
+    FeatureRasterOutHold featuresOut(eng);
+    return RetryOverlapDeletedLabel(eng, ilab, PlacementKind::Point, maxRank, featuresOut);
+  }
 };
 
 TEST_F(LabelRevival, NeedsAFreePositionOfTheRankAsked) {

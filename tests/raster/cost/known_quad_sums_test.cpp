@@ -160,5 +160,35 @@ TEST_F(KnownQuadSumsTest, FindsOnlyAQuadrilateralThatCoversTheSameCells) {
   EXPECT_FALSE(find(Turned({}, 0.3)));
 }
 
+TEST_F(KnownQuadSumsTest, SearchesOnFromTheLastFoundAndForgetsWhatItReplaces) {
+  KnownQuadSums known;
+  const QuadColumns shape = *QuadColumns::SetupQuadEdges(Turned({}, 0.3));
+  const CellRange columns = ColumnsOf(eng.rasterWindow(), shape);
+  const auto keepOther = [&](int32_t column) {
+    known.Keep(shape, {column, column}, {.featureSum = column, .labelSum = 0, .runs = {}});
+  };
+  const auto find = [&](CellRange range) {
+    const QuadSums* sums = known.Find(shape, range);
+    return sums ? sums->featureSum.value_or(-1) : 0;
+  };
+  // Entries 0 and 5 cover the same cells, with sums told apart.
+  known.Keep(shape, columns, {.featureSum = 1, .labelSum = 0, .runs = {}});
+  for (int32_t column = 1001; column <= 1004; ++column) keepOther(column);
+  known.Keep(shape, columns, {.featureSum = 2, .labelSum = 0, .runs = {}});
+  for (int32_t column = 1006; column <= 1009; ++column) keepOther(column);
+  EXPECT_EQ(find(columns), 1);  // round from entry 9 to entry 0
+  EXPECT_EQ(find({1003, 1003}), 1003);
+  EXPECT_EQ(find(columns), 2);  // on from entry 3
+
+  // Filled up, the store replaces its oldest entries: the first of the two, and then entry 1.
+  const int32_t lastColumn = 1000 + static_cast<int32_t>(KnownQuadSums::c_maxKept);
+  for (int32_t column = 1010; column <= lastColumn; ++column) keepOther(column);
+  EXPECT_EQ(find(columns), 2);
+  keepOther(5000);
+  EXPECT_EQ(find({1001, 1001}), 0);
+  EXPECT_EQ(find({5000, 5000}), 5000);
+  EXPECT_EQ(find({1002, 1002}), 1002);
+}
+
 }  // namespace
 }  // namespace pondra

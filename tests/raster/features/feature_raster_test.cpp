@@ -1,4 +1,5 @@
 #include "engine/run/callbacks.h"
+#include "model/features/area/prepared_areas.h"
 #include "raster/features/feature_drawing.h"
 #include "raster/features/raster_fixture.h"
 #include "raster/features/raster_stage.h"
@@ -146,6 +147,65 @@ TEST_F(FeatureCounting, TheStageSkipsInactiveFeaturesAndTheSwitchNeedsAnActiveAr
   EXPECT_THAT(ReferenceCounts(), testing::ElementsAre(1, 0, 0, 1));
   RemoveAreaLabelFeaturesFromRaster(eng);
   EXPECT_TRUE(eng.featureRaster().areaInteriorsIn);
+}
+
+TEST_F(FeatureCounting, AHeldFeatureStaysOutBetweenScopesWithoutBeingDrawnAgain) {
+  DrawMap();
+  const RasterGrid before = raster;
+  {
+    FeatureRasterOutHold hold(eng);
+    hold.TakeOut(line, EraseInFull, area);
+    const RasterGrid out = raster;
+    hold.TakeOut(line, EraseInFull, area);
+    EXPECT_TRUE(raster == out);
+    EXPECT_EQ(ReferenceCounts()[line - 1], 0);
+    hold.EndScope();
+    EXPECT_TRUE(raster == out);
+    // Drawn again, the line would be erased from other cells.
+    FeatureObject(eng, line).geometry() = Path::MakeCircle(8, 5, {60, 60});
+    hold.TakeOut(line, EraseInFull, area);
+    EXPECT_TRUE(raster == out);
+    EXPECT_EQ(record.owner, line);
+    hold.EndScope();
+  }
+  EXPECT_TRUE(raster == before);
+  EXPECT_THAT(ReferenceCounts(), testing::ElementsAre(1, 1, 1, 1));
+  EXPECT_EQ(record.owner, 0);
+}
+
+TEST_F(FeatureCounting, AHoldPutsBackWhatAnotherEraseWouldNotUndo) {
+  DrawMap();
+  const RasterGrid before = raster;
+  FeatureRasterOutHold hold(eng);
+  // A symbol leaves its outline behind.
+  hold.TakeOut(point, Erase);
+  hold.EndScope();
+  EXPECT_TRUE(raster == before);
+  // A scope that drew another feature dropped the record.
+  hold.TakeOut(line, Erase);
+  DerasteriseFeature(eng, Erase, otherArea, EraseRecord::None);
+  RasteriseFeature(eng, otherArea, Add);
+  hold.EndScope();
+  EXPECT_TRUE(raster == before);
+  // Another feature is taken out in the raster as it was.
+  hold.TakeOut(line, Erase);
+  hold.EndScope();
+  hold.TakeOut(area, Erase);
+  EXPECT_EQ(ReferenceCounts()[line - 1], 1);
+  EXPECT_EQ(record.owner, area);
+  hold.PutBack();
+  EXPECT_TRUE(raster == before);
+}
+
+TEST_F(FeatureCounting, AHeldAreaReleasesThePreparedAreasAsItsEraseWould) {
+  DrawMap();
+  FeatureRasterOutHold hold(eng);
+  hold.TakeOut(area, Erase);
+  PrepareAreaFeatureSlot(eng, otherArea, 1);
+  hold.EndScope();
+  hold.TakeOut(area, Erase);
+  EXPECT_THAT(eng.preparedAreas().m_preparedAreaFtrs, testing::Each(0));
+  EXPECT_EQ(eng.preparedAreas().m_areaRotated, 0);
 }
 
 }  // namespace
