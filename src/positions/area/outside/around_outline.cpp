@@ -311,9 +311,10 @@ class PushedLabel {
   /// the last is made; one that is moved as it is is laid once, where it was first put, and then shifted by each.
   void Lay() { LayThrough(m_pending.size()); }
 
-  /// Leaves the corner arrays as laying the label for each test would have: at the last point that was tested.
+  /// Leaves the corner arrays as laying the label for each test would have: at the last point that was tested, and as
+  /// they are when no point was.
   void LayAsTested() {
-    if (!m_frame.followsGraticule) LayThrough(m_tested);
+    if (!m_frame.followsGraticule && m_tested > 0) LayThrough(m_tested);
   }
 
  private:
