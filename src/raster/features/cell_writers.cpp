@@ -33,8 +33,7 @@ void AddClippedRect(Eng& eng, int32_t weight, const CellRect& cells) {
   if (state.summingWrites) {
     state.summedWrites.Add(state.m_featureRaster, clipped, EncodeRasterWeight(state.m_featureRaster, weight));
   } else {
-    AddRasterRectNoted(state.m_featureRaster, clipped, EncodeRasterWeight(state.m_featureRaster, weight),
-                       state.rectSums);
+    RasterAddRect(state.m_featureRaster, weight, clipped);
   }
   if (weight < 0) RecordFeatureSpan(eng, -weight, clipped);
 }
@@ -46,7 +45,7 @@ FeatureWritesSummed::~FeatureWritesSummed() {
   if (!m_outermost) return;
   FeatureRaster& state = m_eng.featureRaster();
   state.summingWrites = false;
-  state.summedWrites.WriteInto(state.m_featureRaster, &state.rectSums);
+  state.summedWrites.WriteInto(state.m_featureRaster);
 }
 
 void AddCellRun(Eng& eng, CellBrush brush, const CellRun& run) {

@@ -54,10 +54,9 @@ void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells) {
 void ReplayFeatureSpanList(Eng& eng) {
   FeatureRaster& state = eng.featureRaster();
   for (const SpanUndoList::Entry& span : state.erased.entries) {
-    AddRasterRectNoted(state.m_featureRaster, span.cells, EncodeRasterWeight(state.m_featureRaster, span.weight),
-                       state.rectSums);
+    RasterAddRect(state.m_featureRaster, span.weight, span.cells);
   }
-  if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster, &state.rectSums);
+  if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster);
   ForgetFeatureSpanList(eng);
 }
 

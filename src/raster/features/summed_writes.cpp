@@ -30,12 +30,11 @@ void SummedWrites::Add(const RasterGrid& raster, const CellRect& cells, int32_t 
   m_columns = Widened(m_columns, cells.Columns());
 }
 
-void SummedWrites::WriteInto(RasterGrid& raster, ColumnRunSums* noted) {
+void SummedWrites::WriteInto(RasterGrid& raster) {
   for (int32_t column = m_columns.first; column <= m_columns.last; ++column) {
     const CellRange rows = std::exchange(m_touched[column], CellRange{});
     if (rows.Empty()) continue;
     uint16_t* const differences = &m_differences[static_cast<size_t>(column - 1) * static_cast<size_t>(m_rows + 1)];
-    const uint64_t stampBefore = raster.ColumnStamp(column);
     uint16_t* const cells = &raster.Cell(column, rows.first);
     uint16_t sum = 0;
     for (int32_t row = rows.first; row <= rows.last; ++row) {
@@ -45,7 +44,6 @@ void SummedWrites::WriteInto(RasterGrid& raster, ColumnRunSums* noted) {
     }
     // What is left below the last row takes the sum back to 0.
     differences[rows.last] = 0;
-    if (noted) noted->NoteRowsWritten(raster, column, rows, stampBefore);
   }
   m_columns = {};
 }

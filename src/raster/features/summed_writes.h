@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "raster/cell_rect.h"
-#include "raster/column_run_sums.h"
 #include "raster/raster_grid.h"
 
 namespace pondra {
@@ -17,9 +16,8 @@ class SummedWrites {
   /// Takes `value`, as the raster stores it, for each of the cells, which must lie in `raster`.
   void Add(const RasterGrid& raster, const CellRect& cells, int32_t value);
 
-  /// Adds all that was taken to the raster it was taken for, and forgets it. `noted`, unless null, is told which rows
-  /// of each column changed.
-  void WriteInto(RasterGrid& raster, ColumnRunSums* noted = nullptr);
+  /// Adds all that was taken to the raster it was taken for, and forgets it.
+  void WriteInto(RasterGrid& raster);
 
   /// Forgets all that was taken, without writing it.
   void Discard();

@@ -68,8 +68,7 @@ struct LabelRaster {
   std::vector<WrittenFootprint> footprints;
   WrittenFootprint* recording = nullptr;  ///< While a footprint is written, where its cells are noted.
 
-  /// Adds a weight to each cell of a rectangle, which must lie in the raster, widens `written` to hold it, and tells
-  /// the sums which rows of its columns changed.
+  /// Adds a weight to each cell of a rectangle, which must lie in the raster, and widens `written` to hold it.
   void AddRect(int32_t weight, const CellRect& cells);
 };
 

@@ -24,7 +24,7 @@ void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cell
 
 void LabelRaster::AddRect(int32_t weight, const CellRect& cells) {
   if (cells.Empty()) return;
-  AddRasterRectNoted(m_labelRaster, cells, EncodeRasterWeight(m_labelRaster, weight), rectSums, nonZeroCounts);
+  RasterAddRect(m_labelRaster, weight, cells);
   written = written.Empty()
                 ? cells
                 : CellRect{std::min(written.firstColumn, cells.firstColumn), std::min(written.firstRow, cells.firstRow),

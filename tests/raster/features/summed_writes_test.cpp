@@ -5,7 +5,6 @@
 #include <random>
 
 #include "raster/cell_weights.h"
-#include "raster/cost/cell_sums.h"
 
 namespace pondra {
 namespace {
@@ -18,8 +17,7 @@ CellRange RandomRange(std::mt19937& random, int32_t size) {
 }
 
 /// Overlapping rectangles of either sign, some of them reaching the last row, added up against the same written cell
-/// by cell; several rounds through one sum, and a raster of another size. Running sums told which rows were written
-/// give the sums of the raster written cell by cell.
+/// by cell; several rounds through one sum, and a raster of another size.
 TEST(SummedWrites, LeaveTheRasterAsTheWritesOneByOne) {
   std::mt19937 random(17);
   std::uniform_int_distribution<int32_t> value(-70000, 70000);
@@ -28,10 +26,7 @@ TEST(SummedWrites, LeaveTheRasterAsTheWritesOneByOne) {
     RasterGrid plain;
     plain.Allocate(columns, rows);
     RasterGrid fast = plain;
-    ColumnRunSums sums;
     for (int round = 0; round < 4; ++round) {
-      const CellRect whole{1, 1, columns, rows};
-      ASSERT_EQ(sums.SumUpTo(fast, whole, INT64_MAX), Raster_SumRect(plain, whole));
       for (int write = 0; write < 6; ++write) {
         const CellRect cells = CellRect::Of(RandomRange(random, columns), RandomRange(random, rows));
         const int32_t weight = value(random);
@@ -40,12 +35,8 @@ TEST(SummedWrites, LeaveTheRasterAsTheWritesOneByOne) {
       }
       summed.Add(fast, CellRect::Of({2, 2}, {rows, rows}), 65535);
       AddRasterRect(plain, CellRect::Of({2, 2}, {rows, rows}), 65535);
-      summed.WriteInto(fast, &sums);
+      summed.WriteInto(fast);
       ASSERT_EQ(fast, plain) << columns << " by " << rows << ", round " << round;
-      for (int read = 0; read < 4; ++read) {
-        const CellRect cells = CellRect::Of(RandomRange(random, columns), RandomRange(random, rows));
-        EXPECT_EQ(sums.SumUpTo(fast, cells, INT64_MAX), Raster_SumRect(plain, cells)) << round;
-      }
     }
   }
 }
