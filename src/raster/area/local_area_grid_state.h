@@ -20,8 +20,6 @@ struct AreaCellCosts {
   int32_t outsideWeight = 0;
   int32_t layerWeight = 0;     ///< Favours cells deep inside the area.
   int32_t distanceWeight = 0;  ///< Favours cells near its centre.
-
-  friend bool operator==(const AreaCellCosts&, const AreaCellCosts&) = default;
 };
 
 /// The costs of search modes 1 to 3, at index mode - 1.
@@ -64,23 +62,6 @@ inline constexpr int32_t c_areaSearchInside = 1;       ///< Such a cell is count
 inline constexpr int32_t c_areaSearchOverrunning = 2;  ///< Such a cell has a cost of its own.
 inline constexpr int32_t c_areaSearchOutside = 3;      ///< Only its distance counts, and a cell of the area blocks.
 
-/// What the cells of the local grid add in one search mode, summed up each column from the window's first row, so that
-/// a footprint reads the cells of a column at one step. Only while the grid and its costs stand still: see
-/// `AreaColumnSumsScope`.
-struct AreaColumnSums {
-  bool ready = false;
-  int32_t mode = 0;  ///< The `g_areaGenMode` they were made for.
-  AreaCellCosts costs;
-  CellRect window;
-  /// By column of the window, one entry more than it has rows: what the rows below each row hold. `counted` is the
-  /// cells that are counted instead of priced in mode inside, and those that block in mode outside; `negative` and
-  /// `positive` count the priced cells by the sign of their cost.
-  std::vector<int64_t> price;
-  std::vector<int32_t> counted;
-  std::vector<int32_t> negative;
-  std::vector<int32_t> positive;
-};
-
 /// A small raster of the one area that is being labelled.
 struct LocalAreaGrid {
   /// The column or row of a coordinate, which may lie outside the window. The quotient is truncated, so whatever is
@@ -119,7 +100,6 @@ struct LocalAreaGrid {
 
   int32_t g_areaGenMode = c_areaSearchOff;  ///< While it is not off, footprints are scored on this grid.
   AreaCostTable m_areaGenTable = c_startAreaCosts;
-  AreaColumnSums columnSums;
   bool g_areaRasterReady = false;  ///< The second snapshot holds the area in hand.
 
   std::vector<int32_t> m_rootCache;  ///< Of `RoundedRootOfHalf`. Filled on demand; -1 is not computed yet.

@@ -18,7 +18,6 @@
 #include "positions/filter/own_area.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/marked_cells.h"
-#include "raster/cost/area_costs.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
@@ -84,8 +83,6 @@ class Sweeper {
   void Run() {
     if (MayOverrun()) PrepareOverrunOutline(m_eng, m_ilab, m_overrunDistance);
     const AreaSearchScope search(m_eng, m_iftr, m_sweep.overrun.stage, m_sweep.marginPercent);
-    // The grid stays as it is for the whole sweep, and the footprints of a long text cover many cells of each column.
-    const AreaColumnSumsScope columnSums(m_eng);
     const LabelWorkTableGuard shapeCache(m_eng, m_ilab);
 
     const LocalAreaGrid& grid = m_eng.localAreaGrid();
