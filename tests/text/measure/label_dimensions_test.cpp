@@ -22,6 +22,15 @@ void GradeDigits(TestClass& labelClass) {
   }
 }
 
+/// A point labelled "Oslo" in the point class, which compresses to half its width in steps of 10 % and spaces its
+/// characters by 1.
+void AddCompressibleOslo(MeasuredMap& map) {
+  map.pointClass()->SetCompressionLimit(50);
+  map.pointClass()->SetCompressionStep(10);
+  map.pointClass().font().SetCharacterSpacing(1.0);
+  map.AddPoint({100, 100}, u"Oslo");
+}
+
 TEST(LabelDimensions, AddSpacingAndKerningBetweenTheCharactersOfEachLine) {
   MeasuredMap map;
   map.StackPointLabels(2);
@@ -68,10 +77,7 @@ TEST(LabelDimensions, FindHowFarTheOverhangsReachTowardsTheOtherLine) {
 
 TEST(LabelDimensions, FollowTheCompressionButLeaveTheBlockAtFullSize) {
   MeasuredMap map;
-  map.pointClass()->SetCompressionLimit(50);
-  map.pointClass()->SetCompressionStep(10);
-  map.pointClass().font().SetCharacterSpacing(1.0);
-  map.AddPoint({100, 100}, u"Oslo");
+  AddCompressibleOslo(map);
   map.AddPoint({200, 200}, u"Bodo", map.NewPointClass());
   Eng& eng = map.Measure();
   const int compressible = map.LabelNumber(u"Oslo");
@@ -89,10 +95,7 @@ TEST(LabelDimensions, FollowTheCompressionButLeaveTheBlockAtFullSize) {
 
 TEST(LabelDimensions, AreKeptForASweepOnlyWhileAllTheyReadStaysAsItWas) {
   MeasuredMap map;
-  map.pointClass()->SetCompressionLimit(50);
-  map.pointClass()->SetCompressionStep(10);
-  map.pointClass().font().SetCharacterSpacing(1.0);
-  map.AddPoint({100, 100}, u"Oslo");
+  AddCompressibleOslo(map);
   Eng& eng = map.Measure();
   const KeptLabelMeasuresScope kept(eng, 1);
   SelectCurrentLabel(eng, 1);
