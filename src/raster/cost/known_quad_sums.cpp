@@ -12,9 +12,9 @@ constexpr double c_unitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
 /// The bounds are taken twice over, so that the rounding of their own sums and products cannot undo them.
 constexpr double c_boundSafety = 2.0;
 
-/// Lowers `least` to `value`; a value that is not a number makes it one, so that no bound is ever below it.
+/// Lowers `least` to `value`; a value that is not a number makes it one for good, so that no bound is ever below it.
 void Lower(double& least, double value) {
-  if (!(value >= least)) least = value;
+  if (!std::isnan(least) && !(value >= least)) least = value;
 }
 
 /// How far a coordinate, as a fractional cell, lies from the nearest value where its cell changes.
@@ -74,17 +74,19 @@ void KnownQuadSums::Keep(const QuadColumns& shape, CellRange columns, const Quad
   m_next = (m_next + 1) % c_maxKept;
 }
 
-KnownQuadSums::Margins KnownQuadSums::MarginsOf(const QuadColumns& shape, CellRange columns) const {
+bool KnownQuadSums::MarginsExceed(Kept& kept, double bends, double rows) const {
+  if (!kept.margins) kept.margins = Margins{.nextColumn = kept.columns.first};
+  Margins& margins = *kept.margins;
   // The sections as a scan takes them, one column at a time.
-  Margins margins{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-  for (int32_t column = columns.first; column <= columns.last; ++column) {
-    const double x = shape.XRange().Clamp(m_context.columns.CentreOf(column));
-    Lower(margins.bends, shape.BendDistance(x));
-    const std::optional<Interval> section = shape.SectionAt(x);
+  for (; margins.nextColumn <= kept.columns.last; ++margins.nextColumn) {
+    if (!(bends < margins.bends && rows < margins.rows)) return false;
+    const double x = kept.shape.XRange().Clamp(m_context.columns.CentreOf(margins.nextColumn));
+    Lower(margins.bends, kept.shape.BendDistance(x));
+    const std::optional<Interval> section = kept.shape.SectionAt(x);
     Lower(margins.rows, DistanceToCellEdge(m_context.rows, section->low));
     Lower(margins.rows, DistanceToCellEdge(m_context.rows, section->high));
   }
-  return margins;
+  return bends < margins.bends && rows < margins.rows;
 }
 
 bool KnownQuadSums::CoversSameCells(Kept& kept, const QuadColumns& shape) const {
@@ -94,7 +96,8 @@ bool KnownQuadSums::CoversSameCells(Kept& kept, const QuadColumns& shape) const 
     return m_context.rows.CellsOf(section->low, section->high) == kept.uprightRows;
   }
   // The shift is at least as large as the move of the envelope, and is taken twice over like the bounds: a kept
-  // quadrilateral far from this one is passed over before the shift is worked out.
+  // quadrilateral far from this one is passed over before the shift is worked out. The margins of some of its columns
+  // are no lower than those of all.
   if (kept.margins) {
     const Interval keptX = kept.shape.XRange();
     const Interval keptY = kept.shape.YRange();
@@ -113,8 +116,7 @@ bool KnownQuadSums::CoversSameCells(Kept& kept, const QuadColumns& shape) const 
   const double rounding = 16.0 * c_unitRoundoff * (scale * shift->magnitude + offset + 1.0);
   const double rowShift = c_boundSafety * (scale * shift->section + rounding);
   if (!(rowShift < 0.5)) return false;
-  if (!kept.margins) kept.margins = MarginsOf(kept.shape, kept.columns);
-  return c_boundSafety * shift->bends < kept.margins->bends && rowShift < kept.margins->rows;
+  return MarginsExceed(kept, c_boundSafety * shift->bends, rowShift);
 }
 
 }  // namespace pondra

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -91,17 +92,21 @@ class KnownQuadSums {
 
  private:
   /// How near the cells of a kept quadrilateral are to changing: the ends of its sections, as rows, to the nearest
-  /// half row, and the clamped x of its columns to the bends of its chains.
+  /// half row, and the clamped x of its columns to the bends of its chains. They are worked out column by column only
+  /// as far as a quadrilateral that comes near needs them: most of those are told apart within a few columns of a
+  /// thousand, since the least margin so far can only fall.
   struct Margins {
-    double rows = 0.0;
-    double bends = 0.0;
+    double rows = std::numeric_limits<double>::infinity();
+    double bends = std::numeric_limits<double>::infinity();
+    int32_t nextColumn = 0;  ///< The first column not yet taken into them.
   };
 
   struct Kept {
     QuadColumns shape;
     CellRange columns;
     CellRange uprightRows;  ///< The rows of every column of an upright shape.
-    /// Worked out when another quadrilateral first comes near enough for them to matter.
+    /// Of the columns from the first up to `nextColumn`; none until another quadrilateral first comes near enough
+    /// for them to matter.
     std::optional<Margins> margins;
     QuadSums sums;
     /// The entry found or kept right after this one last time, which is looked at first when this one was found.
@@ -109,7 +114,9 @@ class KnownQuadSums {
   };
   static constexpr size_t c_none = SIZE_MAX;
 
-  Margins MarginsOf(const QuadColumns& shape, CellRange columns) const;
+  /// Whether the margins of `kept` over all its columns are above both `bends` and `rows`, taking in as many more of
+  /// its columns as it takes to tell.
+  bool MarginsExceed(Kept& kept, double bends, double rows) const;
 
   bool CoversSameCells(Kept& kept, const QuadColumns& shape) const;
 

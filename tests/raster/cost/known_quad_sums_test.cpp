@@ -160,6 +160,42 @@ TEST_F(KnownQuadSumsTest, FindsOnlyAQuadrilateralThatCoversTheSameCells) {
   EXPECT_FALSE(find(Turned({}, 0.3)));
 }
 
+// The kept quadrilateral has been told apart from one moved by a fifth of a row by its first columns alone. Moved by
+// far less, a quadrilateral whose cells differ from its own only after the first third of its columns is still not
+// taken for it, and one moved far below a cell still is.
+TEST_F(KnownQuadSumsTest, TellsApartByItsLaterColumnsAQuadrilateralToldApartFromAnotherByItsFirst) {
+  const Quad kept = Turned({}, 0.3);
+  const RasterWindow& window = eng.rasterWindow();
+  const QuadColumns keptShape = *QuadColumns::SetupQuadEdges(kept);
+  const CellRange columns = ColumnsOf(window, keptShape);
+  // The first column from which the cells of `quad` differ from those of the kept one, past the last if none does.
+  const auto firstChanged = [&](const Quad& quad) {
+    const QuadColumns shape = *QuadColumns::SetupQuadEdges(quad);
+    int32_t column = columns.first;
+    while (column <= columns.last && RowsOf(window, shape, column) == RowsOf(window, keptShape, column)) ++column;
+    return column;
+  };
+  const int32_t laterColumns = columns.first + (columns.last - columns.first) / 3;
+  const auto find = [&](const Quad& quad) {
+    const QuadColumns shape = *QuadColumns::SetupQuadEdges(quad);
+    return eng.scoreState().knownQuadSums.Find(shape, ColumnsOf(window, shape)) != nullptr;
+  };
+
+  int changedLate = 0;
+  for (int step = -40; step <= 40; ++step) {
+    const Quad quad = Turned({0.0, step * 2.5e-3}, 0.3);
+    const int32_t changed = firstChanged(quad);
+    if (changed < laterColumns || changed > columns.last) continue;
+    ++changedLate;
+    eng.scoreState().knownQuadSums = {};
+    Score(kept, {});
+    EXPECT_FALSE(find(Turned({0.0, 0.2}, 0.3)));
+    EXPECT_FALSE(find(quad)) << "step " << step;
+    EXPECT_TRUE(find(Turned({1e-12, 0.0}, 0.3))) << "step " << step;
+  }
+  ASSERT_GT(changedLate, 0);
+}
+
 TEST_F(KnownQuadSumsTest, SearchesOnFromTheLastFoundAndForgetsWhatItReplaces) {
   KnownQuadSums known;
   const QuadColumns shape = *QuadColumns::SetupQuadEdges(Turned({}, 0.3));
