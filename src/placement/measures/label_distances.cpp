@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
@@ -36,6 +37,14 @@ double DistanceBetweenBoxes(const Envelope& box, const Envelope& cells) {
   const double dy = std::max(cells.ymin - box.ymax, box.ymin - cells.ymax);
   return VectorLength(std::max(dx, 0.0), std::max(dy, 0.0));
 }
+
+/// The cells of a text are grouped by so many, and only a text of at least two groups is measured by them.
+constexpr size_t c_cellsPerGroup = 16;
+
+/// How far the distance from a point to a cell may come out below the distance to a box round the cell, as a share of
+/// the sizes of their coordinates and of that distance: the rounding of a foot on an edge and of its distance is some
+/// units in the last place, far below this.
+constexpr double c_groupBoundSlack = 1e-9;
 
 /// Whether the label's edges are parallel to the axes.
 enum class Orientation : bool { Straight, Rotated };
@@ -103,6 +112,38 @@ class DistanceProbe {
     return least;
   }
 
+  /// The same least distance, read as `ToCells` reads it, where the cells also lie in `groups` in order. A group that
+  /// cannot hold a cell nearer than the cut-off, nor nearer than the least distance found so far, is passed over. The
+  /// group nearest the point is measured first, for a least distance that passes over most others: what the search
+  /// in order finds is still the first cell below the cut-off, or else the least distance of all. `bounds` is room
+  /// for the bounds of the groups.
+  template <class Group>
+  double ToGroupedCells(const std::vector<Quad>& cells, const std::vector<Group>& groups,
+                        std::vector<double>& bounds) const {
+    if (!std::isfinite(m_point.x) || !std::isfinite(m_point.y)) return ToCells(cells);
+    bounds.clear();
+    size_t nearest = groups.size();
+    for (size_t group = 0; group < groups.size(); ++group) {
+      bounds.push_back(LeastDistanceToGroup(groups[group]));
+      if (nearest == groups.size() || bounds[group] < bounds[nearest]) nearest = group;
+    }
+    double least = c_unmeasuredDistance;
+    if (nearest < groups.size()) {
+      for (size_t cell = groups[nearest].first; cell < groups[nearest].end; ++cell) {
+        least = std::min(least, ToCell(cells[cell]));
+      }
+    }
+    for (size_t group = 0; group < groups.size(); ++group) {
+      if (bounds[group] >= m_cutoff && bounds[group] >= least) continue;
+      for (size_t cell = groups[group].first; cell < groups[group].end; ++cell) {
+        const double distance = ToCell(cells[cell]);
+        if (distance < m_cutoff) return distance;
+        least = std::min(least, distance);
+      }
+    }
+    return least;
+  }
+
   /// For the outline of a box, whose points are numbered as `BoxShapePoints` gives them.
   double ToBox(BoxShape shape) const {
     switch (shape) {
@@ -131,6 +172,21 @@ class DistanceProbe {
 
  private:
   Point2D At(int number) const { return m_corners.Corner(number); }
+
+  /// No cell of the group comes out nearer the point than this; minus infinity where the point is in its box or so
+  /// near it that a cell might cover the point.
+  template <class Group>
+  double LeastDistanceToGroup(const Group& group) const {
+    constexpr double c_unsure = -std::numeric_limits<double>::infinity();
+    if (!group.finite) return c_unsure;
+    const double dx = std::max({group.box.xmin - m_point.x, m_point.x - group.box.xmax, 0.0});
+    const double dy = std::max({group.box.ymin - m_point.y, m_point.y - group.box.ymax, 0.0});
+    const double distance = VectorLength(dx, dy);
+    const double magnitude = group.magnitude + std::max(std::abs(m_point.x), std::abs(m_point.y)) + distance;
+    const double slack = c_groupBoundSlack * magnitude;
+    if (!(distance > slack && distance >= c_leastBoundingDistance)) return c_unsure;
+    return distance - slack;
+  }
 
   double ToCell(const Quad& cell) const {
     return m_straight ? DistanceToAxisBox(m_point, cell[0], cell[2], m_inside)
@@ -189,6 +245,7 @@ void LabelPartsDistances::ReadCells() {
   const DistanceProbe probe(m_eng, {}, form.orientation);
   m_cells = form.byCharacter ? probe.CharacterCells(LabelCharSlots(m_eng, m_ilab, m_ipos)) : probe.PartCells();
   m_straight = probe.IsStraight();
+  GroupCells();
   if (!m_straight) return;
   for (const Quad& cell : m_cells) {
     for (const Point2D corner : {cell[0], cell[2]}) {
@@ -198,10 +255,30 @@ void LabelPartsDistances::ReadCells() {
   }
 }
 
+void LabelPartsDistances::GroupCells() {
+  m_groups.clear();
+  if (m_cells.size() < 2 * c_cellsPerGroup) return;
+  for (size_t first = 0; first < m_cells.size(); first += c_cellsPerGroup) {
+    CellGroup group{.first = first, .end = std::min(first + c_cellsPerGroup, m_cells.size())};
+    for (size_t cell = group.first; cell < group.end; ++cell) {
+      // A straight cell is measured by its corners 0 and 2 alone.
+      for (int corner = 0; corner < Quad::c_numCorners; corner += m_straight ? 2 : 1) {
+        const Point2D point = m_cells[cell][corner];
+        group.finite = group.finite && std::isfinite(point.x) && std::isfinite(point.y);
+        group.box = UnionEnvelope(group.box, point);
+      }
+    }
+    group.magnitude = std::max(
+        {std::abs(group.box.xmin), std::abs(group.box.xmax), std::abs(group.box.ymin), std::abs(group.box.ymax)});
+    m_groups.push_back(group);
+  }
+}
+
 double LabelPartsDistances::To(Point2D point) {
   if (!m_read) ReadCells();
   if (m_byBox) return LabelPartsDistanceToPoint(m_eng, m_ilab, m_ipos, point);
-  return DistanceProbe(m_eng, point, m_straight ? Orientation::Straight : Orientation::Rotated).ToCells(m_cells);
+  const DistanceProbe probe(m_eng, point, m_straight ? Orientation::Straight : Orientation::Rotated);
+  return m_groups.empty() ? probe.ToCells(m_cells) : probe.ToGroupedCells(m_cells, m_groups, m_groupBounds);
 }
 
 bool LabelPartsDistances::IsSurelyAsFar(const Envelope& box, double distance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,8 @@ double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point);
 
 /// Measures many points against the label at one position, each with what `LabelPartsDistanceToPoint` gives. The
 /// cells are read from the corner arrays once, at the first point, so the label must stay laid out at `ipos` while
-/// this is used.
+/// this is used. The cells of a long text are also taken in groups of neighbours, so that a point far from a group
+/// is measured against its box alone.
 class LabelPartsDistances {
  public:
   LabelPartsDistances(Eng& eng, int ilab, int ipos) : m_eng(eng), m_ilab(ilab), m_ipos(ipos) {}
@@ -42,6 +44,16 @@ class LabelPartsDistances {
  private:
   void ReadCells();
 
+  /// A run of cells that lie one after another in `m_cells`, and the box round all their corners.
+  struct CellGroup {
+    size_t first = 0;
+    size_t end = 0;
+    Envelope box = c_emptyEnvelope;
+    bool finite = true;      ///< Whether every corner of its cells is a number.
+    double magnitude = 0.0;  ///< The largest size of a coordinate of its box.
+  };
+  void GroupCells();
+
   Eng& m_eng;
   int m_ilab;
   int m_ipos;
@@ -51,6 +63,8 @@ class LabelPartsDistances {
   std::vector<Quad> m_cells;             ///< In the order in which they are measured.
   Envelope m_cellBox = c_emptyEnvelope;  ///< Round the straight cells.
   bool m_finiteCells = true;             ///< Whether every corner of the straight cells is a number.
+  std::vector<CellGroup> m_groups;       ///< Of the cells in order; none for a text of few cells.
+  std::vector<double> m_groupBounds;     ///< Room for the bounds of the groups at one point.
 };
 
 enum class EndDistanceMode : int8_t {

@@ -97,6 +97,8 @@ int RankPositionAgainstPointSymbols(Eng& eng, int ilab, int ipos, int limit) {
   if (LabelFeatureKind(eng, ilab) == PlacementKind::Street && CoversNoFeature(eng, ilab, ipos)) return 0;
   const double offset = StandsBesideItsPoint(eng, ilab) ? OffsetOfPosition(eng, ilab, ipos) : 0.0;
 
+  // The label's parts are read once for all the symbols, when the first of them comes near.
+  std::optional<LabelPartsDistances> toLabel;
   int rank = 0;
   for (const NearSymbol& symbol : eng.filterScratch().nearSymbols) {
     if (rank >= limit) break;
@@ -104,8 +106,9 @@ int RankPositionAgainstPointSymbols(Eng& eng, int ilab, int ipos, int limit) {
     if (!mayRaiseRank || !ReachesSearchBox(eng, symbol, offset)) continue;
 
     layout.Build(OutlineCase::Placing);
+    if (!toLabel) toLabel.emplace(eng, ilab, ipos);
     eng.distanceCutoffs() = {std::min(symbol.buffer, offset), symbol.buffer + offset};
-    const double clearance = MeasureSymbolToLabel(eng, symbol.iftr, ClearanceMode::Graded, ilab, ipos);
+    const double clearance = MeasureSymbolToLabel(eng, symbol.iftr, ClearanceMode::Graded, *toLabel);
     rank = std::max(rank, RankOfSymbolClearance(eng, ilab, symbol, offset, clearance));
   }
   return rank;

@@ -103,6 +103,10 @@ double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, int ilab, in
                          [&](Point2D point) { return LabelPartsDistanceToPoint(eng, ilab, ipos, point); });
 }
 
+double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, LabelPartsDistances& toLabel) {
+  return SymbolClearance(eng, iftr, mode, EdgeSampling::ByLabelSize, [&](Point2D point) { return toLabel.To(point); });
+}
+
 double MeasureSymbolToLabelBox(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling) {
   return SymbolClearance(eng, iftr, mode, sampling,
                          [&](Point2D point) { return PointToBoxDistance(eng, point, mode); });

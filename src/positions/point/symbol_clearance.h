@@ -10,6 +10,7 @@
 namespace pondra {
 
 class Eng;
+class LabelPartsDistances;
 
 /// Up to which cut-off a distance must be exact.
 enum class ClearanceMode : int8_t {
@@ -28,6 +29,9 @@ int SymbolEdgeSampleCount(const Eng& eng, int iftr);
 /// The clearance between the symbol of point `iftr` and the parts of a label, which must be laid out at `ipos`. An
 /// empty outline gives 2147483647. May overwrite the engine's `LabelOutline`.
 double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, int ilab, int ipos);
+
+/// The same, with the label's parts read once for many symbols.
+double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, LabelPartsDistances& toLabel);
 
 /// Whether the edges of a symbol are sampled by `SymbolEdgeSampleCount`, or as finely as they ever are.
 enum class EdgeSampling : int8_t { Finest, ByLabelSize };

@@ -122,6 +122,29 @@ TEST_F(LabelDistances, MeasureManyPointsAsOneAtATime) {
   EXPECT_NEAR(toStacked.To({112, 92}), 6, c_tolerance);
 }
 
+// A text of some fifty characters, each a cell of its own, straight and turned: measured in groups of cells, every
+// point of a grid over and round it, inside cells and between them, gets what measuring every cell in order gives,
+// below and above each cut-off.
+TEST_F(LabelDistances, MeasureALongTextByGroupsOfCellsAsCellByCell) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on the river Nene in the East Midlands of England");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddSplitPosition(c_justifyCentre, 30.0f);
+  for (const int ipos : {stacked, turned}) {
+    for (const double cutoff : {0.0, -100.0, 2.5, 30.0}) {
+      BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+      eng.distanceCutoffs().m_distCutoff = cutoff;
+      LabelPartsDistances toLabel(eng, c_label, ipos);
+      for (double x = 40.0; x <= 160.0; x += 2.7) {
+        for (double y = 40.0; y <= 160.0; y += 3.1) {
+          EXPECT_EQ(toLabel.To({x, y}), LabelPartsDistanceToPoint(eng, c_label, ipos, {x, y}))
+              << ipos << " " << cutoff << " " << x << " " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(LabelDistances, BoundTheDistanceFromABoxOfPointsByTheNearestCell) {
   map.pointClass().Stack();
   MeasurePointLabel(u"Northampton on");
