@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -597,10 +599,11 @@ std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& coun
 }
 
 /// Calls that an application might make at the wrong moment. Their results don't matter, only that they are safe.
-void CallOutOfOrder(IPondraOverposter& overposter, Dice& dice) {
+/// `place` makes the place call.
+void CallOutOfOrder(IPondraOverposter& overposter, Dice& dice, const std::function<void()>& place) {
   switch (dice.Below(9)) {
     case 0:
-      overposter.PlaceLabelsCom();
+      place();
       break;
     case 1: {
       ComPtr<IEnumPondraPlacedLabel> labels;
@@ -645,6 +648,23 @@ void CallOutOfOrder(IPondraOverposter& overposter, Dice& dice) {
   }
 }
 
+/// The processor time of the program so far, in seconds.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// With HOSTILE_STOP_AFTER=SECONDS the user also stops the run once it has taken that much processor time, and a
+/// place call that goes on for more than `c_stopObeyedWithin` seconds after that is a fault. A monitor lets go of the
+/// host's progress object at the first stop, so later place calls of the same run cannot be stopped.
+constexpr double c_stopObeyedWithin = 2.0;
+
+double StopAfterSeconds() {
+  const char* const value = std::getenv("HOSTILE_STOP_AFTER");
+  return value ? std::atof(value) : -1.0;
+}
+
 struct Feature {
   int32_t layer;
   SceneFeature feature;
@@ -656,9 +676,6 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
   const auto note = [&](HRESULT result) {
     if (Failed(result)) ++outcome.failedCalls;
   };
-  const auto maybeOutOfOrder = [&] {
-    if (mischief.wrongOrder && dice.OneIn(4)) CallOutOfOrder(overposter, dice);
-  };
 
   const auto display = Make<Display>(scene.view);
   ComPtr<HostDisplay> shown(display.Get());
@@ -666,8 +683,29 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
   if (mischief.noDisplay) shown = nullptr;
 
   int32_t polls = 0;
-  ComPtr<HostProgress> progress =
-      MakeProgress({.wantsStop = [&] { return ++polls == mischief.stopAtPoll; }, .show = {}});
+  const double stopAfter = StopAfterSeconds();
+  const double started = ProcessorSeconds();
+  double stopAsked = -1.0;  // when the timed stop was first asked for
+  const auto wantsStop = [&] {
+    if (++polls == mischief.stopAtPoll) return true;
+    if (stopAfter < 0.0) return false;
+    if (stopAsked >= 0.0) return true;
+    if (ProcessorSeconds() - started < stopAfter) return false;
+    stopAsked = ProcessorSeconds();
+    return true;
+  };
+  ComPtr<HostProgress> progress = MakeProgress({.wantsStop = wantsStop, .show = {}});
+  std::string lateStop;
+  const auto place = [&] {
+    const bool askedBefore = stopAsked >= 0.0;
+    note(overposter.PlaceLabelsCom());
+    const double sinceStop = ProcessorSeconds() - stopAsked;
+    if (!askedBefore && stopAsked >= 0.0 && sinceStop > c_stopObeyedWithin)
+      lateStop = "a stop obeyed after " + std::to_string(sinceStop) + " s";
+  };
+  const auto maybeOutOfOrder = [&] {
+    if (mischief.wrongOrder && dice.OneIn(4)) CallOutOfOrder(overposter, dice, place);
+  };
   if (mischief.progressFails) progress = Make<FailingProgress>();
 
   Dice breaker(mischief.brokenGeometrySeed);
@@ -699,13 +737,13 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
     note(overposter.AddBarriers(barrier.level, list.Get()));
   }
   maybeOutOfOrder();
-  note(overposter.PlaceLabelsCom());
+  place();
   maybeOutOfOrder();
   std::string fault = ReadLabels(overposter, true, outcome.placed, outcome.failedCalls);
   if (fault.empty()) fault = ReadLabels(overposter, false, outcome.unplaced, outcome.failedCalls);
   for (const DebugMark& mark : display->Marks())
     if (fault.empty() && !Finite(mark.points)) fault = "a debugging mark that is not finite";
-  return fault;
+  return fault.empty() ? lateStop : fault;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // those in place of the range. Prints each fault with its seed, which runs the scene again when given as a SEED; a
 // scene that takes longer than the limit is a hang and ends the program. The limit counts the processor time of the
 // program, not the time on the clock, so that a busy machine makes no hangs; a scene that waits for ten times the
-// limit on the clock is a hang too.
+// limit on the clock is a hang too. With HOSTILE_STOP_AFTER=SECONDS each run is also stopped after that much processor
+// time, and a stop that takes more than two seconds to be obeyed is a fault.
 
 #include <sys/time.h>
 #include <unistd.h>
