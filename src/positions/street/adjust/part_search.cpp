@@ -1,13 +1,21 @@
 #include "positions/street/adjust/part_search.h"
 
+#include <cassert>
+
+#include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
+#include "positions/common/layout/corner_state.h"
 #include "positions/path/street_paths.h"
 #include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/cost/overlap_count.h"
 #include "raster/cost/score_state.h"
+#include "raster/features/feature_raster_state.h"
+#include "raster/labels/label_raster_state.h"
 #include "support/numeric.h"
 #include "text/line_directions.h"
 #include "text/measure/alignment.h"
@@ -54,12 +62,80 @@ BestTrial::BestTrial(Eng& eng, const Weighing& weighing, const PartCost& start, 
 
 int32_t& BestTrial::BestScore() const { return m_eng.partAdjustment().g_partAdjustBestScore; }
 
-PartCost BestTrial::Score(int ilab, int ipos, PieceRange pieces) const {
-  if (m_weighing.offsetAligned) return CostOf(ScoreParts(m_eng, ilab, ipos, ScoreMode::Full, 0, pieces));
-  if (!m_weighing.conflicts) return CostOf(ScoreParts(m_eng, ilab, ipos, ScoreMode::Features, BestScore(), pieces));
-  const int32_t cutoff =
-      *m_weighing.conflicts == ConflictMode::Labels ? m_bestLabels : ConflictCutoff(m_eng, m_bestLabels, BestScore());
-  return CostOf(ScoreParts(m_eng, ilab, ipos, ConflictScoreMode(*m_weighing.conflicts), cutoff, pieces));
+PartCost BestTrial::Score(int ilab, int ipos, PieceRange pieces) {
+  const int32_t cutoff = Cutoff();
+  const std::optional<ScoreInputs> inputs = InputsOfScoring(ilab, ipos, pieces, cutoff);
+  const CornerArrays& corners = m_eng.corners();
+  if (inputs && m_lastScored && m_lastScored->inputs == *inputs && m_lastScored->x == corners.g_xprm &&
+      m_lastScored->y == corners.g_yprm) {
+    const PartCost known = m_lastScored->cost;
+#ifndef NDEBUG
+    const PartCost fresh = ScoreAfresh(ilab, ipos, pieces, cutoff);
+    assert(fresh.features == known.features && fresh.labels == known.labels);
+#endif
+    ScoreState& state = m_eng.scoreState();
+    state.g_overlapScore = known.features;
+    state.g_overlapCount = known.labels;
+    return known;
+  }
+
+  if (!inputs) {
+    m_lastScored.reset();
+    return ScoreAfresh(ilab, ipos, pieces, cutoff);
+  }
+  if (!m_lastScored) m_lastScored.emplace();
+  m_lastScored->x = corners.g_xprm;
+  m_lastScored->y = corners.g_yprm;
+  const PartCost cost = ScoreAfresh(ilab, ipos, pieces, cutoff);
+  if (m_weighing.IsFree(cost)) {
+    m_lastScored.reset();
+  } else {
+    m_lastScored->inputs = *inputs;
+    m_lastScored->cost = cost;
+  }
+  return cost;
+}
+
+int32_t BestTrial::Cutoff() const {
+  if (m_weighing.offsetAligned) return 0;
+  if (!m_weighing.conflicts) return BestScore();
+  return *m_weighing.conflicts == ConflictMode::Labels ? m_bestLabels
+                                                       : ConflictCutoff(m_eng, m_bestLabels, BestScore());
+}
+
+PartCost BestTrial::ScoreAfresh(int ilab, int ipos, PieceRange pieces, int32_t cutoff) const {
+  const ScoreMode mode = m_weighing.offsetAligned ? ScoreMode::Full
+                         : m_weighing.conflicts   ? ConflictScoreMode(*m_weighing.conflicts)
+                                                  : ScoreMode::Features;
+  return CostOf(ScoreParts(m_eng, ilab, ipos, mode, cutoff, pieces));
+}
+
+std::optional<BestTrial::ScoreInputs> BestTrial::InputsOfScoring(int ilab, int ipos, PieceRange pieces,
+                                                                 int32_t cutoff) const {
+  // A leader is laid from the position, and counting cells or scoring on an area's grid writes as it reads.
+  const TrialPosition& position = PositionAt(m_eng, ilab, ipos);
+  if (position.ftrAnchor.Exists() || IsOverlapCounting(m_eng) ||
+      m_eng.localAreaGrid().g_areaGenMode != c_areaSearchOff || m_eng.runState().m_rastScoreSwitch ||
+      !m_eng.featureRaster().rasterScoring) {
+    return std::nullopt;
+  }
+  const RasterWindow& window = m_eng.rasterWindow();
+  return ScoreInputs{
+      .ilab = ilab,
+      .ipos = ipos,
+      .firstPiece = pieces.first,
+      .lastPiece = pieces.last,
+      .cutoff = cutoff,
+      .geomScore = position.geomScore,
+      .overlapWeight = m_eng.scoreState().g_overlapWeight,
+      .outsideWeight = OutsideWeightSwitch(m_eng),
+      .featureStamp = m_eng.featureRaster().m_featureRaster.LastStamp(),
+      .labelStamp = m_eng.labelRaster().m_labelRaster.LastStamp(),
+      .labelsWritten = m_eng.labelRaster().written,
+      .window = window.bounds,
+      .columns = window.Columns(),
+      .rows = window.Rows(),
+  };
 }
 
 void BestTrial::Consider(const PartCost& cost, double offset) {

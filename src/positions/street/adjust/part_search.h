@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "positions/street/adjust/for_conflicts.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/words/word_respacing.h"
+#include "raster/cell_rect.h"
+#include "raster/raster_window.h"
 
 // The searches that move the words of a street position along its line, shared by the adjusters against bends,
 // against overlap and against conflicts.
@@ -179,7 +182,7 @@ class BestTrial {
   BestTrial(Eng& eng, const Weighing& weighing, const PartCost& start, double freeLength);
 
   /// The cost of a trial, scanned only as far as it can still become the best.
-  PartCost Score(int ilab, int ipos, PieceRange pieces) const;
+  PartCost Score(int ilab, int ipos, PieceRange pieces);
 
   /// Takes a trial moved by `offset` as the best when it is better: against overlap, when it covers less and by more
   /// than a move so far needs to gain; against conflicts, when it covers fewer labels or, as many, less of the rest.
@@ -188,6 +191,43 @@ class BestTrial {
   double offset() const { return m_offset; }
 
  private:
+  /// What a scoring reads besides the layout of the words: which words of which position, how, and the rasters and
+  /// their window. A stamp of a raster changes with every write to it.
+  struct ScoreInputs {
+    int ilab = 0;
+    int ipos = 0;
+    int firstPiece = 0;
+    int lastPiece = 0;
+    int32_t cutoff = 0;
+    int32_t geomScore = 0;
+    int32_t overlapWeight = 0;
+    int32_t outsideWeight = 0;
+    uint64_t featureStamp = 0;
+    uint64_t labelStamp = 0;
+    CellRect labelsWritten = CellRect::Of({}, {});
+    CellRect window = CellRect::Of({}, {});
+    RasterAxis columns;
+    RasterAxis rows;
+
+    friend bool operator==(const ScoreInputs&, const ScoreInputs&) = default;
+  };
+
+  /// The last trial scored afresh, with the corners that its words were laid at. A search whose steps lie below the
+  /// precision of the map's coordinates lays its text at the very same corners trial after trial, and those cost
+  /// what the last one did. Only a scoring whose cells go to the raster sums alone is kept, and none that found the
+  /// text free, since such a trial keeps the layout that its scoring leaves.
+  struct ScoredLayout {
+    ScoreInputs inputs;
+    std::vector<double> x;
+    std::vector<double> y;
+    PartCost cost;
+  };
+
+  /// The cut-off under which a trial can still become the best.
+  int32_t Cutoff() const;
+  PartCost ScoreAfresh(int ilab, int ipos, PieceRange pieces, int32_t cutoff) const;
+  std::optional<ScoreInputs> InputsOfScoring(int ilab, int ipos, PieceRange pieces, int32_t cutoff) const;
+
   int32_t& BestScore() const;
 
   Eng& m_eng;
@@ -196,6 +236,7 @@ class BestTrial {
   double m_freeLength = 0.0;
   int32_t m_bestLabels = 0;
   double m_offset = 0.0;
+  std::optional<ScoredLayout> m_lastScored;
 };
 
 /// The cost of the words before a search, scanned without cut-off.

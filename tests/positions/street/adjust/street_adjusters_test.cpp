@@ -5,10 +5,12 @@
 #include "positions/street/adjust/by_bend.h"
 #include "positions/street/adjust/by_overlap.h"
 #include "positions/street/adjust/for_conflicts.h"
+#include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"
+#include "raster/cost/score_state.h"
 #include "raster/features/feature_raster.h"
 #include "raster/labels/label_raster.h"
 #include "support/layout_fixture.h"
@@ -112,6 +114,39 @@ TEST_F(StreetAdjusters, TextOfFixedSpacingMovesAsAWholeTowardsTheStartFirst) {
   // Side A, towards the start, is searched to its end before side B begins.
   const double step = 2 * c_step;
   EXPECT_DOUBLE_EQ(moved / step, std::round(moved / step));
+}
+
+TEST_F(StreetAdjusters, ATrialLaidAsTheLastCostsTheSameUntilARasterUnderItChanges) {
+  RasteriseWithBarrierOverFirstWord();
+  const Weighing weighing{.conflicts = ConflictMode::LabelsAndFeatures};
+  const auto fresh = [&] {
+    const PositionCost cost =
+        ScoreParts(eng, c_label, c_position, ScoreMode::Rasters, ConflictCutoff(eng, 1000, 1000000));
+    return std::pair(cost.labelSum, cost.featureSum);
+  };
+  const std::pair<int32_t, int32_t> barrierAlone = fresh();
+  ASSERT_EQ(barrierAlone.first, 0);
+  BestTrial best(eng, weighing, {1000, 1000000}, 200.0);
+  const auto trial = [&] {
+    BuildPlaced(eng, c_label, c_position);
+    const PartCost cost = best.Score(c_label, c_position, {});
+    return std::pair(cost.labels, cost.features);
+  };
+  EXPECT_EQ(trial(), barrierAlone);
+  EXPECT_EQ(trial(), barrierAlone);
+  EXPECT_EQ(eng.scoreState().g_overlapScore, barrierAlone.second);
+
+  // Another copy of the text over "Elm" comes into the label raster between two trials laid alike.
+  const int other = AddPosition();
+  SetPartDist1(Position(other), 1, c_firstWord);
+  SetPartDist1(Position(other), 2, c_secondWord + 100.0);
+  Position(other).crvId = 1;
+  Position(other).layout.Edit().numWords = 2;
+  Lab_AddToRaster(eng, c_label, other, GetLabelRasterGeometryMode(eng));
+  const std::pair<int32_t, int32_t> withCopy = fresh();
+  ASSERT_GT(withCopy.first, 0);
+  EXPECT_EQ(trial(), withCopy);
+  EXPECT_EQ(eng.scoreState().g_overlapCount, withCopy.first);
 }
 
 TEST_F(StreetAdjusters, ConflictsMoveTheWordsButLeaveTheBaselineToTheCaller) {
