@@ -307,18 +307,24 @@ bool SpanCosts::IsCutoffPassed() const {
 }
 
 int64_t SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const {
-  const int64_t none = int64_t{columns.last} + 1;
   if (goTo == CellsGoTo::AreaScore) return next;
-  const bool counting = goTo == CellsGoTo::CellCounts;
-  const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
-  const bool labelsFull = !m_rule.SumsLabels() || m_labelSum >= c_maxScore;
-  if (!counting && featuresFull && labelsFull) return none;
-
+  const int64_t none = int64_t{columns.last} + 1;
+  CellRange reach = m_window.bounds.Columns();
+  if (goTo != CellsGoTo::CellCounts) {
+    const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
+    if (!featuresFull) {
+      // Cells outside the window add their border weight.
+      if (m_outsideWeight != 0) return next;
+    } else if (!m_rule.SumsLabels() || m_labelSum >= c_maxScore) {
+      return none;
+    } else if (m_outsideWeight >= 0) {
+      // Only the label sum can change, since a full feature sum takes no border weight below 0 either: the columns
+      // that count are those that labels were written to, which lie in the window. A shape that spans millions of
+      // columns takes no others.
+      reach = m_eng.labelRaster().written.Columns();
+    }
+  }
   // Cells outside the window are never counted, and add nothing more to a full feature sum or at no weight.
-  if (!counting && !featuresFull && m_outsideWeight != 0) return next;
-  // Once only the label sum can grow, the columns that count are those that labels were written to, which lie in the
-  // window: a shape that spans millions of columns takes no others.
-  const CellRange reach = !counting && featuresFull ? m_eng.labelRaster().written.Columns() : m_window.bounds.Columns();
   if (next > reach.last || reach.first > columns.last) return none;
   return std::max(next, reach.first);
 }
