@@ -28,10 +28,6 @@ namespace {
 /// A label of the greatest weight adds 4 to a cell, so thousands can lie on one another.
 constexpr int32_t c_labelLevelShift = 8;
 
-/// The cells of a footprint of more rectangles are not kept, as an erase of more is not recorded either: thousands of
-/// labels far larger than the map would keep gigabytes of them.
-constexpr size_t c_maxNotedRects = 10'000;
-
 int8_t& RasterCount(const Eng& eng, int ilab) { return LabelObject(eng, ilab).flags.rasterCount; }
 
 /// Whether an erase lays the label out, or may take its footprint from the cells noted when it was written. Where the
@@ -80,17 +76,10 @@ void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   WrittenFootprint& footprint = NotedFootprint(eng, ilab);
   footprint.state = WrittenFootprint::State::Unknown;
   footprint.cells.clear();
-  if (footprint.tooLargeToNote) return RasteriseFootprint(eng, ilab, ipos, geometryMode, weight);
   {
     const ScopedRestore noting(raster.recording);
     raster.recording = &footprint;
     RasteriseFootprint(eng, ilab, ipos, geometryMode, weight);
-  }
-  if (footprint.cells.size() > c_maxNotedRects) {
-    // Taken out, the label is laid out again.
-    footprint.tooLargeToNote = true;
-    std::vector<SpanUndoList::Entry>().swap(footprint.cells);
-    return;
   }
   footprint.state = WrittenFootprint::State::InRaster;
   footprint.key = KeyOf(eng, ipos, geometryMode, weight);

@@ -50,8 +50,6 @@ struct WrittenFootprint {
   bool erasedWithNotedLayout = false;
   /// Putting the erase back stands for laying the label out at that position again, so it leaves the noted layout.
   bool putBackLeavesLayout = false;
-  /// A footprint of the label had too many rectangles to be noted, and its later ones are not noted either.
-  bool tooLargeToNote = false;
 };
 
 /// The footprints of the labels at their chosen positions.

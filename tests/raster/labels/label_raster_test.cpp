@@ -203,41 +203,6 @@ TEST_F(LabelRasterTest, SwitchesModesAsIfEveryFootprintWereLaidOutAgain) {
   EXPECT_TRUE(labels() == plain);
 }
 
-// Over a map of 10000 x 10 cells, a text 7200 long, all but flat and grown by a buffer of 500, is written in more
-// rectangles than are kept. Its cells are not noted, and erasing it, also as a recorded erase, lays it out again and
-// takes out exactly what it wrote.
-TEST(LabelRasterNoting, KeepsNoCellsOfAFootprintOfTooManyRectangles) {
-  TestMap map{{0, 0, 9999, 9}};
-  Eng& eng = map.eng();
-  map.pointClass()->buffer = 500.0;
-  map.AddPoint({50, 5}, u"Oslo");
-  map.AddPoint({50, 5}, std::u16string(1200, u'x'));
-  map.RunThrough(ProcessNumber::LabelDimensions);
-  for (const auto& [ilab, angle] : {std::pair{1, 0.0f}, std::pair{2, 0.01f}}) {
-    TrialPosition& position = LabelObject(eng, ilab).AddTrialPosition();
-    position.cnt = {5000, 5};
-    position.angle = angle;
-    position.justId = c_justifyCentre;
-    SetChosenPosition(eng, ilab, 1);
-  }
-  const RasterGrid& labels = eng.labelRaster().m_labelRaster;
-  Lab_AddToRaster(eng, 1, 1, 1);
-  const RasterGrid oslo = labels;
-  Lab_AddToRaster(eng, 2, 1, 1);
-  const RasterGrid both = labels;
-  EXPECT_FALSE(eng.labelRaster().footprints[1].cells.empty());
-  EXPECT_EQ(eng.labelRaster().footprints[2].cells.capacity(), 0U);
-
-  for (const EraseRecord record : {EraseRecord::None, EraseRecord::Keep}) {
-    Lab_RemoveFromRaster(eng, 2, 1, 1, record);
-    EXPECT_TRUE(labels == oslo);
-    Lab_AddToRaster(eng, 2, 1, 1);
-    EXPECT_TRUE(labels == both);
-  }
-  ClearLabelsFromRasterByNotedCells(eng, std::vector<int>{2, 1}, 1);
-  EXPECT_EQ(Raster_CountNonZero(labels, {1, 1, labels.Columns(), labels.Rows()}), 0);
-}
-
 // A recorded erase takes the footprint out from its noted cells, and must leave what laying the label out would: its
 // bounds, the box of the change and no plain footprint ready to be grown; with a leader, it lays the label out.
 TEST_F(LabelRasterTest, LeavesALayoutsBoundsAfterARecordedErase) {
