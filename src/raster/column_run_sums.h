@@ -35,8 +35,9 @@ class ColumnRunSums {
   CellMeasure m_measure = CellMeasure::StoredValue;
 
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
-  /// up to the row, 0 in row 0.
-  std::vector<int64_t> m_sums;
+  /// up to the row, 0 in row 0. Half the bytes of 64 bits are half the misses of the cache; a raster of more than 65537
+  /// rows, whose columns could pass 2^32, is read cell by cell.
+  std::vector<uint32_t> m_sums;
   std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
   int32_t m_columns = 0;
   int32_t m_rows = 0;

@@ -77,6 +77,21 @@ TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
   EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
 }
 
+// The sums of a column are kept in 32 bits: a column of 65537 cells of 65535 sums to 2^32 - 1 exactly, and in a raster
+// one row higher, whose column sums past 2^32, every sum is still exact.
+TEST(ColumnRunSums, StayExactForTheHighestColumns) {
+  for (const int32_t rows : {65'537, 65'538}) {
+    RasterGrid raster;
+    raster.Allocate(2, rows);
+    RasterAddRect(raster, 65'535, {1, 1, 2, rows});
+    ColumnRunSums sums;
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(sums.SumUpTo(raster, {2, 1, 2, rows}, INT64_MAX), int64_t{rows} * 65'535) << rows;
+      EXPECT_EQ(sums.SumUpTo(raster, {1, 2, 2, rows}, INT64_MAX), 2 * (int64_t{rows} - 1) * 65'535) << rows;
+    }
+  }
+}
+
 // Counting the cells that are not 0 of a 3 x 4 raster with 7 in (1, 1), 65535 in (2, 2) and (2, 3), and 1 in (3, 4):
 // a value of any size counts once, and a write that brings a cell back to 0 takes it out.
 TEST(ColumnRunSums, CountTheCellsThatAreNotZero) {

@@ -245,9 +245,9 @@ void SpanCosts::ScanWithOutsideAtOnce(const Quad& quad, const QuadColumns& shape
   for (int32_t column = inside.first; !inside.Empty();) {
     ScoreSpan(CellRect::Of({column, column}, RowsOf(m_window, shape, column)), CellsGoTo::RasterCosts);
     if (column == inside.last) return;
-    const std::optional<int32_t> next = NextColumnThatCounts(columns, column + 1, CellsGoTo::RasterCosts);
-    if (!next || *next > inside.last) return;
-    column = *next;
+    const int64_t next = NextColumnThatCounts(columns, column + 1, CellsGoTo::RasterCosts);
+    if (next > inside.last) return;
+    column = static_cast<int32_t>(next);
   }
 }
 
@@ -306,18 +306,27 @@ bool SpanCosts::IsCutoffPassed() const {
   return std::min(m_featureSum, m_labelSum) > m_rule.cutoff;
 }
 
-std::optional<int32_t> SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const {
+int64_t SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const {
   if (goTo == CellsGoTo::AreaScore) return next;
-  const bool counting = goTo == CellsGoTo::CellCounts;
-  const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
-  const bool labelsFull = !m_rule.SumsLabels() || m_labelSum >= c_maxScore;
-  if (!counting && featuresFull && labelsFull) return std::nullopt;
-
+  const int64_t none = int64_t{columns.last} + 1;
+  CellRange reach = m_window.bounds.Columns();
+  if (goTo != CellsGoTo::CellCounts) {
+    const bool featuresFull = !m_rule.SumsFeatures() || m_featureSum >= c_maxScore;
+    if (!featuresFull) {
+      // Cells outside the window add their border weight.
+      if (m_outsideWeight != 0) return next;
+    } else if (!m_rule.SumsLabels() || m_labelSum >= c_maxScore) {
+      return none;
+    } else if (m_outsideWeight >= 0) {
+      // Only the label sum can change, since a full feature sum takes no border weight below 0 either: the columns
+      // that count are those that labels were written to, which lie in the window. A shape that spans millions of
+      // columns takes no others.
+      reach = m_eng.labelRaster().written.Columns();
+    }
+  }
   // Cells outside the window are never counted, and add nothing more to a full feature sum or at no weight.
-  if (!counting && !featuresFull && m_outsideWeight != 0) return next;
-  const CellRange window = m_window.bounds.Columns();
-  if (next > window.last || window.first > columns.last) return std::nullopt;
-  return std::max(next, window.first);
+  if (next > reach.last || reach.first > columns.last) return none;
+  return std::max(next, reach.first);
 }
 
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {

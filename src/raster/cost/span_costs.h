@@ -64,9 +64,9 @@ class SpanCosts {
           ScoreSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)), goTo);
       if (last == columns.last) return;
       if (passed) return MarkPruned();
-      const std::optional<int32_t> next = NextColumnThatCounts(columns, last + 1, goTo);
-      if (!next) return;
-      first = *next;
+      const int64_t next = NextColumnThatCounts(columns, last + 1, goTo);
+      if (next > columns.last) return;
+      first = static_cast<int32_t>(next);
     }
   }
 
@@ -120,11 +120,12 @@ class SpanCosts {
 
   int32_t Total() const { return SaturatingAdd(m_featureSum, SaturatingMul(m_overlapWeight, m_labelSum)); }
   bool IsCutoffPassed() const;
-  /// The first column of the shape from `next` on whose cells can still change the sums or the counts; none when no
-  /// column can. Once the sums that the scan reads are full, no column can; a column outside the window only
-  /// costs the border weight, which a full feature sum no longer feels. A leader that runs far off the map thus takes
-  /// no bands of columns out there that would give nothing.
-  std::optional<int32_t> NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const;
+  /// The first column of the shape from `next` on whose cells can still change the sums or the counts; one beyond the
+  /// shape's last when no column can. Once the sums that the scan reads are full, no column can; a column outside the
+  /// window only costs the border weight, which a full feature sum no longer feels. A leader that runs far off the map
+  /// thus takes no bands of columns out there that would give nothing. Once only the label sum can grow, only the
+  /// columns that labels were written to can change it.
+  int64_t NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
   /// The feature raster's sum, read from the running sums of its columns.

@@ -110,6 +110,24 @@ TEST_F(FootprintScanTest, TakesTheLabelsInTheWindowThoughTheBorderHasFilledTheFe
   EXPECT_THAT(beyond.Cost(), FieldsAre(c_maxScore, c_maxScore, 0, false));
 }
 
+// Once the feature sum is full, a shape that spans the window's columns takes only those that labels were written to:
+// the labels there still count, and with none written there is nothing left to take.
+TEST_F(FootprintScanTest, TakesOnlyTheColumnsWrittenOnceTheFeatureSumIsFull) {
+  LayOut(u"Oslo");
+  labels().Cell(20, 51) = 1;
+  labels().Cell(150, 51) = 1;
+  const int32_t labelCells = LabelRasterCellInWindow(eng, 20, 51) + LabelRasterCellInWindow(eng, 150, 51);
+  const Quad strip = QuadFromEnvelope({-1e9, 50.5, 4e7, 50.6});
+  const auto scan = [&](const CellRect& written) {
+    eng.labelRaster().written = written;
+    SpanCosts costs(eng, 1, {.mode = ScoreMode::Rasters, .cutoff = c_maxScore}, {.featureSum = c_maxScore});
+    costs.ScoreQuadOnRaster(strip);
+    return costs.Cost();
+  };
+  EXPECT_THAT(scan({20, 51, 150, 51}), FieldsAre(testing::_, c_maxScore, labelCells, false));
+  EXPECT_THAT(scan(CellRect::Of({}, {})), FieldsAre(testing::_, c_maxScore, 0, false));
+}
+
 // The characters of a label far larger than the map all cover the whole window: each counts, though the window's
 // cells are read once, and a feature sum that is already full still leaves the label sum to be taken.
 TEST_F(FootprintScanTest, CountsARectangleForEachCharacterThatCoversIt) {
