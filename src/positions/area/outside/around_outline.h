@@ -10,6 +10,7 @@
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "positions/common/scan_ranges.h"
+#include "positions/common/trial_position.h"
 
 // Labels that stand outside their area, as around a point symbol: the area is one large symbol whose middle is the
 // centre cell of its local grid. Positions are numbered round it as round a point, 1 to 96 clockwise from the upper
@@ -61,8 +62,31 @@ class AreaPushMemo {
   }
   void Keep(const Key& key, Push push) { m_pushes.emplace(key, std::move(push)); }
 
+  /// A search tries the same offset at several percentages of the offset range, and each at the same sizes of the
+  /// label: a whole generation round the area is then made again from the same inputs. It is kept under the offset,
+  /// the size and the measures of the label, the centre of the area and the mode of the generation, bit for bit, for a
+  /// label that had no positions before it.
+  using GenerationKey = std::array<uint64_t, 12>;
+  /// The positions as the pushes left them, before they were recorded or scored, and what the generation noted beside
+  /// them: the box of the label's positions, which it grew from `boundsBefore`, and the split variants that it added.
+  struct Generation {
+    std::vector<TrialPosition> positions;
+    Envelope boundsBefore;
+    Envelope boundsAfter;
+    uint64_t partMask = 0;
+  };
+
+  const Generation* FindGeneration(const GenerationKey& key) const {
+    const auto found = m_generations.find(key);
+    return found == m_generations.end() ? nullptr : &found->second;
+  }
+  void KeepGeneration(const GenerationKey& key, Generation generation) {
+    m_generations.emplace(key, std::move(generation));
+  }
+
  private:
   std::map<Key, Push> m_pushes;
+  std::map<GenerationKey, Generation> m_generations;
 };
 
 /// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is

@@ -137,6 +137,44 @@ TEST_F(AroundOutline, AMemoOfPushesGivesThePositionsOfAFullSearch) {
   EXPECT_EQ(generate(&memo), stepped);
 }
 
+TEST_F(AroundOutline, AMemoGivesTheSameOffsetAtAnotherShareOfItsRangeThePositionsOfAFullSearch) {
+  // Without a range every share of it is the same offset, which a search tries at each of its sizes.
+  map.areaClass()->SetOffset({.offset = 5.0, .offsetRange = 0.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  Load();
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    float stepPct;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+  const auto generate = [&](AreaPushMemo* memo, double percent) {
+    eng.generation().m_positionPercent = percent;
+    LabelObject(eng, c_label).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) {
+      placed.push_back({position->cnt, position->psnId, position->stepPct, position->bounds.ToEnvelope()});
+    }
+    return std::pair{placed, LabelObject(eng, c_label).TrlPsnsBnds};
+  };
+  eng.generation().m_regenerationMode = RegenerationMode::Stepped;
+  AreaPushMemo memo;
+  const auto atNone = generate(&memo, 0.0);
+  ASSERT_THAT(atNone.first, Not(IsEmpty()));
+  const auto atAll = generate(nullptr, 100.0);
+  EXPECT_EQ(atAll.first.front().stepPct, 100.0f);
+  EXPECT_EQ(generate(&memo, 100.0), atAll);
+
+  // A label measured otherwise is pushed anew: a narrower one in shorter steps.
+  LabelDim(eng, c_label, DimX::TextWidth) *= 0.5;
+  const auto smaller = generate(nullptr, 100.0);
+  EXPECT_NE(smaller.first, atAll.first);
+  EXPECT_EQ(generate(&memo, 100.0), smaller);
+}
+
 TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereTheyWereLaid) {
   // Against the left side of the map: a label pushed out to the left can only come clear of the pond off the map.
   map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
