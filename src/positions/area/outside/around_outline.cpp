@@ -578,38 +578,57 @@ std::span<const double> AsDoubles(const T& record) {
   return {reinterpret_cast<const double*>(&record), sizeof(T) / sizeof(double)};
 }
 
-/// All that a generation round the area reads and that a search changes from one generation to the next: the offset,
-/// the label's size and its measures as they follow from it, and the area's centre. The offset is that of the
-/// percentage of the range, which is not itself read but copied into the positions.
-AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, const AreaPointFrame& frame, Point2D centre,
-                                            double halfDiagonal, double reach) {
+/// The bits of a path's coordinates, added to the hash.
+void AddPath(LayoutHash& hash, std::span<const double> x, std::span<const double> y) {
+  hash.Add(static_cast<double>(x.size()));
+  hash.Add(x);
+  hash.Add(y);
+}
+
+/// All that a generation round the area reads and that may change from one generation to the next, within a search
+/// and from the search for one label to that for the next: the outline that the label keeps from and its offset, the
+/// label's size and its measures as they follow from it, its class and text, and the area's centre. The offset is that
+/// of the percentage of the range, which is not itself read but copied into the positions.
+AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame,
+                                            Point2D centre, double halfDiagonal, double reach) {
   const CurrentLabel& current = eng.currentLabel();
   const TextSpan text = GetLabelCharRange(eng, ilab);
   const RawLabel& label = LabelObject(eng, ilab);
+  const Feature& feature = FeatureObject(eng, iftr);
   // The share of the offset range is left in the block by the frame, which read it for the offset; nothing else reads
   // it.
   CurrentLabelBlock block = current.block;
   block.offsetFraction = block.offsetIncrement = 0.0;
   LayoutHash hash;
   AddBytes(hash, block);
-  for (const LabelCharRecord& record : current.chars) hash.Add(AsDoubles(record));
+  // The records past the text are not read.
+  const size_t numChars = static_cast<size_t>(std::max(text.length() + label.skippedCharacters, 0));
+  for (const LabelCharRecord& record : std::span(current.chars).first(std::min(numChars, current.chars.size()))) {
+    hash.Add(AsDoubles(record));
+  }
   hash.Add(AsDoubles(eng.labelStore().LabelDimX[ilab]));
   hash.Add(AsDoubles(eng.labelStore().LabelDimY[ilab]));
   for (int cell = text.first; cell <= text.last; ++cell) hash.Add(static_cast<double>(LabelChar(eng, cell)));
+  AddPath(hash, feature.geometry().x(), feature.geometry().y());
+  hash.Add(static_cast<double>(feature.holes().size()));
+  for (const Polyline& hole : feature.holes()) {
+    for (const Point2D point : hole) hash.Add(std::array{point.x, point.y});
+  }
+  const Envelope& extent = FeatureEnvelope(eng, iftr);
+  hash.Add(std::array{extent.xmin, extent.ymin, extent.xmax, extent.ymax});
   const std::array<uint64_t, 2> hashes = hash.Result();
   const FitScale& scale = eng.fitScale();
-  return {Bits(frame.offset),
-          Bits(scale.m_widthPercent),
-          Bits(scale.m_heightPercent),
-          Bits(centre.x),
-          Bits(centre.y),
-          Bits(halfDiagonal),
-          Bits(reach),
-          static_cast<uint64_t>(eng.generation().m_regenerationMode),
-          (static_cast<uint64_t>(static_cast<uint32_t>(text.first)) << 32) | static_cast<uint32_t>(text.last),
-          (static_cast<uint64_t>(static_cast<uint32_t>(label.splitIndex)) << 1) | (label.stacked ? 1 : 0),
-          hashes[0],
-          hashes[1]};
+  const auto pair = [](int32_t high, int32_t low) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | static_cast<uint32_t>(low);
+  };
+  return {.labelClass = label.labelClass(),
+          .bits = {Bits(frame.offset), Bits(scale.m_widthPercent), Bits(scale.m_heightPercent), Bits(centre.x),
+                   Bits(centre.y), Bits(halfDiagonal), Bits(reach),
+                   static_cast<uint64_t>(eng.generation().m_regenerationMode),
+                   pair(text.last - text.first, label.skippedCharacters),
+                   pair(label.splitIndex, (label.stacked ? 1 : 0) | (label.GetFormatted() ? 2 : 0)),
+                   pair(label.alignmentCode, label.lineCode),
+                   pair(LabelCount(eng), static_cast<int32_t>(FeatureKind(eng, iftr))), hashes[0], hashes[1]}};
 }
 
 /// Gives the label copies of the positions of a generation made before, as `AreaPointFrame::Append` would have given
@@ -683,8 +702,9 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
 
   RawLabel& label = LabelObject(eng, ilab);
   const bool keepsGeneration = memo && !label.HasPositions();
-  const AreaPushMemo::GenerationKey key =
-      keepsGeneration ? GenerationKeyOf(eng, ilab, frame, centre, halfDiagonal, reach) : AreaPushMemo::GenerationKey{};
+  const AreaPushMemo::GenerationKey key = keepsGeneration
+                                              ? GenerationKeyOf(eng, ilab, iftr, frame, centre, halfDiagonal, reach)
+                                              : AreaPushMemo::GenerationKey{};
   if (keepsGeneration) {
     const AreaPushMemo::Generation* const made = memo->FindGeneration(key);
     if (made && made->boundsBefore == label.TrlPsnsBnds) return TakeGeneration(eng, ilab, *made);

@@ -175,6 +175,45 @@ TEST_F(AroundOutline, AMemoGivesTheSameOffsetAtAnotherShareOfItsRangeThePosition
   EXPECT_EQ(generate(&memo, 100.0), smaller);
 }
 
+TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOutline) {
+  map.areaClass()->SetOffset({.offset = 5.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");  // the same outline and label
+  map.AddArea(RingOf({200, 190, 260, 250}), u"Pond");  // a taller one with the same middle
+  Load();
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+  const auto generate = [&](int ilab, AreaPushMemo* memo) {
+    SelectCurrentLabel(eng, ilab);
+    LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
+    LabelObject(eng, ilab).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
+      placed.push_back({position->cnt, position->psnId, position->bounds.ToEnvelope()});
+    }
+    return placed;
+  };
+  AreaPushMemo first;
+  const std::vector<Placed> laid = generate(1, &first);
+  ASSERT_THAT(laid, Not(IsEmpty()));
+  AreaPushMemo::Generations handedOn = first.HandOnGenerations();
+  ASSERT_EQ(handedOn.size(), 1u);
+
+  AreaPushMemo second;
+  second.TakeGenerations(std::move(handedOn));
+  EXPECT_EQ(generate(2, &second), laid);
+  const std::vector<Placed> taller = generate(3, nullptr);
+  EXPECT_NE(taller, laid);
+  EXPECT_EQ(generate(3, &second), taller);
+  // What the next search gets is what this one used and made.
+  EXPECT_EQ(second.HandOnGenerations().size(), 2u);
+}
+
 TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereTheyWereLaid) {
   // Against the left side of the map: a label pushed out to the left can only come clear of the pond off the map.
   map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
