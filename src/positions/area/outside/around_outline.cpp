@@ -682,7 +682,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 }
 
 void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo) {
-  const AreaPointFrame frame(eng, ilab, iftr);
+  const AreaPointFrame frame(eng, ilab, iftr, memo ? &memo->rings() : nullptr);
   ZonePlaces places = ZonePlacesOfLabel(eng, ilab);
   if (frame.partMode) {
     places.step = std::max(places.step, StepForVariants(frame.variants.last - frame.variants.first + 1));

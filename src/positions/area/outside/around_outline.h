@@ -10,6 +10,7 @@
 
 #include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "positions/area/outside/area_point_frame.h"
 #include "positions/common/scan_ranges.h"
 #include "positions/common/trial_position.h"
 
@@ -110,9 +111,12 @@ class AreaPushMemo {
     return std::move(m_generations);
   }
 
+  OffsetRingMemo& rings() { return m_rings; }
+
  private:
   std::map<Key, Push> m_pushes;
   Generations m_generations;
+  OffsetRingMemo m_rings;
 };
 
 /// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is

@@ -9,6 +9,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "model/api/callbacks.h"
+#include "model/features/area/area_feature.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
@@ -212,6 +213,24 @@ TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOu
   EXPECT_EQ(generate(3, &second), taller);
   // What the next search gets is what this one used and made.
   EXPECT_EQ(second.HandOnGenerations().size(), 2u);
+}
+
+TEST_F(AroundOutline, TheMemoOfRingsGivesTheRingOfEachOutlineAndOffset) {
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  map.AddArea(RingOf({200, 200, 260, 250}), u"Lake");
+  Load();
+  const Feature& pond = FeatureObject(eng, LabelFeatureIndex(eng, 1));
+  const Feature& lake = FeatureObject(eng, LabelFeatureIndex(eng, 2));
+  const auto points = [](const Path& path) {
+    return std::pair{std::vector(path.x().begin(), path.x().end()), std::vector(path.y().begin(), path.y().end())};
+  };
+  OffsetRingMemo rings;
+  // Offsets within the area's size and beyond it, where the ring is a circle.
+  for (const double offset : {5.0, 5.0, 200.0}) {
+    for (const Feature* area : {&pond, &lake}) {
+      EXPECT_EQ(points(rings.RingOf(*area, offset)), points(BuildOffsetFeatureRing(*area, offset)));
+    }
+  }
 }
 
 TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereTheyWereLaid) {
