@@ -560,17 +560,6 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
   frame.AnchorLeader(ipos);
 }
 
-/// Adds the bytes of `value` to the hash, eight at a time.
-template <class T>
-void AddBytes(LayoutHash& hash, const T& value, size_t size = sizeof(T)) {
-  const auto* const bytes = reinterpret_cast<const unsigned char*>(&value);
-  for (size_t at = 0; at < size; at += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes + at, std::min(sizeof word, size - at));
-    hash.Add(std::bit_cast<double>(word));
-  }
-}
-
 /// The measures of a record that holds doubles alone.
 template <class T>
 std::span<const double> AsDoubles(const T& record) {
@@ -600,7 +589,7 @@ AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, 
   CurrentLabelBlock block = current.block;
   block.offsetFraction = block.offsetIncrement = 0.0;
   LayoutHash hash;
-  AddBytes(hash, block);
+  hash.Add(AsDoubles(block));
   // The records past the text are not read.
   const size_t numChars = static_cast<size_t>(std::max(text.length() + label.skippedCharacters, 0));
   for (const LabelCharRecord& record : std::span(current.chars).first(std::min(numChars, current.chars.size()))) {
