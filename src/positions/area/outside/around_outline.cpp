@@ -620,6 +620,14 @@ AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, 
                    pair(LabelCount(eng), static_cast<int32_t>(FeatureKind(eng, iftr))), hashes[0], hashes[1]}};
 }
 
+/// A copy of the position that shares nothing with it: a layout of a spread label rewrites the spacing that a position
+/// and its copies share.
+TrialPosition OwnCopy(const TrialPosition& position) {
+  TrialPosition copy = position;
+  if (copy.extra) copy.extra = MakeCounted<TrialPositionExtraFloats>(*copy.extra);
+  return copy;
+}
+
 /// Gives the label copies of the positions of a generation made before, as `AreaPointFrame::Append` would have given
 /// them the percentage of the offset range.
 void TakeGeneration(Eng& eng, int ilab, const AreaPushMemo::Generation& generation) {
@@ -627,7 +635,7 @@ void TakeGeneration(Eng& eng, int ilab, const AreaPushMemo::Generation& generati
   GenerationState& state = eng.generation();
   const bool stepped = state.m_regenerationMode == RegenerationMode::Stepped;
   for (const TrialPosition& kept : generation.positions) {
-    TrialPosition& position = label.AddTrialPosition() = kept;
+    TrialPosition& position = label.AddTrialPosition() = OwnCopy(kept);
     if (stepped) position.stepPct = static_cast<float>(state.m_positionPercent);
   }
   label.TrlPsnsBnds = generation.boundsAfter;
@@ -724,7 +732,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
                                 .boundsAfter = label.TrlPsnsBnds,
                                 .partMask = eng.generation().m_partMaskAll & ~partMaskBefore};
   made.positions.reserve(label.Positions().size());
-  for (const TrialPositionHandle& position : label.Positions()) made.positions.push_back(*position);
+  for (const TrialPositionHandle& position : label.Positions()) made.positions.push_back(OwnCopy(*position));
   memo->KeepGeneration(key, std::move(made));
 }
 
