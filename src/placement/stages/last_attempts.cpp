@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
@@ -166,14 +167,13 @@ LeastOverlap SweepOffsets(Eng& eng, int ilab, AroundAreaSearch& search) {
   return TryOffset(eng, ilab, bestPercent, search);
 }
 
-bool FindRoomAroundArea(Eng& eng, int ilab) {
+bool FindRoomAroundArea(Eng& eng, int ilab, AroundAreaSearch& search) {
   GenerationState& generation = eng.generation();
   const ScopedRestore mode(generation.m_regenerationMode);
   const ScopedDoubleRestore percent(generation.m_positionPercent);
   const ScopedRestore leaderWeight(eng.scoreState().m_calloutOverlapWeight);
   generation.m_regenerationMode = RegenerationMode::Stepped;
 
-  AroundAreaSearch search;
   if (const LeastOverlap overlap = SweepOffsets(eng, ilab, search); !overlap || overlap == 0) return overlap == 0;
   // Without a leader, the sweep would make every step again to the same end: it leaves the label as this one did.
   if (!search.anyLeader) return false;
@@ -245,11 +245,15 @@ bool RegenerateUntilPositioned(Eng& eng, int ilab) {
 
 }  // namespace
 
-void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code) {
+void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::Generations& generations) {
   const int iftr = LabelFeatureIndex(eng, ilab);
   Revive(eng, ilab, iftr);
   const FeatureRasterOutGuard featureOut(eng, iftr, FeatureRasterMode::Erase);
-  Conclude(eng, ilab, FindRoomAroundArea(eng, ilab), code);
+  AroundAreaSearch search;
+  search.memo.TakeGenerations(std::move(generations));
+  const bool found = FindRoomAroundArea(eng, ilab, search);
+  generations = search.memo.HandOnGenerations();
+  Conclude(eng, ilab, found, code);
 }
 
 void RetryDeletedLineLabel(Eng& eng, int ilab, EDelLabReason code, int iftr) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "geometry/path/path.h"
 #include "geometry/point.h"
 #include "model/features/feature.h"
 #include "positions/common/layout/shape_cache.h"
@@ -14,11 +19,24 @@ namespace pondra {
 class Eng;
 struct TrialPosition;
 
+/// The rings at an offset round the outlines of areas, which a search for a label's room round its area builds again
+/// at each size of the label. A ring follows from the outline, its holes and the offset alone, and is kept under their
+/// bits.
+class OffsetRingMemo {
+ public:
+  /// The ring that `BuildOffsetFeatureRing` gives.
+  const Path& RingOf(const Feature& feature, double offset);
+
+ private:
+  std::map<std::array<uint64_t, 4>, Path> m_rings;
+};
+
 /// For the lifetime of one generator round area `iftr`: its geometry pushed, and replaced by the ring at the label's
 /// offset when it has one; the shape cache open. At the end `EndAreaPointGeneration` runs and both are put back.
 class [[nodiscard]] AreaPointFrame {
  public:
-  AreaPointFrame(Eng& eng, int ilab, int iftr);
+  /// With a memo, a ring at the offset that was built before is not built again.
+  AreaPointFrame(Eng& eng, int ilab, int iftr, OffsetRingMemo* rings = nullptr);
   ~AreaPointFrame();
   AreaPointFrame(const AreaPointFrame&) = delete;
   AreaPointFrame& operator=(const AreaPointFrame&) = delete;

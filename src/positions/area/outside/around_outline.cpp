@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,11 @@
 #include "geometry/path/polyline_measures.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
+#include "model/labels/raw_label.h"
 #include "placement/measures/label_measures.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/area/outside/area_point_score.h"
+#include "positions/common/generation_state.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_geometry.h"
@@ -34,8 +37,11 @@
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
 #include "support/scoped_restore.h"
+#include "text/fitting/fit_scale_state.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
+#include "text/measure/current_label_state.h"
+#include "text/measure/label_dimensions.h"
 #include "text/measure/label_flags.h"
 #include "text/measure/stacking.h"
 
@@ -554,6 +560,88 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
   frame.AnchorLeader(ipos);
 }
 
+/// The measures of a record that holds doubles alone.
+template <class T>
+std::span<const double> AsDoubles(const T& record) {
+  static_assert(sizeof(T) % sizeof(double) == 0 && std::is_trivially_copyable_v<T>);
+  return {reinterpret_cast<const double*>(&record), sizeof(T) / sizeof(double)};
+}
+
+/// The bits of a path's coordinates, added to the hash.
+void AddPath(LayoutHash& hash, std::span<const double> x, std::span<const double> y) {
+  hash.Add(static_cast<double>(x.size()));
+  hash.Add(x);
+  hash.Add(y);
+}
+
+/// All that a generation round the area reads and that may change from one generation to the next, within a search
+/// and from the search for one label to that for the next: the outline that the label keeps from and its offset, the
+/// label's size and its measures as they follow from it, its class and text, and the area's centre. The offset is that
+/// of the percentage of the range, which is not itself read but copied into the positions.
+AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame,
+                                            Point2D centre, double halfDiagonal, double reach) {
+  const CurrentLabel& current = eng.currentLabel();
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  const RawLabel& label = LabelObject(eng, ilab);
+  const Feature& feature = FeatureObject(eng, iftr);
+  // The share of the offset range is left in the block by the frame, which read it for the offset; nothing else reads
+  // it.
+  CurrentLabelBlock block = current.block;
+  block.offsetFraction = block.offsetIncrement = 0.0;
+  LayoutHash hash;
+  hash.Add(AsDoubles(block));
+  // The records past the text are not read.
+  const size_t numChars = static_cast<size_t>(std::max(text.length() + label.skippedCharacters, 0));
+  for (const LabelCharRecord& record : std::span(current.chars).first(std::min(numChars, current.chars.size()))) {
+    hash.Add(AsDoubles(record));
+  }
+  hash.Add(AsDoubles(eng.labelStore().LabelDimX[ilab]));
+  hash.Add(AsDoubles(eng.labelStore().LabelDimY[ilab]));
+  for (int cell = text.first; cell <= text.last; ++cell) hash.Add(static_cast<double>(LabelChar(eng, cell)));
+  AddPath(hash, feature.geometry().x(), feature.geometry().y());
+  hash.Add(static_cast<double>(feature.holes().size()));
+  for (const Polyline& hole : feature.holes()) {
+    for (const Point2D point : hole) hash.Add(std::array{point.x, point.y});
+  }
+  const Envelope& extent = FeatureEnvelope(eng, iftr);
+  hash.Add(std::array{extent.xmin, extent.ymin, extent.xmax, extent.ymax});
+  const std::array<uint64_t, 2> hashes = hash.Result();
+  const FitScale& scale = eng.fitScale();
+  const auto pair = [](int32_t high, int32_t low) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | static_cast<uint32_t>(low);
+  };
+  return {.labelClass = label.labelClass(),
+          .bits = {Bits(frame.offset), Bits(scale.m_widthPercent), Bits(scale.m_heightPercent), Bits(centre.x),
+                   Bits(centre.y), Bits(halfDiagonal), Bits(reach),
+                   static_cast<uint64_t>(eng.generation().m_regenerationMode),
+                   pair(text.last - text.first, label.skippedCharacters),
+                   pair(label.splitIndex, (label.stacked ? 1 : 0) | (label.GetFormatted() ? 2 : 0)),
+                   pair(label.alignmentCode, label.lineCode),
+                   pair(LabelCount(eng), static_cast<int32_t>(FeatureKind(eng, iftr))), hashes[0], hashes[1]}};
+}
+
+/// A copy of the position that shares nothing with it: a layout of a spread label rewrites the spacing that a position
+/// and its copies share.
+TrialPosition OwnCopy(const TrialPosition& position) {
+  TrialPosition copy = position;
+  if (copy.extra) copy.extra = MakeCounted<TrialPositionExtraFloats>(*copy.extra);
+  return copy;
+}
+
+/// Gives the label copies of the positions of a generation made before, as `AreaPointFrame::Append` would have given
+/// them the percentage of the offset range.
+void TakeGeneration(Eng& eng, int ilab, const AreaPushMemo::Generation& generation) {
+  RawLabel& label = LabelObject(eng, ilab);
+  GenerationState& state = eng.generation();
+  const bool stepped = state.m_regenerationMode == RegenerationMode::Stepped;
+  for (const TrialPosition& kept : generation.positions) {
+    TrialPosition& position = label.AddTrialPosition() = OwnCopy(kept);
+    if (stepped) position.stepPct = static_cast<float>(state.m_positionPercent);
+  }
+  label.TrlPsnsBnds = generation.boundsAfter;
+  state.m_partMaskAll |= generation.partMask;
+}
+
 }  // namespace
 
 int AreaPointAlignment(const Eng& eng, int ilab) {
@@ -591,7 +679,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 }
 
 void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo) {
-  const AreaPointFrame frame(eng, ilab, iftr);
+  const AreaPointFrame frame(eng, ilab, iftr, memo ? &memo->rings() : nullptr);
   ZonePlaces places = ZonePlacesOfLabel(eng, ilab);
   if (frame.partMode) {
     places.step = std::max(places.step, StepForVariants(frame.variants.last - frame.variants.first + 1));
@@ -609,6 +697,20 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
   const double reach = std::max(EnvelopeWidth(extent), EnvelopeHeight(extent)) + halfDiagonal;
   frame.EnterLocalWindow();
 
+  RawLabel& label = LabelObject(eng, ilab);
+  const bool keepsGeneration = memo && !label.HasPositions();
+  const AreaPushMemo::GenerationKey key = keepsGeneration
+                                              ? GenerationKeyOf(eng, ilab, iftr, frame, centre, halfDiagonal, reach)
+                                              : AreaPushMemo::GenerationKey{};
+  if (keepsGeneration) {
+    const AreaPushMemo::Generation* const made = memo->FindGeneration(key);
+    if (made && made->boundsBefore == label.TrlPsnsBnds) return TakeGeneration(eng, ilab, *made);
+  }
+  const Envelope boundsBefore = label.TrlPsnsBnds;
+  const uint64_t partMaskBefore = eng.generation().m_partMaskAll;
+  // Each position is laid out at the size of the generation, which measures the label again as it was measured before.
+  const KeptLabelMeasuresScope keptMeasures(eng, ilab);
+
   for (const int zone : ZonesOfLabel(eng, ilab)) {
     for (const int variant : frame.variants) {
       for (const int splitFlag : frame.splitFlags) {
@@ -624,6 +726,14 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
       }
     }
   }
+  if (!keepsGeneration) return;
+  AreaPushMemo::Generation made{.positions = {},
+                                .boundsBefore = boundsBefore,
+                                .boundsAfter = label.TrlPsnsBnds,
+                                .partMask = eng.generation().m_partMaskAll & ~partMaskBefore};
+  made.positions.reserve(label.Positions().size());
+  for (const TrialPositionHandle& position : label.Positions()) made.positions.push_back(OwnCopy(*position));
+  memo->KeepGeneration(key, std::move(made));
 }
 
 void MoveAreaPointLabelTo(Eng& eng, int ilab, int ipos, Point2D point) {

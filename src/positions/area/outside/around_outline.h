@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -9,7 +10,9 @@
 
 #include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "positions/area/outside/area_point_frame.h"
 #include "positions/common/scan_ranges.h"
+#include "positions/common/trial_position.h"
 
 // Labels that stand outside their area, as around a point symbol: the area is one large symbol whose middle is the
 // centre cell of its local grid. Positions are numbered round it as round a point, 1 to 96 clockwise from the upper
@@ -61,8 +64,59 @@ class AreaPushMemo {
   }
   void Keep(const Key& key, Push push) { m_pushes.emplace(key, std::move(push)); }
 
+  /// A search tries the same offset at several percentages of the offset range, and each at the same sizes of the
+  /// label: a whole generation round the area is then made again from the same inputs. The searches for labels of
+  /// the same class and text round areas of the same outline, as a line with many labels has, make the same ones. A
+  /// generation is kept under all that it reads and that may change between them, bit for bit: the outline and the
+  /// offset, the size and the measures of the label, its class and text, the centre of the area and the mode of the
+  /// generation; for a label that had no positions before it.
+  struct GenerationKey {
+    const void* labelClass = nullptr;  ///< Compared for identity alone.
+    std::array<uint64_t, 14> bits{};
+
+    bool operator<(const GenerationKey& other) const {
+      if (labelClass != other.labelClass) return std::less<const void*>()(labelClass, other.labelClass);
+      return bits < other.bits;
+    }
+  };
+  /// The positions as the pushes left them, before they were recorded or scored, and what the generation noted beside
+  /// them: the box of the label's positions, which it grew from `boundsBefore`, and the split variants that it added.
+  struct Generation {
+    std::vector<TrialPosition> positions;
+    Envelope boundsBefore;
+    Envelope boundsAfter;
+    uint64_t partMask = 0;
+    bool used = false;  ///< By the present search.
+  };
+  using Generations = std::map<GenerationKey, Generation>;
+
+  const Generation* FindGeneration(const GenerationKey& key) {
+    const auto found = m_generations.find(key);
+    if (found == m_generations.end()) return nullptr;
+    found->second.used = true;
+    return &found->second;
+  }
+  void KeepGeneration(const GenerationKey& key, Generation generation) {
+    generation.used = true;
+    m_generations.insert_or_assign(key, std::move(generation));
+  }
+
+  /// Starts with the generations that an earlier search handed on.
+  void TakeGenerations(Generations generations) { m_generations = std::move(generations); }
+  /// Hands on those that this search made or used, which are all that the search for the next label of a line may
+  /// need, and no more than one search keeps.
+  Generations HandOnGenerations() {
+    std::erase_if(m_generations, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, generation] : m_generations) generation.used = false;
+    return std::move(m_generations);
+  }
+
+  OffsetRingMemo& rings() { return m_rings; }
+
  private:
   std::map<Key, Push> m_pushes;
+  Generations m_generations;
+  OffsetRingMemo m_rings;
 };
 
 /// Appends those all round the outline of area `iftr`, neither recorded nor scored: in each direction the label is

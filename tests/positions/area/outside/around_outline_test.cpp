@@ -9,6 +9,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "model/api/callbacks.h"
+#include "model/features/area/area_feature.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
@@ -135,6 +136,101 @@ TEST_F(AroundOutline, AMemoOfPushesGivesThePositionsOfAFullSearch) {
   const auto stepped = generate(nullptr);
   EXPECT_NE(stepped, searched);
   EXPECT_EQ(generate(&memo), stepped);
+}
+
+TEST_F(AroundOutline, AMemoGivesTheSameOffsetAtAnotherShareOfItsRangeThePositionsOfAFullSearch) {
+  // Without a range every share of it is the same offset, which a search tries at each of its sizes.
+  map.areaClass()->SetOffset({.offset = 5.0, .offsetRange = 0.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  Load();
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    float stepPct;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+  const auto generate = [&](AreaPushMemo* memo, double percent) {
+    eng.generation().m_positionPercent = percent;
+    LabelObject(eng, c_label).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) {
+      placed.push_back({position->cnt, position->psnId, position->stepPct, position->bounds.ToEnvelope()});
+    }
+    return std::pair{placed, LabelObject(eng, c_label).TrlPsnsBnds};
+  };
+  eng.generation().m_regenerationMode = RegenerationMode::Stepped;
+  AreaPushMemo memo;
+  const auto atNone = generate(&memo, 0.0);
+  ASSERT_THAT(atNone.first, Not(IsEmpty()));
+  const auto atAll = generate(nullptr, 100.0);
+  EXPECT_EQ(atAll.first.front().stepPct, 100.0f);
+  EXPECT_EQ(generate(&memo, 100.0), atAll);
+
+  // A label measured otherwise is pushed anew: a narrower one in shorter steps.
+  LabelDim(eng, c_label, DimX::TextWidth) *= 0.5;
+  const auto smaller = generate(nullptr, 100.0);
+  EXPECT_NE(smaller.first, atAll.first);
+  EXPECT_EQ(generate(&memo, 100.0), smaller);
+}
+
+TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOutline) {
+  map.areaClass()->SetOffset({.offset = 5.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");  // the same outline and label
+  map.AddArea(RingOf({200, 190, 260, 250}), u"Pond");  // a taller one with the same middle
+  Load();
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+  const auto generate = [&](int ilab, AreaPushMemo* memo) {
+    SelectCurrentLabel(eng, ilab);
+    LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
+    LabelObject(eng, ilab).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
+      placed.push_back({position->cnt, position->psnId, position->bounds.ToEnvelope()});
+    }
+    return placed;
+  };
+  AreaPushMemo first;
+  const std::vector<Placed> laid = generate(1, &first);
+  ASSERT_THAT(laid, Not(IsEmpty()));
+  AreaPushMemo::Generations handedOn = first.HandOnGenerations();
+  ASSERT_EQ(handedOn.size(), 1u);
+
+  AreaPushMemo second;
+  second.TakeGenerations(std::move(handedOn));
+  EXPECT_EQ(generate(2, &second), laid);
+  const std::vector<Placed> taller = generate(3, nullptr);
+  EXPECT_NE(taller, laid);
+  EXPECT_EQ(generate(3, &second), taller);
+  // What the next search gets is what this one used and made.
+  EXPECT_EQ(second.HandOnGenerations().size(), 2u);
+}
+
+TEST_F(AroundOutline, TheMemoOfRingsGivesTheRingOfEachOutlineAndOffset) {
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  map.AddArea(RingOf({200, 200, 260, 250}), u"Lake");
+  Load();
+  const Feature& pond = FeatureObject(eng, LabelFeatureIndex(eng, 1));
+  const Feature& lake = FeatureObject(eng, LabelFeatureIndex(eng, 2));
+  const auto points = [](const Path& path) {
+    return std::pair{std::vector(path.x().begin(), path.x().end()), std::vector(path.y().begin(), path.y().end())};
+  };
+  OffsetRingMemo rings;
+  // Offsets within the area's size and beyond it, where the ring is a circle.
+  for (const double offset : {5.0, 5.0, 200.0}) {
+    for (const Feature* area : {&pond, &lake}) {
+      EXPECT_EQ(points(rings.RingOf(*area, offset)), points(BuildOffsetFeatureRing(*area, offset)));
+    }
+  }
 }
 
 TEST_F(AroundOutline, PushesThatLeaveTheMapGiveNoPositionAndTheOthersStandWhereTheyWereLaid) {
