@@ -53,7 +53,9 @@ void ForSegmentsNear(CoordArrays path, const PathSegmentRuns* runs, Point2D line
   const Envelope reach = ReachOfSegment(lineStart, lineEnd);
   for (const PathSegmentRuns::Run& run : runs->runs()) {
     if (EnvelopesDisjointStrict(reach, run.reach)) continue;
-    for (int pathSegment = run.first; pathSegment < run.last; ++pathSegment) meet(pathSegment);
+    for (int pathSegment = run.first; pathSegment < run.last; ++pathSegment) {
+      if (!EnvelopesDisjointStrict(reach, runs->SegmentReach(pathSegment))) meet(pathSegment);
+    }
   }
 }
 
@@ -87,11 +89,13 @@ std::optional<Point2D> MeetPath(const Polyline& line, const Path& path, const Pa
 }  // namespace
 
 PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) {
+  for (int segment = 0; segment + 1 < path.Size(); ++segment) {
+    m_segmentReaches.push_back(ReachOfSegment(path[segment], path[segment + 1]));
+  }
   for (int first = 0; first + 1 < path.Size(); first += c_segmentsPerRun) {
-    Run run{first, std::min(first + c_segmentsPerRun, path.Size() - 1), ReachOfSegment(path[first], path[first + 1])};
-    for (int segment = first + 1; segment < run.last; ++segment) {
-      run.reach = UnionEnvelope(run.reach, ReachOfSegment(path[segment], path[segment + 1]));
-    }
+    Run run{first, std::min(first + c_segmentsPerRun, path.Size() - 1), SegmentReach(first)};
+    for (int segment = first + 1; segment < run.last; ++segment)
+      run.reach = UnionEnvelope(run.reach, SegmentReach(segment));
     m_runs.push_back(run);
   }
 }

@@ -30,13 +30,18 @@ class PathSegmentRuns {
   const std::vector<Run>& runs() const { return m_runs; }
   int vertexCount() const { return m_vertexCount; }
 
+  /// Such a box of one segment alone, counted from 0: a line that comes near a run may come near only a few of its
+  /// segments.
+  const Envelope& SegmentReach(int segment) const { return m_segmentReaches[static_cast<size_t>(segment)]; }
+
  private:
   std::vector<Run> m_runs;
+  std::vector<Envelope> m_segmentReaches;
   int m_vertexCount = 0;
 };
 
 /// The same as the above for the path whose runs these are. It finds the same place, as it passes over only the runs
-/// that no segment of the line comes near.
+/// and the segments that no segment of the line comes near.
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
 }  // namespace pondra

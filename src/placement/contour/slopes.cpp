@@ -118,26 +118,39 @@ struct ContourCrossing {
   PolylineCrossing crossing;
 };
 
+/// One search from `from` to `to`, with what the test of each run against its line needs worked out once.
+struct Search {
+  Search(Point2D start, Point2D end)
+      : from(start),
+        to(end),
+        box(UnionEnvelope(EnvelopeFromPoint(start), end)),
+        along(ScaleVectorToLength(end - start, 1.0)),
+        sideMargin(c_sideMargin * PointDistance(start, end)) {}
+
+  Point2D from;
+  Point2D to;
+  Envelope box;
+  Point2D along;  ///< Of unit length.
+  double sideMargin;
+};
+
 /// Whether the box lies clear of the line through the search, wholly to one side of it.
-bool IsBesideSearch(const Envelope& box, Point2D from, Point2D to) {
-  const Point2D along = ScaleVectorToLength(to - from, 1.0);
-  const double margin = c_sideMargin * PointDistance(from, to);
+bool IsBesideSearch(const Envelope& box, const Search& search) {
   const std::array corners{LowerLeft(box), LowerRight(box), UpperLeft(box), UpperRight(box)};
-  const auto sideOf = [&](Point2D corner) { return Cross(along, corner - from); };
-  return std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) > margin; }) ||
-         std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -margin; });
+  const auto sideOf = [&](Point2D corner) { return Cross(search.along, corner - search.from); };
+  return std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) > search.sideMargin; }) ||
+         std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -search.sideMargin; });
 }
 
 /// The crossing nearest to `from` of the search with the contour, the first along it of equally near ones.
-std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& contour, const Envelope& searched,
-                                                      Point2D from, Point2D to) {
+std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& contour, const Search& search) {
   std::optional<PolylineCrossing> nearest;
   double nearestDistance = std::numeric_limits<double>::max();
   for (const SegmentRun& run : contour.runs) {
-    if (EnvelopesDisjointStrict(searched, run.box) || IsBesideSearch(run.box, from, to)) continue;
-    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(run.points, from, to);
-    if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
-    nearestDistance = PointDistanceSquared(from, crossing->point);
+    if (EnvelopesDisjointStrict(search.box, run.box) || IsBesideSearch(run.box, search)) continue;
+    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(run.points, search.from, search.to);
+    if (!crossing || PointDistanceSquared(search.from, crossing->point) >= nearestDistance) continue;
+    nearestDistance = PointDistanceSquared(search.from, crossing->point);
     nearest = crossing;
   }
   return nearest;
@@ -146,10 +159,10 @@ std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& c
 std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, Point2D from, Point2D to) {
   std::optional<ContourCrossing> nearest;
   double nearestDistance = std::numeric_limits<double>::max();
-  const Envelope searched = UnionEnvelope(EnvelopeFromPoint(from), to);
+  const Search search(from, to);
   for (const SimplifiedContour* contour : all) {
-    if (EnvelopesDisjointStrict(searched, contour->polyline.Envelope())) continue;
-    const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, searched, from, to);
+    if (EnvelopesDisjointStrict(search.box, contour->polyline.Envelope())) continue;
+    const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, search);
     if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
     nearestDistance = PointDistanceSquared(from, crossing->point);
     nearest = {contour, *crossing};

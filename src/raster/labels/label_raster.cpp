@@ -240,6 +240,15 @@ void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
   ++RasterCount(eng, ilab);
 }
 
+bool IsWrittenFootprintClearOf(const Eng& eng, int ilab, const CellRect& cells) {
+  const std::vector<WrittenFootprint>& footprints = eng.labelRaster().footprints;
+  if (static_cast<size_t>(ilab) >= footprints.size()) return false;
+  const WrittenFootprint& footprint = footprints[ilab];
+  if (footprint.state != WrittenFootprint::State::InRaster) return false;
+  return std::ranges::none_of(footprint.cells,
+                              [&](const SpanUndoList::Entry& entry) { return entry.cells.Meets(cells); });
+}
+
 const TrialPosition* RecordedErasePosition(const Eng& eng, int ilab) {
   if (!IsEraseRecorded(eng, ilab, 0) || static_cast<size_t>(ilab) >= eng.labelRaster().footprints.size())
     return nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "raster/cell_rect.h"
 #include "raster/features/feature_raster.h"
 
 // Puts the footprints of labels into the label raster and takes them out again. `geometryMode` is the footprint's
@@ -51,6 +52,10 @@ void ClearLabelsFromRasterByNotedCells(Eng& eng, std::span<const int> labels, in
 void Lab_AddPairToRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode, int pass = 0);
 void Lab_RemovePairFromRaster(Eng& eng, int ilab, int ipos, int partner, int geometryMode,
                               EraseRecord record = EraseRecord::None);
+
+/// Whether the footprint of `ilab` in the raster is known cell by cell, as it was written, and lies wholly outside
+/// `cells`. False for one that is not known so.
+bool IsWrittenFootprintClearOf(const Eng& eng, int ilab, const CellRect& cells);
 
 /// The trial position whose footprint the recorded erase of `ilab`, without a partner, took out from the cells noted
 /// when it was written, along with the layout noted then; null for any other recording.

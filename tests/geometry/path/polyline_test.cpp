@@ -93,11 +93,15 @@ TEST(PolylineMeetsPath, FindsTheSameWithTheSegmentRunsOfALongPath) {
       Polyline({{2000, 10.0000000005}, {2000, 50}}),        // Starts level with the almost level stretch, far off.
       Polyline({{-50, -50}, {-40, -60}}),                   // Apart.
       Polyline({{60, 0}, {60, -9}, {300, -9}, {300, 20}}),  // Several segments, touching a vertex first.
+      Polyline({{50, 20}, {50, 10}}),                       // Ends on a vertex within a run.
+      Polyline({{32, 20}, {38, 0}}),                        // Crosses one segment within a run.
   };
   for (const Polyline& line : lines) {
     EXPECT_EQ(PolylineMeetsPath(line, path, runs), PolylineMeetsPath(line, path)) << line.First().x;
   }
   EXPECT_TRUE(PolylineMeetsPath(lines[3], path).has_value());
+  EXPECT_EQ(PolylineMeetsPath(lines[6], path), Point2D(50, 10));
+  EXPECT_TRUE(PolylineMeetsPath(lines[7], path).has_value());
 }
 
 }  // namespace

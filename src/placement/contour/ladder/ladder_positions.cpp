@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
@@ -15,6 +17,7 @@
 #include "positions/common/best_position.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"
+#include "raster/raster_window.h"
 #include "support/numeric.h"
 
 namespace pondra {
@@ -25,6 +28,9 @@ constexpr double c_maxRungGap = 50.0;
 constexpr double c_positionsPerWordSpacing = 0.04;
 
 constexpr int c_maxRungPositions = 33;
+
+/// Of a coordinate, how far the single-precision copy in a position's box may lie from it, with room to spare.
+constexpr double c_boxRounding = 1e-6;
 
 /// Drops the outer closed contours for as long as they lie far from the next.
 int TrimWideGaps(const Eng& eng, const Slope& slope, Ladder& ladder) {
@@ -98,13 +104,19 @@ void TakeRungChoice(Eng& eng, int ilab, const RungChoice& choice) {
   label.RestorePositions(std::move(copies));
 }
 
-/// Chooses the label's position with none of the slope's labels in the label raster. False when it covers another.
-bool ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& layouts, RungChoices& choices) {
+/// What choosing a rung's position found.
+struct RungClearance {
+  bool clear = false;      ///< The chosen position covers no other label.
+  bool testedNow = false;  ///< That was tested against the raster as it is, not taken from an earlier choice.
+};
+
+/// Chooses the label's position with none of the slope's labels in the label raster.
+RungClearance ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& layouts, RungChoices& choices) {
   const uint64_t laying = layouts.LatestLaying(ilab);
   if (laying != 0) {
     if (const auto found = choices.find({ilab, laying}); found != choices.end()) {
       TakeRungChoice(eng, ilab, found->second);
-      return !found->second.coversOtherLabels;
+      return {.clear = !found->second.coversOtherLabels, .testedNow = false};
     }
   }
   SetChosenPosition(eng, ilab,
@@ -118,7 +130,23 @@ bool ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& layouts, Ru
     for (const TrialPositionHandle& position : label.Positions()) choice.positions.push_back(*position);
     choices.emplace(std::pair{ilab, laying}, std::move(choice));
   }
-  return !covers;
+  return {.clear = !covers, .testedNow = true};
+}
+
+/// The cells that testing the label at its chosen position may read: those under the box that the layout for the test
+/// stored, widened for the rounding of that box, and one more all round. None without a stored box, or with a leader,
+/// which is tested beyond it.
+std::optional<CellRect> CellsTestedAt(const Eng& eng, int ilab) {
+  const TrialPosition& position = PositionAt(eng, ilab, ChosenPosition(eng, ilab));
+  if (!position.bounds.IsStored() || position.ftrAnchor.Exists()) return std::nullopt;
+  const Envelope box = position.bounds.ToEnvelope();
+  const double largest = std::max({std::abs(box.xmin), std::abs(box.ymin), std::abs(box.xmax), std::abs(box.ymax)});
+  const CellRect cells = WorldToRasterRect(eng, box, c_boxRounding * (1.0 + largest));
+  const auto widened = [](int32_t cell, int32_t by) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{cell} + by, INT32_MIN, INT32_MAX));
+  };
+  return CellRect{widened(cells.firstColumn, -1), widened(cells.firstRow, -1), widened(cells.lastColumn, 1),
+                  widened(cells.lastRow, 1)};
 }
 
 }  // namespace
@@ -166,16 +194,30 @@ int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const 
 
 void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, const ContourLayoutMemo& layouts,
                                 RungChoices& choices) {
+  std::vector<int> testedClear;
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
-    if (!ChooseRungPosition(eng, ilab, layouts, choices)) {
+    const RungClearance clearance = ChooseRungPosition(eng, ilab, layouts, choices);
+    if (!clearance.clear) {
       DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap2);
+    } else if (clearance.testedNow) {
+      testedClear.push_back(ilab);
     }
   }
+  // Deleting a label only takes footprints out of the raster. So a label that was found clear of all others in the
+  // raster as it is stays clear unless a footprint written since reaches the cells that its test reads.
+  std::vector<int> written;
+  const auto staysClear = [&](int ilab) {
+    if (std::ranges::find(testedClear, ilab) == testedClear.end()) return false;
+    const std::optional<CellRect> cells = CellsTestedAt(eng, ilab);
+    return cells &&
+           std::ranges::all_of(written, [&](int other) { return IsWrittenFootprintClearOf(eng, other, *cells); });
+  };
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
-    if (CoversOtherLabels(eng, ilab)) {
+    if (!staysClear(ilab) && CoversOtherLabels(eng, ilab)) {
       DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap3);
     } else {
       Lab_AddToRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
+      written.push_back(ilab);
     }
   }
 }

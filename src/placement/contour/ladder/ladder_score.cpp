@@ -25,12 +25,20 @@ constexpr double c_leastLabelledPercent = 25.0;
 constexpr std::array c_levelAngles{22.5, 33.75, 45.0};
 
 /// Scores a placed label as if it were not there.
-PositionCost CostInPlace(Eng& eng, int ilab) {
+PositionCost CostInPlace(Eng& eng, int ilab, const ScoreRequest& request) {
   const int ipos = ChosenPosition(eng, ilab);
   Lab_RemoveFromRaster(eng, ilab, ipos, GetLabelRasterGeometryMode(eng), EraseRecord::Keep);
-  const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos);
+  const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos, request);
   Lab_AddToRaster(eng, ilab, ipos, GetLabelRasterGeometryMode(eng));
   return cost;
+}
+
+/// Each of these asks for one sum only, so the scan reads one raster.
+bool CoversOtherLabelsInPlace(Eng& eng, int ilab) {
+  return CostInPlace(eng, ilab, {.mode = ScoreMode::Labels, .cutoff = 0}).labelSum > 0;
+}
+int32_t FeatureSumInPlace(Eng& eng, int ilab) {
+  return CostInPlace(eng, ilab, {.mode = ScoreMode::Features}).featureSum;
 }
 
 bool IsWithinInterval(const Eng& eng, int ilab, int other) {
@@ -89,7 +97,7 @@ class LadderScorer {
     for (const auto [k, ilab] : Rungs()) {
       if (PositionAt(m_eng, ilab, ChosenPosition(m_eng, ilab)).geomScore > c_worstGeomScore) {
         Discard(ilab, EDelLabReason::ContourGeomScoreTooHigh, m_result.numLadderLabelsDeletedOverlap);
-      } else if (CostInPlace(m_eng, ilab).labelSum > 0) {
+      } else if (CoversOtherLabelsInPlace(m_eng, ilab)) {
         Discard(ilab, EDelLabReason::ContourOverlap1, m_result.numLadderLabelsDeletedOverlap);
       }
     }
@@ -132,7 +140,7 @@ class LadderScorer {
     int32_t sum = 0;
     for (const auto [k, ilab] : Rungs()) {
       const FeatureRasterOutGuard contourOut(m_eng, m_slope.Contour(k), FeatureRasterMode::Erase);
-      sum = SaturatingAdd(sum, CostInPlace(m_eng, ilab).featureSum);
+      sum = SaturatingAdd(sum, FeatureSumInPlace(m_eng, ilab));
     }
     return sum;
   }
