@@ -90,4 +90,11 @@ void AddAreaGridCost(Eng& eng, const CellRect& cells) {
   sum.AddGridCells(cells.ClippedTo(window));
 }
 
+bool AreaCellsBeyondWindowAddNothing(const Eng& eng) {
+  const ScoreState& state = eng.scoreState();
+  const int32_t fed =
+      eng.localAreaGrid().g_areaGenMode == c_areaSearchInside ? state.g_rasterBlocked : state.g_rasterScore;
+  return fed >= c_maxScore;
+}
+
 }  // namespace pondra

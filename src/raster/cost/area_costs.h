@@ -11,4 +11,8 @@ class Eng;
 /// as outside the area, and as far from its centre as the middle of that strip.
 void AddAreaGridCost(Eng& eng, const CellRect& cells);
 
+/// Whether cells beyond the local window can no longer change what `AddAreaGridCost` sums in the present mode. They
+/// only ever add to one sum, the count in mode inside and the score in the others, and no longer once it is full.
+bool AreaCellsBeyondWindowAddNothing(const Eng& eng);
+
 }  // namespace pondra

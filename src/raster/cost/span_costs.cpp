@@ -329,6 +329,21 @@ int64_t SpanCosts::NextColumnThatCounts(CellRange columns, int32_t next, CellsGo
   return std::max(next, reach.first);
 }
 
+bool SpanCosts::AreaSumIsFull() const { return AreaCellsBeyondWindowAddNothing(m_eng); }
+
+bool SpanCosts::MissesAreaWindow(CellRange columns, std::optional<CellRange> rows) const {
+  return rows && !CellRect::Of(columns, *rows).Meets(m_eng.localAreaGrid().window);
+}
+
+std::optional<int32_t> SpanCosts::NextAreaColumnInWindow(CellRange columns, int32_t next) const {
+  // Bands beyond the window are those of the local grid only while it is the raster window; they then end at its
+  // edge, so that a scan from its first column takes the columns in it as it would have.
+  const CellRange window = m_window.bounds.Columns();
+  if (window != m_eng.localAreaGrid().window.Columns() || next >= window.first) return next;
+  if (window.first > columns.last) return std::nullopt;
+  return window.first;
+}
+
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
   if (cells != m_lastRect.cells) m_lastRect = {cells, std::nullopt, std::nullopt};
   // A sum that has reached the most a score holds gains nothing from more cells, which weigh at least 0.

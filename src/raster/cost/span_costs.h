@@ -58,6 +58,7 @@ class SpanCosts {
     const CellRange columns = ColumnsOf(m_window, shape);
     if (columns.Empty()) return;
     const CellsGoTo goTo = WhereCellsGo();
+    if (goTo == CellsGoTo::AreaScore) return ScanAreaColumns(shape, columns);
     for (int32_t first = columns.first;;) {
       const int32_t last = m_window.bounds.Columns().Contains(first) ? first : EndOfOutsideBand(columns, first);
       const bool passed =
@@ -126,6 +127,37 @@ class SpanCosts {
   /// thus takes no bands of columns out there that would give nothing. Once only the label sum can grow, only the
   /// columns that labels were written to can change it.
   int64_t NextColumnThatCounts(CellRange columns, int32_t next, CellsGoTo goTo) const;
+  /// `ScanColumns` while the cells go to the area's score. Once its sum is full, cells beyond the local window add
+  /// nothing: neither a shape that lies wholly out there, which hundreds of characters of a label far larger than the
+  /// map each do, nor its bands of columns before the window. Whether the shape lies out there is asked only then.
+  void ScanAreaColumns(const ColumnShape auto& shape, CellRange columns) {
+    std::optional<bool> beyondArea;
+    const auto nextColumn = [&](int32_t next) -> std::optional<int32_t> {
+      if (!AreaSumIsFull()) return next;
+      if (!beyondArea) beyondArea = LiesBeyondAreaWindow(shape, columns);
+      if (*beyondArea) return std::nullopt;
+      return NextAreaColumnInWindow(columns, next);
+    };
+    for (std::optional<int32_t> first = nextColumn(columns.first); first;) {
+      const int32_t last = m_window.bounds.Columns().Contains(*first) ? *first : EndOfOutsideBand(columns, *first);
+      ScoreSpan(CellRect::Of({*first, last}, RowsOf(m_window, shape, *first + (last - *first) / 2)),
+                CellsGoTo::AreaScore);
+      if (last == columns.last) return;
+      first = nextColumn(last + 1);
+    }
+  }
+  /// Whether the sum that cells beyond the local window add to is full, so that they add nothing more.
+  bool AreaSumIsFull() const;
+  /// Whether all rows of all columns of a shape, as far as they are known, lie beyond the local window.
+  bool MissesAreaWindow(CellRange columns, std::optional<CellRange> rows) const;
+  template <class Shape>
+  bool LiesBeyondAreaWindow(const Shape& shape, CellRange columns) const {
+    if constexpr (requires { shape.RowsBound(m_window); }) return MissesAreaWindow(columns, shape.RowsBound(m_window));
+    return false;
+  }
+  /// `next`, or past the columns before the local window, whose cells add nothing to a full area sum; none when all
+  /// the shape's columns from `next` lie before it.
+  std::optional<int32_t> NextAreaColumnInWindow(CellRange columns, int32_t next) const;
   bool RectCostInWindow(const CellRect& cells);
   bool RectCostClipped(const CellRect& cells);
   /// The feature raster's sum, read from the running sums of its columns.

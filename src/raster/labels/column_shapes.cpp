@@ -1,5 +1,6 @@
 #include "raster/labels/column_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -53,6 +54,35 @@ std::optional<QuadColumns> QuadColumns::SetupQuadEdges(const Quad& quad) {
     shape.m_upper = {edges[2], ring[2].x, edges[1]};
   }
   return shape;
+}
+
+std::optional<CellRange> QuadColumns::RowsBound(const RasterWindow& window) const {
+  // The x of a column is its centre clamped to the x range; with a finite transform it is a number. A finite line then
+  // gives a number or an infinity there, which the clamp brings into the y range, and so does the midpoint of two ends
+  // that cannot overflow. The rounding to rows keeps the order of values.
+  const auto finite = [](std::initializer_list<double> values) {
+    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+  };
+  const RasterAxis columns = window.Columns();
+  const RasterAxis rows = window.Rows();
+  // The edges share the slope of the base, up to its sign: where it is not a number, no section is either.
+  if (!m_upright && std::isnan(m_lower.first.slope)) {
+    const int32_t row = rows.CellOf(std::numeric_limits<double>::quiet_NaN());
+    return CellRange{row, row};
+  }
+  constexpr double c_mostHalved = std::numeric_limits<double>::max() / 4.0;
+  if (!finite({m_x.low, m_x.high, m_y.low, m_y.high, columns.cellSize, columns.cellZero, rows.scale, rows.offset}) ||
+      Largest({m_y.low, m_y.high}) > c_mostHalved) {
+    return std::nullopt;
+  }
+  if (!m_upright) {
+    for (const Edge& edge : {m_lower.first, m_lower.second, m_upper.first, m_upper.second}) {
+      if (!finite({edge.slope, edge.intercept}) || (edge.steep && edge.slope == 0.0)) return std::nullopt;
+    }
+  }
+  const int32_t low = rows.CellOf(m_y.low);
+  const int32_t high = rows.CellOf(m_y.high);
+  return CellRange{std::min(low, high), std::max(low, high)};
 }
 
 std::optional<QuadColumns::SectionShift> QuadColumns::ShiftTo(const QuadColumns& other) const {

@@ -72,6 +72,10 @@ class QuadColumns {
   /// The sides run along the axes, and every column has the same section.
   bool IsUpright() const { return m_upright; }
 
+  /// Rows that hold those of every column, as `RowsOf` gives them: those of the y range, since each section lies in
+  /// it. None where a section might not: where a coordinate, a line or the window's transform is not finite.
+  std::optional<CellRange> RowsBound(const RasterWindow& window) const;
+
   /// How far `x` lies from the places where the section turns from one edge of a chain to the next.
   double BendDistance(double x) const { return std::min(std::abs(x - m_lower.bendX), std::abs(x - m_upper.bendX)); }
 

@@ -179,5 +179,44 @@ TEST_F(FootprintScanTest, CostsTheCellsOfAnAreaGridByItsSearchMode) {
   EXPECT_EQ(eng.scoreState().g_rasterBlocked, c_osloCellCount);
 }
 
+// Once the sum that cells beyond the grid add to is full, they are passed over; the cells in the grid, which may cost
+// less than nothing, still count. A strip one row high runs from far left of the grid to its last column.
+TEST_F(FootprintScanTest, TakesTheAreaGridCellsThoughTheCellsBeyondItHaveFilledTheirSum) {
+  LayOut(u"Oslo");
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  grid.window = {1, 1, 3, 1};
+  eng.rasterWindow().bounds = grid.window;
+  grid.m_areaGenTable = {{{0, 0, 2, 1}, {0, 0, -1, 1}, {1, 1, 1, 1}}};
+  // The layers 5, 1 and 0 at no distance from the centre, which lies far off the strip's end.
+  for (const auto [column, layer] : {std::array{1, 5}, std::array{2, 1}, std::array{3, 0}}) {
+    grid.work.Cell(column, 1) = layer;
+    grid.centreDistance.Cell(column, 1) = 0;
+  }
+  grid.g_areaCentre = {1e6, 1e6};
+  const Quad strip = QuadFromEnvelope({-1e9, 0.6, 2.9, 0.7});
+  const Quad below = QuadFromEnvelope({-1e9, -3.4, 1e9, -3.3});
+
+  struct Case {
+    int32_t mode;
+    int32_t score;
+    int32_t blocked;
+    int32_t scoreWithBelow;
+  };
+  // Inside, the count fills and the layers cost 2 each, and a later character below the grid finds the count full.
+  // Overrunning, the layers cost 1 less than nothing each, and the character below fills the score again.
+  for (const Case& expected :
+       {Case{1, 2 * (5 + 1), c_maxScore, 2 * (5 + 1)}, Case{2, c_maxScore - 5 - 1, 0, c_maxScore}}) {
+    ScoreState& state = eng.scoreState() = {};
+    grid.g_areaGenMode = expected.mode;
+    SpanCosts costs(eng, 1, {});
+    costs.ScoreQuadOnRaster(strip);
+    EXPECT_EQ(state.g_rasterScore, expected.score) << expected.mode;
+    EXPECT_EQ(state.g_rasterBlocked, expected.blocked) << expected.mode;
+    costs.ScoreQuadOnRaster(below);
+    EXPECT_EQ(state.g_rasterScore, expected.scoreWithBelow) << expected.mode;
+    EXPECT_EQ(state.g_rasterBlocked, expected.blocked) << expected.mode;
+  }
+}
+
 }  // namespace
 }  // namespace pondra

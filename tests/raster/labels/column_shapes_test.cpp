@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "geometry/angle.h"
@@ -51,6 +52,31 @@ TEST(QuadColumns, NeedABaseButNoHeight) {
   EXPECT_FALSE(QuadColumns::SetupQuadEdges({{{{5, 0}, {5, 0}, {5, 9}, {5, 9}}}}));
   const QuadColumns line = QuadColumns::SetupQuadEdges(SegmentBox({0, 0}, {10, 5}, 0.0, 0.0)).value();
   EXPECT_EQ(RowsOf(RasterWindow{}, line, 4), (CellRange{2, 2}));
+}
+
+TEST(QuadColumns, BoundTheRowsOfAllTheirColumnsWhereTheyCan) {
+  const RasterWindow window{};
+  for (int degrees = 0; degrees < 360; degrees += 15) {
+    const double radians = ToRadians(degrees);
+    const Quad quad = RotatedQuad(QuadFromEnvelope({40, 45, 70, 53}), {50, 50}, std::cos(radians), std::sin(radians));
+    const QuadColumns shape = QuadColumns::SetupQuadEdges(quad).value();
+    const std::optional<CellRange> bound = shape.RowsBound(window);
+    ASSERT_TRUE(bound) << degrees;
+    EXPECT_EQ(*bound, window.Rows().CellsOf(shape.YRange().low, shape.YRange().high)) << degrees;
+    const CellRange columns = ColumnsOf(window, shape);
+    for (int32_t column = columns.first - 1; column <= columns.last + 1; ++column) {
+      const CellRange rows = RowsOf(window, shape, column);
+      EXPECT_TRUE(rows.first >= bound->first && rows.last <= bound->last) << degrees << " " << column;
+    }
+  }
+
+  // A corner that is not a number leaves every section without one, which lies in the row of not-a-number.
+  constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
+  const QuadColumns lost = QuadColumns::SetupQuadEdges({{{{0, c_nan}, {10, 1}, {9, 6}, {-1, 5}}}}).value();
+  EXPECT_EQ(lost.RowsBound(window), (CellRange{0, 0}));
+  EXPECT_EQ(RowsOf(window, lost, 4), (CellRange{0, 0}));
+  // Ends so far out that the midpoint of two of them would overflow give no bound.
+  EXPECT_FALSE(QuadColumns::SetupQuadEdges({{{{0, 0}, {10, 1}, {9, 1e308}, {-1, 1e308}}}})->RowsBound(window));
 }
 
 double AreaOf(const std::vector<BoxPiece>& pieces) {
