@@ -48,16 +48,18 @@ class Selection {
   }
 
   /// Calls `offer(ipos)` for the positions of each rank in turn; it tells whether the position is a candidate. After a
-  /// rank that had one, the walk ends if `isSettled()`.
+  /// rank that had one, the walk ends if `isSettled()`. It is not asked after the last rank that has positions: the
+  /// walk ends there either way, and a label of one position would be weighed for nothing.
   template <class Offer, class IsSettled>
   void Walk(Offer offer, IsSettled isSettled) {
-    for (int rank = 0; rank <= m_maxRank; ++rank) {
+    const int lastRank = LastRankWithPositions();
+    for (int rank = 0; rank <= lastRank; ++rank) {
       bool hadCandidate = false;
       for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
         if (Position(ipos).geomRank == rank && offer(ipos)) hadCandidate = true;
         if (finished) return;
       }
-      if (hadCandidate && isSettled()) return;
+      if (hadCandidate && rank < lastRank && isSettled()) return;
     }
   }
 
@@ -70,6 +72,16 @@ class Selection {
   bool finished = false;  ///< Ends the walk in the middle of a rank.
 
  private:
+  /// The highest rank up to the walk's own that some position has; -1 for none.
+  int LastRankWithPositions() const {
+    int last = -1;
+    for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
+      const int rank = Position(ipos).geomRank;
+      if (rank >= 0 && rank <= m_maxRank && rank > last) last = rank;
+    }
+    return last;
+  }
+
   bool UsesPaths() const { return kind == PlacementKind::Line || kind == PlacementKind::Area; }
   bool IsCurvedText() const { return UsesPaths() && IsLabelAlignFlag5(eng, ilab); }
 
@@ -182,7 +194,8 @@ int SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, int ilab,
   };
   const auto isSettled = [&] {
     if (stopMode == StopMode::AtFirstRank) return true;
-    if (kind == PlacementKind::Point) return isClearOfLabels() && contest.plain().featureSum == 0;
+    // Whether the overlap matters is asked last: counting the cells of a large label costs far more.
+    if (kind == PlacementKind::Point) return contest.plain().featureSum == 0 && isClearOfLabels();
     return kind == PlacementKind::AreaAsPoint && isClearOfLabels();
   };
   selection.Walk(offer, isSettled);
