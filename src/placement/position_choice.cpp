@@ -71,8 +71,8 @@ int LastBlockWithScore(const RawLabel& label, int first, int last, int step, int
 /// Whether the label's one position is its current one, and a selector of its kind would only score it to choose it
 /// again: not one that chooses the position of a partner, moves the parts of a street, reads the path of a curved text
 /// or weighs the leader of a boxed label.
-bool KeepsItsOnlyPosition(const Eng& eng, int ilab, int current) {
-  if (current != 1 || LabelPositionCount(eng, ilab) != 1 || PairedLabel(eng, ilab) != 0) return false;
+bool KeepsItsOnlyPosition(const Eng& eng, int ilab, int current, int positionCount) {
+  if (current != 1 || positionCount != 1 || PairedLabel(eng, ilab) != 0) return false;
   switch (SelectorFor(eng, ilab)) {
     case Selector::Point:
     case Selector::AreaAsPoint:
@@ -107,13 +107,14 @@ PairChoice KeepOnlyPosition(Eng& eng, int ilab, int maxRank) {
 }  // namespace
 
 int MoveLabelToBestPosition(Eng& eng, int ilab, StopMode stopMode, int maxRank, int pass, int current) {
-  if (LabelPositionCount(eng, ilab) == 0) return current;
+  const int positionCount = LabelPositionCount(eng, ilab);
+  if (positionCount == 0) return current;
   const TrialPosition* const erased = RecordedErasePosition(eng, ilab);
 
-  const PairChoice choice = KeepsItsOnlyPosition(eng, ilab, current) ? KeepOnlyPosition(eng, ilab, maxRank)
-                            : eng.quality().igop_lvl == 0
-                                ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
-                                : SelectBestPositionByKindPaired(eng, ilab, stopMode, pass, maxRank, current);
+  const PairChoice choice =
+      KeepsItsOnlyPosition(eng, ilab, current, positionCount) ? KeepOnlyPosition(eng, ilab, maxRank)
+      : eng.quality().igop_lvl == 0 ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
+                                    : SelectBestPositionByKindPaired(eng, ilab, stopMode, pass, maxRank, current);
   const int best = choice.best == 0 ? 1 : choice.best;
   ChangeChosenPosition(eng, ilab, best);
   if (const int partner = PairedLabel(eng, ilab); partner != 0 && choice.partnerBest >= 1) {

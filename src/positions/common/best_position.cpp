@@ -48,19 +48,27 @@ class Selection {
   }
 
   /// Calls `offer(ipos)` for the positions of each rank in turn; it tells whether the position is a candidate. After a
-  /// rank that had one, the walk ends if `isSettled()`. It is not asked after the last rank that has positions: the
-  /// walk ends there either way, and a label of one position would be weighed for nothing.
+  /// rank that had one, the walk ends if `isSettled()`.
   template <class Offer, class IsSettled>
   void Walk(Offer offer, IsSettled isSettled) {
-    const int lastRank = LastRankWithPositions();
-    for (int rank = 0; rank <= lastRank; ++rank) {
+    for (m_rank = 0; m_rank <= m_maxRank; ++m_rank) {
       bool hadCandidate = false;
       for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
-        if (Position(ipos).geomRank == rank && offer(ipos)) hadCandidate = true;
+        if (Position(ipos).geomRank == m_rank && offer(ipos)) hadCandidate = true;
         if (finished) return;
       }
-      if (hadCandidate && rank < lastRank && isSettled()) return;
+      if (hadCandidate && isSettled()) return;
     }
+  }
+
+  /// Whether the walk has positions left to offer after the rank that it has reached. Once it has none, whether it is
+  /// settled changes nothing.
+  bool HasLaterRanks() const {
+    for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
+      const int rank = Position(ipos).geomRank;
+      if (rank > m_rank && rank <= m_maxRank) return true;
+    }
+    return false;
   }
 
   const TrialPosition& Position(int ipos) const { return m_label.Position(ipos); }
@@ -72,21 +80,12 @@ class Selection {
   bool finished = false;  ///< Ends the walk in the middle of a rank.
 
  private:
-  /// The highest rank up to the walk's own that some position has; -1 for none.
-  int LastRankWithPositions() const {
-    int last = -1;
-    for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
-      const int rank = Position(ipos).geomRank;
-      if (rank >= 0 && rank <= m_maxRank && rank > last) last = rank;
-    }
-    return last;
-  }
-
   bool UsesPaths() const { return kind == PlacementKind::Line || kind == PlacementKind::Area; }
   bool IsCurvedText() const { return UsesPaths() && IsLabelAlignFlag5(eng, ilab); }
 
   const RawLabel& m_label;
   int m_maxRank;
+  int m_rank = 0;  ///< The rank that the walk has reached.
   LabelWorkTableGuard m_workTable;
 };
 
@@ -187,14 +186,15 @@ int SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, int ilab,
     }
     return true;
   };
+  // Counting the cells of a large label that other labels cover costs far more than scoring it: that is left for a
+  // walk that it can still end.
   const auto isClearOfLabels = [&] {
-    if (contest.plain().labelSum <= 0) return true;
+    if (contest.plain().labelSum <= 0 || !selection.HasLaterRanks()) return true;
     if (!overlapMatters) overlapMatters = IsLabelOverlapSignificant(eng, ilab, selection.best);
     return !*overlapMatters;
   };
   const auto isSettled = [&] {
     if (stopMode == StopMode::AtFirstRank) return true;
-    // Whether the overlap matters is asked last: counting the cells of a large label costs far more.
     if (kind == PlacementKind::Point) return contest.plain().featureSum == 0 && isClearOfLabels();
     return kind == PlacementKind::AreaAsPoint && isClearOfLabels();
   };
