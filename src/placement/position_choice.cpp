@@ -7,8 +7,11 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/label_pairs.h"
+#include "positions/common/layout/shape_cache.h"
 #include "positions/street/passes/pair_selection.h"
+#include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"
+#include "text/fitting/label_predicates.h"
 #include "text/line_label_predicates.h"
 
 namespace pondra {
@@ -65,15 +68,53 @@ int LastBlockWithScore(const RawLabel& label, int first, int last, int step, int
   return lastBlock;
 }
 
+/// Whether the label's one position is its current one, and a selector of its kind would only score it to choose it
+/// again: not one that chooses the position of a partner, moves the parts of a street, reads the path of a curved text
+/// or weighs the leader of a boxed label.
+bool KeepsItsOnlyPosition(const Eng& eng, int ilab, int current, int positionCount) {
+  if (current != 1 || positionCount != 1 || PairedLabel(eng, ilab) != 0) return false;
+  switch (SelectorFor(eng, ilab)) {
+    case Selector::Point:
+    case Selector::AreaAsPoint:
+      return !BoxWithinMaxOffset(eng, ilab);
+    case Selector::Line:
+    case Selector::Area:
+      return !IsLabelAlignFlag5(eng, ilab);
+    case Selector::Street:
+    case Selector::None:
+      break;
+  }
+  return false;
+}
+
+/// Scores the one position as the selector would, for what the position keeps of the features under it, and lays it
+/// out as the selector would. Its sum over the labels, which is all that the choice itself would add, is not read: it
+/// changes nothing, and the label raster's columns that the label's own footprint left stale would be summed anew.
+PairChoice KeepOnlyPosition(Eng& eng, int ilab, int maxRank) {
+  const int rank = PositionAt(eng, ilab, 1).geomRank;
+  if (rank < 0 || rank > maxRank) return {1};
+  const LabelWorkTableGuard workTable(eng, ilab);
+  const bool bothFootprints = eng.quality().igop_lvl != 0;
+  for (const int variant : {c_plainFootprint, c_expandedFootprint}) {
+    if (variant == c_expandedFootprint && !bothFootprints) break;
+    RasterScoreTrialPosition(
+        eng, ilab, 1,
+        {.mode = ScoreMode::Features, .variant = variant, .growPlainFootprint = variant == c_expandedFootprint});
+  }
+  return {1};
+}
+
 }  // namespace
 
 int MoveLabelToBestPosition(Eng& eng, int ilab, StopMode stopMode, int maxRank, int pass, int current) {
-  if (LabelPositionCount(eng, ilab) == 0) return current;
+  const int positionCount = LabelPositionCount(eng, ilab);
+  if (positionCount == 0) return current;
   const TrialPosition* const erased = RecordedErasePosition(eng, ilab);
 
-  const PairChoice choice = eng.quality().igop_lvl == 0
-                                ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
-                                : SelectBestPositionByKindPaired(eng, ilab, stopMode, pass, maxRank, current);
+  const PairChoice choice =
+      KeepsItsOnlyPosition(eng, ilab, current, positionCount) ? KeepOnlyPosition(eng, ilab, maxRank)
+      : eng.quality().igop_lvl == 0 ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
+                                    : SelectBestPositionByKindPaired(eng, ilab, stopMode, pass, maxRank, current);
   const int best = choice.best == 0 ? 1 : choice.best;
   ChangeChosenPosition(eng, ilab, best);
   if (const int partner = PairedLabel(eng, ilab); partner != 0 && choice.partnerBest >= 1) {

@@ -15,6 +15,7 @@
 #include "placement/overlap/repositioning.h"
 #include "placement/priority_buckets.h"
 #include "positions/common/layout/corner_state.h"
+#include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster.h"
 #include "raster/raster_window.h"
 #include "text/abbreviation/abbreviation_state.h"
@@ -50,13 +51,21 @@ bool HasGrownByACell(const Eng& eng, const Envelope& before, const Envelope& aft
   return after.ymax > before.ymax && WorldToRasterRow(eng, after.ymax) > WorldToRasterRow(eng, before.ymax);
 }
 
+/// How a label is taken out for a step. Taken out with its erase recorded, it comes out of the cells noted when it was
+/// written, with the search box and bounds that laying it out leaves, and is not laid out: the test of its labels lays
+/// it out at once, and the record is dropped before it is written back. Any other test may be answered without a
+/// layout, so the label is laid out to be taken out.
+EraseRecord LiftRecord(const Eng& eng, ConflictTest test) {
+  return test == ConflictTest::Labels && eng.featureRaster().rasterScoring ? EraseRecord::Keep : EraseRecord::None;
+}
+
 /// If the label has a conflict, has `change` alter it and gives it the best of its new positions. When that comes to
 /// nothing, the label gets its positions back, `restore` undoes the change, and the label leaves the pass.
 template <class Change, class Restore>
 void TryStrategyStep(Eng& eng, int ilab, ConflictTest test, Sweep& sweep, Change change, Restore restore) {
   std::optional<PairFeaturesOut> featuresOut;
   if (ReadsFeatures(test)) featuresOut.emplace(eng, ilab);
-  LiftLabelPair(eng, ilab);
+  LiftLabelPair(eng, ilab, LiftRecord(eng, test));
   const Envelope before = eng.corners().g_searchBox;
 
   bool moved = false;

@@ -51,14 +51,24 @@ class Selection {
   /// rank that had one, the walk ends if `isSettled()`.
   template <class Offer, class IsSettled>
   void Walk(Offer offer, IsSettled isSettled) {
-    for (int rank = 0; rank <= m_maxRank; ++rank) {
+    for (m_rank = 0; m_rank <= m_maxRank; ++m_rank) {
       bool hadCandidate = false;
       for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
-        if (Position(ipos).geomRank == rank && offer(ipos)) hadCandidate = true;
+        if (Position(ipos).geomRank == m_rank && offer(ipos)) hadCandidate = true;
         if (finished) return;
       }
       if (hadCandidate && isSettled()) return;
     }
+  }
+
+  /// Whether the walk has positions left to offer after the rank that it has reached. Once it has none, whether it is
+  /// settled changes nothing.
+  bool HasLaterRanks() const {
+    for (int ipos = 1; ipos <= m_label.PositionCount(); ++ipos) {
+      const int rank = Position(ipos).geomRank;
+      if (rank > m_rank && rank <= m_maxRank) return true;
+    }
+    return false;
   }
 
   const TrialPosition& Position(int ipos) const { return m_label.Position(ipos); }
@@ -75,6 +85,7 @@ class Selection {
 
   const RawLabel& m_label;
   int m_maxRank;
+  int m_rank = 0;  ///< The rank that the walk has reached.
   LabelWorkTableGuard m_workTable;
 };
 
@@ -175,14 +186,16 @@ int SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, int ilab,
     }
     return true;
   };
+  // Counting the cells of a large label that other labels cover costs far more than scoring it: that is left for a
+  // walk that it can still end.
   const auto isClearOfLabels = [&] {
-    if (contest.plain().labelSum <= 0) return true;
+    if (contest.plain().labelSum <= 0 || !selection.HasLaterRanks()) return true;
     if (!overlapMatters) overlapMatters = IsLabelOverlapSignificant(eng, ilab, selection.best);
     return !*overlapMatters;
   };
   const auto isSettled = [&] {
     if (stopMode == StopMode::AtFirstRank) return true;
-    if (kind == PlacementKind::Point) return isClearOfLabels() && contest.plain().featureSum == 0;
+    if (kind == PlacementKind::Point) return contest.plain().featureSum == 0 && isClearOfLabels();
     return kind == PlacementKind::AreaAsPoint && isClearOfLabels();
   };
   selection.Walk(offer, isSettled);

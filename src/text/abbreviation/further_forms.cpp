@@ -25,13 +25,16 @@ enum class WordGroup { FromDictionary = 0, Whole = 1 };
 /// One word as it is being shortened.
 class WordShortener {
  public:
-  WordShortener(std::u16string word, WordGroup group, bool isLast) : m_text(std::move(word)), m_group(group) {
+  WordShortener(std::u16string word, WordGroup group, bool isLast)
+      : m_text(std::move(word)), m_group(group), m_startsWithPunctuation(IsPunctuation(m_text.front())) {
     const bool isParticle = group == WordGroup::Whole && !isLast && m_text.size() <= c_longestParticle &&
                             m_text.find_first_of(c_vowels) != c_nowhere;
     m_active = m_text.size() > 1 && !isParticle;
   }
 
   const std::u16string& text() const { return m_text; }
+  /// Shortening never takes a word's first character, so this holds for every form of it.
+  bool StartsWithPunctuation() const { return m_startsWithPunctuation; }
   WordGroup group() const { return m_group; }
   bool IsActive() const { return m_active; }
   bool IsShortened() const { return m_shortened; }
@@ -89,6 +92,7 @@ class WordShortener {
   std::u16string m_text;
   std::vector<Removal> m_removed;
   WordGroup m_group;
+  bool m_startsWithPunctuation;
   bool m_active;             ///< It may be shortened further.
   bool m_shortened = false;  ///< It has lost a letter, and so takes a full stop.
 };
@@ -128,7 +132,7 @@ std::u16string BuildForm(const Shorteners& words) {
     const WordShortener* const next = index + 1 < words.size() ? &words[index + 1] : nullptr;
     form += word.text();
     if (word.IsShortened() && !(next && next->text().starts_with(u'.'))) form += u'.';
-    if (next && !IsPunctuation(word.text().front()) && !IsPunctuation(next->text().front())) form += u' ';
+    if (next && !word.StartsWithPunctuation() && !next->StartsWithPunctuation()) form += u' ';
   }
   return form;
 }
