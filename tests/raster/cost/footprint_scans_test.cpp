@@ -124,12 +124,13 @@ TEST_F(FootprintScanTest, SumsASlantedBandAsItsColumnsOneByOne) {
     }
   }
   const std::array bands{
-      SegmentBox({-90000, -30000}, {3, 5}, 8, 8),     // from below left, into the lower left corner
-      SegmentBox({3, 60}, {90000, -25000}, 8, 8),     // down to the right, out through the bottom
-      SegmentBox({-500, 20}, {5000, 600}, 3, 3),      // across the window and out through the top
-      SegmentBox({150, 250}, {190, -300}, 2, 2),      // steep, from above to below
-      SegmentBox({-1e6, 199.7}, {1e6, 200.2}, 1, 1),  // along the top row
-      SegmentBox({-40000, 230}, {30000, 210}, 4, 4),  // above the window all along
+      SegmentBox({-90000, -30000}, {3, 5}, 8, 8),          // from below left, into the lower left corner
+      SegmentBox({3, 60}, {90000, -25000}, 8, 8),          // down to the right, out through the bottom
+      SegmentBox({-500, 20}, {5000, 600}, 3, 3),           // across the window and out through the top
+      SegmentBox({150, 250}, {190, -300}, 2, 2),           // steep, from above to below
+      SegmentBox({-1e6, 199.7}, {1e6, 200.2}, 1, 1),       // along the top row
+      SegmentBox({-40000, 230}, {30000, 210}, 4, 4),       // above the window all along
+      SegmentBox({-90000, -30000}, {-9000, -3000}, 8, 8),  // wholly off the map
   };
   for (const Quad& band : bands) {
     SpanCosts fast(eng, 1, {});
