@@ -113,6 +113,7 @@ void Path::Close() {
 void Path::InvalidateCaches() {
   m_envelope.reset();
   m_length.reset();
+  m_fractionPoints.reset();
 }
 
 }  // namespace pondra

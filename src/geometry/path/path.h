@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "geometry/envelope.h"
@@ -116,6 +117,10 @@ class Path {
   /// extension of the end segment. A path of one vertex gives that vertex, an empty one (0, 0).
   Point2D PointAtDistance(double distance, PathCursor from = {}) const;
 
+  /// The points at the fractions 0, 1 / `steps`, ..., 1 of its length, each as PointAtDistance finds it from the
+  /// start. Worked out once for the last number of steps asked for, and kept until an edit.
+  std::span<const Point2D> PointsAtFractions(int steps) const;
+
   /// Moves a position by a signed distance, round and round: an open path is closed by a step from its last vertex to
   /// its first. A walk that ends on a vertex gives fraction 0 of the segment that starts there. On a path without
   /// length, or by a distance that is not finite, the position stays.
@@ -186,6 +191,8 @@ class Path {
   std::optional<std::vector<VertexMark>> m_marks;  ///< One for each vertex, in a path with vertex types.
   mutable std::optional<ZtEnvelope> m_envelope;
   mutable std::optional<double> m_length;
+  /// Those of PointsAtFractions, for the number of steps kept with them.
+  mutable std::optional<std::pair<int, std::vector<Point2D>>> m_fractionPoints;
 };
 
 }  // namespace pondra

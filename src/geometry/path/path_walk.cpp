@@ -115,6 +115,16 @@ Point2D Path::PointAtDistance(double distance, PathCursor from) const {
   return FindSegmentAtDistance(coords(), from, distance).cursor.Point(coords());
 }
 
+std::span<const Point2D> Path::PointsAtFractions(int steps) const {
+  if (!m_fractionPoints || m_fractionPoints->first != steps) {
+    std::vector<Point2D> points;
+    points.reserve(static_cast<size_t>(std::max(steps, 0)) + 1);
+    for (int step = 0; step <= steps; ++step) points.push_back(PointAtDistance(Length() * step / steps));
+    m_fractionPoints = {steps, std::move(points)};
+  }
+  return m_fractionPoints->second;
+}
+
 PathPosition Path::MoveAlong(PathPosition from, double distance) const {
   if (Length() == 0.0 || !std::isfinite(distance)) return from;
 

@@ -89,6 +89,11 @@ void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
   const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad);
   if (!shape) return;
   const CellRange columns = ColumnsOf(m_window, *shape);
+  // Each section lies within the shape's range in y, and so do its rows.
+  const Interval y = shape->YRange();
+  const bool meetsWindow = !columns.ClippedTo(m_window.bounds.Columns()).Empty() &&
+                           !m_window.Rows().CellsOf(y.low, y.high).ClippedTo(m_window.bounds.Rows()).Empty();
+  if (!meetsWindow && OutsideCellsAddNothing(WhereCellsGo())) return;
   // A narrow quadrilateral is scanned sooner than it is looked up.
   const bool wide = int64_t{columns.last} - columns.first + 1 >= c_leastColumnsToLookUp;
   const std::optional<KnownQuadSums::Context> context = !wide ? std::nullopt : KnownSumsContext();

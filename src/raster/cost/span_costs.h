@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "raster/cost/known_quad_sums.h"
@@ -59,13 +61,17 @@ class SpanCosts {
     if (columns.Empty()) return;
     const CellsGoTo goTo = WhereCellsGo();
     if (goTo == CellsGoTo::AreaScore) return ScanAreaColumns(shape, columns);
+    const bool outsideAddsNothing = OutsideCellsAddNothing(goTo);
     for (int32_t first = columns.first;;) {
       const int32_t last = m_window.bounds.Columns().Contains(first) ? first : EndOfOutsideBand(columns, first);
-      const bool passed =
-          ScoreSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)), goTo);
+      const CellRange rows = RowsOf(m_window, shape, first + (last - first) / 2);
+      const bool passed = ScoreSpan(CellRect::Of({first, last}, rows), goTo);
       if (last == columns.last) return;
       if (passed) return MarkPruned();
-      const int64_t next = NextColumnThatCounts(columns, last + 1, goTo);
+      int64_t after = int64_t{last} + 1;
+      if (outsideAddsNothing && first == last) after += ColumnsClearOfWindowRows(shape, rows, last);
+      if (after > columns.last) return;
+      const int64_t next = NextColumnThatCounts(columns, static_cast<int32_t>(after), goTo);
       if (next > columns.last) return;
       first = static_cast<int32_t>(next);
     }
@@ -118,6 +124,48 @@ class SpanCosts {
   void AddOutsideBandCost(const Quad& quad, const QuadColumns& shape, CellRange columns);
   /// The cells of the bands outside the window, as the scan of all columns would take them.
   int64_t OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const;
+
+  /// Whether a cell outside the window adds nothing and stops nothing: a full scan of the raster costs at no border
+  /// weight.
+  bool OutsideCellsAddNothing(CellsGoTo goTo) const {
+    return m_rule.mode == ScoreMode::Full && goTo == CellsGoTo::RasterCosts && m_outsideWeight == 0;
+  }
+
+  /// How many columns after `column`, whose cells are `rows`, are sure to lie wholly above or wholly below the window
+  /// as well, since the section of the shape moves by at most its slope from column to column up to its next bend. A
+  /// leader that crosses a corner of the map on its way from far off has hundreds of such columns.
+  int64_t ColumnsClearOfWindowRows(const ColumnShape auto& shape, CellRange rows, int32_t column) const {
+    if constexpr (requires { shape.DriftFrom(0.0); }) {
+      const CellRange window = m_window.bounds.Rows();
+      if (rows.Empty()) return 0;
+      double rowsApart = 0.0;
+      if (rows.first > window.last) {
+        rowsApart = static_cast<double>(rows.first) - window.last;
+      } else if (rows.last < window.first) {
+        rowsApart = static_cast<double>(window.first) - rows.last;
+      } else {
+        return 0;
+      }
+      const RasterAxis columnAxis = m_window.Columns();
+      const double rowScale = std::abs(m_window.Rows().scale);
+      const auto drift = shape.DriftFrom(shape.XRange().Clamp(columnAxis.CentreOf(column)));
+      // Each end of a section rounds to its row by up to half a row, on this column and on the one compared; the
+      // sections themselves and their scaling to rows are rounded too.
+      const double rounding =
+          2.0 * drift.rounding * rowScale + 8.0 * c_unitRoundoff * (std::abs(rows.first) + std::abs(rows.last) + 1.0);
+      const double margin = rowsApart - 2.0 - rounding;
+      const double rowsPerColumn = drift.slope * std::abs(columnAxis.cellSize) * rowScale;
+      const double columnsBeforeBend = std::floor(drift.reach / std::abs(columnAxis.cellSize)) - 1.0;
+      if (!(margin > 0.0) || !(columnsBeforeBend >= 1.0) || !(rowsPerColumn < c_mostClearColumns)) return 0;
+      const double clear = rowsPerColumn > 0.0 ? std::floor(margin / rowsPerColumn) : c_mostClearColumns;
+      return static_cast<int64_t>(std::min({clear, columnsBeforeBend, c_mostClearColumns}));
+    }
+    return 0;
+  }
+  /// More columns than a raster has.
+  static constexpr double c_mostClearColumns = 4294967296.0;
+  /// The rounding error of one operation, relative to its result.
+  static constexpr double c_unitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
 
   int32_t Total() const { return SaturatingAdd(m_featureSum, SaturatingMul(m_overlapWeight, m_labelSum)); }
   bool IsCutoffPassed() const;

@@ -85,6 +85,18 @@ std::optional<CellRange> QuadColumns::RowsBound(const RasterWindow& window) cons
   return CellRange{std::min(low, high), std::max(low, high)};
 }
 
+QuadColumns::SectionDrift QuadColumns::DriftFrom(double x) const {
+  if (m_upright) return {.slope = 0.0, .reach = std::numeric_limits<double>::infinity(), .rounding = 0.0};
+  const Edge& lower = m_lower.EdgeAt(x);
+  const Edge& upper = m_upper.EdgeAt(x);
+  const double slope = std::max(lower.RiseOverRun(), upper.RiseOverRun());
+  // An end is one evaluation of an edge, clamped or halved with the other end: the rounding of a product and a sum of
+  // terms no larger than the coordinates and intercepts, or of a difference divided by a slope of at most 1.
+  const double magnitude = Largest({m_x.low, m_x.high, m_y.low, m_y.high, lower.intercept, upper.intercept});
+  const double rounding = 8.0 * c_unitRoundoff * magnitude * (2.0 + slope);
+  return {.slope = slope, .reach = std::min(m_lower.BendAhead(x), m_upper.BendAhead(x)), .rounding = rounding};
+}
+
 std::optional<QuadColumns::SectionShift> QuadColumns::ShiftTo(const QuadColumns& other) const {
   if (m_upright || other.m_upright) return std::nullopt;
   const double xMagnitude = Largest({m_x.low, m_x.high, other.m_x.low, other.m_x.high});

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <concepts>
+#include <limits>
 #include <optional>
 
 #include "geometry/envelope.h"
@@ -79,6 +80,15 @@ class QuadColumns {
   /// How far `x` lies from the places where the section turns from one edge of a chain to the next.
   double BendDistance(double x) const { return std::min(std::abs(x - m_lower.bendX), std::abs(x - m_upper.bendX)); }
 
+  /// How fast the section may move from the one at `x`, which lies in the shape's x range, for as far ahead as the
+  /// same edges bound it: up to the next bend of either chain.
+  struct SectionDrift {
+    double slope = 0.0;     ///< The most either end of the section moves in y per unit of x.
+    double reach = 0.0;     ///< How far ahead in x that holds; infinite beyond the last bend.
+    double rounding = 0.0;  ///< Bounds the rounding error of either end of one section.
+  };
+  SectionDrift DriftFrom(double x) const;
+
   /// How far the sections of `other` may lie from those of this shape, where each is taken at the clamped x of the
   /// same column: none where the two are not built alike.
   struct SectionShift {
@@ -100,6 +110,8 @@ class QuadColumns {
       return {steep, slope, steep ? point.x - slope * point.y : point.y - slope * point.x};
     }
     double YAt(double x) const { return steep ? (x - intercept) / slope : slope * x + intercept; }
+    /// Infinite for an edge along the y axis.
+    double RiseOverRun() const { return steep ? 1.0 / std::abs(slope) : std::abs(slope); }
   };
 
   /// Two edges from the leftmost corner to the rightmost.
@@ -109,6 +121,8 @@ class QuadColumns {
     Edge second;
 
     double YAt(double x) const { return (x < bendX ? first : second).YAt(x); }
+    const Edge& EdgeAt(double x) const { return x < bendX ? first : second; }
+    double BendAhead(double x) const { return x < bendX ? bendX - x : std::numeric_limits<double>::infinity(); }
   };
 
   Interval m_x;

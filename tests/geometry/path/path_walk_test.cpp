@@ -33,6 +33,17 @@ TEST(PathWalk, GoesBothWaysAndRunsOnBeyondTheEnds) {
   }
 }
 
+// The points are kept, and follow the path once it is edited or asked for another number of steps.
+TEST(PathWalk, FindsThePointsAtEvenFractionsOfTheLength) {
+  Path path = Corner();
+  EXPECT_THAT(path.PointsAtFractions(4), AreAt({{0, 0}, {7.5, 0}, {10, 5}, {10, 12.5}, {10, 20}}));
+  EXPECT_THAT(path.PointsAtFractions(2), AreAt({{0, 0}, {10, 5}, {10, 20}}));
+  path.SetVertex(2, {10, -10});
+  EXPECT_THAT(path.PointsAtFractions(2), AreAt({{0, 0}, {10, 0}, {10, -10}}));
+  path.Reverse();
+  EXPECT_THAT(path.PointsAtFractions(2), AreAt({{10, -10}, {10, 0}, {0, 0}}));
+}
+
 TEST(PathWalk, CopesWithPathsWithoutLength) {
   const Path single = PathThrough({{3, 4}});
   EXPECT_FALSE(FindSegmentAtDistance(single.coords(), {}, 0).onPath);

@@ -130,6 +130,41 @@ TEST_F(FootprintScanTest, TakesOnlyTheColumnsWrittenOnceTheFeatureSumIsFull) {
 
 // The characters of a label far larger than the map all cover the whole window: each counts, though the window's
 // cells are read once, and a feature sum that is already full still leaves the label sum to be taken.
+// With no border weight, a band that comes from far off the map and crosses a corner of the window, or the whole of
+// it, sums what a scan of each of its columns on its own sums.
+TEST_F(FootprintScanTest, SumsASlantedBandAsItsColumnsOneByOne) {
+  LayOut(u"Oslo");
+  eng.options().m_overlapBorder = 0;
+  for (int32_t column = 1; column <= 200; ++column) {
+    for (int32_t row = 1; row <= 200; ++row) {
+      features().Cell(column, row) = static_cast<uint16_t>(1 + (3 * column + 7 * row) % 11);
+      if ((column + row) % 13 == 0) labels().Cell(column, row) = 1;
+    }
+  }
+  const std::array bands{
+      SegmentBox({-90000, -30000}, {3, 5}, 8, 8),          // from below left, into the lower left corner
+      SegmentBox({3, 60}, {90000, -25000}, 8, 8),          // down to the right, out through the bottom
+      SegmentBox({-500, 20}, {5000, 600}, 3, 3),           // across the window and out through the top
+      SegmentBox({150, 250}, {190, -300}, 2, 2),           // steep, from above to below
+      SegmentBox({-1e6, 199.7}, {1e6, 200.2}, 1, 1),       // along the top row
+      SegmentBox({-40000, 230}, {30000, 210}, 4, 4),       // above the window all along
+      SegmentBox({-90000, -30000}, {-9000, -3000}, 8, 8),  // wholly off the map
+  };
+  for (const Quad& band : bands) {
+    SpanCosts fast(eng, 1, {});
+    fast.ScoreQuadOnRaster(band);
+    SpanCosts plain(eng, 1, {});
+    const QuadColumns shape = *QuadColumns::SetupQuadEdges(band);
+    for (int32_t column = 1; column <= 200; ++column) {
+      plain.ScoreBoxSpan(CellRect::Of({column, column}, RowsOf(eng.rasterWindow(), shape, column)));
+    }
+    const PositionCost expected = plain.Cost();
+    ASSERT_GT(expected.featureSum + 1, 0);
+    EXPECT_THAT(fast.Cost(), FieldsAre(expected.total, expected.featureSum, expected.labelSum, false))
+        << band[0].x << " " << band[0].y;
+  }
+}
+
 TEST_F(FootprintScanTest, CountsARectangleForEachCharacterThatCoversIt) {
   LayOut(u"Oslo");
   labels().Cell(20, 20) = 1;

@@ -16,8 +16,8 @@ constexpr int c_numAnchorSteps = 20;
 /// A leader starts on the label's outline, and rounding must not turn that into a crossing.
 constexpr double c_justInside = 1.0 - 1e-6;
 
-bool CrossesOutline(std::span<const Point2D> leader, Quad outline) {
-  ScaleQuad(outline, c_justInside);
+/// `outline` is the label's, drawn in by c_justInside.
+bool CrossesOutline(std::span<const Point2D> leader, const Quad& outline) {
   for (size_t point = 1; point < leader.size(); ++point) {
     for (int side = 0; side < Quad::c_numCorners; ++side) {
       const Segment edge = QuadEdge(outline, side);
@@ -39,14 +39,15 @@ void ChooseLeaderAnchorOnFeature(Eng& eng, int ilab, int ipos) {
       SelectsAlternateBoxOutline(eng, ilab) ? BalloonAttachment::Alternate : BalloonAttachment::Quarter;
   const Path& line = label.GetFeature()->geometry();
 
+  Quad inside = footprint;
+  ScaleQuad(inside, c_justInside);
   double shortest = std::numeric_limits<double>::max();
-  for (int step = 0; step <= c_numAnchorSteps; ++step) {
-    const Point2D anchor = line.PointAtDistance(line.Length() * step / c_numAnchorSteps);
+  for (const Point2D anchor : line.PointsAtFractions(c_numAnchorSteps)) {
     const Leader leader = box->BuildLeader(anchor, footprint.corners, attachment);
-    if (leader.points().empty() || CrossesOutline(leader.points(), footprint)) continue;
-
+    if (leader.points().empty()) continue;
+    // Only a leader shorter than the shortest so far is worth the test of its crossings.
     const double distance = PointDistanceSquared(leader.points().front(), anchor);
-    if (distance < shortest) {
+    if (distance < shortest && !CrossesOutline(leader.points(), inside)) {
       shortest = distance;
       TrlPsn_SetFtrAnchor(eng, ilab, ipos, anchor);
     }
