@@ -50,6 +50,16 @@ class StreetAdjusters : public LayoutFixture {
     return ScoreParts(eng, c_label, c_position, ScoreMode::Features, c_noCutoff, pieces).featureSum;
   }
 
+  /// Writes into the label raster another copy of the text, whose "Elm" lies where this one's does.
+  void WriteCopyOverFirstWord() {
+    const int other = AddPosition();
+    SetPartDist1(Position(other), 1, c_firstWord);
+    SetPartDist1(Position(other), 2, c_secondWord + 100.0);
+    Position(other).crvId = 1;
+    Position(other).layout.Edit().numWords = 2;
+    Lab_AddToRaster(eng, c_label, other, GetLabelRasterGeometryMode(eng));
+  }
+
   /// Lays the street out to the feature raster, with a barrier over "Elm", and takes the street itself out.
   void RasteriseWithBarrierOverFirstWord() {
     map.AddStreet({{0, 100}, {400, 100}}, u"Elm Road");
@@ -137,12 +147,7 @@ TEST_F(StreetAdjusters, ATrialLaidAsTheLastCostsTheSameUntilARasterUnderItChange
   EXPECT_EQ(eng.scoreState().g_overlapScore, barrierAlone.second);
 
   // Another copy of the text over "Elm" comes into the label raster between two trials laid alike.
-  const int other = AddPosition();
-  SetPartDist1(Position(other), 1, c_firstWord);
-  SetPartDist1(Position(other), 2, c_secondWord + 100.0);
-  Position(other).crvId = 1;
-  Position(other).layout.Edit().numWords = 2;
-  Lab_AddToRaster(eng, c_label, other, GetLabelRasterGeometryMode(eng));
+  WriteCopyOverFirstWord();
   const std::pair<int32_t, int32_t> withCopy = fresh();
   ASSERT_GT(withCopy.first, 0);
   EXPECT_EQ(trial(), withCopy);
@@ -155,12 +160,7 @@ TEST_F(StreetAdjusters, ConflictsMoveTheWordsButLeaveTheBaselineToTheCaller) {
   map.RunThrough(ProcessNumber::RasteriseFeatures);
   Lay();
   // Another copy of the text where "Elm" lies stands in the label raster.
-  const int other = AddPosition();
-  SetPartDist1(Position(other), 1, c_firstWord);
-  SetPartDist1(Position(other), 2, c_secondWord + 100.0);
-  Position(other).crvId = 1;
-  Position(other).layout.Edit().numWords = 2;
-  Lab_AddToRaster(eng, c_label, other, GetLabelRasterGeometryMode(eng));
+  WriteCopyOverFirstWord();
   ASSERT_GT(ScoreParts(eng, c_label, c_position, ScoreMode::Labels, c_noCutoff).labelSum, 0);
 
   EXPECT_TRUE(AdjustPartsForConflicts(eng, ConflictMode::Labels, c_label, c_position));
