@@ -151,8 +151,8 @@ class SpanCosts {
       const auto drift = shape.DriftFrom(shape.XRange().Clamp(columnAxis.CentreOf(column)));
       // Each end of a section rounds to its row by up to half a row, on this column and on the one compared; the
       // sections themselves and their scaling to rows are rounded too.
-      const double rounding =
-          2.0 * drift.rounding * rowScale + 8.0 * c_unitRoundoff * (std::abs(rows.first) + std::abs(rows.last) + 1.0);
+      const double rowMagnitude = std::abs(static_cast<double>(rows.first)) + std::abs(static_cast<double>(rows.last));
+      const double rounding = 2.0 * drift.rounding * rowScale + 8.0 * c_unitRoundoff * (rowMagnitude + 1.0);
       const double margin = rowsApart - 2.0 - rounding;
       const double rowsPerColumn = drift.slope * std::abs(columnAxis.cellSize) * rowScale;
       const double columnsBeforeBend = std::floor(drift.reach / std::abs(columnAxis.cellSize)) - 1.0;
