@@ -160,7 +160,7 @@ void ShiftPartAlongLine(Eng& eng, const Weighing& weighing, int ilab, int part, 
 
   const PathFill fill = LabelPathFreeLength(eng, ilab, ipos);
   BestTrial best(eng, weighing, start, fill.freeLength);
-  const double step = PartShiftStep(eng) * FillRatioMultiplier(fill.ratio);
+  const double step = StepAlongLine(eng, PartShiftStep(eng) * FillRatioMultiplier(fill.ratio));
   PartAngleTable(eng, part, ilab, ipos);
   BendWindow window(eng.partAngles().g_maxBendAngle);
   TriedSteps tried;
@@ -295,7 +295,7 @@ void ShiftLabelAlongLine(Eng& eng, Weighing weighing, int ilab, int ipos, bool& 
   BestTrial best(eng, weighing, start, fill.freeLength);
   SetStackedLineDirections(eng, ilab, ipos);
   const std::optional<LabelSlice> slice = RepeatedLabelSlice(eng, LabelFeatureIndex(eng, ilab), ilab);
-  const double step = PartShiftStep(eng) * FillRatioMultiplier(fill.ratio);
+  const double step = StepAlongLine(eng, PartShiftStep(eng) * FillRatioMultiplier(fill.ratio));
   PartAngleTable(eng, 0, ilab, ipos);
   AlongLineSearch search{.eng = eng,
                          .weighing = weighing,

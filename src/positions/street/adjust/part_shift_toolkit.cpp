@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_store.h"
@@ -185,6 +186,16 @@ double SearchReach(const Eng& eng, int ilab, int ipos) {
       std::max({eng.workingPaths().workingLabel.g_workPathLength, PolylineLength(WorkingPath(eng, 0)),
                 PolylineLength(WorkingPath(eng, c_basePathSlot))});
   return pathLength + std::max(0.0, double{layout.freeStart}) + std::max(0.0, double{layout.freeFinish});
+}
+
+double StepAlongLine(const Eng& eng, double step) {
+  double largest = 0.0;
+  for (const int slot : {0, c_basePathSlot}) {
+    for (const Point2D& point : WorkingPath(eng, slot))
+      largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+  }
+  const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
+  return step < spacing ? 0.0 : step;
 }
 
 AdjusterFrame::AdjusterFrame(Eng& eng, int ilab, int ipos) : m_eng(eng), m_ilab(ilab), m_ipos(ipos) {

@@ -161,6 +161,11 @@ bool IsWithinSlice(Eng& eng, int ilab, int ipos, const std::optional<LabelSlice>
 /// leaves nothing to find.
 double SearchReach(const Eng& eng, int ilab, int ipos);
 
+/// `step`, or 0 when it is below the spacing of the coordinates of the working path at their largest. A text moved by
+/// less than that lands where rounding puts it: on the corners of the trial before, or one spacing on. A search at
+/// such a step would crawl over a vanishing stretch of its line, trial after trial, so it makes none.
+double StepAlongLine(const Eng& eng, double step);
+
 /// The scope of an adjuster: scoring keeps the cell scale of the position, the offset paths and the end classes of the
 /// words are ready, and cached scores stay out of use. `Exit` ends it as the adjusters do; the end of the scope alone,
 /// when a stop unwinds through it, only puts the switches back.

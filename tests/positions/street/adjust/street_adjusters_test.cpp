@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/run/quality_settings.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/adjust/by_bend.h"
@@ -124,6 +127,27 @@ TEST_F(StreetAdjusters, TextOfFixedSpacingMovesAsAWholeTowardsTheStartFirst) {
   // Side A, towards the start, is searched to its end before side B begins.
   const double step = 2 * c_step;
   EXPECT_DOUBLE_EQ(moved / step, std::round(moved / step));
+}
+
+TEST_F(StreetAdjusters, AStepBelowTheSpacingOfTheCoordinatesMakesNoTrial) {
+  RasteriseWithBarrierOverFirstWord();
+  {
+    // The street runs to x = 400, where doubles lie 2^-44 apart.
+    const AdjusterFrame frame(eng, c_label, c_position);
+    const double spacing = std::ldexp(1.0, -44);
+    for (const auto& [step, searched] : {std::pair(spacing / 2, 0.0), std::pair(spacing * 0.99, 0.0),
+                                         std::pair(spacing, spacing), std::pair(1.5, 1.5)}) {
+      EXPECT_EQ(StepAlongLine(eng, step), searched) << step;
+    }
+  }
+
+  // A step of a quarter of that spacing: the text keeps its place over the barrier, at once.
+  eng.quality().rqlt_prt = std::ldexp(1.0, -46) / (2 * 6.0);
+  const int32_t before = FeatureCost();
+  AdjustPartsByOverlap(eng, c_label, c_position);
+  EXPECT_EQ(Word(1), c_firstWord);
+  EXPECT_EQ(Word(2), c_secondWord);
+  EXPECT_EQ(FeatureCost(), before);
 }
 
 TEST_F(StreetAdjusters, ATrialLaidAsTheLastCostsTheSameUntilARasterUnderItChanges) {
