@@ -78,7 +78,7 @@ void ShiftLabelAgainstBend(Eng& eng, int ilab, int ipos, bool& changed) {
   SetStackedLineDirections(eng, ilab, ipos);
   const std::optional<LabelSlice> slice = RepeatedLabelSlice(eng, LabelFeatureIndex(eng, ilab), ilab);
   const int numWords = PositionAt(eng, ilab, ipos).layout->numWords;
-  const double step = PartShiftStep(eng);
+  const double step = StepAlongLine(eng, PartShiftStep(eng));
 
   double straightOffset = 0.0;
   const SearchEnd end =
