@@ -113,5 +113,34 @@ TEST(PositionList, KeepsItsOrderAndTheEnginesCount) {
   EXPECT_EQ(used, 0);
 }
 
+TEST(PositionList, TakesBackTheRecordsItLetsGoAsNewPositions) {
+  Eng eng;
+  TrialPositionOwner list(eng);
+  const auto writeAll = [](TrialPosition& position) {
+    position.geomScore = 9;
+    position.curve.Edit().ARastScore = 4;
+    position.EditExtra().spacing = 2;
+  };
+  writeAll(list.AddTrialPosition());
+  writeAll(list.AddTrialPosition());
+  const SavedPositions saved = list.SavePositions();
+  list.PopTrialPosition();
+  list.ClearTrialPositions();
+  writeAll(list.AddTrialPosition());
+  list.PopTrialPosition();
+
+  // Each new position reads as one never written; the records that the saved list still holds are left alone.
+  for (int number = 1; number <= 3; ++number) {
+    const TrialPosition& position = list.AddTrialPosition();
+    EXPECT_EQ(position.geomScore, 0);
+    EXPECT_FALSE(position.curve.Exists());
+    EXPECT_EQ(position.Extra().spacing, 0);
+  }
+  for (const TrialPositionHandle& position : saved.positions) {
+    EXPECT_EQ(position->geomScore, 9);
+    EXPECT_EQ(position->curve->ARastScore, 4);
+  }
+}
+
 }  // namespace
 }  // namespace pondra
