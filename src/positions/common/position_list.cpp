@@ -14,6 +14,9 @@ namespace {
 /// Enough for the labels that one search lays again and again, and little memory.
 constexpr size_t c_maxSpareRecords = 4096;
 
+/// What a spare record is set back to. Copying it over one costs less than building a new record to move there.
+const TrialPosition c_newRecord{};
+
 /// A record with the defaults of a new position.
 TrialPositionHandle TakeRecord(Eng& eng) {
   std::vector<TrialPositionHandle>& spares = eng.positionBudget().m_spareRecords;
@@ -28,7 +31,7 @@ TrialPositionHandle TakeRecord(Eng& eng) {
 void LetGo(Eng& eng, TrialPositionHandle& handle) {
   std::vector<TrialPositionHandle>& spares = eng.positionBudget().m_spareRecords;
   if (handle && handle.use_count() == 1 && spares.size() < c_maxSpareRecords) {
-    *handle = TrialPosition{};
+    *handle = c_newRecord;
     spares.push_back(std::move(handle));
   }
   handle.reset();
