@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "support/counted_ptr.h"
 
 namespace pondra {
 
 class Eng;
+struct TrialPosition;
 
 /// The trial positions that a label should be able to have.
 inline constexpr int32_t c_preferedMinNumTrlPsnPerLab = 100;
@@ -13,6 +17,11 @@ inline constexpr int32_t c_preferedMinNumTrlPsnPerLab = 100;
 struct PositionBudget {
   double m_numTrlPsnsMax = 0.0;   ///< The budget of the run.
   double m_numTrlPsnsUsed = 0.0;  ///< What all labels hold at the moment; their position lists keep it in step.
+
+  /// Records of positions that lists have let go, set back to their defaults, for the next positions that lists take:
+  /// a search that generates the positions of the same labels again and again would otherwise allocate and free a
+  /// record for each. Not counted in the budget.
+  std::vector<CountedPtr<TrialPosition>> m_spareRecords;
 };
 
 /// Sets the budget to what the memory leaves beside features, labels and rasters, or to the registry's value.

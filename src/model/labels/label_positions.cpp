@@ -43,7 +43,7 @@ TrialPosition& AppendLabelTrialPosition(RawLabel& label) {
   TrialPosition& position = label.AddTrialPosition();
   const bool labelsArea = label.GetFeature() && label.GetFeature()->type() == FeatureType::Area;
   if (labelsArea) position.curve.Edit();
-  if (label.IsLineType() || (labelsArea && FollowsOutline(*label.properties()))) position.fitCurve.Edit();
+  if (label.IsLineType() || (labelsArea && FollowsOutline(*label.properties()))) position.fitCurve.Create();
   if (label.IsStreetLabel()) position.layout.Edit();
   return position;
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/eng.h"
 #include "engine/run/position_budget.h"
 #include "positions/common/part_distances.h"
@@ -20,6 +22,31 @@ TEST(TrialPosition, CreatesASubRecordOnlyWhenItIsWritten) {
   EXPECT_FALSE(position.curve.Exists() || position.layout.Exists() || position.bounds.IsStored());
   position.curve.Edit().ARastScore = 1'000'000'000;
   EXPECT_EQ(position.curve->ARastScore, 1'000'000'000);
+}
+
+TEST(TrialPosition, KeepsAPartCreatedButNotWrittenAsPresentDefaults) {
+  TrialPosition position;
+  position.fitCurve.Create();
+  EXPECT_TRUE(position.fitCurve.Exists());
+  EXPECT_EQ(position.fitCurve->offCrvGeomScore, 0);
+
+  TrialPosition written;
+  written.fitCurve.Edit().offCrvGeomScore = 7;
+  TrialPosition copy = position;
+  EXPECT_TRUE(copy.fitCurve.Exists());
+  written = position;  // A written part is overwritten by the defaults of one that was never written.
+  EXPECT_TRUE(written.fitCurve.Exists());
+  EXPECT_EQ(written.fitCurve->offCrvGeomScore, 0);
+
+  copy.fitCurve.Edit().offCrvGeomScore = 3;
+  copy.fitCurve.Create();  // Keeps what was written.
+  EXPECT_EQ(copy.fitCurve->offCrvGeomScore, 3);
+  EXPECT_EQ(position.fitCurve->offCrvGeomScore, 0);
+
+  TrialPosition moved = std::move(copy);
+  EXPECT_EQ(moved.fitCurve->offCrvGeomScore, 3);
+  position.fitCurve.Remove();
+  EXPECT_FALSE(position.fitCurve.Exists());
 }
 
 TEST(TrialPosition, SharesOnlyItsExtraFloatsWithACopy) {
@@ -84,6 +111,35 @@ TEST(PositionList, KeepsItsOrderAndTheEnginesCount) {
     list.AddTrialPosition();
   }
   EXPECT_EQ(used, 0);
+}
+
+TEST(PositionList, TakesBackTheRecordsItLetsGoAsNewPositions) {
+  Eng eng;
+  TrialPositionOwner list(eng);
+  const auto writeAll = [](TrialPosition& position) {
+    position.geomScore = 9;
+    position.curve.Edit().ARastScore = 4;
+    position.EditExtra().spacing = 2;
+  };
+  writeAll(list.AddTrialPosition());
+  writeAll(list.AddTrialPosition());
+  const SavedPositions saved = list.SavePositions();
+  list.PopTrialPosition();
+  list.ClearTrialPositions();
+  writeAll(list.AddTrialPosition());
+  list.PopTrialPosition();
+
+  // Each new position reads as one never written; the records that the saved list still holds are left alone.
+  for (int number = 1; number <= 3; ++number) {
+    const TrialPosition& position = list.AddTrialPosition();
+    EXPECT_EQ(position.geomScore, 0);
+    EXPECT_FALSE(position.curve.Exists());
+    EXPECT_EQ(position.Extra().spacing, 0);
+  }
+  for (const TrialPositionHandle& position : saved.positions) {
+    EXPECT_EQ(position->geomScore, 9);
+    EXPECT_EQ(position->curve->ARastScore, 4);
+  }
 }
 
 }  // namespace
