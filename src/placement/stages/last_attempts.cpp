@@ -228,6 +228,8 @@ bool RegenerateAtLevel(Eng& eng, int ilab, ReevaluationLevel level) {
 
 /// Asks less and less of a position until there is one, free or not. Returns whether that came about.
 bool RegenerateUntilPositioned(Eng& eng, int ilab) {
+  // Every position of a level is laid out at the size of the level, which measures the label again as before.
+  const KeptLabelMeasuresScope keptMeasures(eng, ilab);
   LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
   ReevaluationLevel level = ReevaluationLevel::InsideMap;
   while (true) {

@@ -81,7 +81,8 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
   return forms;
 }
 
-AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr) : m_shapeCache(eng, ilab), m_window(eng, iftr) {
+AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr)
+    : m_shapeCache(eng, ilab), m_window(eng, iftr), m_keptMeasures(eng, ilab) {
   eng.localAreaGrid().g_areaGenMode = c_areaSearchOverrunning;
 }
 

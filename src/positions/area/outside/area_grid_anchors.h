@@ -9,6 +9,7 @@
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/shape_cache.h"
 #include "raster/area/local_window_scope.h"
+#include "text/measure/label_dimensions.h"
 
 // The plain grid of anchors over and round an area on which an area's label is tried again as a last resort, whether
 // it stands inside its area or outside.
@@ -46,7 +47,8 @@ struct AreaGridForm {
 std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justification);
 
 /// For the length of the grid's generation: search mode `c_areaSearchOverrunning`, the area's envelope and local grid
-/// as working extent and raster window, and the shape cache open.
+/// as working extent and raster window, the shape cache open, and the label's measures kept, since every anchor lays
+/// the label out at the one size of the grid.
 class [[nodiscard]] AreaGridScope {
  public:
   AreaGridScope(Eng& eng, int ilab, int iftr);
@@ -54,6 +56,7 @@ class [[nodiscard]] AreaGridScope {
  private:
   LabelWorkTableGuard m_shapeCache;
   LocalWindowScope m_window;
+  KeptLabelMeasuresScope m_keptMeasures;
 };
 
 /// Builds the shape of position `ipos` for placing, from the shape cache while that is open.
