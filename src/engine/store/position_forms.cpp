@@ -1,5 +1,7 @@
 #include "engine/store/position_forms.h"
 
+#include <vector>
+
 #include "engine/store/position_accessors.h"
 #include "model/labels/split_candidates.h"
 #include "positions/common/generation_state.h"
@@ -60,7 +62,11 @@ void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId) {
   const RawLabel& label = LabelObject(eng, ilab);
   if (!label.IsPartMode()) return;
 
-  const SplitRecord& split = eng.splitCandidates().m_labelSplits[splitId];
+  // Measuring the label again at another size chooses its split afresh, so a split that a generation counted on when
+  // it began may be gone by the time its positions are made.
+  const std::vector<SplitRecord>& splits = eng.splitCandidates().m_labelSplits;
+  if (splitId < 0 || splitId >= std::ssize(splits)) return;
+  const SplitRecord& split = splits[static_cast<size_t>(splitId)];
   TrialPosition& position = label.Position(ipos);
   position.spl = PositionMaskOfSplit(label, split.mask);
   position.splVariant = static_cast<uint8_t>(splitId);

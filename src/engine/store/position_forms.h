@@ -19,7 +19,7 @@ void StorePositionReduction(Eng& eng, int ilab, int ipos);
 int LoadPositionOffset(Eng& eng, int ilab, int ipos);
 
 /// Gives a position the line breaks of split `splitId` of `m_labelSplits`, forced breaks included, and notes the split
-/// in `m_partMaskAll`. Nothing for a label that is not in part mode.
+/// in `m_partMaskAll`. Nothing for a label that is not in part mode, or that has no split `splitId` (any more).
 void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId);
 
 /// The slot, from 1, that holds the shape of the position's split and justification in the label's shape cache.
