@@ -4,6 +4,7 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/run/quality_settings.h"
+#include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/obstacles/refilter_group.h"
@@ -14,6 +15,7 @@
 #include "placement/priority_buckets.h"
 #include "positions/filter/filter_pass_guard.h"
 #include "raster/labels/label_raster.h"
+#include "raster/labels/label_raster_state.h"
 
 namespace pondra {
 namespace {
@@ -38,10 +40,15 @@ void RefilterIfDue(Eng& eng, RefilterSchedule now) {
 bool ExamineLabel(Eng& eng, int ilab, FeatureRasterOutHold& featureOut) {
   LiftLabelPair(eng, ilab, EraseRecord::Keep);
   if (OverlapsOtherLabels(eng, ilab)) {
+    const int before = ChosenPosition(eng, ilab);
+    const uint64_t labelsBefore = eng.labelRaster().m_labelRaster.LastStamp();
     featureOut.TakeOut(LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
     MoveToBestValidPosition(eng, ilab, StopMode::WhenClear);
     featureOut.EndScope();
-    if (!IsLabelProtected(eng, ilab) && OverlapsTooMuch(eng, ilab)) {
+    // Left at the same position over the same labels, it overlaps them as it did.
+    const bool unmoved =
+        ChosenPosition(eng, ilab) == before && eng.labelRaster().m_labelRaster.LastStamp() == labelsBefore;
+    if (!IsLabelProtected(eng, ilab) && OverlapsTooMuch(eng, ilab, unmoved ? Overlap::Known : Overlap::ToBeFound)) {
       featureOut.PutBack();
       DeleteLabelChain(eng, ilab, EDelLabReason::LostOverlapContest);
       DeleteLabelFeature(eng, ilab, EDelLabReason::LostOverlapContest, Derasterise::Yes, Refilter::Yes);
