@@ -11,6 +11,9 @@
 namespace pondra {
 namespace {
 
+/// Fewer labels than this share of all are put in order by a sort.
+constexpr size_t c_sortedShare = 8;
+
 /// Later passes shift words and resize text without making new positions. They stay by the feature, so the label is
 /// filed under all the room around that too.
 void FileLabel(Eng& eng, LabelReachIndex& index, int ilab) {
@@ -43,9 +46,22 @@ void UpdateLabelReachIndex(Eng& eng) {
 
 void FindLabelsReaching(const Eng& eng, const Envelope& box, std::vector<int>& found) {
   found.clear();
-  eng.zoneGrid().reach.grid->Query(box, found);
-  std::ranges::sort(found);
-  found.erase(std::unique(found.begin(), found.end()), found.end());
+  LabelReachIndex& index = eng.zoneGrid().reach;
+  index.grid->Query(box, found);
+  // A box as large as the map finds nearly every label, which a walk along the numbers puts in order sooner than a
+  // sort: the same labels, once each, ascending.
+  if (found.size() * c_sortedShare < static_cast<size_t>(index.numFiled)) {
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return;
+  }
+  std::vector<bool>& isFound = index.isFound;
+  isFound.assign(static_cast<size_t>(index.numFiled) + 1, false);
+  for (const int ilab : found) isFound[ilab] = true;
+  found.clear();
+  for (int ilab = 1; ilab <= index.numFiled; ++ilab) {
+    if (isFound[ilab]) found.push_back(ilab);
+  }
 }
 
 }  // namespace pondra

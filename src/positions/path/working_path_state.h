@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/path/polyline.h"
@@ -37,6 +38,7 @@ struct OffsetPathCache {
 /// step, once for each justification and again in each sweep of its offsets, asks for the same ones over and over.
 struct ParallelMemo {
   struct Entry {
+    uint64_t key = 0;  ///< A hash of the bits of the line and the distance.
     Polyline line;
     double distance = 0.0;
     Polyline parallel;
@@ -44,15 +46,26 @@ struct ParallelMemo {
     bool hasOrigins = false;  ///< Made only when asked for.
     std::optional<Polyline> simplified;  ///< The parallel simplified at the tolerance below, once asked for.
     double simplifiedTolerance = 0.0;
-    uint64_t lastUse = 0;  ///< The count of uses when it was last asked for.
+    uint64_t lastUse = 0;        ///< The count of uses when it was last asked for.
+    uint32_t older = c_noPlace;  ///< The places of the entries asked for last before and after it.
+    uint32_t newer = c_noPlace;
   };
+  static constexpr uint32_t c_noPlace = UINT32_MAX;
 
   std::vector<Entry> entries;  ///< In no order.
+  /// The places in `entries` of those of each key. Only looked up, never walked, so its order cannot matter; a
+  /// search of all entries for each parallel took longer than the parallels for a text tried on many curves.
+  std::unordered_multimap<uint64_t, uint32_t> places;
+  /// The ends of the chain of entries by `lastUse`, which hands on the oldest without a search of all of them.
+  uint32_t oldest = c_noPlace;
+  uint32_t newest = c_noPlace;
   uint64_t uses = 0;
   int64_t numPoints = 0;  ///< Of the lines held.
 
   void Clear() {
     entries.clear();
+    places.clear();
+    oldest = newest = c_noPlace;
     numPoints = 0;
   }
 };

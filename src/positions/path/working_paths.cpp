@@ -68,28 +68,89 @@ void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
   entry.hasOrigins = origins == Origins::Wanted;
 }
 
+uint64_t ParallelKey(const Polyline& line, double distance) {
+  uint64_t key = std::bit_cast<uint64_t>(distance);
+  const auto mix = [&key](uint64_t word) {
+    key = (key ^ word) * 0x9E3779B97F4A7C15;
+    key ^= key >> 29;
+  };
+  mix(static_cast<uint64_t>(line.Size()));
+  for (const Point2D& point : line.points()) {
+    mix(std::bit_cast<uint64_t>(point.x));
+    mix(std::bit_cast<uint64_t>(point.y));
+  }
+  return key;
+}
+
+using Entry = ParallelMemo::Entry;
+constexpr uint32_t c_noPlace = ParallelMemo::c_noPlace;
+
+void Unchain(ParallelMemo& memo, uint32_t place) {
+  Entry& entry = memo.entries[place];
+  (entry.older == c_noPlace ? memo.oldest : memo.entries[entry.older].newer) = entry.newer;
+  (entry.newer == c_noPlace ? memo.newest : memo.entries[entry.newer].older) = entry.older;
+  entry.older = entry.newer = c_noPlace;
+}
+
+void ChainAsNewest(ParallelMemo& memo, uint32_t place) {
+  Entry& entry = memo.entries[place];
+  entry.older = memo.newest;
+  entry.newer = c_noPlace;
+  (memo.newest == c_noPlace ? memo.oldest : memo.entries[memo.newest].newer) = place;
+  memo.newest = place;
+}
+
+/// Forgets the entry at `place`, into which the last entry moves.
+void DropEntry(ParallelMemo& memo, uint32_t place) {
+  const auto forget = [&memo](uint32_t at) {
+    auto [first, last] = memo.places.equal_range(memo.entries[at].key);
+    while (first->second != at) ++first;
+    memo.places.erase(first);
+  };
+  forget(place);
+  Unchain(memo, place);
+  memo.numPoints -= memo.entries[place].line.Size();
+  const auto lastPlace = static_cast<uint32_t>(memo.entries.size() - 1);
+  if (place != lastPlace) {
+    forget(lastPlace);
+    const Entry& last = memo.entries[lastPlace];
+    const uint32_t older = last.older;
+    const uint32_t newer = last.newer;
+    memo.entries[place] = std::move(memo.entries.back());
+    (older == c_noPlace ? memo.oldest : memo.entries[older].newer) = place;
+    (newer == c_noPlace ? memo.newest : memo.entries[newer].older) = place;
+    memo.places.emplace(memo.entries[place].key, place);
+  }
+  memo.entries.pop_back();
+}
+
 /// The parallel of `line` at `distance`, from the memo when it was made lately.
-ParallelMemo::Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
+Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
   ++memo.uses;
-  for (ParallelMemo::Entry& entry : memo.entries) {
+  const uint64_t key = ParallelKey(line, distance);
+  for (auto [place, last] = memo.places.equal_range(key); place != last; ++place) {
+    Entry& entry = memo.entries[place->second];
     if (std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance) &&
         SameBits(entry.line.points(), line.points())) {
       if (origins == Origins::Wanted && !entry.hasOrigins) MakeParallel(entry, origins);
       entry.lastUse = memo.uses;
+      Unchain(memo, place->second);
+      ChainAsNewest(memo, place->second);
       return entry;
     }
   }
   while (!memo.entries.empty() &&
          (memo.entries.size() >= c_mostMemoParallels || memo.numPoints + line.Size() > c_mostMemoPoints)) {
-    const auto oldest = std::ranges::min_element(memo.entries, {}, &ParallelMemo::Entry::lastUse);
-    memo.numPoints -= oldest->line.Size();
-    *oldest = std::move(memo.entries.back());
-    memo.entries.pop_back();
+    DropEntry(memo, memo.oldest);
   }
-  ParallelMemo::Entry& made = memo.entries.emplace_back();
+  const auto place = static_cast<uint32_t>(memo.entries.size());
+  memo.places.emplace(key, place);
+  Entry& made = memo.entries.emplace_back();
+  made.key = key;
   made.line = line;
   made.distance = distance;
   made.lastUse = memo.uses;
+  ChainAsNewest(memo, place);
   MakeParallel(made, origins);
   memo.numPoints += line.Size();
   return made;

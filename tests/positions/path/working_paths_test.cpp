@@ -99,6 +99,22 @@ TEST_F(WorkingPathsTest, AParallelAskedForAgainFollowsItsLineAndDistance) {
   EXPECT_NEAR(eng.workingPaths().OffsetLengthTable[2][1000], -20.0, 1e-9);
 }
 
+TEST_F(WorkingPathsTest, ParallelsStayRightWhenManyMoreAreAskedForThanAreKept) {
+  MeasurePointLabel(u"Oslo");
+  const auto height = [&](int line) {
+    const double y = line;
+    eng.workingPaths().slots[1] = Polyline({{0.0, y}, {100.0, y}});
+    OffsetWorkingPath(eng, 3, 1, c_label, 10.0);
+    return Slot(3).empty() ? -1.0 : Slot(3)[0].y;
+  };
+  // Asking again for an earlier line keeps it while later ones push out those asked for longest ago.
+  for (int line = 0; line < 3000; ++line) {
+    ASSERT_EQ(height(line), line + 10.0);
+    ASSERT_EQ(height(line / 2), line / 2 + 10.0);
+  }
+  for (int line = 3000; line-- > 0;) ASSERT_EQ(height(line), line + 10.0);
+}
+
 TEST_F(WorkingPathsTest, AStreetKeepsItsPathsUntilThePositionNeedsOthers) {
   map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
   Measure();

@@ -22,6 +22,8 @@ constexpr int c_middleSearchReach = 25;
 
 constexpr double c_cacheKeysPerPercent = 0.2;
 
+int32_t CacheKeyOf(double percent) { return RoundHalfAway(percent * c_cacheKeysPerPercent); }
+
 PathPlace PlaceOnCentreLine(Eng& eng, double percent) {
   PointAtPathPercent(eng, WorkingPath(eng, c_centreLineSlot), {.percent = percent});
   return eng.chordCursor().g_chordStart;
@@ -128,10 +130,14 @@ std::optional<CentreLineFit> FitParabolaThroughPercents(Eng& eng, PercentPair pi
 }
 
 std::optional<CentreLineFit> FitCentreLineCurve(Eng& eng, PercentPair piece, double stretch) {
-  const auto keyOf = [](double percent) { return RoundHalfAway(percent * c_cacheKeysPerPercent); };
-  CentreLineFitCache::Entry& entry = eng.areaGeneration().centreLineFits.entries[keyOf(piece.from)][keyOf(piece.to)];
+  CentreLineFitCache::Entry& entry =
+      eng.areaGeneration().centreLineFits.entries[CacheKeyOf(piece.from)][CacheKeyOf(piece.to)];
   if (!entry.done) entry = {.done = true, .fit = FitParabolaThroughPercents(eng, piece, stretch)};
   return entry.fit;
+}
+
+bool IsCentreLineFitCached(const Eng& eng, PercentPair piece) {
+  return eng.areaGeneration().centreLineFits.entries[CacheKeyOf(piece.from)][CacheKeyOf(piece.to)].done;
 }
 
 }  // namespace pondra

@@ -66,4 +66,7 @@ std::optional<CentreLineFit> FitParabolaThroughPercents(Eng& eng, PercentPair pi
 /// The same through the engine's cache, for percentages from 0 to 100. A cached fit keeps the stretch it was made with.
 std::optional<CentreLineFit> FitCentreLineCurve(Eng& eng, PercentPair piece, double stretch);
 
+/// Whether `FitCentreLineCurve` would answer from its cache.
+bool IsCentreLineFitCached(const Eng& eng, PercentPair piece);
+
 }  // namespace pondra

@@ -42,6 +42,9 @@ class BentPositions {
     if (!start || !TraceAreaCentreLineByRows(m_eng, m_search.iftr(), *start)) return;
 
     while (!TryVariants() && m_search.stage() == OverrunStage::First && m_stretch < c_maxStretch) {
+      // Beyond the first pass every piece is fitted, and a fit is cached with the stretch it was first made at: a pass
+      // that fitted no piece anew laid out just what the pass before it did, and so will every pass after it.
+      if (m_stretch > 1.0 && !m_fittedAnew) return;
       m_stretch = NextStretch(m_stretch);
     }
   }
@@ -52,6 +55,7 @@ class BentPositions {
 
   /// Tells whether the text could be laid out in any of its forms.
   bool TryVariants() {
+    m_fittedAnew = false;
     bool wasLaidOut = false;
     for (const int variant : SplitVariantsOf(m_eng, m_ilab)) {
       for (const int justification : JustificationsOfVariant(m_eng, m_ilab, variant)) {
@@ -81,6 +85,7 @@ class BentPositions {
 
   Progress TryPiece(int variant, int justification, PercentPair piece) {
     if (m_stretch == 1.0 && !m_search.FitsPiece(variant, piece, m_stretch)) return Progress::NotLaidOut;
+    m_fittedAnew |= !IsCentreLineFitCached(m_eng, piece);
     const std::optional<CentreLineFit> fit = FitCentreLineCurve(m_eng, piece, m_stretch);
     if (!fit) return Progress::NotLaidOut;
 
@@ -111,6 +116,7 @@ class BentPositions {
   double m_turn;
   CurveSearch m_search;
   double m_stretch = 1.0;
+  bool m_fittedAnew = false;  ///< In the pass in hand.
 };
 
 bool CheckBentTextFitsArea(Eng& eng, int ilab) {
