@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
+#include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "raster/area/area_grid.h"
 #include "raster/cell_rect.h"
@@ -53,6 +55,27 @@ struct SavedAreaGrid {
   Point2D centre;
   GridCell seedCell;
   AreaCellCosts overrunningCosts = c_startAreaCosts[c_overrunningCosts];
+};
+
+/// A local grid as a build left it, under the bits of all that the build read.
+struct KeptLocalGrid {
+  std::array<uint64_t, 12> key{};
+  Envelope ftrWindow;
+  CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
+  CellRect window;
+  Point2D origin;
+  double cellWidth = 1.0;
+  double cellHeight = 1.0;
+  double cellRatio = 1.0;
+  AreaGrid work;
+  AreaGrid layers;
+  AreaGrid centreDistance;
+  AreaGrid builtWork;
+  AreaGrid builtLayers;
+  AreaPeeling peeling;
+  Point2D centre;
+  GridCell seedCell;
+  int32_t overrunningOutsideValue = 0;
 };
 
 /// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
@@ -106,6 +129,8 @@ struct LocalAreaGrid {
   /// The generator as each seed starts it, by seed: the sampling of marked cells seeds it with their number, and
   /// seeding takes far longer than a copy. Filled on demand.
   std::vector<std::optional<Random>> m_seededRandoms;
+  /// The last grids built, oldest first. Filled on demand.
+  std::deque<KeptLocalGrid> keptGrids;
 };
 
 }  // namespace pondra
