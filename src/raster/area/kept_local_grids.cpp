@@ -72,7 +72,7 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
            static_cast<uint64_t>(static_cast<uint32_t>(laid.lastColumn)), Bits(eng.rasterWindow().cellDiagonal)}};
 }
 
-bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key, LocalGridBuild build) {
+bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
   const auto found = std::find_if(grid.keptGrids.begin(), grid.keptGrids.end(),
                                   [&](const KeptLocalGrid& kept) { return kept.key == key.bits; });
@@ -90,17 +90,12 @@ bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key, LocalGridBuild buil
   grid.peeling = kept.peeling;
   grid.g_areaCentre = kept.centre;
   grid.seedCell = kept.seedCell;
-  if (build == LocalGridBuild::Label) {
-    CopyGridWindow(grid.builtWork, kept.builtWork, kept.window);
-    CopyGridWindow(grid.builtLayers, kept.builtLayers, kept.window);
-    grid.m_areaGenTable[c_overrunningCosts].outsideValue = kept.overrunningOutsideValue;
-  }
   ComputeMapExtent(eng);
   RestoreFullRasterWindow(eng);
   return true;
 }
 
-void KeepLocalGrid(Eng& eng, const LocalGridKey& key, LocalGridBuild build) {
+void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
   if (grid.keptGrids.size() >= c_keptGrids) grid.keptGrids.pop_front();
   KeptLocalGrid& kept = grid.keptGrids.emplace_back();
@@ -118,11 +113,6 @@ void KeepLocalGrid(Eng& eng, const LocalGridKey& key, LocalGridBuild build) {
   kept.peeling = grid.peeling;
   kept.centre = grid.g_areaCentre;
   kept.seedCell = grid.seedCell;
-  if (build == LocalGridBuild::Label) {
-    CopyGridWindow(kept.builtWork, grid.builtWork, kept.window);
-    CopyGridWindow(kept.builtLayers, grid.builtLayers, kept.window);
-    kept.overrunningOutsideValue = grid.m_areaGenTable[c_overrunningCosts].outsideValue;
-  }
 }
 
 void ForgetKeptLocalGrids(Eng& eng) { eng.localAreaGrid().keptGrids.clear(); }

@@ -13,7 +13,8 @@ namespace pondra {
 
 class Eng;
 
-/// Which build of the grid: that of `BuildAreaOutlineRaster`, or that of `BuildAreaLabelRaster` without a turn.
+/// Which build of the grid: that of `BuildAreaOutlineRaster`, or that of `BuildAreaLabelRaster` up to its centre,
+/// before the room for the lesser areas within a special one is left and the built grids are noted.
 enum class LocalGridBuild : uint8_t { Outline, Label };
 
 /// What a build reads, as bits: which build, the area, its outline, holes and envelope, the number of cells along a
@@ -29,10 +30,10 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
 
 /// Puts back all that a build under `key` wrote, and tells whether one was kept. The working extent and the raster
 /// window are left those of the whole map, as the build leaves them.
-bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key, LocalGridBuild build);
+bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key);
 
 /// Keeps what the build that has just been made under `key` wrote.
-void KeepLocalGrid(Eng& eng, const LocalGridKey& key, LocalGridBuild build);
+void KeepLocalGrid(Eng& eng, const LocalGridKey& key);
 
 /// Forgets every grid kept.
 void ForgetKeptLocalGrids(Eng& eng);

@@ -110,30 +110,30 @@ void RasteriseAreaIntoLocalGrid(Eng& eng, int iftr, AreaHoles holes) {
 void BuildAreaOutlineRaster(Eng& eng, int iftr, AreaHoles holes) {
   SetupMapExtent(eng, iftr);
   const LocalGridKey key = KeyOfLocalGrid(eng, iftr, LocalGridBuild::Outline, holes);
-  if (RestoreKeptLocalGrid(eng, key, LocalGridBuild::Outline)) return;
+  if (RestoreKeptLocalGrid(eng, key)) return;
   RasteriseAreaIntoLocalGrid(eng, iftr, holes);
   TraceAreaBoundaryCells(eng.localAreaGrid());
   FindAreaCentreCell(eng, iftr);
-  KeepLocalGrid(eng, key, LocalGridBuild::Outline);
+  KeepLocalGrid(eng, key);
 }
 
 void BuildAreaLabelRaster(Eng& eng, int iftr, double turn) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  // The room left for the lesser areas within a special one follows from those areas as they lie now.
-  const bool keeps = !IsSpecialArea(eng, iftr);
   SetupMapExtent(eng, iftr);
-  const LocalGridKey key = keeps ? KeyOfLocalGrid(eng, iftr, LocalGridBuild::Label, AreaHoles::Cut) : LocalGridKey{};
-  if (keeps && RestoreKeptLocalGrid(eng, key, LocalGridBuild::Label)) return;
-  RasteriseAreaIntoLocalGrid(eng, iftr, AreaHoles::Cut);
-  PeelAllLayers(grid);
-  CopyGridWindow(grid.work, grid.layers, grid.window);
-  InvertLayerDepths(grid);
-  FindAreaCentreCell(eng, iftr);
+  const LocalGridKey key = KeyOfLocalGrid(eng, iftr, LocalGridBuild::Label, AreaHoles::Cut);
+  if (!RestoreKeptLocalGrid(eng, key)) {
+    RasteriseAreaIntoLocalGrid(eng, iftr, AreaHoles::Cut);
+    PeelAllLayers(grid);
+    CopyGridWindow(grid.work, grid.layers, grid.window);
+    InvertLayerDepths(grid);
+    FindAreaCentreCell(eng, iftr);
+    KeepLocalGrid(eng, key);
+  }
+  // The room left for the lesser areas follows from those areas as they lie now, and is never kept.
   if (IsSpecialArea(eng, iftr)) MergeLowerPriorityAreas(eng, iftr, turn);
 
   grid.m_areaGenTable[c_overrunningCosts].outsideValue = GridWindowMaximum(grid.work, grid.window) + c_outsidePenalty;
   KeepBuiltAreaGrids(eng);
-  if (keeps) KeepLocalGrid(eng, key, LocalGridBuild::Label);
 }
 
 }  // namespace pondra

@@ -70,12 +70,9 @@ struct KeptLocalGrid {
   AreaGrid work;
   AreaGrid layers;
   AreaGrid centreDistance;
-  AreaGrid builtWork;
-  AreaGrid builtLayers;
   AreaPeeling peeling;
   Point2D centre;
   GridCell seedCell;
-  int32_t overrunningOutsideValue = 0;
 };
 
 /// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
