@@ -14,8 +14,9 @@
 namespace pondra {
 namespace {
 
-/// So many grids are kept; a new one takes the place of the oldest. A search keeps to one area at a time.
-constexpr size_t c_keptGrids = 8;
+/// The grids kept hold no more cells than this, some 64 megabytes: enough for the grids of hundreds of areas that a
+/// stage labels again and again in turn. A new grid takes the place of the oldest.
+constexpr size_t c_keptGridCells = size_t{16} << 20;
 
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
@@ -42,6 +43,33 @@ class GridInputHash {
   std::array<uint64_t, 2> m_lanes{0x243f6a8885a308d3, 0x13198a2e03707344};
   uint64_t m_next = 0;
 };
+
+size_t CellCount(const CellRect& cells) {
+  return static_cast<size_t>(cells.lastColumn - cells.firstColumn + 1) *
+         static_cast<size_t>(cells.lastRow - cells.firstRow + 1);
+}
+
+/// The cells of `window`, column by column.
+std::vector<int32_t> CopyOfCells(const AreaGrid& grid, const CellRect& window) {
+  std::vector<int32_t> cells;
+  cells.reserve(CellCount(window));
+  for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
+    const std::span<const int32_t> part = grid.ColumnCells(column, window.Rows());
+    cells.insert(cells.end(), part.begin(), part.end());
+  }
+  return cells;
+}
+
+void RestoreCells(AreaGrid& grid, const CellRect& window, const std::vector<int32_t>& cells) {
+  auto next = cells.begin();
+  for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
+    const std::span<int32_t> part = grid.ColumnCells(column, window.Rows());
+    std::copy_n(next, part.size(), part.begin());
+    next += static_cast<ptrdiff_t>(part.size());
+  }
+}
+
+size_t CellsOf(const KeptLocalGrid& kept) { return kept.work.size() + kept.layers.size() + kept.centreDistance.size(); }
 
 /// The grid as `SetupLocalRasterWindow` lays it over the area, with its margin: what `StartEmptyLocalGrid` clears.
 CellRect LaidCells(const Eng& eng) {
@@ -74,19 +102,18 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
 
 bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  const auto found = std::find_if(grid.keptGrids.begin(), grid.keptGrids.end(),
-                                  [&](const KeptLocalGrid& kept) { return kept.key == key.bits; });
+  const auto found = grid.keptGrids.find(key.bits);
   if (found == grid.keptGrids.end()) return false;
-  const KeptLocalGrid& kept = *found;
+  const KeptLocalGrid& kept = found->second;
   eng.featureStore().m_ftrWindow = kept.ftrWindow;
   grid.window = kept.window;
   grid.origin = kept.origin;
   grid.cellWidth = kept.cellWidth;
   grid.cellHeight = kept.cellHeight;
   grid.cellRatio = kept.cellRatio;
-  CopyGridWindow(grid.work, kept.work, kept.laid);
-  CopyGridWindow(grid.layers, kept.layers, kept.laid);
-  CopyGridWindow(grid.centreDistance, kept.centreDistance, kept.window);
+  RestoreCells(grid.work, kept.laid, kept.work);
+  RestoreCells(grid.layers, kept.laid, kept.layers);
+  RestoreCells(grid.centreDistance, kept.window, kept.centreDistance);
   grid.peeling = kept.peeling;
   grid.g_areaCentre = kept.centre;
   grid.seedCell = kept.seedCell;
@@ -97,9 +124,8 @@ bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
 
 void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (grid.keptGrids.size() >= c_keptGrids) grid.keptGrids.pop_front();
-  KeptLocalGrid& kept = grid.keptGrids.emplace_back();
-  kept.key = key.bits;
+  if (grid.keptGrids.contains(key.bits)) return;
+  KeptLocalGrid kept;
   kept.ftrWindow = eng.featureStore().m_ftrWindow;
   kept.laid = LaidCells(eng);
   kept.window = grid.window;
@@ -107,14 +133,29 @@ void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   kept.cellWidth = grid.cellWidth;
   kept.cellHeight = grid.cellHeight;
   kept.cellRatio = grid.cellRatio;
-  CopyGridWindow(kept.work, grid.work, kept.laid);
-  CopyGridWindow(kept.layers, grid.layers, kept.laid);
-  CopyGridWindow(kept.centreDistance, grid.centreDistance, kept.window);
+  kept.work = CopyOfCells(grid.work, kept.laid);
+  kept.layers = CopyOfCells(grid.layers, kept.laid);
+  kept.centreDistance = CopyOfCells(grid.centreDistance, kept.window);
   kept.peeling = grid.peeling;
   kept.centre = grid.g_areaCentre;
   kept.seedCell = grid.seedCell;
+
+  grid.keptCells += CellsOf(kept);
+  grid.keptGrids.emplace(key.bits, std::move(kept));
+  grid.keptOrder.push_back(key.bits);
+  while (grid.keptCells > c_keptGridCells) {
+    const auto oldest = grid.keptGrids.find(grid.keptOrder.front());
+    grid.keptCells -= CellsOf(oldest->second);
+    grid.keptGrids.erase(oldest);
+    grid.keptOrder.pop_front();
+  }
 }
 
-void ForgetKeptLocalGrids(Eng& eng) { eng.localAreaGrid().keptGrids.clear(); }
+void ForgetKeptLocalGrids(Eng& eng) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  grid.keptGrids.clear();
+  grid.keptOrder.clear();
+  grid.keptCells = 0;
+}
 
 }  // namespace pondra

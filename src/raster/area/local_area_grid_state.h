@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -57,9 +58,8 @@ struct SavedAreaGrid {
   AreaCellCosts overrunningCosts = c_startAreaCosts[c_overrunningCosts];
 };
 
-/// A local grid as a build left it, under the bits of all that the build read.
+/// A local grid as a build left it.
 struct KeptLocalGrid {
-  std::array<uint64_t, 12> key{};
   Envelope ftrWindow;
   CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
   CellRect window;
@@ -67,9 +67,10 @@ struct KeptLocalGrid {
   double cellWidth = 1.0;
   double cellHeight = 1.0;
   double cellRatio = 1.0;
-  AreaGrid work;
-  AreaGrid layers;
-  AreaGrid centreDistance;
+  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column.
+  std::vector<int32_t> work;
+  std::vector<int32_t> layers;
+  std::vector<int32_t> centreDistance;
   AreaPeeling peeling;
   Point2D centre;
   GridCell seedCell;
@@ -126,8 +127,11 @@ struct LocalAreaGrid {
   /// The generator as each seed starts it, by seed: the sampling of marked cells seeds it with their number, and
   /// seeding takes far longer than a copy. Filled on demand.
   std::vector<std::optional<Random>> m_seededRandoms;
-  /// The last grids built, oldest first. Filled on demand.
-  std::deque<KeptLocalGrid> keptGrids;
+  /// The last grids built, under the bits of all that their build read, as many as their budget holds. Filled on
+  /// demand.
+  std::map<std::array<uint64_t, 12>, KeptLocalGrid> keptGrids;
+  std::deque<std::array<uint64_t, 12>> keptOrder;  ///< Their keys, oldest first.
+  size_t keptCells = 0;                            ///< Of all those grids.
 };
 
 }  // namespace pondra
