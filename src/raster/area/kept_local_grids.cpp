@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/run/map_extent.h"
 #include "engine/store/features/feature_queries.h"
@@ -14,9 +17,9 @@
 namespace pondra {
 namespace {
 
-/// The grids kept hold no more cells than this, some 64 megabytes: enough for the grids of hundreds of areas that a
-/// stage labels again and again in turn. A new grid takes the place of the oldest.
-constexpr size_t c_keptGridCells = size_t{16} << 20;
+/// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
+/// again in turn. A new grid takes the place of the oldest.
+constexpr size_t c_keptGridBytes = size_t{32} << 20;
 
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
@@ -49,18 +52,22 @@ size_t CellCount(const CellRect& cells) {
          static_cast<size_t>(cells.lastRow - cells.firstRow + 1);
 }
 
-/// The cells of `window`, column by column.
-std::vector<int32_t> CopyOfCells(const AreaGrid& grid, const CellRect& window) {
-  std::vector<int32_t> cells;
+/// The cells of `window`, column by column; nothing when one does not fit in a `Cell`.
+template <class Cell>
+std::optional<std::vector<Cell>> CopyOfCells(const AreaGrid& grid, const CellRect& window) {
+  std::vector<Cell> cells;
   cells.reserve(CellCount(window));
   for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
-    const std::span<const int32_t> part = grid.ColumnCells(column, window.Rows());
-    cells.insert(cells.end(), part.begin(), part.end());
+    for (const int32_t value : grid.ColumnCells(column, window.Rows())) {
+      if (!std::in_range<Cell>(value)) return std::nullopt;
+      cells.push_back(static_cast<Cell>(value));
+    }
   }
   return cells;
 }
 
-void RestoreCells(AreaGrid& grid, const CellRect& window, const std::vector<int32_t>& cells) {
+template <class Cell>
+void RestoreCells(AreaGrid& grid, const CellRect& window, const std::vector<Cell>& cells) {
   auto next = cells.begin();
   for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
     const std::span<int32_t> part = grid.ColumnCells(column, window.Rows());
@@ -69,7 +76,10 @@ void RestoreCells(AreaGrid& grid, const CellRect& window, const std::vector<int3
   }
 }
 
-size_t CellsOf(const KeptLocalGrid& kept) { return kept.work.size() + kept.layers.size() + kept.centreDistance.size(); }
+size_t BytesOf(const KeptLocalGrid& kept) {
+  return sizeof(KeptLocalGrid) + sizeof(int16_t) * (kept.work.size() + kept.layers.size()) +
+         sizeof(int32_t) * kept.centreDistance.size();
+}
 
 /// The grid as `SetupLocalRasterWindow` lays it over the area, with its margin: what `StartEmptyLocalGrid` clears.
 CellRect LaidCells(const Eng& eng) {
@@ -93,8 +103,11 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
   const std::array<uint64_t, 2> ofHoles = cut.Result();
   const Envelope& envelope = eng.featureStore().m_ftrWindow;
   const CellRect laid = LaidCells(eng);
+  // A closed outline is drawn from its rings alone, which copies of one area share; any other is drawn by tests of
+  // the feature.
+  const int32_t drawnFeature = IsClosedFeature(eng, iftr) ? 0 : iftr;
   return {{static_cast<uint64_t>(build) | static_cast<uint64_t>(holes) << 8 |
-               static_cast<uint64_t>(static_cast<uint32_t>(iftr)) << 32,
+               static_cast<uint64_t>(static_cast<uint32_t>(drawnFeature)) << 32,
            static_cast<uint64_t>(feature.geometry().count()), ofOutline[0], ofOutline[1], ofHoles[0], ofHoles[1],
            Bits(envelope.xmin), Bits(envelope.ymin), Bits(envelope.xmax), Bits(envelope.ymax),
            static_cast<uint64_t>(static_cast<uint32_t>(laid.lastColumn)), Bits(eng.rasterWindow().cellDiagonal)}};
@@ -133,19 +146,22 @@ void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   kept.cellWidth = grid.cellWidth;
   kept.cellHeight = grid.cellHeight;
   kept.cellRatio = grid.cellRatio;
-  kept.work = CopyOfCells(grid.work, kept.laid);
-  kept.layers = CopyOfCells(grid.layers, kept.laid);
-  kept.centreDistance = CopyOfCells(grid.centreDistance, kept.window);
+  std::optional<std::vector<int16_t>> work = CopyOfCells<int16_t>(grid.work, kept.laid);
+  std::optional<std::vector<int16_t>> layers = CopyOfCells<int16_t>(grid.layers, kept.laid);
+  if (!work || !layers) return;
+  kept.work = std::move(*work);
+  kept.layers = std::move(*layers);
+  kept.centreDistance = *CopyOfCells<int32_t>(grid.centreDistance, kept.window);
   kept.peeling = grid.peeling;
   kept.centre = grid.g_areaCentre;
   kept.seedCell = grid.seedCell;
 
-  grid.keptCells += CellsOf(kept);
+  grid.keptBytes += BytesOf(kept);
   grid.keptGrids.emplace(key.bits, std::move(kept));
   grid.keptOrder.push_back(key.bits);
-  while (grid.keptCells > c_keptGridCells) {
+  while (grid.keptBytes > c_keptGridBytes) {
     const auto oldest = grid.keptGrids.find(grid.keptOrder.front());
-    grid.keptCells -= CellsOf(oldest->second);
+    grid.keptBytes -= BytesOf(oldest->second);
     grid.keptGrids.erase(oldest);
     grid.keptOrder.pop_front();
   }
@@ -155,7 +171,7 @@ void ForgetKeptLocalGrids(Eng& eng) {
   LocalAreaGrid& grid = eng.localAreaGrid();
   grid.keptGrids.clear();
   grid.keptOrder.clear();
-  grid.keptCells = 0;
+  grid.keptBytes = 0;
 }
 
 }  // namespace pondra

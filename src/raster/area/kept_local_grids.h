@@ -17,8 +17,8 @@ class Eng;
 /// before the room for the lesser areas within a special one is left and the built grids are noted.
 enum class LocalGridBuild : uint8_t { Outline, Label };
 
-/// What a build reads, as bits: which build, the area, its outline, holes and envelope, the number of cells along a
-/// side and the diagonal of a cell of the map's raster.
+/// What a build reads, as bits: which build, the area unless its outline is closed, its outline, holes and envelope,
+/// the number of cells along a side and the diagonal of a cell of the map's raster.
 struct LocalGridKey {
   std::array<uint64_t, 12> bits{};
 

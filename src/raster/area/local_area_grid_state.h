@@ -67,9 +67,10 @@ struct KeptLocalGrid {
   double cellWidth = 1.0;
   double cellHeight = 1.0;
   double cellRatio = 1.0;
-  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column.
-  std::vector<int32_t> work;
-  std::vector<int32_t> layers;
+  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column. The
+  // first two hold costs and depths of a grid of at most 100 cells a side, and are kept in 16 bits.
+  std::vector<int16_t> work;
+  std::vector<int16_t> layers;
   std::vector<int32_t> centreDistance;
   AreaPeeling peeling;
   Point2D centre;
@@ -131,7 +132,7 @@ struct LocalAreaGrid {
   /// demand.
   std::map<std::array<uint64_t, 12>, KeptLocalGrid> keptGrids;
   std::deque<std::array<uint64_t, 12>> keptOrder;  ///< Their keys, oldest first.
-  size_t keptCells = 0;                            ///< Of all those grids.
+  size_t keptBytes = 0;                            ///< Of all those grids.
 };
 
 }  // namespace pondra
