@@ -9,8 +9,9 @@
 namespace pondra {
 namespace {
 
-/// So many indexes are kept; a new one takes the place of the oldest.
-constexpr size_t c_keptIndexes = 4;
+/// The indexes kept take no more bytes than this; a new one takes the place of the oldest. A search round an area
+/// prepares it at each of the offsets that it tries in turn.
+constexpr size_t c_keptIndexBytes = size_t{16} << 20;
 
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
@@ -82,8 +83,12 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
     index = found->second;
   } else {
     index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
-    if (kept.size() >= c_keptIndexes) kept.pop_front();
     kept.emplace_back(key, index);
+    prepared.m_keptIndexBytes += kept.back().second.HeldBytes();
+    while (prepared.m_keptIndexBytes > c_keptIndexBytes && kept.size() > 1) {
+      prepared.m_keptIndexBytes -= kept.front().second.HeldBytes();
+      kept.pop_front();
+    }
   }
   prepared.m_preparedAreaFtrs[current] = iftr;
 }
