@@ -11,6 +11,14 @@ namespace {
 constexpr size_t c_maxRecordedSpans = 10'000;
 constexpr int32_t c_maxRecordedWeight = INT16_MAX;
 
+/// Widens `written` to hold `cells`, which are not empty.
+void Widen(CellRect& written, const CellRect& cells) {
+  written = written.Empty()
+                ? cells
+                : CellRect{std::min(written.firstColumn, cells.firstColumn), std::min(written.firstRow, cells.firstRow),
+                           std::max(written.lastColumn, cells.lastColumn), std::max(written.lastRow, cells.lastRow)};
+}
+
 /// An erase that does not fit is not recorded at all: the label is then drawn again.
 void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cells) {
   if (erased.entries.size() >= c_maxRecordedSpans || weight > c_maxRecordedWeight) {
@@ -25,10 +33,15 @@ void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cell
 void LabelRaster::AddRect(int32_t weight, const CellRect& cells) {
   if (cells.Empty()) return;
   RasterAddRect(m_labelRaster, weight, cells);
-  written = written.Empty()
-                ? cells
-                : CellRect{std::min(written.firstColumn, cells.firstColumn), std::min(written.firstRow, cells.firstRow),
-                           std::max(written.lastColumn, cells.lastColumn), std::max(written.lastRow, cells.lastRow)};
+  Widen(written, cells);
+}
+
+void LabelRaster::AddRect(int32_t weight, const CellRect& cells, int32_t repeats) {
+  if (cells.Empty()) return;
+  // Units added so many times wrap round at 16 bits as their product does.
+  const int64_t units = int64_t{EncodeRasterWeight(m_labelRaster, weight)} * repeats;
+  AddRasterRect(m_labelRaster, cells, static_cast<uint16_t>(units));
+  Widen(written, cells);
 }
 
 FootprintWriter::FootprintWriter(Eng& eng, int32_t weight)
@@ -36,10 +49,53 @@ FootprintWriter::FootprintWriter(Eng& eng, int32_t weight)
 
 void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
   const CellRect inside = cells.ClippedTo(m_window.bounds);
-  if (inside.Empty()) return;
+  if (inside.Empty() || m_raster.runMerge.Gather(m_weight, inside)) return;
   m_raster.AddRect(m_weight, inside);
   if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside});
   if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside);
+}
+
+void FootprintWriter::FillRepeatedCellRect(const CellRect& inside, int32_t repeats) const {
+  m_raster.AddRect(m_weight, inside, repeats);
+  if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside, repeats});
+  for (int32_t count = 0; count < repeats && m_weight < 0 && m_raster.erased.owner != 0; ++count) {
+    SpanUndoList_Add(m_raster.erased, -m_weight, inside);
+  }
+}
+
+FootprintRunMerge::Scope::Scope(Eng& eng)
+    : m_eng(eng), m_outermost(eng.labelRaster().runMerge.m_runsLeft > c_runsWrittenAtOnce) {
+  if (m_outermost) eng.labelRaster().runMerge.m_runsLeft = c_runsWrittenAtOnce;
+}
+
+FootprintRunMerge::Scope::~Scope() {
+  if (!m_outermost) return;
+  FootprintRunMerge& merge = m_eng.labelRaster().runMerge;
+  merge.m_runsLeft = INT64_MAX;
+  if (merge.m_gathered.empty()) return;
+  for (const SpanUndoList::Entry& run : merge.m_gathered) {
+    FootprintWriter(m_eng, run.weight).FillRepeatedCellRect(run.cells, run.repeats);
+  }
+  merge.m_gathered.clear();
+  merge.m_index.clear();
+}
+
+bool FootprintRunMerge::GatherRun(int32_t weight, const CellRect& cells) {
+  const auto [found, added] = m_index.try_emplace(RunKey{weight, cells}, m_gathered.size());
+  if (added) {
+    m_gathered.push_back({weight, cells, 1});
+  } else {
+    ++m_gathered[found->second].repeats;
+  }
+  return true;
+}
+
+size_t FootprintRunMerge::RunKeyHash::operator()(const RunKey& key) const {
+  uint64_t hash = static_cast<uint32_t>(key.weight);
+  for (const int32_t value : {key.cells.firstColumn, key.cells.firstRow, key.cells.lastColumn, key.cells.lastRow}) {
+    hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001b3ULL;
+  }
+  return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
 void FootprintWriter::RasteriseLabelQuad(const Quad& quad) const {
