@@ -76,26 +76,28 @@ FootprintRunMerge::Scope::~Scope() {
   for (const SpanUndoList::Entry& run : merge.m_gathered) {
     FootprintWriter(m_eng, run.weight).FillRepeatedCellRect(run.cells, run.repeats);
   }
+  for (const SpanUndoList::Entry& run : merge.m_gathered) {
+    merge.m_lastInColumn[static_cast<size_t>(run.cells.firstColumn - 1)] = -1;
+  }
   merge.m_gathered.clear();
-  merge.m_index.clear();
+  merge.m_earlierInColumn.clear();
 }
 
 bool FootprintRunMerge::GatherRun(int32_t weight, const CellRect& cells) {
-  const auto [found, added] = m_index.try_emplace(RunKey{weight, cells}, m_gathered.size());
-  if (added) {
-    m_gathered.push_back({weight, cells, 1});
-  } else {
-    ++m_gathered[found->second].repeats;
+  const size_t column = static_cast<size_t>(cells.firstColumn - 1);
+  if (m_lastInColumn.size() <= column) m_lastInColumn.resize(column + 1, -1);
+  int32_t at = m_lastInColumn[column];
+  for (int looked = 0; at >= 0 && looked < c_mostLookedAt; ++looked, at = m_earlierInColumn[static_cast<size_t>(at)]) {
+    SpanUndoList::Entry& run = m_gathered[static_cast<size_t>(at)];
+    if (run.weight == weight && run.cells == cells) {
+      ++run.repeats;
+      return true;
+    }
   }
+  m_earlierInColumn.push_back(m_lastInColumn[column]);
+  m_lastInColumn[column] = static_cast<int32_t>(m_gathered.size());
+  m_gathered.push_back({weight, cells, 1});
   return true;
-}
-
-size_t FootprintRunMerge::RunKeyHash::operator()(const RunKey& key) const {
-  uint64_t hash = static_cast<uint32_t>(key.weight);
-  for (const int32_t value : {key.cells.firstColumn, key.cells.firstRow, key.cells.lastColumn, key.cells.lastRow}) {
-    hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001b3ULL;
-  }
-  return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
 void FootprintWriter::RasteriseLabelQuad(const Quad& quad) const {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "raster/labels/column_shapes.h"
@@ -75,19 +74,17 @@ class FootprintRunMerge {
  private:
   bool GatherRun(int32_t weight, const CellRect& cells);
 
-  struct RunKey {
-    int32_t weight;
-    CellRect cells;
-    friend bool operator==(const RunKey&, const RunKey&) = default;
-  };
-  struct RunKeyHash {
-    size_t operator()(const RunKey& key) const;
-  };
+  /// A run is looked for among at most this many gathered ones of its first column, the latest first, and is else
+  /// gathered anew.
+  static constexpr int c_mostLookedAt = 8;
 
   /// The runs a footprint may still write at once; more than any footprint has while none is being written.
   int64_t m_runsLeft = INT64_MAX;
-  std::vector<SpanUndoList::Entry> m_gathered;             ///< In the order in which each first came.
-  std::unordered_map<RunKey, size_t, RunKeyHash> m_index;  ///< Where each is in `m_gathered`.
+  std::vector<SpanUndoList::Entry> m_gathered;  ///< In the order in which each first came.
+  /// By gathered run: the one gathered before it with the same first column; -1 for none.
+  std::vector<int32_t> m_earlierInColumn;
+  /// By column from 0: the run of that first column gathered last; -1 for none.
+  std::vector<int32_t> m_lastInColumn;
 };
 
 /// Writes the recorded erase back, and ends the recording.
