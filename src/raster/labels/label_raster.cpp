@@ -122,7 +122,7 @@ void PutBackRecordedErase(Eng& eng, int ilab, int ipos) {
   }
   LabelRaster& raster = eng.labelRaster();
   footprint.cells.swap(raster.erased.entries);
-  for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells);
+  for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells, entry.repeats);
   raster.erased.Reset();
   footprint.state = WrittenFootprint::State::InRaster;
   if (footprint.putBackLeavesLayout) LeaveNotedLayout(eng, ilab, ipos, footprint);

@@ -20,11 +20,11 @@ void Widen(CellRect& written, const CellRect& cells) {
 }
 
 /// An erase that does not fit is not recorded at all: the label is then drawn again.
-void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cells) {
+void SpanUndoList_Add(SpanUndoList& erased, int32_t weight, const CellRect& cells, int32_t repeats = 1) {
   if (erased.entries.size() >= c_maxRecordedSpans || weight > c_maxRecordedWeight) {
     erased.Reset();
   } else {
-    erased.entries.push_back({weight, cells});
+    erased.entries.push_back({weight, cells, repeats});
   }
 }
 
@@ -58,9 +58,7 @@ void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
 void FootprintWriter::FillRepeatedCellRect(const CellRect& inside, int32_t repeats) const {
   m_raster.AddRect(m_weight, inside, repeats);
   if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside, repeats});
-  for (int32_t count = 0; count < repeats && m_weight < 0 && m_raster.erased.owner != 0; ++count) {
-    SpanUndoList_Add(m_raster.erased, -m_weight, inside);
-  }
+  if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside, repeats);
 }
 
 FootprintRunMerge::Scope::Scope(Eng& eng)
@@ -107,7 +105,7 @@ void FootprintWriter::RasteriseLabelQuad(const Quad& quad) const {
 void SpanUndoList_Replay(Eng& eng) {
   LabelRaster& raster = eng.labelRaster();
   for (const SpanUndoList::Entry& entry : raster.erased.entries) {
-    raster.AddRect(entry.weight, entry.cells);
+    raster.AddRect(entry.weight, entry.cells, entry.repeats);
   }
   raster.erased.Reset();
 }

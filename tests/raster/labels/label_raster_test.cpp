@@ -124,7 +124,8 @@ TEST_F(LabelRasterTest, DropsARecordingThatOverflows) {
 }
 
 // A footprint of thousands of runs, most of them the same few again, as the characters of a label far larger than the
-// map write them: the cells, the notes and the erase recorded must be those of writing each run as it came.
+// map write them: the cells and the notes must be those of writing each run as it came, and the erase recorded must
+// put them back.
 TEST_F(LabelRasterTest, GathersTheRepeatedRunsOfAHugeFootprintAsWritingEachWould) {
   Measure();
   const LabelRaster& raster = eng.labelRaster();
@@ -153,27 +154,42 @@ TEST_F(LabelRasterTest, GathersTheRepeatedRunsOfAHugeFootprintAsWritingEachWould
   EXPECT_EQ(noted.cells[c_runsAtOnce].repeats, 70'000);
   EXPECT_EQ(noted.cells[c_runsAtOnce + 1].cells, c_other);
 
-  // Erased from its notes and recorded, then erased afresh beyond what a recording holds.
+  // Erased from its notes and recorded, then put back from the recording.
+  const RasterGrid written = cells;
   eng.labelRaster().erased.owner = 1;
   for (const SpanUndoList::Entry& entry : noted.cells) {
     FootprintWriter(eng, -entry.weight).FillRepeatedCellRect(entry.cells, entry.repeats);
   }
   EXPECT_EQ(OccupiedCells(), 0);
-  EXPECT_EQ(SpanRecordingLabel(eng), 0) << "more runs than a recording holds";
+  EXPECT_EQ(SpanRecordingLabel(eng), 1) << "each gathered run once";
+  SpanUndoList_Replay(eng);
+  EXPECT_TRUE(cells == written);
 }
 
-TEST_F(LabelRasterTest, RecordsTheEraseOfGatheredRunsAsOftenAsTheyCame) {
+// The runs of an erase that are gathered count once each towards what a recording holds; more than that drop it.
+TEST_F(LabelRasterTest, RecordsTheEraseOfGatheredRunsOnceEach) {
   Measure();
-  eng.labelRaster().erased.owner = 1;
-  {
+  const LabelRaster& raster = eng.labelRaster();
+  const auto erase = [&](int columns, int rows) {
+    eng.labelRaster().erased.owner = 1;
     const FootprintRunMerge::Scope merge(eng);
     const FootprintWriter eraser(eng, -1);
-    for (int run = 0; run < 9'000; ++run) eraser.FillRasterCellRect({1 + run % 2, 1, 1 + run % 2, 1});
-  }
+    for (int run = 0; run < 20'000; ++run) {
+      const int32_t column = 1 + run % columns;
+      const int32_t row = 1 + run / columns % rows;
+      eraser.FillRasterCellRect({column, row, column, row});
+    }
+  };
+  erase(2, 1);
   EXPECT_EQ(SpanRecordingLabel(eng), 1);
-  EXPECT_EQ(eng.labelRaster().erased.entries.size(), 9'000u);
+  EXPECT_EQ(raster.erased.entries.size(), FootprintRunMerge::c_runsWrittenAtOnce + 2u);
+  EXPECT_EQ(raster.m_labelRaster.Cell(1, 1), 65536 - 10'000);
   SpanUndoList_Replay(eng);
   EXPECT_EQ(OccupiedCells(), 0);
+
+  // After the runs written at once, 10000 different cells, more than a recording holds.
+  erase(200, 50);
+  EXPECT_EQ(SpanRecordingLabel(eng), 0);
 }
 
 TEST_F(LabelRasterTest, WritesOnlyTheWindowOfAHugeShape) {
