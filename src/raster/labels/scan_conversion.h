@@ -47,8 +47,9 @@ class FootprintWriter {
 /// is done. The characters of a label far larger than the map each cover the same runs of the window, which were
 /// otherwise written, noted and recorded once for each character, millions of cells and gigabytes of notes for each
 /// footprint. The cells wrap at 16 bits, so that adding a weight's units so many times at once leaves them as adding
-/// them one by one; the recording of an erase takes each run as often as it came, and so stops at the same size as it
-/// would. Nothing reads the raster while a footprint is written.
+/// them one by one. The recording of an erase takes a gathered run once with its times, and so holds the erase of
+/// such a footprint, which can then be put back without laying the label out again. Nothing reads the raster while a
+/// footprint is written.
 class FootprintRunMerge {
  public:
   /// While it lives, the runs of a footprint are counted and gathered; one that lives while another does adds its runs
