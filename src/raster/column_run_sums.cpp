@@ -13,6 +13,16 @@ constexpr int32_t c_maxIndexedRows = 65'537;
 /// A stale column is summed anew for a run of at least its height divided by this.
 constexpr int64_t c_runsPerRefresh = 8;
 
+/// Writes the running sums of `count` cells from row 1 on, `stride` apart from `sums` on.
+template <class Measure>
+void RefreshColumn(const uint16_t* cells, size_t count, uint32_t* sums, size_t stride, Measure measure) {
+  uint32_t sum = 0;
+  for (size_t row = 0; row < count; ++row) {
+    sum += measure(cells[row]);
+    sums[row * stride] = sum;
+  }
+}
+
 }  // namespace
 
 int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
@@ -43,12 +53,14 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
     if ((int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
       return PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
     }
-    const bool counting = m_measure == CellMeasure::NonZero;
-    uint32_t sum = 0;
-    for (int32_t row = 1; row <= m_rows; ++row) {
-      const uint16_t value = raster.Cell(column, row);
-      sum += counting ? uint32_t{value != 0} : uint32_t{value};
-      m_sums[static_cast<size_t>(row) * stride + index] = sum;
+    // The cells of a column lie end to end; its sums lie a row of sums apart.
+    const uint16_t* const cells = &raster.Cell(column, 1);
+    uint32_t* const sums = m_sums.data() + stride + index;
+    const size_t rowCount = static_cast<size_t>(m_rows);
+    if (m_measure == CellMeasure::NonZero) {
+      RefreshColumn(cells, rowCount, sums, stride, [](uint16_t value) { return uint32_t{value != 0}; });
+    } else {
+      RefreshColumn(cells, rowCount, sums, stride, [](uint16_t value) { return uint32_t{value}; });
     }
     m_stamps[index] = raster.ColumnStamp(column);
   }

@@ -12,6 +12,7 @@ struct SpanUndoList {
   struct Entry {
     int32_t weight = 0;
     CellRect cells;
+    int32_t repeats = 1;  ///< How many times the weight went to the cells.
   };
 
   int32_t owner = 0;  ///< The feature or label whose erase is recorded; 0 for none.

@@ -111,6 +111,7 @@ void RasteriseLeaderLine(Eng& eng, int ilab, int ipos, int32_t labelWeight) {
 
 void RasteriseFootprint(Eng& eng, int ilab, int ipos, int variant, int32_t weight) {
   BuildLabelGeometry(eng, ilab, OutlineCase::LabelRaster, ipos, variant);
+  const FootprintRunMerge::Scope merge(eng);
   LayoutWriter(eng, ilab, ipos, weight).Write();
   if (PositionAt(eng, ilab, ipos).ftrAnchor.Exists()) RasteriseLeaderLine(eng, ilab, ipos, weight);
 }

@@ -96,7 +96,12 @@ void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   footprint.putBackLeavesLayout = false;
   if (fromNotedCells) {
     for (const SpanUndoList::Entry& entry : footprint.cells) {
-      FootprintWriter(eng, -entry.weight).FillRasterCellRect(entry.cells);
+      const FootprintWriter eraser(eng, -entry.weight);
+      if (entry.repeats == 1) {
+        eraser.FillRasterCellRect(entry.cells);
+      } else {
+        eraser.FillRepeatedCellRect(entry.cells, entry.repeats);
+      }
     }
     if (layout == EraseLayout::FromNotedLayout) LeaveNotedLayout(eng, ilab, ipos, footprint);
   } else {
@@ -117,7 +122,7 @@ void PutBackRecordedErase(Eng& eng, int ilab, int ipos) {
   }
   LabelRaster& raster = eng.labelRaster();
   footprint.cells.swap(raster.erased.entries);
-  for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells);
+  for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells, entry.repeats);
   raster.erased.Reset();
   footprint.state = WrittenFootprint::State::InRaster;
   if (footprint.putBackLeavesLayout) LeaveNotedLayout(eng, ilab, ipos, footprint);

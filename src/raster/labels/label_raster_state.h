@@ -6,6 +6,7 @@
 #include "geometry/envelope.h"
 #include "raster/cell_rect.h"
 #include "raster/column_run_sums.h"
+#include "raster/labels/scan_conversion.h"
 #include "raster/raster_grid.h"
 #include "raster/span_undo_list.h"
 
@@ -67,9 +68,12 @@ struct LabelRaster {
   /// By label: how its footprint was written last, while that footprint is still in the raster.
   std::vector<WrittenFootprint> footprints;
   WrittenFootprint* recording = nullptr;  ///< While a footprint is written, where its cells are noted.
+  FootprintRunMerge runMerge;             ///< The runs of the footprint being written that wait to be written.
 
   /// Adds a weight to each cell of a rectangle, which must lie in the raster, and widens `written` to hold it.
   void AddRect(int32_t weight, const CellRect& cells);
+  /// The same `repeats` times over.
+  void AddRect(int32_t weight, const CellRect& cells, int32_t repeats);
 };
 
 }  // namespace pondra

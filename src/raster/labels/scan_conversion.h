@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "raster/labels/column_shapes.h"
+#include "raster/span_undo_list.h"
 
 namespace pondra {
 
@@ -15,6 +18,8 @@ class FootprintWriter {
   FootprintWriter(Eng& eng, int32_t weight);
 
   void FillRasterCellRect(const CellRect& cells) const;
+  /// Adds the weight `repeats` times to the cells of a rectangle that lies in the window.
+  void FillRepeatedCellRect(const CellRect& inside, int32_t repeats) const;
 
   /// An upright box. One that touches its neighbour shares a column with it, which gets the weight twice.
   void FillCornerBoxCells(Point2D lowerLeft, Point2D upperRight) const {
@@ -35,6 +40,52 @@ class FootprintWriter {
   const RasterWindow& m_window;
   LabelRaster& m_raster;
   int32_t m_weight;
+};
+
+/// Gathers the runs that footprint writers add to the label raster while a footprint is laid out and written, beyond
+/// the first `c_runsWrittenAtOnce`: each rectangle and weight once with the times it came, written when the footprint
+/// is done. The characters of a label far larger than the map each cover the same runs of the window, which were
+/// otherwise written, noted and recorded once for each character, millions of cells and gigabytes of notes for each
+/// footprint. The cells wrap at 16 bits, so that adding a weight's units so many times at once leaves them as adding
+/// them one by one. The recording of an erase takes a gathered run once with its times, and so holds the erase of
+/// such a footprint, which can then be put back without laying the label out again. Nothing reads the raster while a
+/// footprint is written.
+class FootprintRunMerge {
+ public:
+  /// While it lives, the runs of a footprint are counted and gathered; one that lives while another does adds its runs
+  /// to the other's.
+  class Scope {
+   public:
+    explicit Scope(Eng& eng);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Eng& m_eng;
+    bool m_outermost;
+  };
+
+  /// Takes a run, which lies in the window, when it is to wait; false when it is to be written at once.
+  bool Gather(int32_t weight, const CellRect& cells) { return --m_runsLeft < 0 && GatherRun(weight, cells); }
+
+  /// A footprint of up to this many runs is written as it comes, as every plain label's is.
+  static constexpr int64_t c_runsWrittenAtOnce = 4096;
+
+ private:
+  bool GatherRun(int32_t weight, const CellRect& cells);
+
+  /// A run is looked for among at most this many gathered ones of its first column, the latest first, and is else
+  /// gathered anew.
+  static constexpr int c_mostLookedAt = 8;
+
+  /// The runs a footprint may still write at once; more than any footprint has while none is being written.
+  int64_t m_runsLeft = INT64_MAX;
+  std::vector<SpanUndoList::Entry> m_gathered;  ///< In the order in which each first came.
+  /// By gathered run: the one gathered before it with the same first column; -1 for none.
+  std::vector<int32_t> m_earlierInColumn;
+  /// By column from 0: the run of that first column gathered last; -1 for none.
+  std::vector<int32_t> m_lastInColumn;
 };
 
 /// Writes the recorded erase back, and ends the recording.

@@ -123,6 +123,75 @@ TEST_F(LabelRasterTest, DropsARecordingThatOverflows) {
   EXPECT_EQ(SpanRecordingLabel(eng), 0);
 }
 
+// A footprint of thousands of runs, most of them the same few again, as the characters of a label far larger than the
+// map write them: the cells and the notes must be those of writing each run as it came, and the erase recorded must
+// put them back.
+TEST_F(LabelRasterTest, GathersTheRepeatedRunsOfAHugeFootprintAsWritingEachWould) {
+  Measure();
+  const LabelRaster& raster = eng.labelRaster();
+  const RasterGrid& cells = raster.m_labelRaster;
+  constexpr int c_runsAtOnce = FootprintRunMerge::c_runsWrittenAtOnce;
+  constexpr CellRect c_column{3, 2, 3, 5};
+  constexpr CellRect c_other{4, 7, 4, 7};
+  WrittenFootprint noted;
+  eng.labelRaster().recording = &noted;
+  {
+    const FootprintRunMerge::Scope merge(eng);
+    const FootprintWriter writer(eng, 300);  // 2 units a cell
+    for (int run = 0; run < c_runsAtOnce + 70'000; ++run) writer.FillRasterCellRect(c_column);
+    writer.FillRasterCellRect(c_other);
+    writer.FillRasterCellRect({-5, 1, 0, 9});  // outside the window
+    EXPECT_EQ(cells.Cell(4, 7), 0) << "written when the footprint is done";
+  }
+  eng.labelRaster().recording = nullptr;
+  // (4096 + 70000) * 2 units, at 16 bits.
+  EXPECT_EQ(cells.Cell(3, 2), (c_runsAtOnce + 70'000) * 2 % 65536);
+  EXPECT_EQ(cells.Cell(3, 5), cells.Cell(3, 2));
+  EXPECT_EQ(cells.Cell(3, 6), 0);
+  EXPECT_EQ(cells.Cell(4, 7), 2);
+  EXPECT_EQ(raster.written, (CellRect{3, 2, 4, 7}));
+  ASSERT_EQ(noted.cells.size(), c_runsAtOnce + 2u) << "the runs beyond those written at once, each once";
+  EXPECT_EQ(noted.cells[c_runsAtOnce].repeats, 70'000);
+  EXPECT_EQ(noted.cells[c_runsAtOnce + 1].cells, c_other);
+
+  // Erased from its notes and recorded, then put back from the recording.
+  const RasterGrid written = cells;
+  eng.labelRaster().erased.owner = 1;
+  for (const SpanUndoList::Entry& entry : noted.cells) {
+    FootprintWriter(eng, -entry.weight).FillRepeatedCellRect(entry.cells, entry.repeats);
+  }
+  EXPECT_EQ(OccupiedCells(), 0);
+  EXPECT_EQ(SpanRecordingLabel(eng), 1) << "each gathered run once";
+  SpanUndoList_Replay(eng);
+  EXPECT_TRUE(cells == written);
+}
+
+// The runs of an erase that are gathered count once each towards what a recording holds; more than that drop it.
+TEST_F(LabelRasterTest, RecordsTheEraseOfGatheredRunsOnceEach) {
+  Measure();
+  const LabelRaster& raster = eng.labelRaster();
+  const auto erase = [&](int columns, int rows) {
+    eng.labelRaster().erased.owner = 1;
+    const FootprintRunMerge::Scope merge(eng);
+    const FootprintWriter eraser(eng, -1);
+    for (int run = 0; run < 20'000; ++run) {
+      const int32_t column = 1 + run % columns;
+      const int32_t row = 1 + run / columns % rows;
+      eraser.FillRasterCellRect({column, row, column, row});
+    }
+  };
+  erase(2, 1);
+  EXPECT_EQ(SpanRecordingLabel(eng), 1);
+  EXPECT_EQ(raster.erased.entries.size(), FootprintRunMerge::c_runsWrittenAtOnce + 2u);
+  EXPECT_EQ(raster.m_labelRaster.Cell(1, 1), 65536 - 10'000);
+  SpanUndoList_Replay(eng);
+  EXPECT_EQ(OccupiedCells(), 0);
+
+  // After the runs written at once, 10000 different cells, more than a recording holds.
+  erase(200, 50);
+  EXPECT_EQ(SpanRecordingLabel(eng), 0);
+}
+
 TEST_F(LabelRasterTest, WritesOnlyTheWindowOfAHugeShape) {
   Measure();
   FootprintWriter(eng, 1).RasteriseLabelQuad({{{{0, -1e12}, {1e12, 0}, {0, 1e12}, {-1e12, 0}}}});
