@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -93,24 +94,55 @@ bool StrokeRuns::Touch(const Quad& quad, double halfWidth) const {
 
 namespace {
 
+/// Characters whose boxes are looked up in the index at once, as one box round them all: neighbours in the text lie
+/// side by side, so that the lines near one are mostly those near the others.
+constexpr size_t c_charactersPerLookup = 16;
+
+bool HasNaN(const Envelope& box) {
+  return std::isnan(box.xmin) || std::isnan(box.ymin) || std::isnan(box.xmax) || std::isnan(box.ymax);
+}
+
 bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads, const SpatialIndex& lines) {
   const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
   const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
-  std::vector<int> near;
   std::vector<std::pair<int, StrokeRuns>> strokes;  // Of the lines met so far, for the further characters.
   const auto strokeOf = [&](int other) -> const StrokeRuns& {
     const auto known = std::ranges::find(strokes, other, &std::pair<int, StrokeRuns>::first);
     if (known != strokes.end()) return known->second;
     return strokes.emplace_back(other, StrokeRuns(FeatureObject(eng, other).geometry().coords())).second;
   };
-  return std::ranges::any_of(quads, [&](const Quad& quad) {
-    near.clear();
-    lines.Query(QuadEnvelope(quad), near);
-    return std::ranges::any_of(near, [&](int other) {
-      const Feature& line = FeatureObject(eng, other);
-      return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth);
-    });
-  });
+  const auto touches = [&](int other, const Quad& quad) {
+    const Feature& line = FeatureObject(eng, other);
+    return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth);
+  };
+
+  std::vector<SpatialPartition::Item> nearGroup;
+  std::vector<int> near;
+  for (size_t first = 0; first < quads.size(); first += c_charactersPerLookup) {
+    const std::span group = std::span(quads).subspan(first, std::min(c_charactersPerLookup, quads.size() - first));
+    std::vector<Envelope> boxes;
+    boxes.reserve(group.size());
+    Envelope reach = c_emptyEnvelope;
+    for (const Quad& quad : group) reach = UnionEnvelope(reach, boxes.emplace_back(QuadEnvelope(quad)));
+
+    if (std::ranges::any_of(boxes, HasNaN)) {
+      // The index finds lines for such a box by other rules: ask it about each character alone.
+      for (size_t cell = 0; cell < group.size(); ++cell) {
+        near.clear();
+        lines.Query(boxes[cell], near);
+        if (std::ranges::any_of(near, [&](int other) { return touches(other, group[cell]); })) return true;
+      }
+      continue;
+    }
+    nearGroup.clear();
+    lines.Query(reach, nearGroup);
+    for (size_t cell = 0; cell < group.size(); ++cell) {
+      for (const SpatialPartition::Item& line : nearGroup) {
+        if (!EnvelopesDisjoint(line.box, boxes[cell]) && touches(line.number, group[cell])) return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
