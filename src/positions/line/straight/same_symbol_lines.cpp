@@ -1,7 +1,9 @@
 #include "positions/line/straight/same_symbol_lines.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -147,12 +149,32 @@ bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>&
 
 }  // namespace
 
-bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate) {
+std::optional<bool> SameSymbolCrossing::Known(int ilab, const std::vector<Quad>& quads) const {
+  // Bit for bit, so that a zero of either sign or a coordinate that is not a number is the same only as itself.
+  const bool same = m_ilab != 0 && ilab == m_ilab && quads.size() == m_quads.size() &&
+                    (quads.empty() || std::memcmp(quads.data(), m_quads.data(), quads.size() * sizeof(Quad)) == 0);
+  return same ? std::optional(m_crosses) : std::nullopt;
+}
+
+void SameSymbolCrossing::Keep(int ilab, std::vector<Quad> quads, bool crosses) {
+  m_ilab = ilab;
+  m_quads = std::move(quads);
+  m_crosses = crosses;
+}
+
+bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, SameSymbolCrossing& last) {
   const LineLabelPlacementProperties* const properties = Lab_LineProperties(eng, ilab);
   if (!properties || properties->lineLabelType != LineLabelType::Address) return false;
   candidate.EnsureLaidOut();
-  return QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab),
-                                  CollectLabelCharacterQuads(eng, ilab, candidate.ipos()), BuildLineSpatialIndex(eng));
+  std::vector<Quad> quads = CollectLabelCharacterQuads(eng, ilab, candidate.ipos());
+  const std::optional<bool> known = last.Known(ilab, quads);
+#ifdef NDEBUG
+  if (known) return *known;
+#endif
+  const bool crosses = QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab), quads, BuildLineSpatialIndex(eng));
+  assert(!known || *known == crosses);
+  last.Keep(ilab, std::move(quads), crosses);
+  return crosses;
 }
 
 }  // namespace pondra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "geometry/path/coord_arrays.h"
@@ -10,9 +11,24 @@ namespace pondra {
 class Eng;
 class LineCandidate;
 
+/// The last answer of the test below for one label. A label tried again in a form that lays its characters at the
+/// very same corners, as stacking a text that has no break does, gets it again: the lines and their symbols stay as
+/// they are while the positions of a label are made. Keep one for the tries of one label only.
+class SameSymbolCrossing {
+ public:
+  /// The answer for characters at `quads`, when it is known.
+  std::optional<bool> Known(int ilab, const std::vector<Quad>& quads) const;
+  void Keep(int ilab, std::vector<Quad> quads, bool crosses);
+
+ private:
+  int m_ilab = 0;  ///< 0 while nothing is kept.
+  std::vector<Quad> m_quads;
+  bool m_crosses = false;
+};
+
 /// Whether a character of an address range touches another line with the symbol of its own, to which a reader might
 /// take it to belong. False for any other type of label. Lays the candidate out if need be.
-bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate);
+bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, SameSymbolCrossing& last);
 
 /// The segments of a line in runs of a few, each with the extent of its vertices, so that a box far from a run passes
 /// over all its segments at once.
