@@ -104,7 +104,10 @@ bool HasNaN(const Envelope& box) {
   return std::isnan(box.xmin) || std::isnan(box.ymin) || std::isnan(box.xmax) || std::isnan(box.ymax);
 }
 
-bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads, const SpatialIndex& lines) {
+/// The group of `c_charactersPerLookup` characters that holds one that touches a line, looking at group `firstGroup`
+/// first and then at the others in order. Which group is found depends on that order; whether one is does not.
+std::optional<size_t> QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads,
+                                               const SpatialIndex& lines, size_t firstGroup) {
   const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
   const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
   std::vector<std::pair<int, StrokeRuns>> strokes;  // Of the lines met so far, for the further characters.
@@ -120,10 +123,11 @@ bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>&
 
   std::vector<SpatialPartition::Item> nearGroup;
   std::vector<int> near;
-  for (size_t first = 0; first < quads.size(); first += c_charactersPerLookup) {
+  std::vector<Envelope> boxes;
+  const auto groupTouches = [&](size_t index) {
+    const size_t first = index * c_charactersPerLookup;
     const std::span group = std::span(quads).subspan(first, std::min(c_charactersPerLookup, quads.size() - first));
-    std::vector<Envelope> boxes;
-    boxes.reserve(group.size());
+    boxes.clear();
     Envelope reach = c_emptyEnvelope;
     for (const Quad& quad : group) reach = UnionEnvelope(reach, boxes.emplace_back(QuadEnvelope(quad)));
 
@@ -134,7 +138,7 @@ bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>&
         lines.Query(boxes[cell], near);
         if (std::ranges::any_of(near, [&](int other) { return touches(other, group[cell]); })) return true;
       }
-      continue;
+      return false;
     }
     nearGroup.clear();
     lines.Query(reach, nearGroup);
@@ -143,8 +147,15 @@ bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>&
         if (!EnvelopesDisjoint(line.box, boxes[cell]) && touches(line.number, group[cell])) return true;
       }
     }
+    return false;
+  };
+
+  const size_t groups = (quads.size() + c_charactersPerLookup - 1) / c_charactersPerLookup;
+  if (firstGroup < groups && groupTouches(firstGroup)) return firstGroup;
+  for (size_t index = 0; index < groups; ++index) {
+    if (index != firstGroup && groupTouches(index)) return index;
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -156,10 +167,11 @@ std::optional<bool> SameSymbolCrossing::Known(int ilab, const std::vector<Quad>&
   return same ? std::optional(m_crosses) : std::nullopt;
 }
 
-void SameSymbolCrossing::Keep(int ilab, std::vector<Quad> quads, bool crosses) {
+void SameSymbolCrossing::Keep(int ilab, std::vector<Quad> quads, std::optional<size_t> touchedGroup) {
   m_ilab = ilab;
   m_quads = std::move(quads);
-  m_crosses = crosses;
+  m_crosses = touchedGroup.has_value();
+  if (touchedGroup) m_touchedGroup = *touchedGroup;
 }
 
 bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, SameSymbolCrossing& last) {
@@ -171,10 +183,11 @@ bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, Sa
 #ifdef NDEBUG
   if (known) return *known;
 #endif
-  const bool crosses = QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab), quads, BuildLineSpatialIndex(eng));
-  assert(!known || *known == crosses);
-  last.Keep(ilab, std::move(quads), crosses);
-  return crosses;
+  const std::optional<size_t> touched = QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab), quads,
+                                                                 BuildLineSpatialIndex(eng), last.TouchedGroup());
+  assert(!known || *known == touched.has_value());
+  last.Keep(ilab, std::move(quads), touched);
+  return touched.has_value();
 }
 
 }  // namespace pondra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,12 +19,18 @@ class SameSymbolCrossing {
  public:
   /// The answer for characters at `quads`, when it is known.
   std::optional<bool> Known(int ilab, const std::vector<Quad>& quads) const;
-  void Keep(int ilab, std::vector<Quad> quads, bool crosses);
+  /// `touchedGroup` is the group of characters in which one touched a line, or none when the label crosses none.
+  void Keep(int ilab, std::vector<Quad> quads, std::optional<size_t> touchedGroup);
+
+  /// Where the test looks first: the characters of the next form lie mostly where those of the last lay, and so does
+  /// the line that one of them touched. The answer does not depend on it.
+  size_t TouchedGroup() const { return m_touchedGroup; }
 
  private:
   int m_ilab = 0;  ///< 0 while nothing is kept.
   std::vector<Quad> m_quads;
   bool m_crosses = false;
+  size_t m_touchedGroup = 0;  ///< The last group that touched, for any label.
 };
 
 /// Whether a character of an address range touches another line with the symbol of its own, to which a reader might

@@ -69,12 +69,14 @@ TEST(SameSymbolLines, AnAnswerIsKeptForTheSameLabelAtTheVerySameCornersOnly) {
   SameSymbolCrossing last;
   EXPECT_FALSE(last.Known(1, kept));
   EXPECT_FALSE(last.Known(0, {}));  // nothing kept yet, not even for no characters
-  last.Keep(1, kept, true);
+  last.Keep(1, kept, 3);
+  EXPECT_EQ(last.TouchedGroup(), 3u);
   EXPECT_EQ(last.Known(1, kept), true);
   EXPECT_FALSE(last.Known(2, kept));
   EXPECT_FALSE(last.Known(1, {quad}));
   EXPECT_FALSE(last.Known(1, {quad, signedZero}));
-  last.Keep(2, {}, false);
+  last.Keep(2, {}, std::nullopt);
+  EXPECT_EQ(last.TouchedGroup(), 3u);
   EXPECT_EQ(last.Known(2, {}), false);
   EXPECT_FALSE(last.Known(1, kept));
 }
