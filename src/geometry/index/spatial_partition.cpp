@@ -1,5 +1,6 @@
 #include "geometry/index/spatial_partition.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace pondra {
@@ -20,6 +21,8 @@ void SpatialPartition::Insert(const Envelope& box, int number) { m_root.Insert({
 size_t SpatialPartition::Count() const { return m_root.Count(); }
 
 void SpatialPartition::Query(const Envelope& box, std::vector<int>& found) const { m_root.Query(box, found); }
+
+void SpatialPartition::Query(const Envelope& box, std::vector<Item>& found) const { m_root.Query(box, found); }
 
 void SpatialPartition::Node::Split() {
   Envelope low = m_region;
@@ -50,11 +53,18 @@ size_t SpatialPartition::Node::Count() const {
   return m_items.size() + (IsList() ? 0 : m_low->Count() + m_high->Count());
 }
 
-void SpatialPartition::Node::Query(const Envelope& box, std::vector<int>& found) const {
+// A box that overlaps another lies on the same side of each middle as far as that one went down, or straddles it.
+template <class Found>
+void SpatialPartition::Node::Query(const Envelope& box, std::vector<Found>& found) const {
   const Range range = RangeAcrossSplit(box);
   if (!IsList() && range.min <= Middle()) m_low->Query(box, found);
   for (const Item& item : m_items) {
-    if (!EnvelopesDisjoint(item.box, box)) found.push_back(item.number);
+    if (EnvelopesDisjoint(item.box, box)) continue;
+    if constexpr (std::is_same_v<Found, Item>) {
+      found.push_back(item);
+    } else {
+      found.push_back(item.number);
+    }
   }
   if (!IsList() && range.max >= Middle()) m_high->Query(box, found);
 }

@@ -23,12 +23,17 @@ class SpatialPartition {
   /// each node the low half, the straddling boxes, the high half, and within a list the order of insertion.
   void Query(const Envelope& box, std::vector<int>& found) const;
 
- private:
+  /// A box of the tree, as it was inserted.
   struct Item {
     Envelope box;
     int number = 0;
   };
 
+  /// The same, with the boxes. A `box` free of NaN finds every box that overlaps it, wherever that lies in the tree:
+  /// so those found for a larger box, filtered for the ones that overlap a box within it, are what that box finds.
+  void Query(const Envelope& box, std::vector<Item>& found) const;
+
+ private:
   /// A region of the tree. It begins as a plain list and is split when that is full.
   class Node {
    public:
@@ -37,7 +42,8 @@ class SpatialPartition {
     void Split();
     void Insert(const Item& item);
     size_t Count() const;
-    void Query(const Envelope& box, std::vector<int>& found) const;
+    template <class Found>
+    void Query(const Envelope& box, std::vector<Found>& found) const;
 
    private:
     struct Range {

@@ -22,6 +22,9 @@ class SpatialIndex {
   /// Appends to `found` the features that overlap `box`; touching is not enough.
   void Query(const Envelope& box, std::vector<int>& found) const { m_root.Query(box, found); }
 
+  /// The same, with the box under which each feature was added.
+  void Query(const Envelope& box, std::vector<SpatialPartition::Item>& found) const { m_root.Query(box, found); }
+
   /// The same without feature `iftr`, unless its geometry repeats that of an earlier feature of the index.
   void QueryExcludingFeature(const Envelope& box, std::vector<int>& found, int iftr) const;
 

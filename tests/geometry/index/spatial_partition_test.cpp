@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <random>
 
 namespace pondra {
@@ -66,6 +68,44 @@ TEST(SpatialPartition, AgreesWithAScanOnRandomBoxes) {
     std::vector<int> found = Found(tree, query);
     std::ranges::sort(found);
     ASSERT_EQ(found, scanned);
+  }
+}
+
+// A box with a coordinate that is not a number stays at the first node that splits on that coordinate, and still
+// overlaps what its other coordinates overlap.
+TEST(SpatialPartition, FindsEveryOverlappingBoxForAQueryOfNumbersEvenAmongBoxesThatAreNot) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  std::mt19937 random(2);
+  const auto coordinate = [&random] { return static_cast<double>(random() % 120) - 10; };
+  SpatialPartition tree(c_bounds);
+  std::vector<Envelope> boxes(600);
+  for (int number = 0; number < std::ssize(boxes); ++number) {
+    const double x = coordinate();
+    const double y = coordinate();
+    Envelope box{x, y, x + random() % 8, y + random() % 8};
+    if (number % 7 == 0) (number % 2 == 0 ? box.xmax : box.ymin) = nan;
+    boxes[number] = box;
+    tree.Insert(box, number);
+  }
+
+  for (int trial = 0; trial < 200; ++trial) {
+    const double x = coordinate();
+    const double y = coordinate();
+    const Envelope query{x, y, x + random() % 30, y + random() % 30};
+    std::vector<int> scanned;
+    for (int number = 0; number < std::ssize(boxes); ++number) {
+      if (!EnvelopesDisjoint(boxes[number], query)) scanned.push_back(number);
+    }
+    std::vector<SpatialPartition::Item> items;
+    tree.Query(query, items);
+    std::vector<int> found;
+    for (const SpatialPartition::Item& item : items) {
+      found.push_back(item.number);
+      ASSERT_EQ(std::memcmp(&item.box, &boxes[item.number], sizeof(Envelope)), 0) << "box " << item.number;
+    }
+    ASSERT_EQ(found, Found(tree, query));
+    std::ranges::sort(found);
+    ASSERT_EQ(found, scanned) << "trial " << trial;
   }
 }
 

@@ -15,6 +15,7 @@ struct ChordPass {
   OutlineCase mode;
   ChordMethod method;
   LineOverrun overrun;
+  SameSymbolCrossing& lastCrossing;
 };
 
 /// Moves a candidate from the middle of its chord to its side, and turns it along the chord or across it.
@@ -55,7 +56,7 @@ void MakeChordCandidate(Eng& eng, int ilab, const ChordPass& pass, const Straigh
   if (iprm_rb_lab_alg_prp(eng, ilab)) candidate.AnchorLeader();
   BalanceChordPosition(eng, ilab, pass.method, trial.form.splitNumber, candidate);
   candidate.StoreBounds();
-  if (!LabelCrossesSameSymbolLine(eng, ilab, candidate)) candidate.Keep();
+  if (!LabelCrossesSameSymbolLine(eng, ilab, candidate, pass.lastCrossing)) candidate.Keep();
 }
 
 void GenerateLineChordPositions(Eng& eng, int ilab, int sideChoice, const ChordPass& pass) {
@@ -68,8 +69,9 @@ void GenerateLineChordPositions(Eng& eng, int ilab, int sideChoice, const ChordP
 
 void GenerateLineMethod2Positions(Eng& eng, int ilab, OutlineCase mode, int sideChoice, ChordMethod method,
                                   bool& recorded) {
+  SameSymbolCrossing lastCrossing;
   GenerateLinePositions(eng, ilab, WantedPositions::Two, recorded, [&](LineOverrun overrun) {
-    GenerateLineChordPositions(eng, ilab, sideChoice, {mode, method, overrun});
+    GenerateLineChordPositions(eng, ilab, sideChoice, {mode, method, overrun, lastCrossing});
   });
 }
 

@@ -1,8 +1,11 @@
 #include "positions/line/straight/same_symbol_lines.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -93,34 +96,98 @@ bool StrokeRuns::Touch(const Quad& quad, double halfWidth) const {
 
 namespace {
 
-bool QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads, const SpatialIndex& lines) {
+/// Characters whose boxes are looked up in the index at once, as one box round them all: neighbours in the text lie
+/// side by side, so that the lines near one are mostly those near the others.
+constexpr size_t c_charactersPerLookup = 16;
+
+bool HasNaN(const Envelope& box) {
+  return std::isnan(box.xmin) || std::isnan(box.ymin) || std::isnan(box.xmax) || std::isnan(box.ymax);
+}
+
+/// The group of `c_charactersPerLookup` characters that holds one that touches a line, looking at group `firstGroup`
+/// first and then at the others in order. Which group is found depends on that order; whether one is does not.
+std::optional<size_t> QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const std::vector<Quad>& quads,
+                                               const SpatialIndex& lines, size_t firstGroup) {
   const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
   const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
-  std::vector<int> near;
   std::vector<std::pair<int, StrokeRuns>> strokes;  // Of the lines met so far, for the further characters.
   const auto strokeOf = [&](int other) -> const StrokeRuns& {
     const auto known = std::ranges::find(strokes, other, &std::pair<int, StrokeRuns>::first);
     if (known != strokes.end()) return known->second;
     return strokes.emplace_back(other, StrokeRuns(FeatureObject(eng, other).geometry().coords())).second;
   };
-  return std::ranges::any_of(quads, [&](const Quad& quad) {
-    near.clear();
-    lines.Query(QuadEnvelope(quad), near);
-    return std::ranges::any_of(near, [&](int other) {
-      const Feature& line = FeatureObject(eng, other);
-      return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth);
-    });
-  });
+  const auto touches = [&](int other, const Quad& quad) {
+    const Feature& line = FeatureObject(eng, other);
+    return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth);
+  };
+
+  std::vector<SpatialPartition::Item> nearGroup;
+  std::vector<int> near;
+  std::vector<Envelope> boxes;
+  const auto groupTouches = [&](size_t index) {
+    const size_t first = index * c_charactersPerLookup;
+    const std::span group = std::span(quads).subspan(first, std::min(c_charactersPerLookup, quads.size() - first));
+    boxes.clear();
+    Envelope reach = c_emptyEnvelope;
+    for (const Quad& quad : group) reach = UnionEnvelope(reach, boxes.emplace_back(QuadEnvelope(quad)));
+
+    if (std::ranges::any_of(boxes, HasNaN)) {
+      // The index finds lines for such a box by other rules: ask it about each character alone.
+      for (size_t cell = 0; cell < group.size(); ++cell) {
+        near.clear();
+        lines.Query(boxes[cell], near);
+        if (std::ranges::any_of(near, [&](int other) { return touches(other, group[cell]); })) return true;
+      }
+      return false;
+    }
+    nearGroup.clear();
+    lines.Query(reach, nearGroup);
+    for (size_t cell = 0; cell < group.size(); ++cell) {
+      for (const SpatialPartition::Item& line : nearGroup) {
+        if (!EnvelopesDisjoint(line.box, boxes[cell]) && touches(line.number, group[cell])) return true;
+      }
+    }
+    return false;
+  };
+
+  const size_t groups = (quads.size() + c_charactersPerLookup - 1) / c_charactersPerLookup;
+  if (firstGroup < groups && groupTouches(firstGroup)) return firstGroup;
+  for (size_t index = 0; index < groups; ++index) {
+    if (index != firstGroup && groupTouches(index)) return index;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate) {
+std::optional<bool> SameSymbolCrossing::Known(int ilab, const std::vector<Quad>& quads) const {
+  // Bit for bit, so that a zero of either sign or a coordinate that is not a number is the same only as itself.
+  const bool same = m_ilab != 0 && ilab == m_ilab && quads.size() == m_quads.size() &&
+                    (quads.empty() || std::memcmp(quads.data(), m_quads.data(), quads.size() * sizeof(Quad)) == 0);
+  return same ? std::optional(m_crosses) : std::nullopt;
+}
+
+void SameSymbolCrossing::Keep(int ilab, std::vector<Quad> quads, std::optional<size_t> touchedGroup) {
+  m_ilab = ilab;
+  m_quads = std::move(quads);
+  m_crosses = touchedGroup.has_value();
+  if (touchedGroup) m_touchedGroup = *touchedGroup;
+}
+
+bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, SameSymbolCrossing& last) {
   const LineLabelPlacementProperties* const properties = Lab_LineProperties(eng, ilab);
   if (!properties || properties->lineLabelType != LineLabelType::Address) return false;
   candidate.EnsureLaidOut();
-  return QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab),
-                                  CollectLabelCharacterQuads(eng, ilab, candidate.ipos()), BuildLineSpatialIndex(eng));
+  std::vector<Quad> quads = CollectLabelCharacterQuads(eng, ilab, candidate.ipos());
+  const std::optional<bool> known = last.Known(ilab, quads);
+#ifdef NDEBUG
+  if (known) return *known;
+#endif
+  const std::optional<size_t> touched = QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab), quads,
+                                                                 BuildLineSpatialIndex(eng), last.TouchedGroup());
+  assert(!known || *known == touched.has_value());
+  last.Keep(ilab, std::move(quads), touched);
+  return touched.has_value();
 }
 
 }  // namespace pondra

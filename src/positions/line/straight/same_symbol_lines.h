@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "geometry/path/coord_arrays.h"
@@ -10,9 +12,30 @@ namespace pondra {
 class Eng;
 class LineCandidate;
 
+/// The last answer of the test below for one label. A label tried again in a form that lays its characters at the
+/// very same corners, as stacking a text that has no break does, gets it again: the lines and their symbols stay as
+/// they are while the positions of a label are made. Keep one for the tries of one label only.
+class SameSymbolCrossing {
+ public:
+  /// The answer for characters at `quads`, when it is known.
+  std::optional<bool> Known(int ilab, const std::vector<Quad>& quads) const;
+  /// `touchedGroup` is the group of characters in which one touched a line, or none when the label crosses none.
+  void Keep(int ilab, std::vector<Quad> quads, std::optional<size_t> touchedGroup);
+
+  /// Where the test looks first: the characters of the next form lie mostly where those of the last lay, and so does
+  /// the line that one of them touched. The answer does not depend on it.
+  size_t TouchedGroup() const { return m_touchedGroup; }
+
+ private:
+  int m_ilab = 0;  ///< 0 while nothing is kept.
+  std::vector<Quad> m_quads;
+  bool m_crosses = false;
+  size_t m_touchedGroup = 0;  ///< The last group that touched, for any label.
+};
+
 /// Whether a character of an address range touches another line with the symbol of its own, to which a reader might
 /// take it to belong. False for any other type of label. Lays the candidate out if need be.
-bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate);
+bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, SameSymbolCrossing& last);
 
 /// The segments of a line in runs of a few, each with the extent of its vertices, so that a box far from a run passes
 /// over all its segments at once.

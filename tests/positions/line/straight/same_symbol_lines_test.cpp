@@ -60,5 +60,26 @@ TEST(SameSymbolLines, TheShortcutGivesWhatEveryBandGives) {
   EXPECT_GT(touching, 1000);
 }
 
+TEST(SameSymbolLines, AnAnswerIsKeptForTheSameLabelAtTheVerySameCornersOnly) {
+  const Quad quad = MakeParallelogram({0, 0}, {4, 0}, {4, 4});
+  Quad signedZero = quad;
+  signedZero[0].x = -0.0;
+  const std::vector<Quad> kept{quad, quad};
+
+  SameSymbolCrossing last;
+  EXPECT_FALSE(last.Known(1, kept));
+  EXPECT_FALSE(last.Known(0, {}));  // nothing kept yet, not even for no characters
+  last.Keep(1, kept, 3);
+  EXPECT_EQ(last.TouchedGroup(), 3u);
+  EXPECT_EQ(last.Known(1, kept), true);
+  EXPECT_FALSE(last.Known(2, kept));
+  EXPECT_FALSE(last.Known(1, {quad}));
+  EXPECT_FALSE(last.Known(1, {quad, signedZero}));
+  last.Keep(2, {}, std::nullopt);
+  EXPECT_EQ(last.TouchedGroup(), 3u);
+  EXPECT_EQ(last.Known(2, {}), false);
+  EXPECT_FALSE(last.Known(1, kept));
+}
+
 }  // namespace
 }  // namespace pondra

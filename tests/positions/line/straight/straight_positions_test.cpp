@@ -97,6 +97,17 @@ TEST(ChordPositions, OfAnAddressKeepOffOtherLinesOfItsSymbol) {
   }
 }
 
+TEST(ChordPositions, OfALongAddressKeepOffOtherLinesUnderAnyOfItsCharacters) {
+  // At 50 percent the twenty digits run from 140 to 260, six apiece.
+  for (const auto& [crossingX, isKept] : {std::pair{143.0, false}, std::pair{251.0, false}, std::pair{263.0, true}}) {
+    LineScene scene;
+    scene.properties().lineLabelType = LineLabelType::Address;
+    scene.map.AddLine({{crossingX, 100}, {crossingX, 300}});
+    scene.Generate({{100, 200}, {300, 200}}, u"12345678901234567890");
+    EXPECT_EQ(scene.PositionsAt(50).size(), isKept ? 1u : 0u) << "crossing at " << crossingX;
+  }
+}
+
 TEST(ChordPositions, OfABoxedAddressAreTestedByTheirOutline) {
   LineScene scene;
   scene.properties().lineLabelType = LineLabelType::Address;
