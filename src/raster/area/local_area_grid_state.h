@@ -3,12 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <optional>
 #include <vector>
 
-#include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "raster/area/area_grid.h"
 #include "raster/cell_rect.h"
@@ -56,25 +53,6 @@ struct SavedAreaGrid {
   Point2D centre;
   GridCell seedCell;
   AreaCellCosts overrunningCosts = c_startAreaCosts[c_overrunningCosts];
-};
-
-/// A local grid as a build left it.
-struct KeptLocalGrid {
-  Envelope ftrWindow;
-  CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
-  CellRect window;
-  Point2D origin;
-  double cellWidth = 1.0;
-  double cellHeight = 1.0;
-  double cellRatio = 1.0;
-  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column. The
-  // first two hold costs and depths of a grid of at most 100 cells a side, and are kept in 16 bits.
-  std::vector<int16_t> work;
-  std::vector<int16_t> layers;
-  std::vector<int32_t> centreDistance;
-  AreaPeeling peeling;
-  Point2D centre;
-  GridCell seedCell;
 };
 
 /// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
@@ -128,11 +106,6 @@ struct LocalAreaGrid {
   /// The generator as each seed starts it, by seed: the sampling of marked cells seeds it with their number, and
   /// seeding takes far longer than a copy. Filled on demand.
   std::vector<std::optional<Random>> m_seededRandoms;
-  /// The last grids built, under the bits of all that their build read, as many as their budget holds. Filled on
-  /// demand.
-  std::map<std::array<uint64_t, 12>, KeptLocalGrid> keptGrids;
-  std::deque<std::array<uint64_t, 12>> keptOrder;  ///< Their keys, oldest first.
-  size_t keptBytes = 0;                            ///< Of all those grids.
 };
 
 }  // namespace pondra

@@ -99,29 +99,6 @@ TEST_F(Areas, APopReleasesTheIndexOfTheChangedGeometry) {
   EXPECT_FALSE(IsPointInAreaFeature(eng, 1, {21, 15}));
 }
 
-TEST_F(Areas, AnAreaPreparedAgainAnswersForItsRingsAsTheyAreNow) {
-  AreaFeature& area = AddArea(BoxRing({10, 10, 20, 20}));
-  Load();
-  const auto preparedContains = [&](Point2D point) {
-    eng.preparedAreas().ReleaseSlots();
-    PrepareAreaFeatureSlot(eng, 1, 0);
-    return IsPointInAreaFeature(eng, 1, point);
-  };
-  EXPECT_TRUE(preparedContains({15, 15}));
-  OffsetAreaFeatureGeometry(eng, 1, 2.0);
-  {
-    const ScopedGeometry saved(area);
-    SwapFeatureGeometry(eng, 1);
-    EXPECT_TRUE(preparedContains({21, 15}));
-  }
-  EXPECT_FALSE(preparedContains({21, 15}));
-  // Only a hole tells the area from the one prepared before.
-  area.holes().emplace_back().MutablePoints() = BoxRing({12, 12, 18, 18});
-  EXPECT_FALSE(preparedContains({15, 15}));
-  area.holes().clear();
-  EXPECT_TRUE(preparedContains({15, 15}));
-}
-
 TEST_F(Areas, AnOffsetRingBecomesACircleWhenTheDistanceExceedsBothSides) {
   const AreaFeature area(eng, BoxRing({0, 0, 10, 2}));
   EXPECT_NEAR(BuildOffsetFeatureRing(area, 5.0).Envelope().ymin, -5.0, 1e-9);

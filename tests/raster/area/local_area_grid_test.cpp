@@ -145,44 +145,6 @@ TEST_F(LocalAreaGridTest, SnapshotsKeepTheAreaAsItLiesAndAsItWasTurned) {
   }
 }
 
-TEST_F(LocalAreaGridTest, AGridBuiltAgainFromTheSameInputsIsTheSameAndAnyChangedInputBuildsItAfresh) {
-  const int slab = BuildSlab();
-  const Picture layers = PictureOf(grid.layers);
-  const Picture costs = PictureOf(grid.work);
-  // Another area in between leaves other cells, centre and window behind.
-  BuildAreaLabelRaster(eng, AddArea(Ring({0, 0, 45, 100})));
-  BuildAreaLabelRaster(eng, slab);
-  EXPECT_EQ(PictureOf(grid.layers), layers);
-  EXPECT_EQ(PictureOf(grid.work), costs);
-  EXPECT_THAT(grid.g_areaCentre, IsAt(Point2D{50, 25}));
-  EXPECT_EQ(grid.m_areaGenTable[c_overrunningCosts].outsideValue, 53);
-  FillGridWindow(grid.work, grid.window, 0);
-  ReloadBuiltAreaGrids(eng);
-  EXPECT_EQ(PictureOf(grid.work), costs);
-
-  // The same envelope with a notch out of its top, as a fresh area draws it.
-  const std::vector<Point2D> notched{{0, 0},   {0, 45},   {35, 45}, {35, 25}, {65, 25},
-                                     {65, 45}, {100, 45}, {100, 0}, {0, 0}};
-  BuildAreaLabelRaster(eng, AddArea(notched));
-  const Picture notchedLayers = PictureOf(grid.layers);
-  ASSERT_NE(notchedLayers, layers);
-  FeatureObject(eng, slab).SetGeometry(Path::FromPointVector(notched, Closure::Closed));
-  BuildAreaLabelRaster(eng, slab);
-  EXPECT_EQ(PictureOf(grid.layers), notchedLayers);
-
-  eng.quality().iqlt_lrc = 5;
-  BuildAreaLabelRaster(eng, slab);
-  EXPECT_EQ(grid.window, (CellRect{1, 1, 5, 3}));
-
-  eng.quality().iqlt_lrc = 10;
-  // The cells round a hole that is cut are on the outline too.
-  AddHole(slab, {22, 12, 38, 18});
-  BuildAreaOutlineRaster(eng, slab, AreaHoles::Cut);
-  EXPECT_EQ(PictureOf(grid.work)[3], "22..211112");
-  BuildAreaOutlineRaster(eng, slab, AreaHoles::Ignored);
-  EXPECT_EQ(PictureOf(grid.work)[3], "2111111112");
-}
-
 TEST_F(LocalAreaGridTest, ASpecialAreaLeavesRoomForTheLesserAreasInIt) {
   const int parcel = AddArea(Ring({0, 0, 100, 45}));
   SetFeatureKind(eng, parcel, PlacementKind::SpecialArea);

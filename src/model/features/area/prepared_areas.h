@@ -1,10 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
-#include <deque>
-#include <utility>
 
 #include "geometry/index/area_strip_index.h"
 #include "geometry/path/path.h"
@@ -22,11 +18,6 @@ struct PreparedAreas {
   std::array<int, c_numSlots> m_preparedAreaFtrs{};  ///< The feature in each slot, 0 for none.
   std::array<AreaStripIndex, c_numSlots> m_indexes;
   int m_areaRotated = 0;  ///< The current slot.
-
-  /// The last indexes built, oldest first, under the bits of the rings and the extent that they were built of: a search
-  /// round an area prepares the same area again at every size of its label. Filled on demand.
-  std::deque<std::pair<std::array<uint64_t, 8>, AreaStripIndex>> m_keptIndexes;
-  size_t m_keptIndexBytes = 0;  ///< That they hold besides themselves.
 
   /// The offset ring that `SwapFeatureGeometry` exchanges with a feature's geometry.
   CountedPtr<Path> m_spareFtrGeometry;
