@@ -45,6 +45,28 @@ class AroundOutline : public LayoutFixture {
     return positions;
   }
 
+  /// What a search round the area leaves of each position that it makes.
+  struct Placed {
+    Point2D cnt;
+    float psnId;
+    float stepPct;
+    float angle;
+    Envelope bounds;
+    bool operator==(const Placed&) const = default;
+  };
+
+  /// Makes the positions of label `ilab` round the middle of its area afresh, with the memo given or none.
+  std::vector<Placed> GenerateAtCentre(int ilab, AreaPushMemo* memo) {
+    LabelObject(eng, ilab).ClearTrialPositions();
+    GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), memo);
+    std::vector<Placed> placed;
+    for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
+      placed.push_back(
+          {position->cnt, position->psnId, position->stepPct, position->angle, position->bounds.ToEnvelope()});
+    }
+    return placed;
+  }
+
   /// Whether the label at `ipos` stands clear of its area, and would touch it a step closer to the area's centre.
   bool StandsJustClear(int ipos, double step) {
     BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
@@ -143,23 +165,10 @@ TEST_F(AroundOutline, AMemoGivesTheSameOffsetAtAnotherShareOfItsRangeThePosition
   map.areaClass()->SetOffset({.offset = 5.0, .offsetRange = 0.0});
   map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
   Load();
-  const int iftr = LabelFeatureIndex(eng, c_label);
-  struct Placed {
-    Point2D cnt;
-    float psnId;
-    float stepPct;
-    Envelope bounds;
-    bool operator==(const Placed&) const = default;
-  };
   const auto generate = [&](AreaPushMemo* memo, double percent) {
     eng.generation().m_positionPercent = percent;
-    LabelObject(eng, c_label).ClearTrialPositions();
-    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
-    std::vector<Placed> placed;
-    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) {
-      placed.push_back({position->cnt, position->psnId, position->stepPct, position->bounds.ToEnvelope()});
-    }
-    return std::pair{placed, LabelObject(eng, c_label).TrlPsnsBnds};
+    std::vector<Placed> placed = GenerateAtCentre(c_label, memo);
+    return std::pair{std::move(placed), LabelObject(eng, c_label).TrlPsnsBnds};
   };
   eng.generation().m_regenerationMode = RegenerationMode::Stepped;
   AreaPushMemo memo;
@@ -182,22 +191,10 @@ TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOu
   map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");  // the same outline and label
   map.AddArea(RingOf({200, 190, 260, 250}), u"Pond");  // a taller one with the same middle
   Load();
-  struct Placed {
-    Point2D cnt;
-    float psnId;
-    Envelope bounds;
-    bool operator==(const Placed&) const = default;
-  };
   const auto generate = [&](int ilab, AreaPushMemo* memo) {
     SelectCurrentLabel(eng, ilab);
     LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
-    LabelObject(eng, ilab).ClearTrialPositions();
-    GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), memo);
-    std::vector<Placed> placed;
-    for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
-      placed.push_back({position->cnt, position->psnId, position->bounds.ToEnvelope()});
-    }
-    return placed;
+    return GenerateAtCentre(ilab, memo);
   };
   AreaPushMemo first;
   const std::vector<Placed> laid = generate(1, &first);
@@ -266,28 +263,11 @@ TEST_F(AroundOutline, AMemoGivesALabelOnTheGraticuleThePositionsOfAFullSearch) {
   // Near the left side of the map, so that some pushes end off it.
   map.AddArea(RingOf({2, 200, 62, 240}), u"Pond");
   Load();
-  const int iftr = LabelFeatureIndex(eng, c_label);
-  struct Placed {
-    Point2D cnt;
-    float psnId;
-    float angle;
-    Envelope bounds;
-    bool operator==(const Placed&) const = default;
-  };
-  const auto generate = [&](AreaPushMemo* memo) {
-    LabelObject(eng, c_label).ClearTrialPositions();
-    GenerateAreaPointPositionsAtCentre(eng, c_label, iftr, memo);
-    std::vector<Placed> placed;
-    for (const TrialPositionHandle& position : LabelObject(eng, c_label).Positions()) {
-      placed.push_back({position->cnt, position->psnId, position->angle, position->bounds.ToEnvelope()});
-    }
-    return placed;
-  };
-  const std::vector<Placed> searched = generate(nullptr);
+  const std::vector<Placed> searched = GenerateAtCentre(c_label, nullptr);
   ASSERT_THAT(searched, Not(IsEmpty()));
   AreaPushMemo memo;
-  EXPECT_EQ(generate(&memo), searched);
-  EXPECT_EQ(generate(&memo), searched);  // from the memo
+  EXPECT_EQ(GenerateAtCentre(c_label, &memo), searched);
+  EXPECT_EQ(GenerateAtCentre(c_label, &memo), searched);  // from the memo
 }
 
 TEST_F(AroundOutline, LeavesTheAreaAndTheEngineAsItFoundThem) {
