@@ -156,6 +156,11 @@ class TwoScoreContest {
   const PositionCost& plain() const { return m_plain; }
   int32_t expanded() const { return m_expanded; }
 
+  /// The plain cost of the best position, when it was scored to the end.
+  std::optional<PositionCost> ExactPlainCost() const {
+    return m_hasLeader && !m_plain.pruned ? std::optional(m_plain) : std::nullopt;
+  }
+
  private:
   bool Accept(int ipos, const PositionCost& plain, int32_t expanded) {
     m_selection.best = ipos;
@@ -170,8 +175,8 @@ class TwoScoreContest {
   int32_t m_expanded = 0;
 };
 
-int SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, int ilab, int maxRank, int best) {
-  if (LabelPositionCount(eng, ilab) == 0) return best;
+ScoredChoice SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, int ilab, int maxRank, int best) {
+  if (LabelPositionCount(eng, ilab) == 0) return {.ipos = best, .plainCost = std::nullopt};
   Selection selection(eng, kind, ilab, maxRank, best);
   TwoScoreContest contest(selection);
 
@@ -199,7 +204,7 @@ int SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, int ilab,
     return kind == PlacementKind::AreaAsPoint && isClearOfLabels();
   };
   selection.Walk(offer, isSettled);
-  return selection.best;
+  return {.ipos = selection.best, .plainCost = contest.ExactPlainCost()};
 }
 
 PositionCost SumOfCosts(const PositionCost& a, const PositionCost& b) {
@@ -291,23 +296,27 @@ int SelectBestAreaPointPosition(Eng& eng, int divertMode, int ilab, int maxRank,
 }
 
 int SelectBestLinePositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank, int best) {
+  return SelectByTwoScores(eng, PlacementKind::Line, stopMode, ilab, maxRank, best).ipos;
+}
+
+ScoredChoice SelectScoredLinePositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank, int best) {
   return SelectByTwoScores(eng, PlacementKind::Line, stopMode, ilab, maxRank, best);
 }
 
 PairChoice SelectBestAreaPositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank, int best) {
   if (const int partner = PairedLabel(eng, ilab)) return SelectPair(eng, stopMode, ilab, partner, maxRank, best);
-  return {SelectByTwoScores(eng, PlacementKind::Area, stopMode, ilab, maxRank, best)};
+  return {SelectByTwoScores(eng, PlacementKind::Area, stopMode, ilab, maxRank, best).ipos};
 }
 
 int SelectBestPointPositionByTwoScores(Eng& eng, StopMode stopMode, int divertMode, int ilab, int maxRank, int best) {
   if (BoxWithinMaxOffset(eng, ilab)) return SelectBestPointPositionNearCentre(eng, divertMode, ilab, maxRank, best);
-  return SelectByTwoScores(eng, PlacementKind::Point, stopMode, ilab, maxRank, best);
+  return SelectByTwoScores(eng, PlacementKind::Point, stopMode, ilab, maxRank, best).ipos;
 }
 
 int SelectBestAreaPointPositionByTwoScores(Eng& eng, StopMode stopMode, int divertMode, int ilab, int maxRank,
                                            int best) {
   if (BoxWithinMaxOffset(eng, ilab)) return SelectBestAreaPointPositionNearCentre(eng, divertMode, ilab, maxRank, best);
-  return SelectByTwoScores(eng, PlacementKind::AreaAsPoint, stopMode, ilab, maxRank, best);
+  return SelectByTwoScores(eng, PlacementKind::AreaAsPoint, stopMode, ilab, maxRank, best).ipos;
 }
 
 int SelectBestPointPositionNearCentre(Eng& eng, int divertMode, int ilab, int maxRank, int best) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "raster/cost/position_cost.h"
 
 // The selectors: each finds the best of a label's trial positions under the rasters as they are now, rank by rank up to
 // `maxRank`. `best` is the position to keep when no other qualifies, or 0 for none; the result is the one to choose.
@@ -30,6 +33,17 @@ struct PairChoice {
 
 /// By the raster score, and among equals by that of the expanded footprint.
 [[nodiscard]] int SelectBestLinePositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank, int best);
+
+/// A position chosen, with what its plain footprint cost when the choice scored it to the end: the exact cost under
+/// the rasters as the choice found them. None when no position was scored, or the winner's scan stopped at a cut-off.
+struct ScoredChoice {
+  int ipos = 0;
+  std::optional<PositionCost> plainCost;
+};
+
+/// As `SelectBestLinePositionByTwoScores`, with the cost of the chosen position.
+[[nodiscard]] ScoredChoice SelectScoredLinePositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank,
+                                                               int best);
 [[nodiscard]] PairChoice SelectBestAreaPositionByTwoScores(Eng& eng, StopMode stopMode, int ilab, int maxRank,
                                                            int best);
 [[nodiscard]] int SelectBestPointPositionByTwoScores(Eng& eng, StopMode stopMode, int divertMode, int ilab, int maxRank,

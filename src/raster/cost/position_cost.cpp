@@ -167,6 +167,20 @@ PositionCost RasterScoreTrialPosition(Eng& eng, int ilab, int ipos, const ScoreR
   return LeaveInScoreState(eng, PositionScoring(eng, ilab, ipos, effective).Score());
 }
 
+bool CoversLabelsAsKnown(Eng& eng, int ilab, int ipos, const PositionCost& known) {
+  const ScoreRequest request{.mode = ScoreMode::Labels, .cutoff = 0};
+  if (IsOverlapCounting(eng) || PositionAt(eng, ilab, ipos).ftrAnchor.Exists() || !eng.featureRaster().rasterScoring) {
+    return RasterScoreTrialPosition(eng, ilab, ipos, request).labelSum > 0;
+  }
+  eng.layout().g_expandedFootprint = false;
+  if (!LayOutForScoring(eng, ilab, ipos, request)) {
+    LeaveInScoreState(eng, c_failedLayout);
+    return true;
+  }
+  LeaveInScoreState(eng, {.total = 0, .featureSum = 0, .labelSum = known.labelSum});
+  return known.labelSum > 0;
+}
+
 PositionCost RasterScoreCallout(Eng& eng, int ilab, int ipos, int variant) {
   LeaderFootprint leader = BuildLeaderFootprint(eng, ilab, ipos);
   if (variant != c_plainFootprint) leader.halfWidth *= (variant - c_expandedFootprint) * c_leaderWidthPerBufferLevel;

@@ -62,6 +62,13 @@ struct PositionCost {
 /// other: take them out of the rasters first.
 PositionCost RasterScoreTrialPosition(Eng& eng, int ilab, int ipos, const ScoreRequest& request = {});
 
+/// For a caller that knows the labels under the plain footprint already, from a scoring of the same position against
+/// the label raster as it is: lays the label out as a scoring in `ScoreMode::Labels` would, and so leaves the corner
+/// arrays and the position's stored box as that scoring leaves them, but scans nothing. Tells whether the footprint
+/// covers another label, which is whether `known` has labels under it or the layout fails. A position with a leader,
+/// whose leader is scored too, is scored.
+bool CoversLabelsAsKnown(Eng& eng, int ilab, int ipos, const PositionCost& known);
+
 /// Scores the leader of a position that has an `ftrAnchor`, and nothing else. The expanded footprint has the leader's
 /// centre line, and each further buffer level a quarter of its width.
 PositionCost RasterScoreCallout(Eng& eng, int ilab, int ipos, int variant = c_plainFootprint);

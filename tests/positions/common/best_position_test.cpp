@@ -98,6 +98,27 @@ TEST_F(Selectors, WithoutACandidateKeepOrSeedTheChoice) {
   EXPECT_EQ(Position(1).cnt, c_onRoad);
 }
 
+// A position chosen with a cost scored to the end is tested for labels under it by that cost, and left laid out as a
+// test by scanning leaves it.
+TEST_F(Selectors, AChoiceScoredToTheEndTellsWhetherItCoversALabel) {
+  Arrange();
+  const ScoreRequest labelTest{.mode = ScoreMode::Labels, .cutoff = 0};
+  for (const auto& [centre, coversLabel] : {std::pair{c_free, false}, {c_onRoad, false}, {c_onLabel, true}}) {
+    Offer({{centre}});
+    const ScoredChoice choice = SelectScoredLinePositionByTwoScores(eng, StopMode::AtFirstRank, c_label, 3, 1);
+    ASSERT_EQ(choice.ipos, 1);
+    ASSERT_TRUE(choice.plainCost);
+    EXPECT_EQ(CoversLabelsAsKnown(eng, c_label, 1, *choice.plainCost), coversLabel) << centre.x << " " << centre.y;
+    const Envelope laidAsKnown = Position(1).bounds.ToEnvelope();
+    EXPECT_EQ(RasterScoreTrialPosition(eng, c_label, 1, labelTest).labelSum > 0, coversLabel);
+    EXPECT_EQ(Position(1).bounds.ToEnvelope(), laidAsKnown);
+  }
+
+  // Nothing is scored when no position has a rank that may be chosen.
+  Offer({{c_free, 5}});
+  EXPECT_FALSE(SelectScoredLinePositionByTwoScores(eng, StopMode::AtFirstRank, c_label, 3, 1).plainCost);
+}
+
 TEST_F(Selectors, ALabelWithALeaderTakesTheEqualPositionNearestTheCentre) {
   map.pointClass().SetBox({.type = PondraEngine::BoxType::SimpleCallout});
   Arrange();

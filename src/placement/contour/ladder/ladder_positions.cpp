@@ -119,9 +119,12 @@ RungClearance ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& la
       return {.clear = !found->second.coversOtherLabels, .testedNow = false};
     }
   }
-  SetChosenPosition(eng, ilab,
-                    SelectBestLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1));
-  const bool covers = CoversOtherLabels(eng, ilab);
+  const ScoredChoice chosen =
+      SelectScoredLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1);
+  SetChosenPosition(eng, ilab, chosen.ipos);
+  // The choice scored its position against the label raster as the test finds it.
+  const bool covers =
+      chosen.plainCost ? CoversLabelsAsKnown(eng, ilab, chosen.ipos, *chosen.plainCost) : CoversOtherLabels(eng, ilab);
   if (laying != 0) {
     const RawLabel& label = LabelObject(eng, ilab);
     RungChoice choice{
