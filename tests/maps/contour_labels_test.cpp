@@ -292,6 +292,22 @@ TEST(ContourSlopes, ASecondRunStartsAfreshAndKnowsItsSummits) {
   EXPECT_FALSE(IsSlopeSummitAtLeast(eng, 0, 301.0).atLeast);
 }
 
+// Each step of a trace goes on to the nearest contour that it meets, whichever the map lists first.
+TEST(ContourSlopes, ATraceCrossesTheContoursInTheOrderInWhichTheyLie) {
+  TestMap map;
+  LineClass& contours = map.NewLineClass();
+  contours->SetLineLabelType(LineLabelType::Contour);
+  for (const double y : {290.0, 200.0, 260.0, 230.0}) {
+    const std::u16string height = ToUtf16(std::to_string(static_cast<int>(400.0 - (y - 200.0) / 30.0 * 100.0)));
+    map.AddLine({{20, y}, {250, y + 8}, {480, y}}, height, contours);
+  }
+  const std::vector<Slope>& slopes = map.RunThrough(ProcessNumber::ConnectFeatures).contourSlopes().m_slopes;
+  ASSERT_THAT(slopes, SizeIs(1));
+  std::vector<double> heights;
+  for (const LadderPoint& point : slopes.front().points) heights.push_back(point.m_height);
+  EXPECT_THAT(heights, ElementsAre(400, 300, 200, 100));
+}
+
 TEST(LadderSearchWindows, RunAlongTheLastContourFirst) {
   LadderSearchWindow window;
   ResetLadderSearchWindow(window);

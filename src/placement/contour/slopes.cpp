@@ -36,6 +36,9 @@ constexpr double c_maxCrossingAngle = 30.0;  ///< From a contour's normal.
 
 constexpr int c_segmentsPerRun = 8;
 constexpr double c_sideMargin = 1e-6;  ///< Of a search's length.
+/// Of a coordinate, how far a crossing worked out on a segment may lie outside the box of the segment's points, with
+/// room to spare.
+constexpr double c_crossingRounding = 1e-9;
 
 /// A few consecutive segments of a contour, with the box of their points. A search skips the runs that it cannot meet,
 /// and takes the others in their order along the contour, so that of equally near crossings it finds the same one.
@@ -44,10 +47,16 @@ struct SegmentRun {
   Envelope box;
 };
 
+/// The largest absolute coordinate of the box: the scale of the rounding of a point worked out within it.
+double MagnitudeOf(const Envelope& box) {
+  return std::max({std::abs(box.xmin), std::abs(box.ymin), std::abs(box.xmax), std::abs(box.ymax)});
+}
+
 struct SimplifiedContour {
   const LineFeature* feature;
   Polyline polyline;
   std::vector<SegmentRun> runs;
+  double magnitude = 0.0;  ///< Of the box of its line, which holds those of its runs.
 };
 
 std::vector<SegmentRun> SplitIntoRuns(const Polyline& line) {
@@ -89,7 +98,10 @@ std::vector<SimplifiedContour> CollectContourPolylines(const LineFtrList& lines,
     AppendPathToPolyline(polyline, *line->GetGeometryHandle());
     contours.push_back({line, Simplified(polyline, tolerance), {}});
   }
-  for (SimplifiedContour& contour : contours) contour.runs = SplitIntoRuns(contour.polyline);
+  for (SimplifiedContour& contour : contours) {
+    contour.runs = SplitIntoRuns(contour.polyline);
+    contour.magnitude = MagnitudeOf(contour.polyline.Envelope());
+  }
   return contours;
 }
 
@@ -125,13 +137,15 @@ struct Search {
         to(end),
         box(UnionEnvelope(EnvelopeFromPoint(start), end)),
         along(ScaleVectorToLength(end - start, 1.0)),
-        sideMargin(c_sideMargin * PointDistance(start, end)) {}
+        sideMargin(c_sideMargin * PointDistance(start, end)),
+        magnitude(MagnitudeOf(box)) {}
 
   Point2D from;
   Point2D to;
   Envelope box;
   Point2D along;  ///< Of unit length.
   double sideMargin;
+  double magnitude;  ///< Of its box.
 };
 
 /// Whether the box lies clear of the line through the search, wholly to one side of it.
@@ -142,12 +156,28 @@ bool IsBesideSearch(const Envelope& box, const Search& search) {
          std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -search.sideMargin; });
 }
 
-/// The crossing nearest to `from` of the search with the contour, the first along it of equally near ones.
-std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& contour, const Search& search) {
+/// Whether no crossing within the box can be nearer to the start of the search than `distanceSquared`: the box lies at
+/// least that far from it, by a margin for the rounding of a crossing. `magnitude` is that of a box that holds it.
+bool IsNoNearerThan(const Envelope& box, double magnitude, const Search& search, double distanceSquared) {
+  const Point2D from = search.from;
+  const double slack = c_crossingRounding * (1.0 + std::max(magnitude, search.magnitude));
+  const double dx = std::max({box.xmin - from.x, from.x - box.xmax, 0.0});
+  const double dy = std::max({box.ymin - from.y, from.y - box.ymax, 0.0});
+  const double nearX = std::max(dx - slack, 0.0);
+  const double nearY = std::max(dy - slack, 0.0);
+  return nearX * nearX + nearY * nearY > distanceSquared;
+}
+
+/// The crossing nearest to `from` of the search with the contour, the first along it of equally near ones. None
+/// unless it is nearer than `nearerThan`, the square of a distance.
+std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& contour, const Search& search,
+                                                      double nearerThan) {
   std::optional<PolylineCrossing> nearest;
-  double nearestDistance = std::numeric_limits<double>::max();
+  double nearestDistance = nearerThan;
   for (const SegmentRun& run : contour.runs) {
     if (EnvelopesDisjointStrict(search.box, run.box) || IsBesideSearch(run.box, search)) continue;
+    // A run no nearer than the crossing in hand cannot give a nearer one, nor come first among equally near ones.
+    if (IsNoNearerThan(run.box, contour.magnitude, search, nearestDistance)) continue;
     const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(run.points, search.from, search.to);
     if (!crossing || PointDistanceSquared(search.from, crossing->point) >= nearestDistance) continue;
     nearestDistance = PointDistanceSquared(search.from, crossing->point);
@@ -161,8 +191,11 @@ std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, P
   double nearestDistance = std::numeric_limits<double>::max();
   const Search search(from, to);
   for (const SimplifiedContour* contour : all) {
-    if (EnvelopesDisjointStrict(search.box, contour->polyline.Envelope())) continue;
-    const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, search);
+    const Envelope& box = contour->polyline.Envelope();
+    if (EnvelopesDisjointStrict(search.box, box) || IsNoNearerThan(box, contour->magnitude, search, nearestDistance)) {
+      continue;
+    }
+    const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, search, nearestDistance);
     if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
     nearestDistance = PointDistanceSquared(from, crossing->point);
     nearest = {contour, *crossing};
