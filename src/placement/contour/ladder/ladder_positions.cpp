@@ -195,8 +195,8 @@ int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const 
   return valid;
 }
 
-void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, const ContourLayoutMemo& layouts,
-                                RungChoices& choices) {
+std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count,
+                                                    const ContourLayoutMemo& layouts, RungChoices& choices) {
   std::vector<int> testedClear;
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
     const RungClearance clearance = ChooseRungPosition(eng, ilab, layouts, choices);
@@ -208,21 +208,32 @@ void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, const C
   }
   // Deleting a label only takes footprints out of the raster. So a label that was found clear of all others in the
   // raster as it is stays clear unless a footprint written since reaches the cells that its test reads.
-  std::vector<int> written;
-  const auto staysClear = [&](int ilab) {
-    if (std::ranges::find(testedClear, ilab) == testedClear.end()) return false;
-    const std::optional<CellRect> cells = CellsTestedAt(eng, ilab);
-    return cells &&
-           std::ranges::all_of(written, [&](int other) { return IsWrittenFootprintClearOf(eng, other, *cells); });
+  std::vector<WrittenRung> written;
+  const auto staysClear = [&](int ilab, const std::optional<CellRect>& cells) {
+    return cells && std::ranges::find(testedClear, ilab) != testedClear.end() &&
+           std::ranges::all_of(
+               written, [&](const WrittenRung& other) { return IsWrittenFootprintClearOf(eng, other.ilab, *cells); });
   };
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
-    if (!staysClear(ilab) && CoversOtherLabels(eng, ilab)) {
+    // Its box is still the one that its last test stored, which a test after its writing would store again.
+    const std::optional<CellRect> cells = CellsTestedAt(eng, ilab);
+    if (!staysClear(ilab, cells) && CoversOtherLabels(eng, ilab)) {
       DiscardContourLabel(eng, ilab, EDelLabReason::ContourOverlap3);
     } else {
       Lab_AddToRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
-      written.push_back(ilab);
+      written.push_back({ilab, cells});
     }
   }
+  return written;
+}
+
+bool StaysClearOfLaterRungs(const Eng& eng, const std::vector<WrittenRung>& written, size_t index) {
+  const std::optional<CellRect>& cells = written[index].testedCells;
+  return cells && std::all_of(written.begin() + static_cast<std::ptrdiff_t>(index) + 1, written.end(),
+                              [&](const WrittenRung& later) {
+                                return !IsContourLabelPlaced(eng, later.ilab) ||
+                                       IsWrittenFootprintClearOf(eng, later.ilab, *cells);
+                              });
 }
 
 bool IsLadderTooClose(const Eng& eng, const Slope& slope, int count, double gap) {

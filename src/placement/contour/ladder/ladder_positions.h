@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "geometry/envelope.h"
 #include "placement/contour/slope_queries.h"
 #include "positions/common/trial_position.h"
+#include "raster/cell_rect.h"
 
 // The labels of one candidate ladder. It labels the first `count` contours of its slope, each with its last label.
 
@@ -47,10 +49,22 @@ struct RungChoice {
 /// slope's labels: for all of one search.
 using RungChoices = std::map<std::pair<int, uint64_t>, RungChoice>;
 
+/// A label that was put into the label raster clear of all labels there, with the cells that testing it there for
+/// other labels reads; none when they are not known.
+struct WrittenRung {
+  int ilab = 0;
+  std::optional<CellRect> testedCells;
+};
+
 /// Puts each at its best position and into the label raster, or deletes it when it overlaps another there. A label
-/// whose positions are a laying that it has chosen among before chooses as it did then.
-void ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, const ContourLayoutMemo& layouts,
-                                RungChoices& choices);
+/// whose positions are a laying that it has chosen among before chooses as it did then. Returns those written, in
+/// their order.
+std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count,
+                                                    const ContourLayoutMemo& layouts, RungChoices& choices);
+
+/// Whether the label written at `index` is still clear of all labels in the raster: nothing has been written since
+/// it but those after it, and none of those that are still placed reaches the cells that its test reads.
+[[nodiscard]] bool StaysClearOfLaterRungs(const Eng& eng, const std::vector<WrittenRung>& written, size_t index);
 
 /// Whether one of them is less than `gap` percent of its contour away from an earlier label of it.
 [[nodiscard]] bool IsLadderTooClose(const Eng& eng, const Slope& slope, int count, double gap);

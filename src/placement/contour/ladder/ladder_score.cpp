@@ -58,8 +58,8 @@ struct Deviation {
 
 class LadderScorer {
  public:
-  LadderScorer(Eng& eng, const Slope& slope, int count, const Ladder& ladder)
-      : m_eng(eng), m_slope(slope), m_count(count), m_ladder(ladder) {}
+  LadderScorer(Eng& eng, const Slope& slope, int count, const Ladder& ladder, const std::vector<WrittenRung>& written)
+      : m_eng(eng), m_slope(slope), m_count(count), m_ladder(ladder), m_written(written) {}
 
   LadderEvaluation Run(double tolerance) {
     DeleteOverlappingLadderLabels();
@@ -93,11 +93,19 @@ class LadderScorer {
     return {AngleBetween(square, angle), AngleBetween(square, angle + c_halfTurnDegrees)};
   }
 
+  /// Each was clear of all labels in the raster when it was written; only the labels written after it can have come
+  /// over it since.
+  bool StaysClear(int ilab) const {
+    const auto found = std::ranges::find(m_written, ilab, &WrittenRung::ilab);
+    return found != m_written.end() &&
+           StaysClearOfLaterRungs(m_eng, m_written, static_cast<size_t>(found - m_written.begin()));
+  }
+
   void DeleteOverlappingLadderLabels() {
     for (const auto [k, ilab] : Rungs()) {
       if (PositionAt(m_eng, ilab, ChosenPosition(m_eng, ilab)).geomScore > c_worstGeomScore) {
         Discard(ilab, EDelLabReason::ContourGeomScoreTooHigh, m_result.numLadderLabelsDeletedOverlap);
-      } else if (CoversOtherLabelsInPlace(m_eng, ilab)) {
+      } else if (!StaysClear(ilab) && CoversOtherLabelsInPlace(m_eng, ilab)) {
         Discard(ilab, EDelLabReason::ContourOverlap1, m_result.numLadderLabelsDeletedOverlap);
       }
     }
@@ -210,6 +218,7 @@ class LadderScorer {
   const Slope& m_slope;
   int m_count;
   Ladder m_ladder;
+  const std::vector<WrittenRung>& m_written;
   LadderEvaluation m_result;
 };
 
@@ -223,8 +232,9 @@ LadderWeights WeightsOfSlope(const Eng& eng, const Slope& slope) {
            settings.maxLadderAngleScore}};
 }
 
-LadderEvaluation ScoreLadder(Eng& eng, const Slope& slope, int count, const Ladder& ladder, double tolerance) {
-  return LadderScorer(eng, slope, count, ladder).Run(tolerance);
+LadderEvaluation ScoreLadder(Eng& eng, const Slope& slope, int count, const Ladder& ladder, double tolerance,
+                             const std::vector<WrittenRung>& written) {
+  return LadderScorer(eng, slope, count, ladder, written).Run(tolerance);
 }
 
 }  // namespace pondra

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "placement/contour/ladder/ladder_positions.h"
 #include "placement/contour/slope_queries.h"
 
 namespace pondra {
@@ -39,7 +41,9 @@ LadderWeights WeightsOfSlope(const Eng& eng, const Slope& slope);
 
 /// Deletes the labels of the first `count` contours that overlap, stand too near another of their contour, or are more
 /// than `tolerance` degrees off square to the ladder, and scores the rest. It fails with any of the last kind, and
-/// unless two labels and more than a quarter of the slope's are left.
-LadderEvaluation ScoreLadder(Eng& eng, const Slope& slope, int count, const Ladder& ladder, double tolerance);
+/// unless two labels and more than a quarter of the slope's are left. `written` are the labels as the choice of their
+/// positions wrote them.
+LadderEvaluation ScoreLadder(Eng& eng, const Slope& slope, int count, const Ladder& ladder, double tolerance,
+                             const std::vector<WrittenRung>& written);
 
 }  // namespace pondra

@@ -159,14 +159,15 @@ class LadderSearch {
       failsUpToLevel = c_hopelessLevel;
       return false;
     }
-    ChooseLadderLabelPositions(m_eng, m_slope, count, m_layouts, m_rungChoices);
+    const std::vector<WrittenRung> written =
+        ChooseLadderLabelPositions(m_eng, m_slope, count, m_layouts, m_rungChoices);
     if (IsLadderTooClose(m_eng, m_slope, count, labelGap)) {
       ResetSlopeLabels(m_eng, m_slope);
       return rejectForGood(EDelLabReason::ContourLadderTooClose);
     }
 
     m_tried = {place,       whole, LadderAngleLimits(m_pass, m_widening),
-               m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance)};
+               m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance, written)};
     if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
     const bool labelsUnchanged = m_eng.generation().m_labelChanges == labelChanges;
     if (labelsUnchanged && m_tried.evaluation.failed && m_tried.evaluation.failsUpToLevel == 0) {
