@@ -44,6 +44,11 @@ class AreaStripIndex {
   /// whose coordinates are too large for the test, and for a box that is not valid or too large itself.
   bool IsBoxClearOfEdges(const Envelope& box) const;
 
+  /// The bytes that the index holds besides itself.
+  size_t HeldBytes() const {
+    return m_edges.capacity() * sizeof(Edge) + m_strips.capacity() * sizeof(AreaStrip) + m_cells.states.capacity();
+  }
+
  private:
   struct Edge {
     Point2D from;

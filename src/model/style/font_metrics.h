@@ -15,6 +15,8 @@ using PondraEngine::FontMetricsHelper;
 inline constexpr double c_defaultHeightRatio = 0.75;
 inline constexpr double c_defaultWordSpacingRatio = 0.5;
 inline constexpr double c_defaultLineSpacingFactor = 1.1;
+/// What every character measures in a font without metrics.
+inline constexpr CharacterMetrics c_averageCharacter{.width = 0.75, .ascent = 1.0, .descent = 0.0};
 
 /// The proportions of a typeface. They are all ratios, so no transform changes them.
 class FontMetrics final : public PondraEngine::FontMetrics, public Object {

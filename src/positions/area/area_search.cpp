@@ -86,14 +86,15 @@ bool IsLabelCentredInArea(const Eng& eng, int ilab) {
 bool IsLabelWithinOverrun(Eng& eng, int ilab, double distance) {
   if (!IsWiderThan(eng, ilab, distance)) return true;
 
-  // The indexes are those of the area itself. They are set aside, since building them anew would cost more than the
-  // test.
-  const ScopedRestore keepIndexes(eng.preparedAreas().m_preparedAreaFtrs);
-  eng.preparedAreas().m_preparedAreaFtrs = {};
-
   const int iftr = LabelFeatureIndex(eng, ilab);
   SwapFeatureGeometry(eng, iftr);
-  const bool isWithin = IsLabelInsideOwnArea(eng, ilab);
+  bool isWithin = false;
+  {
+    // The indexes are those of the area itself. They are set aside for one of the offset ring, which a sweep tests
+    // every position against.
+    const LentAreaIndex index(eng, iftr);
+    isWithin = IsLabelInsideOwnArea(eng, ilab);
+  }
   SwapFeatureGeometry(eng, iftr);
   return isWithin;
 }

@@ -12,6 +12,7 @@
 #include "raster/area/boundary_peeling.h"
 #include "raster/area/contained_areas.h"
 #include "raster/area/grid_snapshots.h"
+#include "raster/area/kept_local_grids.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
 #include "text/measure/current_label_state.h"
@@ -59,6 +60,7 @@ void InvertLayerDepths(LocalAreaGrid& grid) {
 void ResetAreaSearchTable(Eng& eng) {
   eng.localAreaGrid().m_rootCache.clear();
   eng.localAreaGrid().m_seededRandoms.clear();
+  ForgetKeptLocalGrids(eng);
 }
 
 int32_t LocalRasterCellCount(const Eng& eng) {
@@ -106,18 +108,28 @@ void RasteriseAreaIntoLocalGrid(Eng& eng, int iftr, AreaHoles holes) {
 }
 
 void BuildAreaOutlineRaster(Eng& eng, int iftr, AreaHoles holes) {
+  SetupMapExtent(eng, iftr);
+  const LocalGridKey key = KeyOfLocalGrid(eng, iftr, LocalGridBuild::Outline, holes);
+  if (RestoreKeptLocalGrid(eng, key)) return;
   RasteriseAreaIntoLocalGrid(eng, iftr, holes);
   TraceAreaBoundaryCells(eng.localAreaGrid());
   FindAreaCentreCell(eng, iftr);
+  KeepLocalGrid(eng, key);
 }
 
 void BuildAreaLabelRaster(Eng& eng, int iftr, double turn) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  RasteriseAreaIntoLocalGrid(eng, iftr, AreaHoles::Cut);
-  PeelAllLayers(grid);
-  CopyGridWindow(grid.work, grid.layers, grid.window);
-  InvertLayerDepths(grid);
-  FindAreaCentreCell(eng, iftr);
+  SetupMapExtent(eng, iftr);
+  const LocalGridKey key = KeyOfLocalGrid(eng, iftr, LocalGridBuild::Label, AreaHoles::Cut);
+  if (!RestoreKeptLocalGrid(eng, key)) {
+    RasteriseAreaIntoLocalGrid(eng, iftr, AreaHoles::Cut);
+    PeelAllLayers(grid);
+    CopyGridWindow(grid.work, grid.layers, grid.window);
+    InvertLayerDepths(grid);
+    FindAreaCentreCell(eng, iftr);
+    KeepLocalGrid(eng, key);
+  }
+  // The room left for the lesser areas follows from those areas as they lie now, and is never kept.
   if (IsSpecialArea(eng, iftr)) MergeLowerPriorityAreas(eng, iftr, turn);
 
   grid.m_areaGenTable[c_overrunningCosts].outsideValue = GridWindowMaximum(grid.work, grid.window) + c_outsidePenalty;

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "model/features/area/kept_rings.h"
 #include "raster/area/area_grid.h"
 #include "raster/cell_rect.h"
 #include "support/numeric.h"
@@ -53,6 +57,32 @@ struct SavedAreaGrid {
   Point2D centre;
   GridCell seedCell;
   AreaCellCosts overrunningCosts = c_startAreaCosts[c_overrunningCosts];
+};
+
+/// What tells the builds of local grids apart at a glance: see `KeyOfLocalGrid`.
+using LocalGridKeyBits = std::array<uint64_t, 8>;
+struct LocalGridKeyHash {
+  size_t operator()(const LocalGridKeyBits& key) const;
+};
+
+/// A local grid as a build left it.
+struct KeptLocalGrid {
+  KeptRings rings;  ///< Of the area that the grid was built of.
+  Envelope ftrWindow;
+  CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
+  CellRect window;
+  Point2D origin;
+  double cellWidth = 1.0;
+  double cellHeight = 1.0;
+  double cellRatio = 1.0;
+  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column. The
+  // first two hold costs and depths of a grid of at most 100 cells a side, and are kept in 16 bits.
+  std::vector<int16_t> work;
+  std::vector<int16_t> layers;
+  std::vector<int32_t> centreDistance;
+  AreaPeeling peeling;
+  Point2D centre;
+  GridCell seedCell;
 };
 
 /// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
@@ -106,6 +136,12 @@ struct LocalAreaGrid {
   /// The generator as each seed starts it, by seed: the sampling of marked cells seeds it with their number, and
   /// seeding takes far longer than a copy. Filled on demand.
   std::vector<std::optional<Random>> m_seededRandoms;
+  /// The grids of the areas built more than once alike, under the key of their build, as many as their budget holds.
+  /// Filled on demand.
+  std::unordered_map<LocalGridKeyBits, KeptLocalGrid, LocalGridKeyHash> keptGrids;
+  std::deque<LocalGridKeyBits> keptOrder;  ///< Their keys, oldest first.
+  size_t keptBytes = 0;                    ///< Of all those grids.
+  AskedKeys askedGrids;                    ///< Of the builds.
 };
 
 }  // namespace pondra

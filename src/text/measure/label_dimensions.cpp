@@ -167,6 +167,14 @@ bool SameBits(const std::vector<T>& kept, std::span<const T> present) {
   return kept.size() == present.size() && std::memcmp(kept.data(), present.data(), present.size_bytes()) == 0;
 }
 
+/// The records of the label's characters, which are all that measuring reads or writes of them: the vector may go on
+/// well beyond the text, with the characters of a longer label measured before.
+std::span<const LabelCharRecord> MeasuredChars(const Eng& eng, const KeptMeasures::Inputs& inputs) {
+  const std::vector<LabelCharRecord>& chars = eng.currentLabel().chars;
+  const auto count = static_cast<size_t>(std::max(inputs.textLast - inputs.textFirst + 1, 0));
+  return std::span(chars).first(std::min(count, chars.size()));
+}
+
 bool SameText(const Eng& eng, const std::vector<char16_t>& kept, TextSpan text) {
   if (std::ssize(kept) != std::max(text.length(), 0)) return false;
   for (int cell = text.first; cell <= text.last; ++cell) {
@@ -212,7 +220,7 @@ bool ReadsAsKept(const Eng& eng, const KeptMeasures::Inputs& kept) {
   const CurrentLabel& current = eng.currentLabel();
   const KeptMeasures::Inputs present = SmallInputs(eng, kept.ilab);
   return SameSmallInputs(kept, present) && std::memcmp(&kept.block, &current.block, sizeof kept.block) == 0 &&
-         SameBits(kept.chars, std::span<const LabelCharRecord>(current.chars)) &&
+         SameBits(kept.chars, MeasuredChars(eng, present)) &&
          SameText(eng, kept.text, {present.textFirst, present.textLast});
 }
 
@@ -223,20 +231,22 @@ void ReadInputs(const Eng& eng, int ilab, KeptMeasures::Inputs& inputs) {
   inputs = SmallInputs(eng, ilab);
   text.clear();
   for (int cell = inputs.textFirst; cell <= inputs.textLast; ++cell) text.push_back(LabelChar(eng, cell));
-  chars.assign(current.chars.begin(), current.chars.end());
+  const std::span<const LabelCharRecord> measured = MeasuredChars(eng, inputs);
+  chars.assign(measured.begin(), measured.end());
   inputs.text = std::move(text);
   inputs.chars = std::move(chars);
   inputs.block = current.block;
 }
 
-void KeepOutputs(const Eng& eng, int ilab, KeptMeasures::Outputs& outputs) {
+void KeepOutputs(const Eng& eng, int ilab, const KeptMeasures::Inputs& inputs, KeptMeasures::Outputs& outputs) {
   for (size_t column = 0; column < outputs.widths.size(); ++column)
     outputs.widths[column] = LabelDim(eng, ilab, static_cast<DimX>(column + 1));
   for (size_t column = 0; column < outputs.heights.size(); ++column)
     outputs.heights[column] = LabelDim(eng, ilab, static_cast<DimY>(column + 1));
   outputs.splitIndex = LabelObject(eng, ilab).splitIndex;
   outputs.block = eng.currentLabel().block;
-  outputs.chars.assign(eng.currentLabel().chars.begin(), eng.currentLabel().chars.end());
+  const std::span<const LabelCharRecord> measured = MeasuredChars(eng, inputs);
+  outputs.chars.assign(measured.begin(), measured.end());
 }
 
 /// Whether the measuring left the characters as it found them, which is the rule at full size.
@@ -259,7 +269,10 @@ void PutBackKept(Eng& eng, int ilab, const KeptMeasures::Outputs& outputs) {
   LabelObject(eng, ilab).splitIndex = outputs.splitIndex;
   CurrentLabel& current = eng.currentLabel();
   current.block = outputs.block;
-  if (!outputs.charsAsFound) current.chars.assign(outputs.chars.begin(), outputs.chars.end());
+  if (outputs.charsAsFound) return;
+  // As measuring afresh, which makes room for the characters and leaves the records beyond them as it finds them.
+  if (current.chars.size() < outputs.chars.size()) current.chars.resize(outputs.chars.size());
+  std::ranges::copy(outputs.chars, current.chars.begin());
 }
 
 }  // namespace
@@ -294,7 +307,7 @@ void MeasureLabel(Eng& eng, int ilab) {
     // What is kept must be what measuring afresh writes.
     MeasureLabelAfresh(eng, ilab);
     KeptMeasures::Outputs fresh;
-    KeepOutputs(eng, ilab, fresh);
+    KeepOutputs(eng, ilab, kept.inputs, fresh);
     assert(SameOutputs(fresh, kept.outputs));
 #endif
     return PutBackKept(eng, ilab, kept.outputs);
@@ -302,7 +315,7 @@ void MeasureLabel(Eng& eng, int ilab) {
   kept.valid = false;
   ReadInputs(eng, ilab, kept.inputs);
   MeasureLabelAfresh(eng, ilab);
-  KeepOutputs(eng, ilab, kept.outputs);
+  KeepOutputs(eng, ilab, kept.inputs, kept.outputs);
   kept.outputs.charsAsFound = KeptCharsUnchanged(kept);
   kept.valid = true;
 }

@@ -99,6 +99,75 @@ TEST_F(Areas, APopReleasesTheIndexOfTheChangedGeometry) {
   EXPECT_FALSE(IsPointInAreaFeature(eng, 1, {21, 15}));
 }
 
+TEST_F(Areas, AnAreaPreparedAgainAnswersForItsRingsAsTheyAreNow) {
+  AreaFeature& area = AddArea(BoxRing({10, 10, 20, 20}));
+  Load();
+  const auto preparedContains = [&](Point2D point) {
+    eng.preparedAreas().ReleaseSlots();
+    PrepareAreaFeatureSlot(eng, 1, 0);
+    return IsPointInAreaFeature(eng, 1, point);
+  };
+  EXPECT_TRUE(preparedContains({15, 15}));
+  OffsetAreaFeatureGeometry(eng, 1, 2.0);
+  {
+    const ScopedGeometry saved(area);
+    SwapFeatureGeometry(eng, 1);
+    EXPECT_TRUE(preparedContains({21, 15}));
+  }
+  EXPECT_FALSE(preparedContains({21, 15}));
+  // Only a hole tells the area from the one prepared before.
+  area.holes().emplace_back().MutablePoints() = BoxRing({12, 12, 18, 18});
+  EXPECT_FALSE(preparedContains({15, 15}));
+  area.holes().clear();
+  EXPECT_TRUE(preparedContains({15, 15}));
+  EXPECT_TRUE(preparedContains({18, 12}));
+  // As many points and the same extent as the box, but the corner at (20, 10) cut off.
+  area.SetGeometry(Path::FromPointVector(Points{{10, 10}, {10, 20}, {20, 20}, {15, 15}, {10, 10}}, Closure::Closed));
+  EXPECT_FALSE(preparedContains({18, 12}));
+  EXPECT_TRUE(preparedContains({12, 18}));
+  area.SetGeometry(Path::FromPointVector(BoxRing({10, 10, 20, 20}), Closure::Closed));
+  EXPECT_TRUE(preparedContains({18, 12}));
+}
+
+TEST_F(Areas, ALentIndexAnswersAsTheRingsDoAndLeavesTheSlotsAsTheyWere) {
+  AreaFeature& area = AddArea({{10, 10}, {12, 50}, {30, 35}, {50, 48}, {45, 12}}, {BoxRing({20, 15, 30, 25})});
+  AddArea(BoxRing({60, 10, 70, 20}));
+  Load();
+  const Points points{{11, 11}, {25, 20}, {20, 20}, {30, 35}, {12, 50}, {40, 30}, {31, 45}, {46, 12}, {9, 30}};
+  std::vector<bool> unprepared;
+  for (const Point2D point : points) unprepared.push_back(IsPointInAreaFeatureOnBoundary(eng, point, 1));
+
+  PrepareAreaFeatureSlot(eng, 2, 0);
+  for (int lending = 0; lending < 3; ++lending) {
+    const LentAreaIndex lent(eng, 1);
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_EQ(IsPointInAreaFeatureOnBoundary(eng, points[i], 1), unprepared[i]) << lending << " " << i;
+    }
+    // The rings are asked for a second time before their index is built.
+    EXPECT_EQ(eng.preparedAreas().m_preparedAreaFtrs, (std::array<int, 2>{lending == 0 ? 0 : 1, 0}));
+  }
+  EXPECT_EQ(eng.preparedAreas().m_preparedAreaFtrs, (std::array<int, 2>{2, 0}));
+  EXPECT_TRUE(IsPointInAreaFeature(eng, 2, {65, 15}));
+
+  // Other rings, of as many points, are tested as they are; and a flat ring, which the index would take to contain
+  // nothing, is never lent one.
+  area.SetGeometry(Path::FromPointVector(Points{{10, 10}, {10, 50}, {50, 50}, {50, 10}, {10, 10}}, Closure::Closed));
+  area.holes().clear();
+  for (int lending = 0; lending < 3; ++lending) {
+    const LentAreaIndex lent(eng, 1);
+    EXPECT_TRUE(IsPointInAreaFeatureOnBoundary(eng, {46, 40}, 1));
+  }
+  area.SetGeometry(Path::FromPointVector(Points{{10, 10}, {50, 10}, {10, 10}}, Closure::Closed));
+  const Points flat{{30, 10}, {10, 10}, {30, 11}};
+  std::vector<bool> onFlat;
+  for (const Point2D point : flat) onFlat.push_back(IsPointInAreaFeatureOnBoundary(eng, point, 1));
+  for (int lending = 0; lending < 3; ++lending) {
+    const LentAreaIndex lent(eng, 1);
+    for (size_t i = 0; i < flat.size(); ++i) EXPECT_EQ(IsPointInAreaFeatureOnBoundary(eng, flat[i], 1), onFlat[i]);
+    EXPECT_EQ(eng.preparedAreas().m_preparedAreaFtrs[0], 0);
+  }
+}
+
 TEST_F(Areas, AnOffsetRingBecomesACircleWhenTheDistanceExceedsBothSides) {
   const AreaFeature area(eng, BoxRing({0, 0, 10, 2}));
   EXPECT_NEAR(BuildOffsetFeatureRing(area, 5.0).Envelope().ymin, -5.0, 1e-9);

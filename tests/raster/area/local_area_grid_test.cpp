@@ -10,6 +10,7 @@
 #include "raster/area/boundary_peeling.h"
 #include "raster/area/grid_snapshots.h"
 #include "raster/area/interior_point.h"
+#include "raster/area/kept_local_grids.h"
 #include "support/point_matchers.h"
 #include "text/fitting/turned_area.h"
 #include "text/measure/current_label_state.h"
@@ -143,6 +144,56 @@ TEST_F(LocalAreaGridTest, SnapshotsKeepTheAreaAsItLiesAndAsItWasTurned) {
     EXPECT_EQ(PictureOf(grid.work), upright);
     EXPECT_THAT(grid.g_areaCentre, IsAt(Point2D{25, 50}));
   }
+}
+
+TEST_F(LocalAreaGridTest, AGridBuiltAgainFromTheSameInputsIsTheSameAndAnyChangedInputBuildsItAfresh) {
+  const int slab = BuildSlab();
+  const Picture layers = PictureOf(grid.layers);
+  const Picture costs = PictureOf(grid.work);
+  // Another area in between leaves other cells, centre and window behind.
+  BuildAreaLabelRaster(eng, AddArea(Ring({0, 0, 45, 100})));
+  BuildAreaLabelRaster(eng, slab);
+  EXPECT_EQ(PictureOf(grid.layers), layers);
+  EXPECT_EQ(PictureOf(grid.work), costs);
+  EXPECT_THAT(grid.g_areaCentre, IsAt(Point2D{50, 25}));
+  EXPECT_EQ(grid.m_areaGenTable[c_overrunningCosts].outsideValue, 53);
+  FillGridWindow(grid.work, grid.window, 0);
+  ReloadBuiltAreaGrids(eng);
+  EXPECT_EQ(PictureOf(grid.work), costs);
+
+  // The same envelope with a notch out of its top, as a fresh area draws it.
+  const std::vector<Point2D> notched{{0, 0},   {0, 45},   {35, 45}, {35, 25}, {65, 25},
+                                     {65, 45}, {100, 45}, {100, 0}, {0, 0}};
+  BuildAreaLabelRaster(eng, AddArea(notched));
+  const Picture notchedLayers = PictureOf(grid.layers);
+  ASSERT_NE(notchedLayers, layers);
+  FeatureObject(eng, slab).SetGeometry(Path::FromPointVector(notched, Closure::Closed));
+  BuildAreaLabelRaster(eng, slab);
+  EXPECT_EQ(PictureOf(grid.layers), notchedLayers);
+
+  // As many points and the same envelope as the notched ring, with the notch moved along: only the rings tell them
+  // apart.
+  const std::vector<Point2D> moved{{0, 0},   {0, 45},   {15, 45}, {15, 25}, {45, 25},
+                                   {45, 45}, {100, 45}, {100, 0}, {0, 0}};
+  FeatureObject(eng, slab).SetGeometry(Path::FromPointVector(moved, Closure::Closed));
+  BuildAreaLabelRaster(eng, slab);
+  const Picture movedLayers = PictureOf(grid.layers);
+  ASSERT_NE(movedLayers, notchedLayers);
+  ForgetKeptLocalGrids(eng);
+  BuildAreaLabelRaster(eng, slab);
+  EXPECT_EQ(PictureOf(grid.layers), movedLayers);
+
+  eng.quality().iqlt_lrc = 5;
+  BuildAreaLabelRaster(eng, slab);
+  EXPECT_EQ(grid.window, (CellRect{1, 1, 5, 3}));
+
+  eng.quality().iqlt_lrc = 10;
+  // The cells round a hole that is cut are on the outline too.
+  AddHole(slab, {22, 12, 38, 18});
+  BuildAreaOutlineRaster(eng, slab, AreaHoles::Cut);
+  EXPECT_EQ(PictureOf(grid.work)[3], "22..211112");
+  BuildAreaOutlineRaster(eng, slab, AreaHoles::Ignored);
+  EXPECT_EQ(PictureOf(grid.work)[3], "2111111112");
 }
 
 TEST_F(LocalAreaGridTest, ASpecialAreaLeavesRoomForTheLesserAreasInIt) {

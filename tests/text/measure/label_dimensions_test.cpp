@@ -1,6 +1,7 @@
 #include "text/measure/label_dimensions.h"
 
 #include <array>
+#include <vector>
 
 #include "pondra/utf.h"
 #include "positions/common/layout/work_record_state.h"
@@ -113,6 +114,19 @@ TEST(LabelDimensions, AreKeptForASweepOnlyWhileAllTheyReadStaysAsItWas) {
   // A layout that leaves a wider gap behind the first character widens the text at full size.
   eng.currentLabel().chars[0].spacingAfter += 1;
   EXPECT_NEAR(widthAt(100), 28, c_tolerance);
+
+  // The records beyond the text, as a longer label left them, are neither read nor written.
+  std::vector<LabelCharRecord>& chars = eng.currentLabel().chars;
+  chars.resize(12);
+  chars[10].width = 5;
+  const double compressed = widthAt(80);
+  const std::vector<LabelCharRecord> measured(chars.begin(), chars.begin() + 4);
+  chars[10].width = 7;
+  EXPECT_EQ(widthAt(80), compressed);
+  EXPECT_EQ(chars.size(), 12u);
+  EXPECT_EQ(chars[10].width, 7);
+  EXPECT_EQ(chars[3].width, measured[3].width);
+  EXPECT_EQ(chars[0].spacingAfter, measured[0].spacingAfter);
 }
 
 TEST(LabelDimensions, LeaveWhatIsKnownOfAStreetAlone) {

@@ -1,9 +1,45 @@
 #include "model/features/area/prepared_areas.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 #include "model/features/area/area_feature.h"
 #include "model/features/feature_tables.h"
 
 namespace pondra {
+namespace {
+
+/// The indexes kept take no more bytes than this; a new one takes the place of the oldest. A search round an area
+/// prepares it at each of the offsets that it tries in turn.
+constexpr size_t c_keptIndexBytes = size_t{16} << 20;
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+/// What tells areas apart at a glance: the sizes of their rings and their extent. The rings themselves are compared
+/// only with those of an index kept under the same key.
+PreparedAreas::IndexKey KeyOf(const Feature& area) {
+  const Envelope& extent = FeatureEnvelope(area);
+  return {static_cast<uint64_t>(area.geometry().count()) | static_cast<uint64_t>(area.holes().size()) << 32,
+          Bits(extent.xmin), Bits(extent.ymin), Bits(extent.xmax), Bits(extent.ymax)};
+}
+
+/// Whether the index answers as the rings themselves do: it takes the rings to close, and an area without width or
+/// height to contain nothing.
+bool IsIndexExactFor(const Feature& area) {
+  const Envelope& extent = FeatureEnvelope(area);
+  const auto closes = [](const auto& ring) { return ring.Size() >= 2 && ring.First() == ring.Last(); };
+  return extent.xmin < extent.xmax && extent.ymin < extent.ymax && area.geometry().IsClosed() &&
+         std::ranges::all_of(area.holes(), closes);
+}
+
+size_t HeldBytes(const PreparedAreas::KeptIndex& kept) {
+  return sizeof kept + kept.rings.HeldBytes() + kept.index.HeldBytes();
+}
+
+}  // namespace
+
+size_t PreparedAreas::KeyHash::operator()(const IndexKey& key) const { return static_cast<size_t>(HashOfKey(key)); }
 
 void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
   PreparedAreas& prepared = eng.preparedAreas();
@@ -17,8 +53,59 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
 
   const Feature& area = FeatureObject(eng, iftr);
   AreaStripIndex& index = prepared.m_indexes[current];
-  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
   prepared.m_preparedAreaFtrs[current] = iftr;
+  // An index is kept only once its area is asked for a second time, so that an area prepared once costs no copy.
+  const PreparedAreas::IndexKey key = KeyOf(area);
+  auto& kept = prepared.m_keptIndexes;
+  const auto found = kept.empty() ? kept.end() : kept.find(key);
+  if (found != kept.end() && found->second.rings.Match(area)) {
+    index = found->second.index;
+    return;
+  }
+  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+  if (!prepared.m_askedAreas.Note(HashOfKey(key))) return;
+
+  if (found != kept.end()) {
+    prepared.m_keptIndexBytes -= HeldBytes(found->second);
+    kept.erase(found);
+  }
+  const auto made = kept.emplace(key, PreparedAreas::KeptIndex{KeptRings(area), index}).first;
+  prepared.m_keptIndexBytes += HeldBytes(made->second);
+  prepared.m_keptOrder.push_back(key);
+  // A key kept again over other rings stays in the order where it was first kept; it then leaves somewhat early.
+  while (prepared.m_keptIndexBytes > c_keptIndexBytes && kept.size() > 1 && !prepared.m_keptOrder.empty()) {
+    const auto oldest = kept.find(prepared.m_keptOrder.front());
+    prepared.m_keptOrder.pop_front();
+    if (oldest == kept.end() || oldest == made) continue;
+    prepared.m_keptIndexBytes -= HeldBytes(oldest->second);
+    kept.erase(oldest);
+  }
+}
+
+LentAreaIndex::LentAreaIndex(Eng& eng, int iftr)
+    : m_prepared(eng.preparedAreas()), m_savedFtrs(m_prepared.m_preparedAreaFtrs) {
+  m_prepared.m_preparedAreaFtrs = {};
+  const Feature& area = FeatureObject(eng, iftr);
+  if (!IsIndexExactFor(area)) return;
+  using enum PreparedAreas::LentState;
+  if (m_prepared.m_lentState == None || !m_prepared.m_lentRings.Match(area)) {
+    m_prepared.m_lentRings = KeptRings(area);
+    m_prepared.m_lentState = Seen;
+    return;
+  }
+  if (m_prepared.m_lentState == Seen) {
+    m_prepared.m_lentIndex.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+    m_prepared.m_lentState = Built;
+  }
+  const int slot = m_prepared.m_areaRotated;
+  std::swap(m_prepared.m_indexes[slot], m_prepared.m_lentIndex);
+  m_prepared.m_preparedAreaFtrs[slot] = iftr;
+  m_lent = true;
+}
+
+LentAreaIndex::~LentAreaIndex() {
+  if (m_lent) std::swap(m_prepared.m_indexes[m_prepared.m_areaRotated], m_prepared.m_lentIndex);
+  m_prepared.m_preparedAreaFtrs = m_savedFtrs;
 }
 
 void OffsetAreaFeatureGeometry(Eng& eng, int iftr, double distance) {

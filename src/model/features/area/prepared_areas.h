@@ -1,9 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <utility>
 
 #include "geometry/index/area_strip_index.h"
 #include "geometry/path/path.h"
+#include "model/features/area/kept_rings.h"
 #include "support/counted_ptr.h"
 
 namespace pondra {
@@ -19,8 +25,30 @@ struct PreparedAreas {
   std::array<AreaStripIndex, c_numSlots> m_indexes;
   int m_areaRotated = 0;  ///< The current slot.
 
+  /// What tells the areas that an index may be kept for apart at a glance.
+  using IndexKey = std::array<uint64_t, 5>;
+  struct KeyHash {
+    size_t operator()(const IndexKey& key) const;
+  };
+  struct KeptIndex {
+    KeptRings rings;  ///< That the index was built of.
+    AreaStripIndex index;
+  };
+  /// The indexes of the areas asked for more than once, as many as a budget of bytes holds: a search round an area
+  /// prepares the same area again at every size and offset of its label. Filled on demand.
+  std::unordered_map<IndexKey, KeptIndex, KeyHash> m_keptIndexes;
+  std::deque<IndexKey> m_keptOrder;  ///< Their keys, oldest first.
+  size_t m_keptIndexBytes = 0;       ///< That they hold besides themselves.
+  AskedKeys m_askedAreas;            ///< Of the areas prepared.
+
   /// The offset ring that `SwapFeatureGeometry` exchanges with a feature's geometry.
   CountedPtr<Path> m_spareFtrGeometry;
+
+  /// What `LentAreaIndex` knows of the rings it was last asked for: nothing, the rings, or the rings and their index.
+  enum class LentState : uint8_t { None, Seen, Built };
+  LentState m_lentState = LentState::None;
+  KeptRings m_lentRings;
+  AreaStripIndex m_lentIndex;
 
   /// Empties both slots and makes slot 0 the current one. Due whenever the geometry of a prepared area changes.
   void ReleaseSlots() {
@@ -32,6 +60,24 @@ struct PreparedAreas {
 /// Makes `slot` (0, or anything else for 1) the current slot and loads area `iftr` into it, unless it is there already.
 /// Feature 0 empties both slots.
 void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot);
+
+/// While it lives, the current slot holds an index of area `iftr` as it lies now, such as an offset ring swapped in for
+/// its outline; the other slot holds none. The index is built once the same rings are asked for a second time in a
+/// row, and is kept while they stay the same: the tests of a sweep against one offset ring then share it. Until then,
+/// and for rings that do not close or an extent without width or height, the slots hold nothing and the tests read the
+/// rings themselves. The slots are put back as they were.
+class LentAreaIndex {
+ public:
+  LentAreaIndex(Eng& eng, int iftr);
+  ~LentAreaIndex();
+  LentAreaIndex(const LentAreaIndex&) = delete;
+  LentAreaIndex& operator=(const LentAreaIndex&) = delete;
+
+ private:
+  PreparedAreas& m_prepared;
+  std::array<int, PreparedAreas::c_numSlots> m_savedFtrs;
+  bool m_lent = false;
+};
 
 /// Makes the ring at `distance` around feature `iftr` the spare geometry; nothing when the distance is 0. The feature
 /// keeps its own.

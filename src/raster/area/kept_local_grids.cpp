@@ -1,0 +1,157 @@
+#include "raster/area/kept_local_grids.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/run/map_extent.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
+#include "model/features/feature_tables.h"
+#include "raster/area/local_area_grid_state.h"
+#include "raster/raster_window.h"
+
+namespace pondra {
+namespace {
+
+/// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
+/// again in turn. A new grid takes the place of the oldest.
+constexpr size_t c_keptGridBytes = size_t{32} << 20;
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+size_t CellCount(const CellRect& cells) {
+  return static_cast<size_t>(cells.lastColumn - cells.firstColumn + 1) *
+         static_cast<size_t>(cells.lastRow - cells.firstRow + 1);
+}
+
+/// The cells of `window`, column by column; nothing when one does not fit in a `Cell`.
+template <class Cell>
+std::optional<std::vector<Cell>> CopyOfCells(const AreaGrid& grid, const CellRect& window) {
+  std::vector<Cell> cells;
+  cells.reserve(CellCount(window));
+  for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
+    for (const int32_t value : grid.ColumnCells(column, window.Rows())) {
+      if (!std::in_range<Cell>(value)) return std::nullopt;
+      cells.push_back(static_cast<Cell>(value));
+    }
+  }
+  return cells;
+}
+
+template <class Cell>
+void RestoreCells(AreaGrid& grid, const CellRect& window, const std::vector<Cell>& cells) {
+  auto next = cells.begin();
+  for (int32_t column = window.firstColumn; column <= window.lastColumn; ++column) {
+    const std::span<int32_t> part = grid.ColumnCells(column, window.Rows());
+    std::copy_n(next, part.size(), part.begin());
+    next += static_cast<ptrdiff_t>(part.size());
+  }
+}
+
+size_t BytesOf(const KeptLocalGrid& kept) {
+  return sizeof(KeptLocalGrid) + kept.rings.HeldBytes() + sizeof(int16_t) * (kept.work.size() + kept.layers.size()) +
+         sizeof(int32_t) * kept.centreDistance.size();
+}
+
+/// The grid as `SetupLocalRasterWindow` lays it over the area, with its margin: what `StartEmptyLocalGrid` clears.
+CellRect LaidCells(const Eng& eng) {
+  const int32_t count = LocalRasterCellCount(eng);
+  return WithMargin(CellRect{1, 1, count, count});
+}
+
+}  // namespace
+
+size_t LocalGridKeyHash::operator()(const LocalGridKeyBits& key) const { return static_cast<size_t>(HashOfKey(key)); }
+
+LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, AreaHoles holes) {
+  const Feature& feature = FeatureObject(eng, iftr);
+  const Envelope& envelope = eng.featureStore().m_ftrWindow;
+  const CellRect laid = LaidCells(eng);
+  // A closed outline is drawn from its rings alone, which copies of one area share; any other is drawn by tests of
+  // the feature.
+  const int32_t drawnFeature = IsClosedFeature(eng, iftr) ? 0 : iftr;
+  return {
+      .bits = {static_cast<uint64_t>(build) | static_cast<uint64_t>(holes) << 8 |
+                   static_cast<uint64_t>(static_cast<uint32_t>(drawnFeature)) << 32,
+               static_cast<uint64_t>(static_cast<uint32_t>(feature.geometry().count())) |
+                   static_cast<uint64_t>(feature.holes().size()) << 32,
+               Bits(envelope.xmin), Bits(envelope.ymin), Bits(envelope.xmax), Bits(envelope.ymax),
+               static_cast<uint64_t>(static_cast<uint32_t>(laid.lastColumn)), Bits(eng.rasterWindow().cellDiagonal)},
+      .iftr = iftr};
+}
+
+bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  if (grid.keptGrids.empty()) return false;
+  const auto found = grid.keptGrids.find(key.bits);
+  if (found == grid.keptGrids.end() || !found->second.rings.Match(FeatureObject(eng, key.iftr))) return false;
+  const KeptLocalGrid& kept = found->second;
+  eng.featureStore().m_ftrWindow = kept.ftrWindow;
+  grid.window = kept.window;
+  grid.origin = kept.origin;
+  grid.cellWidth = kept.cellWidth;
+  grid.cellHeight = kept.cellHeight;
+  grid.cellRatio = kept.cellRatio;
+  RestoreCells(grid.work, kept.laid, kept.work);
+  RestoreCells(grid.layers, kept.laid, kept.layers);
+  RestoreCells(grid.centreDistance, kept.window, kept.centreDistance);
+  grid.peeling = kept.peeling;
+  grid.g_areaCentre = kept.centre;
+  grid.seedCell = kept.seedCell;
+  ComputeMapExtent(eng);
+  RestoreFullRasterWindow(eng);
+  return true;
+}
+
+void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  if (!grid.askedGrids.Note(HashOfKey(key.bits))) return;
+  KeptLocalGrid kept;
+  kept.ftrWindow = eng.featureStore().m_ftrWindow;
+  kept.laid = LaidCells(eng);
+  kept.window = grid.window;
+  kept.origin = grid.origin;
+  kept.cellWidth = grid.cellWidth;
+  kept.cellHeight = grid.cellHeight;
+  kept.cellRatio = grid.cellRatio;
+  std::optional<std::vector<int16_t>> work = CopyOfCells<int16_t>(grid.work, kept.laid);
+  std::optional<std::vector<int16_t>> layers = CopyOfCells<int16_t>(grid.layers, kept.laid);
+  if (!work || !layers) return;
+  kept.work = std::move(*work);
+  kept.layers = std::move(*layers);
+  kept.centreDistance = *CopyOfCells<int32_t>(grid.centreDistance, kept.window);
+  kept.peeling = grid.peeling;
+  kept.centre = grid.g_areaCentre;
+  kept.seedCell = grid.seedCell;
+  kept.rings = KeptRings(FeatureObject(eng, key.iftr));
+
+  // A key kept again over other rings stays in the order where it was first kept; it then leaves somewhat early.
+  if (const auto replaced = grid.keptGrids.find(key.bits); replaced != grid.keptGrids.end()) {
+    grid.keptBytes -= BytesOf(replaced->second);
+    grid.keptGrids.erase(replaced);
+  }
+  grid.keptBytes += BytesOf(kept);
+  grid.keptGrids.emplace(key.bits, std::move(kept));
+  grid.keptOrder.push_back(key.bits);
+  while (grid.keptBytes > c_keptGridBytes && grid.keptGrids.size() > 1 && !grid.keptOrder.empty()) {
+    const auto oldest = grid.keptGrids.find(grid.keptOrder.front());
+    grid.keptOrder.pop_front();
+    if (oldest == grid.keptGrids.end() || oldest->first == key.bits) continue;
+    grid.keptBytes -= BytesOf(oldest->second);
+    grid.keptGrids.erase(oldest);
+  }
+}
+
+void ForgetKeptLocalGrids(Eng& eng) {
+  LocalAreaGrid& grid = eng.localAreaGrid();
+  grid.keptGrids.clear();
+  grid.keptOrder.clear();
+  grid.keptBytes = 0;
+  grid.askedGrids.Clear();
+}
+
+}  // namespace pondra
