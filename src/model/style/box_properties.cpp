@@ -22,14 +22,13 @@ bool IsCallout(BoxType type) {
   return type == BoxType::SimpleCallout || type == BoxType::LineCallout || type == BoxType::Balloon;
 }
 
-/// The unit vector along the first side; the x axis when that has no length.
-Point2D TextDirection(std::span<const Point2D> outline) {
+}  // namespace
+
+Point2D LeaderFrameDirection(std::span<const Point2D> outline) {
   const Point2D side = outline[1] - outline[0];
   const double length = VectorLength(side);
   return length == 0.0 ? Point2D{1.0, 0.0} : Point2D{side.x / length, side.y / length};
 }
-
-}  // namespace
 
 BoxProperties::BoxProperties(const BoxDescription& description, double mapScale)
     : m_box(description),
@@ -52,7 +51,7 @@ void BoxProperties::Transform(const MapTransform& transform) {
 Leader BoxProperties::BuildLeader(Point2D anchor, std::span<const Point2D> outline, BalloonAttachment attachment) {
   if (!m_leadersOn || outline.size() < Quad::c_numCorners) return {};
 
-  const Point2D direction = TextDirection(outline);
+  const Point2D direction = LeaderFrameDirection(outline);
   Envelope box = c_emptyEnvelope;
   for (const Point2D corner : outline.first(Quad::c_numCorners)) {
     box = UnionEnvelope(box, RotateVector(corner - anchor, direction.x, -direction.y));

@@ -13,6 +13,10 @@ using PondraEngine::BoxDescription;
 using PondraEngine::BoxType;
 using PondraEngine::LeaderStyle;
 
+/// The unit vector along the first side of a label's outline, which is the direction of its text; the x axis when
+/// that side has no length. A leader is laid out in the frame that it gives, where the text runs along the x axis.
+Point2D LeaderFrameDirection(std::span<const Point2D> outline);
+
 /// The box behind the labels of a class, and the rules of their leader line.
 class BoxProperties final : public PondraEngine::BoxProperties, public Object {
  public:
@@ -27,6 +31,7 @@ class BoxProperties final : public PondraEngine::BoxProperties, public Object {
 
   /// The leader from a label to `anchor`. The first four points of `outline` are the label's corners, and its first
   /// side gives the direction of the text. Empty when leaders are off, the style has none or there are fewer points.
+  /// Its first point lies on the box that the corners fill in the frame of the text (`LeaderFrameDirection`).
   Leader BuildLeader(Point2D anchor, std::span<const Point2D> outline, BalloonAttachment attachment);
 
   /// Fits the width of a balloon's tail to the side that the last leader left. `corners` begins with the first three
