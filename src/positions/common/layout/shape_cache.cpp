@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
@@ -141,11 +142,16 @@ void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, i
 }
 
 SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache().spread) {
-  if (m_memo.open || ilab == 0) return;
+  if (m_memo.open) {
+    // The shapes hold for the whole of the outer scope, the answers of a grid's tests only for that grid.
+    for (SpreadShape& shape : std::span(m_memo.shapes).first(static_cast<size_t>(m_memo.count))) shape.passes.reset();
+    return;
+  }
+  if (ilab == 0) return;
   m_owns = true;
   m_memo.open = true;
   m_memo.ilab = ilab;
-  m_memo.count = 0;
+  m_memo.count = m_memo.nextReplaced = 0;
   m_memo.lastShape = -1;
   m_memo.pendingPosition = m_memo.keyPosition = 0;
 }
@@ -183,13 +189,16 @@ void KeepSpreadShape(Eng& eng, int ilab, int ipos) {
   const bool keyed = memo.open && memo.ilab == ilab && memo.keyPosition == ipos && ipos != 0;
   memo.pendingPosition = memo.keyPosition = 0;
   // A failed layout is not kept, as in the shape cache.
-  if (!keyed || eng.layout().g_geometryFailed || memo.count >= SpreadShapeMemo::c_maxShapes) return;
-  if (memo.count == static_cast<int32_t>(memo.shapes.size())) memo.shapes.emplace_back();
-  SpreadShape& shape = memo.shapes[static_cast<size_t>(memo.count)];
+  if (!keyed || eng.layout().g_geometryFailed) return;
+  // Once all are in use, the new shape takes the place of the one laid longest ago.
+  const int32_t index = memo.count < SpreadShapeMemo::c_maxShapes ? memo.count++ : memo.nextReplaced;
+  if (index == static_cast<int32_t>(memo.shapes.size())) memo.shapes.emplace_back();
+  if (memo.count == SpreadShapeMemo::c_maxShapes) memo.nextReplaced = (index + 1) % SpreadShapeMemo::c_maxShapes;
+  SpreadShape& shape = memo.shapes[static_cast<size_t>(index)];
   shape.key = memo.pendingKey;
   shape.corners = eng.corners();
   shape.passes.reset();
-  memo.lastShape = memo.count++;
+  memo.lastShape = index;
 }
 
 std::optional<TextBlock> TakePendingSpread(Eng& eng, int ilab, int ipos) {

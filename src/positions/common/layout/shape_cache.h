@@ -41,8 +41,8 @@ const CachedShape* FindCachedShape(const Eng& eng, int ilab, int ipos, int varia
 /// the shape had to be turned.
 void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, int ipos);
 
-/// Holds the spread shapes of label `ilab` open and empty while a grid lays it out at one size, and leaves them closed.
-/// Nothing for label 0.
+/// Holds the spread shapes of label `ilab` open and empty while its positions are laid out, and leaves them closed.
+/// Nothing for label 0. An inner scope keeps the shapes, and forgets only the answers of a grid's tests.
 class [[nodiscard]] SpreadShapesScope {
  public:
   SpreadShapesScope(Eng& eng, int ilab);

@@ -37,13 +37,14 @@ struct SpreadShape {
 /// The spread shapes of one label laid out at one size over a grid of anchors. Spreading moves each anchor of a
 /// row to the middle of the room that the area has there, so most anchors of a row come to a layout made before.
 struct SpreadShapeMemo {
-  static constexpr int c_maxShapes = 128;  ///< Beyond that, a new shape is laid out and not kept.
+  static constexpr int c_maxShapes = 128;  ///< Beyond that, a new shape replaces the one laid longest ago.
 
   bool open = false;
   int32_t ilab = 0;
   int32_t count = 0;                ///< The shapes in use; those beyond keep their storage.
-  std::vector<SpreadShape> shapes;  ///< In the order in which they were first laid.
-  int32_t lastShape = -1;           ///< The shape that the last layout made or took; -1 for none.
+  std::vector<SpreadShape> shapes;  ///< In the order in which they were laid, round from `nextReplaced` when full.
+  int32_t nextReplaced = 0;
+  int32_t lastShape = -1;  ///< The shape that the last layout made or took; -1 for none.
 
   /// The spread worked out for position `pendingPosition` ahead of its layout, which takes it instead of working it
   /// out again from the moved `cnt`. 0 for none.
