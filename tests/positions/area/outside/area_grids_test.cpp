@@ -8,6 +8,7 @@
 #include "positions/area/outside/area_reevaluation.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
+#include "positions/common/layout/shape_cache.h"
 #include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
@@ -150,6 +151,22 @@ TEST_F(AreaGrids, LayATextSpreadAcrossItsAreaAtEachAnchorAsALayoutOfItsOwnWould)
     }
   }
   EXPECT_GT(inPond, c_rows);
+}
+
+TEST_F(AreaGrids, TestASpreadTextAnewInEachGridThatKeepsItsShapes) {
+  map.areaClass()->SetStretchCharSpacing(true);
+  map.areaClass()->SetMaxCharSpacing(0.0);
+  // At the top of the map, so that the top row of the grid lies partly beyond it.
+  Load(RingOf(Envelope{200, 460, 300, 500}));
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  // The shapes laid in the first grid serve the second, but what the first grid's test of the map made of them does
+  // not.
+  const SpreadShapesScope shapes(eng, c_label);
+  GenerateAreaReevaluationGrid(eng, c_label, iftr, ReevaluationLevel::InsideMap);
+  EXPECT_LT(LabelPositionCount(eng, c_label), c_columns * c_rows);
+  LabelObject(eng, c_label).ClearTrialPositions();
+  GenerateAreaReevaluationGrid(eng, c_label, iftr, ReevaluationLevel::Untested);
+  EXPECT_EQ(LabelPositionCount(eng, c_label), c_columns * c_rows);
 }
 
 TEST_F(AreaGrids, ScoreLabelsRoundAnAreaByTheirCostForEachCell) {
