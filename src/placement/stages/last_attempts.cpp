@@ -18,6 +18,7 @@
 #include "positions/common/generation_state.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/label_work_record.h"
+#include "positions/common/layout/shape_cache.h"
 #include "positions/filter/filter_chain.h"
 #include "positions/filter/map_border.h"
 #include "positions/line/straight/horizontal_on_line.h"
@@ -228,8 +229,10 @@ bool RegenerateAtLevel(Eng& eng, int ilab, ReevaluationLevel level) {
 
 /// Asks less and less of a position until there is one, free or not. Returns whether that came about.
 bool RegenerateUntilPositioned(Eng& eng, int ilab) {
-  // Every position of a level is laid out at the size of the level, which measures the label again as before.
+  // Every position of a level is laid out at the size of the level, which measures the label again as before, and a
+  // text spread across its area comes to the same few shapes in the grid and in each test of its positions after.
   const KeptLabelMeasuresScope keptMeasures(eng, ilab);
+  const SpreadShapesScope spreadShapes(eng, ilab);
   LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
   ReevaluationLevel level = ReevaluationLevel::InsideMap;
   while (true) {

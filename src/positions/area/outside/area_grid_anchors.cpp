@@ -15,6 +15,8 @@
 #include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
+#include "raster/cost/position_cost.h"
+#include "raster/cost/score_state.h"
 #include "support/scoped_restore.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
@@ -82,7 +84,7 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
 }
 
 AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr)
-    : m_shapeCache(eng, ilab), m_window(eng, iftr), m_keptMeasures(eng, ilab) {
+    : m_shapeCache(eng, ilab), m_window(eng, iftr), m_keptMeasures(eng, ilab), m_spreadShapes(eng, ilab) {
   eng.localAreaGrid().g_areaGenMode = c_areaSearchOverrunning;
 }
 
@@ -101,6 +103,29 @@ bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContac
   if (TestLabelOverlapsArea(eng, iftr) != (contact == AreaContact::Overlapping)) return false;
   const WholeMapScope wholeMap(eng, iftr);
   return PassesMapLevel(eng, level);
+}
+
+std::optional<int32_t> LayOutAndScoreGridPosition(Eng& eng, int ilab, int iftr, int ipos, ReevaluationLevel level,
+                                                  AreaContact contact) {
+  LayOutGridPosition(eng, ilab, ipos);
+  SpreadShape* const shape = LastSpreadShape(eng);
+  ScoreState& state = eng.scoreState();
+  if (shape && shape->passes.has_value()) {
+    if (!*shape->passes) return std::nullopt;
+    state.g_rasterScore = shape->rasterScore;
+    state.g_rasterBlocked = shape->rasterBlocked;
+    return state.g_rasterScore;
+  }
+
+  const bool passes = PassesAreaGridLevel(eng, iftr, level, contact);
+  const std::optional<int32_t> score =
+      passes ? std::optional(RasterScorePositionByShape(eng, ilab, ipos)) : std::nullopt;
+  if (shape) {
+    shape->passes = passes;
+    shape->rasterScore = state.g_rasterScore;
+    shape->rasterBlocked = state.g_rasterBlocked;
+  }
+  return score;
 }
 
 void ReevaluateOnAreaGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& recorded, AreaGridGenerator generate,

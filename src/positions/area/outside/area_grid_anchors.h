@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/store/position_accessors.h"
@@ -47,8 +49,8 @@ struct AreaGridForm {
 std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justification);
 
 /// For the length of the grid's generation: search mode `c_areaSearchOverrunning`, the area's envelope and local grid
-/// as working extent and raster window, the shape cache open, and the label's measures kept, since every anchor lays
-/// the label out at the one size of the grid.
+/// as working extent and raster window, the shape cache and the spread shapes open, and the label's measures kept,
+/// since every anchor lays the label out at the one size of the grid.
 class [[nodiscard]] AreaGridScope {
  public:
   AreaGridScope(Eng& eng, int ilab, int iftr);
@@ -57,6 +59,7 @@ class [[nodiscard]] AreaGridScope {
   LabelWorkTableGuard m_shapeCache;
   LocalWindowScope m_window;
   KeptLabelMeasuresScope m_keptMeasures;
+  SpreadShapesScope m_spreadShapes;
 };
 
 /// Builds the shape of position `ipos` for placing, from the shape cache while that is open.
@@ -71,6 +74,13 @@ enum class AreaContact { Overlapping, Clear };
 /// Whether the label, laid out on the local grid of area `iftr`, passes the test of `level`: it touches the area as
 /// `contact` asks, and then meets or lies inside the map, which is tested on the map's raster. True when `Untested`.
 bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContact contact);
+
+/// Lays out position `ipos` of the grid of area `iftr` within an `AreaGridScope`, and gives its score on the area's
+/// grid (`RasterScorePositionByShape`) when it passes the test of `level` (`PassesAreaGridLevel`); none when it does
+/// not. A spread text laid at a shape of the grid made before takes the answers of that shape and the score state that
+/// its scoring left, since nothing that the tests read has changed within the grid.
+std::optional<int32_t> LayOutAndScoreGridPosition(Eng& eng, int ilab, int iftr, int ipos, ReevaluationLevel level,
+                                                  AreaContact contact);
 
 /// Appends the positions of area `iftr`'s grid for the label that pass the test of `level`.
 using AreaGridGenerator = void (*)(Eng& eng, int ilab, int iftr, ReevaluationLevel level);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/run/quality_settings.h"
@@ -124,9 +125,10 @@ void RegenerateAreaPointGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel lev
       position.angle = static_cast<float>(iprm_rb_lab_gtl(eng, ilab) ? LabelGraticuleAngle(eng, ilab, anchor) : 0.0);
       SetPositionFtrAnchor(eng, ilab, candidate.ipos(), anchorsLeader);
       if (!CanCompressOrReduceLabel(eng, ilab)) position.rdcFactor = {};
-      LayOutGridPosition(eng, ilab, candidate.ipos());
-      if (!PassesAreaGridLevel(eng, iftr, level, AreaContact::Clear)) continue;
-      candidate.SetAreaScore(RasterScorePositionByShape(eng, ilab, candidate.ipos()));
+      const std::optional<int32_t> score =
+          LayOutAndScoreGridPosition(eng, ilab, iftr, candidate.ipos(), level, AreaContact::Clear);
+      if (!score) continue;
+      candidate.SetAreaScore(*score);
       candidate.Keep();
     }
   });

@@ -1,5 +1,6 @@
 #include "positions/area/outside/area_reevaluation.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/store/label_parameters.h"
@@ -55,11 +56,10 @@ void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLeve
       SetPositionPartMasks(eng, ilab, candidate.ipos(), form.splitFlag);
       SetPositionFtrAnchor(eng, ilab, candidate.ipos(), anchorsLeader);
       if (!CanCompressOrReduceLabel(eng, ilab)) position.rdcFactor = {};
-      LayOutGridPosition(eng, ilab, candidate.ipos());
-      if (!PassesAreaGridLevel(eng, iftr, level, AreaContact::Overlapping)) continue;
-
-      const int32_t score = RasterScorePositionByShape(eng, ilab, candidate.ipos());
-      candidate.SetAreaScore(hasSplit ? RaiseScoreByJustification(justification, score) : score);
+      const std::optional<int32_t> score =
+          LayOutAndScoreGridPosition(eng, ilab, iftr, candidate.ipos(), level, AreaContact::Overlapping);
+      if (!score) continue;
+      candidate.SetAreaScore(hasSplit ? RaiseScoreByJustification(justification, *score) : *score);
       candidate.Keep();
     }
   });

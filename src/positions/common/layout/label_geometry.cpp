@@ -97,12 +97,14 @@ void LayFootprint(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
     LayBentText(eng, ilab, mode, ipos);
     return;
   }
+  if (TakeSpreadShape(eng, ilab, mode, ipos, variant)) return;
   if (iprm_rb_lab_box(LabelObject(eng, ilab)) != 0) {
     BuildBoxedLabelGeometry(eng, ilab, mode, ipos, variant);
   } else {
     SelectLabelGeometryBuilder(eng, ilab, mode, ipos);
   }
   RotatePositionCorners(eng, ilab, ipos, 0.0);
+  KeepSpreadShape(eng, ilab, ipos);
 }
 
 /// The bare characters of such a label. Tells whether they were laid on a path.

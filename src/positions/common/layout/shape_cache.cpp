@@ -1,10 +1,21 @@
 #include "positions/common/layout/shape_cache.h"
 
+#include <algorithm>
+#include <bit>
+#include <span>
+
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
 #include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/layout_state.h"
+#include "positions/common/layout/stretched_spacing.h"
+#include "text/fitting/fit_scale_state.h"
 #include "text/measure/alignment.h"
+#include "text/measure/current_label_state.h"
+#include "text/measure/dimension_tables.h"
 #include "text/measure/label_flags.h"
 
 namespace pondra {
@@ -24,6 +35,53 @@ CachedShape* OpenSlot(const Eng& eng, int variant, int slot) {
   const bool exists =
       variant >= 0 && variant < ShapeCache::c_numVariants && slot >= 1 && slot <= ShapeCache::c_numSlots;
   return cache.m_workTableOn && exists ? &cache.shapes[variant][slot - 1] : nullptr;
+}
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+uint64_t PairOfBits(float low, float high) {
+  return std::bit_cast<uint32_t>(low) | (uint64_t{std::bit_cast<uint32_t>(high)} << 32);
+}
+
+uint64_t SmallNumbers(std::initializer_list<int> numbers) {
+  uint64_t packed = 0;
+  for (const int number : numbers) packed = (packed << 8) | static_cast<uint8_t>(number);
+  return packed;
+}
+
+/// All that the layout of a spread text reads beside the label's constant measures, as it stands once the text is
+/// spread: the moved `cnt`, the spread, the position's form, the label's size and split and the turn of its area.
+SpreadShapeKey KeyOfSpreadShape(const Eng& eng, int ilab, OutlineCase mode, int ipos, int variant, TextBlock spread) {
+  const TrialPosition& position = PositionAt(eng, ilab, ipos);
+  const TrialPositionExtraFloats extra = position.Extra();
+  const CurrentLabel& current = eng.currentLabel();
+  const Point2D anchor = position.ftrAnchor.Exists() ? *position.ftrAnchor : Point2D{};
+  const Point2D pivot = eng.featureStore().m_rotationPivot;
+  return {Bits(position.cnt.x),
+          Bits(position.cnt.y),
+          PairOfBits(position.angle, extra.spacing),
+          PairOfBits(extra.startX, extra.centreX),
+          Bits(spread.left),
+          Bits(spread.width),
+          Bits(spread.extraSpacing),
+          PairOfBits(position.rdcFactor.width, position.rdcFactor.height),
+          Bits(eng.fitScale().m_widthPercent),
+          Bits(eng.fitScale().m_heightPercent),
+          position.spl,
+          SmallNumbers({position.splVariant, position.splId, position.justId, position.offId, position.crvId,
+                        static_cast<int>(mode), variant, position.ftrAnchor.Exists() ? 1 : 0}),
+          Bits(anchor.x),
+          Bits(anchor.y),
+          Bits(current.block.widthUnit),
+          Bits(current.block.textHeight),
+          Bits(current.block.minCharSpacing),
+          Bits(current.block.maxCharSpacing),
+          Bits(current.g_labelBuffer),
+          static_cast<uint64_t>(LabelObject(eng, ilab).splitIndex),
+          static_cast<uint64_t>(eng.preparedAreas().m_areaRotated),
+          Bits(pivot.x),
+          Bits(pivot.y),
+          Bits(LabelDim(eng, ilab, DimX::TextWidth))};
 }
 
 }  // namespace
@@ -81,6 +139,79 @@ void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, i
   }
   const Envelope& box = shape.corners.g_searchBox;
   corners.g_searchBox = {box.xmin + shift.x, box.ymin + shift.y, box.xmax + shift.x, box.ymax + shift.y};
+}
+
+SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache().spread) {
+  if (m_memo.open) {
+    // The shapes hold for the whole of the outer scope, the answers of a grid's tests only for that grid.
+    for (SpreadShape& shape : std::span(m_memo.shapes).first(static_cast<size_t>(m_memo.count))) shape.passes.reset();
+    return;
+  }
+  if (ilab == 0) return;
+  m_owns = true;
+  m_memo.open = true;
+  m_memo.ilab = ilab;
+  m_memo.count = m_memo.nextReplaced = 0;
+  m_memo.lastShape = -1;
+  m_memo.pendingPosition = m_memo.keyPosition = 0;
+}
+
+SpreadShapesScope::~SpreadShapesScope() {
+  if (!m_owns) return;
+  m_memo.open = false;
+  m_memo.ilab = m_memo.count = m_memo.pendingPosition = m_memo.keyPosition = 0;
+  m_memo.lastShape = -1;
+}
+
+bool TakeSpreadShape(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
+  SpreadShapeMemo& memo = eng.shapeCache().spread;
+  if (!memo.open) return false;
+  memo.lastShape = -1;
+  memo.pendingPosition = memo.keyPosition = 0;
+  if (memo.ilab != ilab || !IsSpreadAcrossArea(eng, ilab)) return false;
+
+  const TextBlock spread = ComputeStretchedSpacing(eng, ilab, ipos);
+  const SpreadShapeKey key = KeyOfSpreadShape(eng, ilab, mode, ipos, variant, spread);
+  const auto kept = std::ranges::find(memo.shapes.begin(), memo.shapes.begin() + memo.count, key, &SpreadShape::key);
+  if (kept != memo.shapes.begin() + memo.count) {
+    eng.corners() = kept->corners;
+    memo.lastShape = static_cast<int32_t>(kept - memo.shapes.begin());
+    return true;
+  }
+  memo.pendingPosition = memo.keyPosition = ipos;
+  memo.pendingSpread = spread;
+  memo.pendingKey = key;
+  return false;
+}
+
+void KeepSpreadShape(Eng& eng, int ilab, int ipos) {
+  SpreadShapeMemo& memo = eng.shapeCache().spread;
+  const bool keyed = memo.open && memo.ilab == ilab && memo.keyPosition == ipos && ipos != 0;
+  memo.pendingPosition = memo.keyPosition = 0;
+  // A failed layout is not kept, as in the shape cache.
+  if (!keyed || eng.layout().g_geometryFailed) return;
+  // Once all are in use, the new shape takes the place of the one laid longest ago.
+  const int32_t index = memo.count < SpreadShapeMemo::c_maxShapes ? memo.count++ : memo.nextReplaced;
+  if (index == static_cast<int32_t>(memo.shapes.size())) memo.shapes.emplace_back();
+  if (memo.count == SpreadShapeMemo::c_maxShapes) memo.nextReplaced = (index + 1) % SpreadShapeMemo::c_maxShapes;
+  SpreadShape& shape = memo.shapes[static_cast<size_t>(index)];
+  shape.key = memo.pendingKey;
+  shape.corners = eng.corners();
+  shape.passes.reset();
+  memo.lastShape = index;
+}
+
+std::optional<TextBlock> TakePendingSpread(Eng& eng, int ilab, int ipos) {
+  SpreadShapeMemo& memo = eng.shapeCache().spread;
+  if (!memo.open || memo.ilab != ilab || memo.pendingPosition != ipos || ipos == 0) return std::nullopt;
+  const TextBlock spread = memo.pendingSpread;
+  memo.pendingPosition = 0;
+  return spread;
+}
+
+SpreadShape* LastSpreadShape(const Eng& eng) {
+  SpreadShapeMemo& memo = eng.shapeCache().spread;
+  return memo.open && memo.lastShape >= 0 ? &memo.shapes[static_cast<size_t>(memo.lastShape)] : nullptr;
 }
 
 }  // namespace pondra

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "positions/common/layout/shape_cache_state.h"
+#include "text/measure/box_extents.h"
 
 // A shape is kept under its footprint variant, 0 or 1, and the `WorkTableSlotOfPosition` of its position. Other
 // variants, and slot 0, are never kept. The geometry mode and the label's size are not part of the key: set the table
@@ -37,5 +40,35 @@ const CachedShape* FindCachedShape(const Eng& eng, int ilab, int ipos, int varia
 /// Moves and turns a kept shape to the position, and sets the search box. The position's bounds are stored only when
 /// the shape had to be turned.
 void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, int ipos);
+
+/// Holds the spread shapes of label `ilab` open and empty while its positions are laid out, and leaves them closed.
+/// Nothing for label 0. An inner scope keeps the shapes, and forgets only the answers of a grid's tests.
+class [[nodiscard]] SpreadShapesScope {
+ public:
+  SpreadShapesScope(Eng& eng, int ilab);
+  ~SpreadShapesScope();
+  SpreadShapesScope(const SpreadShapesScope&) = delete;
+  SpreadShapesScope& operator=(const SpreadShapesScope&) = delete;
+
+ private:
+  SpreadShapeMemo& m_memo;
+  bool m_owns = false;
+};
+
+/// For a straight text spread across its area while its spread shapes are open; false for any other. Works out the
+/// spread at position `ipos`, which moves its `cnt` and notes its extra floats, and copies the shape kept for the very
+/// same inputs into the corner arrays: true when there is one. Otherwise the layout that follows takes that spread, and
+/// `KeepSpreadShape` keeps what it lays. Call it where the layout would spread the text, with the label's work record
+/// loaded and its block scaled.
+bool TakeSpreadShape(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant);
+
+/// Keeps the shape just laid out and turned at position `ipos`, under the inputs that `TakeSpreadShape` found for it.
+void KeepSpreadShape(Eng& eng, int ilab, int ipos);
+
+/// The spread that `TakeSpreadShape` worked out for position `ipos` of label `ilab`, once; none otherwise.
+std::optional<TextBlock> TakePendingSpread(Eng& eng, int ilab, int ipos);
+
+/// The spread shape that the last layout laid or took, in which the grid notes its answers; null when it kept none.
+SpreadShape* LastSpreadShape(const Eng& eng);
 
 }  // namespace pondra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
@@ -9,6 +10,7 @@
 #include "model/features/feature.h"
 #include "model/style/placement_properties.h"
 #include "placement/measures/label_size.h"
+#include "positions/common/layout/shape_cache.h"
 #include "support/percent.h"
 #include "text/measure/alignment.h"
 #include "text/measure/characters/character_measures.h"
@@ -112,6 +114,8 @@ TextBlock SpreadText(const CurrentLabelBlock& block, BaselineStretch span, doubl
 }  // namespace
 
 TextBlock ComputeStretchedSpacing(Eng& eng, int ilab, int ipos) {
+  // Worked out ahead of the layout, which has moved the position since.
+  if (const std::optional<TextBlock> spread = TakePendingSpread(eng, ilab, ipos)) return *spread;
   TrialPosition& position = PositionAt(eng, ilab, ipos);
   if (const TrialPositionExtraFloats stored = position.Extra(); stored.spacing >= c_fixedSpacingMark) {
     return {stored.startX, 2.0 * (stored.centreX - stored.startX), stored.spacing};

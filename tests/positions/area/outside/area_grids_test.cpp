@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "positions/area/outside/area_reevaluation.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
+#include "positions/common/layout/shape_cache.h"
 #include "positions/filter/feature_contact.h"
 #include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
@@ -15,6 +17,7 @@
 #include "text/measure/current_label.h"
 #include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
@@ -105,6 +108,65 @@ TEST_F(AreaGrids, KeepLabelsRoundAnAreaClearOfItAndThoseOfAnAreaOnIt) {
   ASSERT_THAT(Positions(), Not(IsEmpty()));
   for (int ipos = 1; ipos <= LabelPositionCount(eng, c_label); ++ipos) EXPECT_TRUE(Touches(ipos)) << ipos;
   EXPECT_LT(LabelPositionCount(eng, c_label), c_columns * c_rows) << iftr;
+}
+
+TEST_F(AreaGrids, LayATextSpreadAcrossItsAreaAtEachAnchorAsALayoutOfItsOwnWould) {
+  // Spread across the pond, the text of every anchor whose row the pond spans moves to the middle of that row, where
+  // the anchors of the row before laid it out already.
+  map.areaClass()->SetStretchCharSpacing(true);
+  map.areaClass()->SetMaxCharSpacing(0.0);
+  Load();
+  ASSERT_TRUE(iprm_rb_lab_stretch_chr_spc(eng, c_label));
+  GenerateAreaReevaluationGrid(eng, c_label, LabelFeatureIndex(eng, c_label), ReevaluationLevel::Untested);
+  const std::vector<TrialPosition> grid = Positions();
+  ASSERT_THAT(grid, SizeIs(c_columns * c_rows));
+
+  const Envelope extent = GridExtent(0.75);
+  const double dx = EnvelopeWidth(extent) / (c_columns - 1);
+  const double dy = EnvelopeHeight(extent) / (c_rows - 1);
+  int inPond = 0;
+  for (int column = 0; column < c_columns; ++column) {
+    for (int row = 0; row < c_rows; ++row) {
+      const TrialPosition& made = grid[static_cast<size_t>(column * c_rows + row)];
+      const Point2D anchor{extent.xmin + column * dx, extent.ymax - row * dy};
+      SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+      if (anchor.x > c_pond.xmin && anchor.x < c_pond.xmax) {
+        EXPECT_EQ(made.cnt.x, 250.0);
+        ++inPond;
+      }
+
+      const int ipos = AddPosition();
+      Position(ipos) = made;
+      Position(ipos).cnt = anchor;
+      Position(ipos).extra = {};
+      Position(ipos).bounds = {};
+      BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+      const TrialPosition& laid = Position(ipos);
+      EXPECT_EQ(laid.cnt.x, made.cnt.x);
+      EXPECT_EQ(laid.cnt.y, made.cnt.y);
+      EXPECT_EQ(laid.Extra().spacing, made.Extra().spacing);
+      EXPECT_EQ(laid.Extra().startX, made.Extra().startX);
+      EXPECT_THAT((std::array{laid.bounds.xmin, laid.bounds.ymin, laid.bounds.xmax, laid.bounds.ymax}),
+                  Eq(std::array{made.bounds.xmin, made.bounds.ymin, made.bounds.xmax, made.bounds.ymax}));
+    }
+  }
+  EXPECT_GT(inPond, c_rows);
+}
+
+TEST_F(AreaGrids, TestASpreadTextAnewInEachGridThatKeepsItsShapes) {
+  map.areaClass()->SetStretchCharSpacing(true);
+  map.areaClass()->SetMaxCharSpacing(0.0);
+  // At the top of the map, so that the top row of the grid lies partly beyond it.
+  Load(RingOf(Envelope{200, 460, 300, 500}));
+  const int iftr = LabelFeatureIndex(eng, c_label);
+  // The shapes laid in the first grid serve the second, but what the first grid's test of the map made of them does
+  // not.
+  const SpreadShapesScope shapes(eng, c_label);
+  GenerateAreaReevaluationGrid(eng, c_label, iftr, ReevaluationLevel::InsideMap);
+  EXPECT_LT(LabelPositionCount(eng, c_label), c_columns * c_rows);
+  LabelObject(eng, c_label).ClearTrialPositions();
+  GenerateAreaReevaluationGrid(eng, c_label, iftr, ReevaluationLevel::Untested);
+  EXPECT_EQ(LabelPositionCount(eng, c_label), c_columns * c_rows);
 }
 
 TEST_F(AreaGrids, ScoreLabelsRoundAnAreaByTheirCostForEachCell) {
