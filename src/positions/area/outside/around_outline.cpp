@@ -421,6 +421,21 @@ class TestedPoints {
   bool m_stayed = false;  ///< Every move since the last test has been to its point.
 };
 
+/// The extent of the corners as `SetSearchBoxFromCorners` takes it.
+Envelope ExtentOfCorners(const Eng& eng) {
+  const CornerArrays& corners = eng.corners();
+  return corners.Count() > 0 ? CoordArraysExtent(corners.coords()) : Envelope{};
+}
+
+/// Gives the search box the bounds of a label that is moved as it is where a push left it, as laying it there and
+/// storing its bounds would: the extent of its corners, which is returned, where the bounds of its positions are
+/// stored, else the box as the moves left it.
+std::optional<Envelope> RestOfMovedLabel(Eng& eng, int ilab, int ipos, const AreaPushMemo::MovedRest& rest) {
+  const bool stored = GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored;
+  eng.corners().g_searchBox = stored ? rest.extent : rest.searchBox;
+  return stored ? std::optional(rest.extent) : std::nullopt;
+}
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
 /// at some point that was tested.
@@ -428,9 +443,12 @@ class TestedPoints {
 /// With a memo, a push that was made before from the same first move is not searched again: the label makes the same
 /// moves without being tested. A label that follows the graticule is laid out anew at each move, from its reference
 /// point, so only its last move is made again, or, where the memo holds what that gave, none: then the extent of its
-/// corners there is returned, and the corner arrays still hold the label at its first move. One that is moved as it is
-/// keeps the sum of its shifts, so each is. A first move off the map decides nothing but that the label is free there,
-/// so such a push is neither looked up nor kept: its label may not have been laid.
+/// corners there is returned, and the corner arrays still hold the label at its first move. So do they for one that is
+/// moved as it is and came to rest on the map: its search box is given the bounds that its corners there gave, which
+/// are returned where its positions' bounds are stored; one that came to rest off the map makes each of its moves
+/// again. Every push that is kept and came to rest on the map returns those bounds as well. A first move off the map
+/// decides nothing but that the label is free there, so such a push is neither looked up nor kept: its label may not
+/// have been laid.
 std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
                                         Point2D step, const PushMemo& pushes, bool laid) {
   AreaPushMemo* const memo = pushes.memo;
@@ -487,6 +505,10 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
       MoveAreaPointLabelTo(eng, ilab, ipos, end);
       return std::nullopt;
     }
+    if (made->moved) {
+      position.cnt = end;
+      return RestOfMovedLabel(eng, ilab, ipos, *made->moved);
+    }
     std::vector<Point2D> points;
     points.reserve(madeMoves.size() - 1);
     for (size_t move = 1; move < madeMoves.size(); ++move) points.push_back(start + madeMoves[move] * step);
@@ -515,15 +537,17 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
     label.LayAsTested();
   }
   if (!remembered) return std::nullopt;
-  AreaPushMemo::Push push{std::move(moves), std::nullopt};
+  AreaPushMemo::Push push{std::move(moves), std::nullopt, std::nullopt};
   // Laying the label out made its search box the extent of its corners.
+  const CornerArrays& corners = eng.corners();
   if (onMap && frame.followsGraticule) {
-    const CornerArrays& corners = eng.corners();
     push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
                                    position.psnId,      position.angle,  position.shiftOvlChrsRqd};
   }
+  if (onMap && !frame.followsGraticule) push.moved = AreaPushMemo::MovedRest{ExtentOfCorners(eng), corners.g_searchBox};
+  std::optional<Envelope> extent = push.moved ? RestOfMovedLabel(eng, ilab, ipos, *push.moved) : std::nullopt;
   memo->Keep(key, std::move(push));
-  return std::nullopt;
+  return extent;
 }
 
 std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, double reach, double halfDiagonal,

@@ -57,9 +57,16 @@ class AreaPushMemo {
     float angle = 0.0f;
     bool shiftOvlChrsRqd = false;
   };
+  /// A label that is moved as it is where its push left it on the map: the extent of its corners there, and its search
+  /// box as the moves left it. Its corners are not moved there again, since only its bounds are read of it there.
+  struct MovedRest {
+    Envelope extent;
+    Envelope searchBox;
+  };
   struct Push {
     Moves moves;
     std::optional<Rest> rest;
+    std::optional<MovedRest> moved;
     bool used = false;  ///< By the present search.
   };
   using Pushes = std::map<Key, Push>;
