@@ -33,11 +33,11 @@ bool HasActiveLabel(const Eng& eng, int iftr) {
 }
 
 /// From the attempt that looks best to the one that cannot fail.
-void MakeLastAttempts(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::Generations& generations) {
+void MakeLastAttempts(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::HandedOn& handedOn) {
   const int ownFeature = LabelFeatureIndex(eng, ilab);
   const RawLabel& label = LabelObject(eng, ilab);
   if (label.IsStreetLabel() || label.IsLineType()) ConvertLineLabelToAreaLabel(eng, ilab);
-  if (IsLabelOfType(eng, ilab, FeatureType::Area)) RetryDeletedAreaLabel(eng, ilab, code, generations);
+  if (IsLabelOfType(eng, ilab, FeatureType::Area)) RetryDeletedAreaLabel(eng, ilab, code, handedOn);
   if (IsLabelActive(eng, ilab)) return;
 
   if (LabelClass* const fallback = LineFallbackClass(eng, ilab)) {
@@ -50,12 +50,12 @@ void MakeLastAttempts(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::Gene
 }
 
 void RetryDeletedLabels(Eng& eng) {
-  AreaPushMemo::Generations generations;
+  AreaPushMemo::HandedOn handedOn;
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
     if (IsLabelActive(eng, ilab) || !IsLabelProcessed(eng, ilab)) continue;
     ClearLabelFromRaster(eng, ilab, ChosenPosition(eng, ilab), c_plainFootprint);
     const EDelLabReason code = Lab_DelCode(eng, ilab);
-    if (IsDeletionCodePlaceable(eng, ilab, code)) MakeLastAttempts(eng, ilab, code, generations);
+    if (IsDeletionCodePlaceable(eng, ilab, code)) MakeLastAttempts(eng, ilab, code, handedOn);
   }
 }
 

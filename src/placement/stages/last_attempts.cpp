@@ -250,14 +250,14 @@ bool RegenerateUntilPositioned(Eng& eng, int ilab) {
 
 }  // namespace
 
-void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::Generations& generations) {
+void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::HandedOn& handedOn) {
   const int iftr = LabelFeatureIndex(eng, ilab);
   Revive(eng, ilab, iftr);
   const FeatureRasterOutGuard featureOut(eng, iftr, FeatureRasterMode::Erase);
   AroundAreaSearch search;
-  search.memo.TakeGenerations(std::move(generations));
+  search.memo.Take(std::move(handedOn));
   const bool found = FindRoomAroundArea(eng, ilab, search);
-  generations = search.memo.HandOnGenerations();
+  handedOn = search.memo.HandOn();
   Conclude(eng, ilab, found, code);
 }
 

@@ -11,9 +11,9 @@ class Eng;
 // raster, or deleted again, and measured at its full size.
 
 /// Tries the label of an area round its outline, at growing offsets and at each of them ever smaller; then once more
-/// with a leader that may cross other labels. Without a free position the label gets `code`. `generations` holds what
+/// with a leader that may cross other labels. Without a free position the label gets `code`. `handedOn` holds what
 /// the search for the label before laid round its area, which this one may lay alike, and gets what this one laid.
-void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::Generations& generations);
+void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo::HandedOn& handedOn);
 
 /// Tries the label horizontally across its line, `iftr`, ever smaller. Without a free position it gets `code`.
 void RetryDeletedLineLabel(Eng& eng, int ilab, EDelLabReason code, int iftr);

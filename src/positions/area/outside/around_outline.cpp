@@ -172,10 +172,23 @@ class LayoutHash {
   size_t m_next = 0;
 };
 
+/// What decides a push beside the label as it is laid at its first move: the outline that it is pushed out of, and the
+/// label that follows the graticule, which is laid out by what it is at every move.
+struct PushedOutOf {
+  std::array<uint64_t, 2> outline{};  ///< A hash of the coordinates of the area and of its holes.
+  int layoutLabel = 0;                ///< The number of a label that follows the graticule, else 0.
+};
+
+/// The memo of a generation's pushes and what the pushes have in common.
+struct PushMemo {
+  AreaPushMemo* memo = nullptr;
+  PushedOutOf from;
+};
+
 /// All that decides where a push of the label comes to rest, once it has made its first move: the area that it is
 /// pushed out of, the label as it is laid there, with every corner, and the start and step of the moves.
 AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position, Point2D start,
-                          Point2D step) {
+                          Point2D step, const PushedOutOf& from) {
   const CornerArrays& corners = eng.corners();
   // Two layouts that differ are all but certain never to share a hash of this size.
   LayoutHash hash;
@@ -196,7 +209,10 @@ AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const Tri
           Bits(step.y),
           std::bit_cast<uint32_t>(position.angle),
           std::bit_cast<uint32_t>(position.psnId),
-          static_cast<uint64_t>(position.shiftOvlChrsRqd)};
+          static_cast<uint64_t>(position.shiftOvlChrsRqd),
+          from.outline[0],
+          from.outline[1],
+          static_cast<uint64_t>(from.layoutLabel)};
 }
 
 /// The coordinates that take their shifts together, few enough to be held at hand while each shift is added to them.
@@ -405,6 +421,21 @@ class TestedPoints {
   bool m_stayed = false;  ///< Every move since the last test has been to its point.
 };
 
+/// The extent of the corners as `SetSearchBoxFromCorners` takes it.
+Envelope ExtentOfCorners(const Eng& eng) {
+  const CornerArrays& corners = eng.corners();
+  return corners.Count() > 0 ? CoordArraysExtent(corners.coords()) : Envelope{};
+}
+
+/// Gives the search box the bounds of a label that is moved as it is where a push left it, as laying it there and
+/// storing its bounds would: the extent of its corners, which is returned, where the bounds of its positions are
+/// stored, else the box as the moves left it.
+std::optional<Envelope> RestOfMovedLabel(Eng& eng, int ilab, int ipos, const AreaPushMemo::MovedRest& rest) {
+  const bool stored = GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored;
+  eng.corners().g_searchBox = stored ? rest.extent : rest.searchBox;
+  return stored ? std::optional(rest.extent) : std::nullopt;
+}
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
 /// at some point that was tested.
@@ -412,11 +443,15 @@ class TestedPoints {
 /// With a memo, a push that was made before from the same first move is not searched again: the label makes the same
 /// moves without being tested. A label that follows the graticule is laid out anew at each move, from its reference
 /// point, so only its last move is made again, or, where the memo holds what that gave, none: then the extent of its
-/// corners there is returned, and the corner arrays still hold the label at its first move. One that is moved as it is
-/// keeps the sum of its shifts, so each is. A first move off the map decides nothing but that the label is free there,
-/// so such a push is neither looked up nor kept: its label may not have been laid.
+/// corners there is returned, and the corner arrays still hold the label at its first move. So do they for one that is
+/// moved as it is and came to rest on the map: its search box is given the bounds that its corners there gave, which
+/// are returned where its positions' bounds are stored; one that came to rest off the map makes each of its moves
+/// again. Every push that is kept and came to rest on the map returns those bounds as well. A first move off the map
+/// decides nothing but that the label is free there, so such a push is neither looked up nor kept: its label may not
+/// have been laid.
 std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
-                                        Point2D step, AreaPushMemo* memo, bool laid) {
+                                        Point2D step, const PushMemo& pushes, bool laid) {
+  AreaPushMemo* const memo = pushes.memo;
   PushedLabel label(eng, frame, ilab, ipos, laid);
   AreaPushMemo::Moves moves;
   TestedPoints tested(frame.followsGraticule);
@@ -444,7 +479,8 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
   const bool remembered = memo && label.IsOnMapNow();
   if (remembered) label.Lay();
   TrialPosition& position = PositionAt(eng, ilab, ipos);
-  const AreaPushMemo::Key key = remembered ? PushKey(eng, frame, position, start, step) : AreaPushMemo::Key{};
+  const AreaPushMemo::Key key =
+      remembered ? PushKey(eng, frame, position, start, step, pushes.from) : AreaPushMemo::Key{};
   if (const AreaPushMemo::Push* const made = remembered ? memo->Find(key) : nullptr) {
     const AreaPushMemo::Moves& madeMoves = made->moves;
     if (madeMoves.size() == 1) return std::nullopt;
@@ -468,6 +504,10 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
     if (frame.followsGraticule) {
       MoveAreaPointLabelTo(eng, ilab, ipos, end);
       return std::nullopt;
+    }
+    if (made->moved) {
+      position.cnt = end;
+      return RestOfMovedLabel(eng, ilab, ipos, *made->moved);
     }
     std::vector<Point2D> points;
     points.reserve(madeMoves.size() - 1);
@@ -497,15 +537,17 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
     label.LayAsTested();
   }
   if (!remembered) return std::nullopt;
-  AreaPushMemo::Push push{std::move(moves), std::nullopt};
+  AreaPushMemo::Push push{std::move(moves), std::nullopt, std::nullopt};
   // Laying the label out made its search box the extent of its corners.
+  const CornerArrays& corners = eng.corners();
   if (onMap && frame.followsGraticule) {
-    const CornerArrays& corners = eng.corners();
     push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
                                    position.psnId,      position.angle,  position.shiftOvlChrsRqd};
   }
+  if (onMap && !frame.followsGraticule) push.moved = AreaPushMemo::MovedRest{ExtentOfCorners(eng), corners.g_searchBox};
+  std::optional<Envelope> extent = push.moved ? RestOfMovedLabel(eng, ilab, ipos, *push.moved) : std::nullopt;
   memo->Keep(key, std::move(push));
-  return std::nullopt;
+  return extent;
 }
 
 std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, double reach, double halfDiagonal,
@@ -535,7 +577,7 @@ bool StepMoves(const CentreRay& ray) {
 /// Pushes the position just appended out from the ray's crossing until it is clear of the area, and drops it when
 /// that takes it off the map.
 void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, TrialPosition& position,
-                          const CentreRay& ray, AreaPushMemo* memo) {
+                          const CentreRay& ray, const PushMemo& pushes) {
   RawLabel& label = LabelObject(eng, ilab);
   const int ipos = label.PositionCount();
   position.angle = 0.0f;
@@ -547,7 +589,7 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
     if (!laidWhenNeeded) BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
   }
   const std::optional<Envelope> restExtent =
-      PushClearOfArea(eng, frame, ilab, ipos, ray.crossing, ray.step, memo, !laidWhenNeeded);
+      PushClearOfArea(eng, frame, ilab, ipos, ray.crossing, ray.step, pushes, !laidWhenNeeded);
   if (!IsOnMap(eng, position.cnt)) {
     label.PopTrialPosition();
     return;
@@ -558,6 +600,21 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
     StorePositionBounds(eng, ilab, ipos);
   }
   frame.AnchorLeader(ipos);
+}
+
+/// What the pushes of label `ilab` out of area `iftr`, as the frame leaves it, have in common.
+PushedOutOf PushedOutOfArea(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame) {
+  const Feature& feature = FeatureObject(eng, iftr);
+  LayoutHash hash;
+  hash.Add(static_cast<double>(feature.geometry().count()));
+  hash.Add(feature.geometry().x());
+  hash.Add(feature.geometry().y());
+  hash.Add(static_cast<double>(feature.holes().size()));
+  for (const Polyline& hole : feature.holes()) {
+    hash.Add(static_cast<double>(hole.Size()));
+    for (const Point2D point : hole) hash.Add(std::array{point.x, point.y});
+  }
+  return {.outline = hash.Result(), .layoutLabel = frame.followsGraticule ? ilab : 0};
 }
 
 /// The measures of a record that holds doubles alone.
@@ -708,6 +765,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
   }
   const Envelope boundsBefore = label.TrlPsnsBnds;
   const uint64_t partMaskBefore = eng.generation().m_partMaskAll;
+  const PushMemo pushes{memo, memo ? PushedOutOfArea(eng, ilab, iftr, frame) : PushedOutOf{}};
   // Each position is laid out at the size of the generation, which measures the label again as it was measured before.
   const KeptLabelMeasuresScope keptMeasures(eng, ilab);
 
@@ -720,7 +778,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
           if (!ray || !StepMoves(*ray)) continue;
           for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
             TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);
-            PushAppendedPosition(eng, frame, ilab, position, *ray, memo);
+            PushAppendedPosition(eng, frame, ilab, position, *ray, pushes);
           }
         }
       }

@@ -33,15 +33,19 @@ enum class AreaPointMethod {
 /// it clears.
 void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method, bool& recorded);
 
-/// Where the pushes of one label out of one area came to rest, for a search that lays the label round the area again
+/// Where the pushes of a label out of an area came to rest, for a search that lays the label round the area again
 /// and again while nothing else on the map moves. A push is kept under all that decides it once the label has made its
-/// first move: the offset of the outline, the label as it is laid there, with every corner, and the start and step of
-/// its moves, bit for bit. The tests of whether the label touches the area are spared; and for a label that follows the
-/// graticule, which is laid out anew at each move, so is laying it out where it came to rest on the map: what that
-/// gave its position, and the extent of its corners, are kept in place of the corners.
+/// first move: the outline that it is pushed out of, with its holes, the label as it is laid there, with every corner,
+/// and the start and step of its moves, bit for bit. The tests of whether the label touches the area are spared; and
+/// for a label that follows the graticule, which is laid out anew at each move, so is laying it out where it came to
+/// rest on the map: what that gave its position, and the extent of its corners, are kept in place of the corners.
+///
+/// A label that is moved as it is touches the area or not by its corners alone, so its pushes serve the search for the
+/// next label as well: labels of the same text round areas of the same outline are pushed alike. One that follows the
+/// graticule is laid out at each move by what it is, so its pushes are kept under its number too.
 class AreaPushMemo {
  public:
-  using Key = std::array<uint64_t, 13>;
+  using Key = std::array<uint64_t, 16>;
   /// The multiples of the step that the label was moved to, in order.
   using Moves = std::vector<double>;
   /// A label that follows the graticule as it was laid out where its push left it on the map.
@@ -53,16 +57,30 @@ class AreaPushMemo {
     float angle = 0.0f;
     bool shiftOvlChrsRqd = false;
   };
+  /// A label that is moved as it is where its push left it on the map: the extent of its corners there, and its search
+  /// box as the moves left it. Its corners are not moved there again, since only its bounds are read of it there.
+  struct MovedRest {
+    Envelope extent;
+    Envelope searchBox;
+  };
   struct Push {
     Moves moves;
     std::optional<Rest> rest;
+    std::optional<MovedRest> moved;
+    bool used = false;  ///< By the present search.
   };
+  using Pushes = std::map<Key, Push>;
 
-  const Push* Find(const Key& key) const {
+  const Push* Find(const Key& key) {
     const auto found = m_pushes.find(key);
-    return found == m_pushes.end() ? nullptr : &found->second;
+    if (found == m_pushes.end()) return nullptr;
+    found->second.used = true;
+    return &found->second;
   }
-  void Keep(const Key& key, Push push) { m_pushes.emplace(key, std::move(push)); }
+  void Keep(const Key& key, Push push) {
+    push.used = true;
+    m_pushes.emplace(key, std::move(push));
+  }
 
   /// A search tries the same offset at several percentages of the offset range, and each at the same sizes of the
   /// label: a whole generation round the area is then made again from the same inputs. The searches for labels of
@@ -101,20 +119,32 @@ class AreaPushMemo {
     m_generations.insert_or_assign(key, std::move(generation));
   }
 
-  /// Starts with the generations that an earlier search handed on.
-  void TakeGenerations(Generations generations) { m_generations = std::move(generations); }
+  /// What one search hands on to the next.
+  struct HandedOn {
+    Generations generations;
+    Pushes pushes;
+  };
+
+  /// Starts with the generations and pushes that an earlier search handed on.
+  void Take(HandedOn handedOn) {
+    m_generations = std::move(handedOn.generations);
+    m_pushes = std::move(handedOn.pushes);
+  }
   /// Hands on those that this search made or used, which are all that the search for the next label of a line may
   /// need, and no more than one search keeps.
-  Generations HandOnGenerations() {
-    std::erase_if(m_generations, [](const auto& entry) { return !entry.second.used; });
+  HandedOn HandOn() {
+    const auto unused = [](const auto& entry) { return !entry.second.used; };
+    std::erase_if(m_generations, unused);
+    std::erase_if(m_pushes, unused);
     for (auto& [key, generation] : m_generations) generation.used = false;
-    return std::move(m_generations);
+    for (auto& [key, push] : m_pushes) push.used = false;
+    return {std::move(m_generations), std::move(m_pushes)};
   }
 
   OffsetRingMemo& rings() { return m_rings; }
 
  private:
-  std::map<Key, Push> m_pushes;
+  Pushes m_pushes;
   Generations m_generations;
   OffsetRingMemo m_rings;
 };

@@ -199,17 +199,47 @@ TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOu
   AreaPushMemo first;
   const std::vector<Placed> laid = generate(1, &first);
   ASSERT_THAT(laid, Not(IsEmpty()));
-  AreaPushMemo::Generations handedOn = first.HandOnGenerations();
-  ASSERT_EQ(handedOn.size(), 1u);
+  AreaPushMemo::HandedOn handedOn = first.HandOn();
+  ASSERT_EQ(handedOn.generations.size(), 1u);
 
   AreaPushMemo second;
-  second.TakeGenerations(std::move(handedOn));
+  second.Take(std::move(handedOn));
   EXPECT_EQ(generate(2, &second), laid);
   const std::vector<Placed> taller = generate(3, nullptr);
   EXPECT_NE(taller, laid);
   EXPECT_EQ(generate(3, &second), taller);
   // What the next search gets is what this one used and made.
-  EXPECT_EQ(second.HandOnGenerations().size(), 2u);
+  EXPECT_EQ(second.HandOn().generations.size(), 2u);
+}
+
+TEST_F(AroundOutline, PushesHandedOnServeLabelsOfOtherClassesRoundAnyOutline) {
+  // Labels of one text in two classes that lay them alike: the second search makes no generation of the first's again,
+  // but every push of it, and round another outline it must push anew.
+  AreaClass& other = map.NewAreaClass();
+  for (AreaClass* labelClass : {&map.areaClass(), &other}) (*labelClass)->SetOffset({.offset = 5.0});
+  const TestMap::Points withArms{{200, 200}, {260, 200}, {260, 218}, {340, 218}, {340, 222}, {260, 222},
+                                 {260, 240}, {200, 240}, {200, 222}, {120, 222}, {120, 218}, {200, 218}};
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond", other);
+  map.AddArea(withArms, u"Pond", other);
+  Load();
+  const auto generate = [&](int ilab, AreaPushMemo* memo) {
+    SelectCurrentLabel(eng, ilab);
+    LoadLabelWorkRecord(eng, ilab, OutlineCase::CharacterBoxes);
+    return GenerateAtCentre(ilab, memo);
+  };
+  const std::vector<Placed> alone[] = {generate(1, nullptr), generate(2, nullptr), generate(3, nullptr)};
+  ASSERT_THAT(alone[0], Not(IsEmpty()));
+  EXPECT_NE(alone[2], alone[1]);
+
+  AreaPushMemo first;
+  EXPECT_EQ(generate(1, &first), alone[0]);
+  AreaPushMemo::HandedOn handedOn = first.HandOn();
+  EXPECT_THAT(handedOn.pushes, Not(IsEmpty()));
+  AreaPushMemo second;
+  second.Take(std::move(handedOn));
+  EXPECT_EQ(generate(2, &second), alone[1]);
+  EXPECT_EQ(generate(3, &second), alone[2]);
 }
 
 TEST_F(AroundOutline, TheMemoOfRingsGivesTheRingOfEachOutlineAndOffset) {
