@@ -1,5 +1,6 @@
 #include "raster/column_run_sums.h"
 
+#include "raster/column_stamp_chain.h"
 #include "raster/cost/cell_sums.h"
 
 namespace pondra {
@@ -63,6 +64,7 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
       RefreshColumn(cells, rowCount, sums, stride, [](uint16_t value) { return uint32_t{value}; });
     }
     m_stamps[index] = raster.ColumnStamp(column);
+    m_madeSums = true;
   }
   return int64_t{m_sums[static_cast<size_t>(rows.last) * stride + index] -
                  m_sums[static_cast<size_t>(rows.first - 1) * stride + index]};
@@ -71,6 +73,64 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
 int64_t ColumnRunSums::PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const {
   if (m_measure == CellMeasure::StoredValue) return Raster_SumRectUpTo(raster, cells, limit);
   return SumOverCells(raster, cells, [](uint16_t value) { return value != 0; });
+}
+
+// The stamps that the running sums are kept by, given back after an exact undo.
+
+void ColumnStampChain::BeforeWrite(const RasterGrid& raster, CellRange columns) {
+  if (columns.Empty()) return;
+  if (m_linkOfColumn.size() < static_cast<size_t>(columns.last)) {
+    m_linkOfColumn.resize(static_cast<size_t>(columns.last), -1);
+    m_undoneOfColumn.resize(static_cast<size_t>(columns.last), -1);
+  }
+  for (int32_t column = columns.first; column <= columns.last; ++column) {
+    int32_t& at = m_linkOfColumn[static_cast<size_t>(column - 1)];
+    const uint64_t stamp = raster.ColumnStamp(column);
+    if (at < 0) {
+      at = static_cast<int32_t>(m_links.size());
+      m_links.push_back({.column = column, .before = stamp, .after = stamp});
+    } else if (m_links[static_cast<size_t>(at)].after != stamp) {
+      m_links[static_cast<size_t>(at)].intact = false;
+    }
+  }
+}
+
+void ColumnStampChain::AfterWrite(const RasterGrid& raster, CellRange columns) {
+  for (int32_t column = columns.first; column <= columns.last; ++column) {
+    m_links[static_cast<size_t>(m_linkOfColumn[static_cast<size_t>(column - 1)])].after = raster.ColumnStamp(column);
+  }
+}
+
+void ColumnStampChain::MarkIntactLinks(const RasterGrid& raster) {
+  for (Link& link : m_links) {
+    link.intact = link.intact && link.column <= raster.Columns() && raster.ColumnStamp(link.column) == link.after;
+  }
+}
+
+void ColumnStampChain::EndUndo(RasterGrid& raster, bool keeping) {
+  ForgetLinks(m_undone, m_undoneOfColumn);
+  if (keeping) {
+    for (const Link& link : m_links) {
+      if (!link.intact) continue;
+      raster.RestoreColumnStamp(link.column, link.before);
+      m_undoneOfColumn[static_cast<size_t>(link.column - 1)] = static_cast<int32_t>(m_undone.size());
+      m_undone.push_back(link);
+    }
+  }
+  Reset();
+}
+
+void ColumnStampChain::RepeatUndone(RasterGrid& raster) {
+  if (!m_keeping || m_abandoned) return;
+  for (Link& link : m_links) {
+    if (!link.intact || raster.ColumnStamp(link.column) != link.after) continue;
+    const int32_t at = m_undoneOfColumn[static_cast<size_t>(link.column - 1)];
+    if (at < 0) continue;
+    const Link& undone = m_undone[static_cast<size_t>(at)];
+    if (undone.before != link.before) continue;
+    raster.RestoreColumnStamp(link.column, undone.after);
+    link.after = undone.after;
+  }
 }
 
 }  // namespace pondra

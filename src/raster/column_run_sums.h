@@ -26,6 +26,9 @@ class ColumnRunSums {
   /// changes only by the stamps of its columns.
   int64_t SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit);
 
+  /// Whether the running sums of any column were ever made.
+  bool MadeAnySums() const { return m_madeSums; }
+
  private:
   bool FitTo(const RasterGrid& raster);
   int64_t RunSum(const RasterGrid& raster, int32_t column, CellRange rows);
@@ -41,6 +44,7 @@ class ColumnRunSums {
   std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
   int32_t m_columns = 0;
   int32_t m_rows = 0;
+  bool m_madeSums = false;
 };
 
 }  // namespace pondra

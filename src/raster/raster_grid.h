@@ -11,7 +11,8 @@ namespace pondra {
 
 /// A raster of 16-bit weights. Columns and rows start at 1, and the cells of one column are contiguous. A cell's weight
 /// is its value shifted left by the level shift. Each column keeps a stamp that is new whenever its cells may have
-/// changed (every writable access to them), so that what is worked out from a column can tell when it is stale.
+/// changed (every writable access to them), so that what is worked out from a column can tell when it is stale; an
+/// exact undo may give a column its earlier stamp back.
 class RasterGrid {
  public:
   /// `name` is a text that outlives the raster.
@@ -49,8 +50,11 @@ class RasterGrid {
   }
   const uint16_t& Cell(int32_t column, int32_t row) const { return m_cells[Index(column, row)]; }
 
-  /// Changes whenever the column's cells may have changed, and never comes back to a value it had.
+  /// Changes whenever the column's cells may have changed, and comes back to a value it had only along with the very
+  /// cells that the column held under it.
   uint64_t ColumnStamp(int32_t column) const { return m_columnStamps[static_cast<size_t>(column - 1)]; }
+  /// Gives the column a stamp it had before, which the caller knows its cells to hold again as they did then.
+  void RestoreColumnStamp(int32_t column, uint64_t stamp) { m_columnStamps[static_cast<size_t>(column - 1)] = stamp; }
   /// Likewise for any cell of the raster.
   uint64_t LastStamp() const { return m_lastStamp; }
 

@@ -30,12 +30,18 @@ void AddClippedRect(Eng& eng, int32_t weight, const CellRect& cells) {
   const CellRect clipped = cells.ClippedTo(eng.rasterWindow().bounds);
   if (clipped.Empty()) return;
   FeatureRaster& state = eng.featureRaster();
+  const bool recordsErase = weight < 0 && IsFeatureEraseRecorded(eng);
+  const bool keepsStamps = recordsErase && state.erased.stamps.Keeping();
   if (state.summingWrites) {
     state.summedWrites.Add(state.m_featureRaster, clipped, EncodeRasterWeight(state.m_featureRaster, weight));
+    // Written later, with what else was summed.
+    if (recordsErase) state.erased.stamps.Abandon();
   } else {
+    if (keepsStamps) state.erased.stamps.BeforeWrite(state.m_featureRaster, clipped.Columns());
     RasterAddRect(state.m_featureRaster, weight, clipped);
+    if (keepsStamps) state.erased.stamps.AfterWrite(state.m_featureRaster, clipped.Columns());
   }
-  if (weight < 0) RecordFeatureSpan(eng, -weight, clipped);
+  if (recordsErase) RecordFeatureSpan(eng, -weight, clipped);
 }
 
 FeatureWritesSummed::FeatureWritesSummed(Eng& eng)

@@ -21,6 +21,9 @@ void EraseIntoRecord(Eng& eng, FeatureRasterMode mode, int iftr) {
   const ScopedRestore restore(recording);
   recording = true;
   RasteriseFeatureGeometry(eng, mode, iftr);
+  FeatureRaster& state = eng.featureRaster();
+  // Sums by column tell no erase apart from another.
+  if (state.erasedSums.Empty()) state.erased.RepeatPutBackStamps(state.m_featureRaster);
 }
 
 /// Whether the record holds the erase of this feature and this partner (0 for none), and of nothing else.

@@ -27,7 +27,7 @@ void BeginFeatureSpanRecording(Eng& eng, int iftr) {
   FeatureRaster& state = eng.featureRaster();
   if (state.erased.owner != 0) return;
   ForgetFeatureSpanList(eng);
-  state.erased.owner = iftr;
+  state.erased.Start(iftr, state.rectSums.MadeAnySums());
   state.erasedPartner = 0;
 }
 
@@ -38,9 +38,14 @@ void ForgetFeatureSpanList(Eng& eng) {
   state.erasedCells = 0;
 }
 
+bool IsFeatureEraseRecorded(const Eng& eng) {
+  const FeatureRaster& state = eng.featureRaster();
+  return state.recordingErase && state.erased.owner != 0;
+}
+
 void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells) {
   FeatureRaster& state = eng.featureRaster();
-  if (!state.recordingErase || state.erased.owner == 0) return;
+  if (!IsFeatureEraseRecorded(eng)) return;
   if (!state.erasedSums.Empty()) {
     state.erasedSums.Add(state.m_featureRaster, cells, EncodeRasterWeight(state.m_featureRaster, weight));
     return;
@@ -53,10 +58,14 @@ void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells) {
 
 void ReplayFeatureSpanList(Eng& eng) {
   FeatureRaster& state = eng.featureRaster();
-  for (const SpanUndoList::Entry& span : state.erased.entries) {
-    RasterAddRect(state.m_featureRaster, span.weight, span.cells);
-  }
-  if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster);
+  // Sums by column tell no erase apart from another.
+  if (!state.erasedSums.Empty()) state.erased.stamps.Abandon();
+  state.erased.PutBack(state.m_featureRaster, [&] {
+    for (const SpanUndoList::Entry& span : state.erased.entries) {
+      RasterAddRect(state.m_featureRaster, span.weight, span.cells);
+    }
+    if (!state.erasedSums.Empty()) state.erasedSums.WriteInto(state.m_featureRaster);
+  });
   ForgetFeatureSpanList(eng);
 }
 

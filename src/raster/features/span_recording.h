@@ -21,6 +21,9 @@ void BeginFeatureSpanRecording(Eng& eng, int iftr);
 /// Drops the record and the remembered feature.
 void ForgetFeatureSpanList(Eng& eng);
 
+/// Whether the remembered feature or its partner is being erased, so that the cells it is taken out of are recorded.
+bool IsFeatureEraseRecorded(const Eng& eng);
+
 /// Notes that `weight` was taken out of the cells, if the remembered feature or its partner is being erased.
 void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells);
 

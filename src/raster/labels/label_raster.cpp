@@ -121,8 +121,12 @@ void PutBackRecordedErase(Eng& eng, int ilab, int ipos) {
     return SpanUndoList_Replay(eng);
   }
   LabelRaster& raster = eng.labelRaster();
+  raster.erased.PutBack(raster.m_labelRaster, [&] {
+    for (const SpanUndoList::Entry& entry : raster.erased.entries) {
+      raster.AddRect(entry.weight, entry.cells, entry.repeats);
+    }
+  });
   footprint.cells.swap(raster.erased.entries);
-  for (const SpanUndoList::Entry& entry : footprint.cells) raster.AddRect(entry.weight, entry.cells, entry.repeats);
   raster.erased.Reset();
   footprint.state = WrittenFootprint::State::InRaster;
   if (footprint.putBackLeavesLayout) LeaveNotedLayout(eng, ilab, ipos, footprint);
@@ -147,8 +151,7 @@ void ApplyFootprint(Eng& eng, int ilab, FootprintAction action, int ipos, int ge
 
 void StartSpanRecording(Eng& eng, int ilab) {
   LabelRaster& raster = eng.labelRaster();
-  raster.erased.Reset();
-  raster.erased.owner = ilab;
+  raster.erased.Start(ilab, ilab != 0 && (raster.rectSums.MadeAnySums() || raster.nonZeroCounts.MadeAnySums()));
   raster.erasedPartner = 0;
 }
 
@@ -159,6 +162,8 @@ bool IsEraseRecorded(const Eng& eng, int ilab, int partner) {
 
 void EraseAndRememberBox(Eng& eng, int ilab, int ipos, int geometryMode, EraseLayout layout = EraseLayout::Always) {
   ApplyFootprint(eng, ilab, FootprintAction::Erase, ipos, geometryMode, layout);
+  LabelRaster& raster = eng.labelRaster();
+  raster.erased.RepeatPutBackStamps(raster.m_labelRaster);
   GrowChangeRectangles(eng, ChangeMode::RememberBox, 0, 0);
 }
 

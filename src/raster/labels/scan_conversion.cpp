@@ -50,15 +50,29 @@ FootprintWriter::FootprintWriter(Eng& eng, int32_t weight)
 void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
   const CellRect inside = cells.ClippedTo(m_window.bounds);
   if (inside.Empty() || m_raster.runMerge.Gather(m_weight, inside)) return;
+  if (m_weight < 0 && m_raster.erased.owner != 0) return FillRecordedCellRect(inside, 1);
   m_raster.AddRect(m_weight, inside);
   if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside});
-  if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside);
 }
 
 void FootprintWriter::FillRepeatedCellRect(const CellRect& inside, int32_t repeats) const {
+  if (m_weight < 0 && m_raster.erased.owner != 0) return FillRecordedCellRect(inside, repeats);
   m_raster.AddRect(m_weight, inside, repeats);
   if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside, repeats});
-  if (m_weight < 0 && m_raster.erased.owner != 0) SpanUndoList_Add(m_raster.erased, -m_weight, inside, repeats);
+}
+
+void FootprintWriter::FillRecordedCellRect(const CellRect& inside, int32_t repeats) const {
+  ColumnStampChain& stamps = m_raster.erased.stamps;
+  const bool keepsStamps = stamps.Keeping();
+  if (keepsStamps) stamps.BeforeWrite(m_raster.m_labelRaster, inside.Columns());
+  if (repeats == 1) {
+    m_raster.AddRect(m_weight, inside);
+  } else {
+    m_raster.AddRect(m_weight, inside, repeats);
+  }
+  if (keepsStamps) stamps.AfterWrite(m_raster.m_labelRaster, inside.Columns());
+  if (m_raster.recording) m_raster.recording->cells.push_back({m_weight, inside, repeats});
+  SpanUndoList_Add(m_raster.erased, -m_weight, inside, repeats);
 }
 
 FootprintRunMerge::Scope::Scope(Eng& eng)
@@ -104,9 +118,11 @@ void FootprintWriter::RasteriseLabelQuad(const Quad& quad) const {
 
 void SpanUndoList_Replay(Eng& eng) {
   LabelRaster& raster = eng.labelRaster();
-  for (const SpanUndoList::Entry& entry : raster.erased.entries) {
-    raster.AddRect(entry.weight, entry.cells, entry.repeats);
-  }
+  raster.erased.PutBack(raster.m_labelRaster, [&] {
+    for (const SpanUndoList::Entry& entry : raster.erased.entries) {
+      raster.AddRect(entry.weight, entry.cells, entry.repeats);
+    }
+  });
   raster.erased.Reset();
 }
 

@@ -37,6 +37,9 @@ class FootprintWriter {
   }
 
  private:
+  /// Writes the weight `repeats` times, a part of an erase that is recorded along with the stamps of its columns.
+  [[gnu::noinline]] void FillRecordedCellRect(const CellRect& inside, int32_t repeats) const;
+
   const RasterWindow& m_window;
   LabelRaster& m_raster;
   int32_t m_weight;
