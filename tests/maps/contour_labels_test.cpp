@@ -308,6 +308,29 @@ TEST(ContourSlopes, ATraceCrossesTheContoursInTheOrderInWhichTheyLie) {
   EXPECT_THAT(heights, ElementsAre(400, 300, 200, 100));
 }
 
+// The same on contours of hundreds of segments, whose crossings lie far along them. Which way the slope then runs is
+// not the point here.
+TEST(ContourSlopes, ATraceCrossesLongContoursInTheOrderInWhichTheyLie) {
+  constexpr int c_segments = 300;
+  constexpr double c_wiggle = 0.4;  ///< Enough that simplifying keeps the segments, too little to turn a trace.
+  TestMap map;
+  LineClass& contours = map.NewLineClass();
+  contours->SetLineLabelType(LineLabelType::Contour);
+  for (const double y : {290.0, 200.0, 260.0, 230.0}) {
+    TestMap::Points points;
+    for (int step = 0; step <= c_segments; ++step) {
+      const double x = 20.0 + 460.0 * step / c_segments;
+      points.push_back({x, y + 8.0 * (1.0 - std::abs(x - 250.0) / 230.0) + (step % 2 == 1 ? c_wiggle : 0.0)});
+    }
+    map.AddLine(points, ToUtf16(std::to_string(static_cast<int>(400.0 - (y - 200.0) / 30.0 * 100.0))), contours);
+  }
+  const std::vector<Slope>& slopes = map.RunThrough(ProcessNumber::ConnectFeatures).contourSlopes().m_slopes;
+  ASSERT_THAT(slopes, SizeIs(1));
+  std::vector<double> heights;
+  for (const LadderPoint& point : slopes.front().points) heights.push_back(point.m_height);
+  EXPECT_THAT(heights, testing::AnyOf(ElementsAre(400, 300, 200, 100), ElementsAre(100, 200, 300, 400)));
+}
+
 TEST(LadderSearchWindows, RunAlongTheLastContourFirst) {
   LadderSearchWindow window;
   ResetLadderSearchWindow(window);
