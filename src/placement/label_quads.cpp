@@ -26,44 +26,9 @@ bool HasNaN(const Envelope& box) {
   return std::isnan(box.xmin) || std::isnan(box.ymin) || std::isnan(box.xmax) || std::isnan(box.ymax);
 }
 
-/// The runs of a long list, each with a box that holds the box of every quad of it. A quad whose box is not a number
-/// meets every cell, and so does its run's. A short list is one run, without a box.
-class QuadRuns {
- public:
-  explicit QuadRuns(std::span<const Quad> quads) : m_quads(quads) {
-    if (quads.size() <= c_quadsPerRun) return;
-    for (size_t first = 0; first < quads.size(); first += c_quadsPerRun) {
-      Envelope box = c_emptyEnvelope;
-      for (const Quad& quad : RunAt(first)) {
-        const Envelope quadBox = QuadEnvelope(quad);
-        box = HasNaN(quadBox) || HasNaN(box) ? c_nanEnvelope : UnionEnvelope(box, quadBox);
-      }
-      m_boxes.push_back(box);
-    }
-  }
-
-  bool AnyOverlaps(const Quad& cell) const {
-    if (m_boxes.empty()) return OverlapsAny(cell, m_quads);
-    const Envelope cellBox = QuadEnvelope(cell);
-    for (size_t run = 0; run < m_boxes.size(); ++run) {
-      if (EnvelopesOverlapInclusive(cellBox, m_boxes[run]) && OverlapsAny(cell, RunAt(run * c_quadsPerRun))) {
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  static constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
-  static constexpr Envelope c_nanEnvelope{c_nan, c_nan, c_nan, c_nan};
-
-  std::span<const Quad> RunAt(size_t first) const {
-    return m_quads.subspan(first, std::min(c_quadsPerRun, m_quads.size() - first));
-  }
-
-  std::span<const Quad> m_quads;
-  std::vector<Envelope> m_boxes;
-};
+constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
+/// The box of a run that holds a quad whose box is not a number: such a quad meets every cell, and so does its run.
+constexpr Envelope c_nanEnvelope{c_nan, c_nan, c_nan, c_nan};
 
 bool HasCornerWithin(std::span<const Quad> quads, Point2D point, double distance) {
   const auto isNear = [&](Point2D corner) { return Dot(corner - point, corner - point) < distance * distance; };
@@ -71,6 +36,31 @@ bool HasCornerWithin(std::span<const Quad> quads, Point2D point, double distance
 }
 
 }  // namespace
+
+QuadList::QuadList(std::span<const Quad> quads) : m_quads(quads), m_box(QuadVectorEnvelope(quads)) {
+  if (quads.size() <= c_quadsPerRun) return;
+  for (size_t first = 0; first < quads.size(); first += c_quadsPerRun) {
+    Envelope box = c_emptyEnvelope;
+    for (const Quad& quad : RunAt(first)) {
+      const Envelope quadBox = QuadEnvelope(quad);
+      box = HasNaN(quadBox) || HasNaN(box) ? c_nanEnvelope : UnionEnvelope(box, quadBox);
+    }
+    m_runs.push_back(box);
+  }
+}
+
+bool QuadList::AnyOverlaps(const Quad& cell) const {
+  if (m_runs.empty()) return OverlapsAny(cell, m_quads);
+  const Envelope cellBox = QuadEnvelope(cell);
+  for (size_t run = 0; run < m_runs.size(); ++run) {
+    if (EnvelopesOverlapInclusive(cellBox, m_runs[run]) && OverlapsAny(cell, RunAt(run * c_quadsPerRun))) return true;
+  }
+  return false;
+}
+
+std::span<const Quad> QuadList::RunAt(size_t first) const {
+  return m_quads.subspan(first, std::min(c_quadsPerRun, m_quads.size() - first));
+}
 
 Quad QuadFromCorners(const CornerArrays& corners, int cell) {
   const int before = (cell - 1) * Quad::c_numCorners;
@@ -85,18 +75,20 @@ std::vector<Quad> CurrentLabelQuads(const Eng& eng) {
   return quads;
 }
 
-bool LabelQuadsOverlapQuadList(const Eng& eng, std::span<const Quad> quads, double shrink) {
+bool LabelQuadsOverlapQuadList(const Eng& eng, const QuadList& quads, double shrink) {
   const CornerArrays& corners = eng.corners();
-  const Envelope listBox = QuadVectorEnvelope(quads);
   const double scale = 1.0 - 2.0 * shrink;
-  const QuadRuns runs(quads);
   for (int cell = 1; cell <= corners.CellCount(); ++cell) {
     Quad quad = QuadFromCorners(corners, cell);
     if (scale != 1.0) ScaleQuad(quad, scale);
-    if (!EnvelopesOverlapInclusive(QuadEnvelope(quad), listBox)) continue;
-    if (runs.AnyOverlaps(quad)) return true;
+    if (!EnvelopesOverlapInclusive(QuadEnvelope(quad), quads.box())) continue;
+    if (quads.AnyOverlaps(quad)) return true;
   }
   return false;
+}
+
+bool LabelQuadsOverlapQuadList(const Eng& eng, std::span<const Quad> quads, double shrink) {
+  return LabelQuadsOverlapQuadList(eng, QuadList(quads), shrink);
 }
 
 double LabelCornersWithinDistance(Eng& eng, int ilab, double distance, std::span<const Quad> other) {

@@ -11,6 +11,9 @@ constexpr int64_t c_maxIndexedCells = 16'000'000;
 /// So is a raster of more rows: the cells of a column this high sum to less than 2^32.
 constexpr int32_t c_maxIndexedRows = 65'537;
 
+/// A plain reading of at least this many cells is kept.
+constexpr int64_t c_minKeptSumCells = 65536;
+
 /// A stale column is summed anew for a run of at least its height divided by this.
 constexpr int64_t c_runsPerRefresh = 8;
 
@@ -28,7 +31,7 @@ void RefreshColumn(const uint16_t* cells, size_t count, uint32_t* sums, size_t s
 
 int64_t ColumnRunSums::SumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
   if (cells.Empty()) return 0;
-  if (!FitTo(raster)) return PlainSumUpTo(raster, cells, limit);
+  if (!FitTo(raster)) return UnindexedSumUpTo(raster, cells, limit);
   int64_t sum = 0;
   for (int32_t column = cells.firstColumn; column <= cells.lastColumn && sum < limit; ++column) {
     sum += RunSum(raster, column, cells.Rows());
@@ -68,6 +71,17 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
   }
   return int64_t{m_sums[static_cast<size_t>(rows.last) * stride + index] -
                  m_sums[static_cast<size_t>(rows.first - 1) * stride + index]};
+}
+
+int64_t ColumnRunSums::UnindexedSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {
+  const bool kept =
+      int64_t{cells.lastColumn - cells.firstColumn + 1} * (cells.lastRow - cells.firstRow + 1) >= c_minKeptSumCells;
+  if (kept && m_last && m_last->cells == cells && m_last->limit == limit && m_last->stamp == raster.LastStamp()) {
+    return m_last->sum;
+  }
+  const int64_t sum = PlainSumUpTo(raster, cells, limit);
+  if (kept) m_last = {cells, limit, raster.LastStamp(), sum};
+  return sum;
 }
 
 int64_t ColumnRunSums::PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const {

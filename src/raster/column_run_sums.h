@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "raster/cell_rect.h"
@@ -32,10 +33,24 @@ class ColumnRunSums {
  private:
   bool FitTo(const RasterGrid& raster);
   int64_t RunSum(const RasterGrid& raster, int32_t column, CellRange rows);
+  /// The reading of a raster too large for running sums: the last one of very many cells again while the raster is
+  /// unchanged, or the plain one.
+  int64_t UnindexedSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit);
   /// The plain reading, cell by cell.
   int64_t PlainSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) const;
 
   CellMeasure m_measure = CellMeasure::StoredValue;
+
+  /// The last plain reading of very many cells, with the raster's stamp when it was made. A shape far larger than the
+  /// map covers the whole raster with each of its cells, at every position, and a raster too large for running sums is
+  /// read cell by cell.
+  struct LastSum {
+    CellRect cells;
+    int64_t limit = 0;
+    uint64_t stamp = 0;
+    int64_t sum = 0;
+  };
+  std::optional<LastSum> m_last;
 
   /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
   /// up to the row, 0 in row 0. Half the bytes of 64 bits are half the misses of the cache; a raster of more than 65537

@@ -92,6 +92,22 @@ TEST(ColumnRunSums, StayExactForTheHighestColumns) {
   }
 }
 
+// A raster of 8000001 by 2 cells is too large for running sums and is read cell by cell; the same whole raster read
+// again must still see each write in between, even one through a cell that leaves its value as it was.
+TEST(ColumnRunSums, SeeEachWriteWhenTheSameCellsOfAVeryLargeRasterAreReadAgain) {
+  RasterGrid raster;
+  raster.Allocate(8'000'001, 2);
+  const CellRect all{1, 1, 8'000'001, 2};
+  ColumnRunSums sums;
+  EXPECT_EQ(sums.SumUpTo(raster, all, INT64_MAX), 0);
+  RasterAddCell(raster, 5, 7'000'000, 2);
+  EXPECT_EQ(sums.SumUpTo(raster, all, INT64_MAX), 5);
+  EXPECT_EQ(sums.SumUpTo(raster, all, INT64_MAX), 5);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 6'999'999, 2}, INT64_MAX), 0);
+  raster.Cell(7'000'000, 2) = 9;
+  EXPECT_EQ(sums.SumUpTo(raster, all, INT64_MAX), 9);
+}
+
 // Counting the cells that are not 0 of a 3 x 4 raster with 7 in (1, 1), 65535 in (2, 2) and (2, 3), and 1 in (3, 4):
 // a value of any size counts once, and a write that brings a cell back to 0 takes it out.
 TEST(ColumnRunSums, CountTheCellsThatAreNotZero) {

@@ -41,19 +41,21 @@ BoxGrid::CellSpan BoxGrid::SpanOf(const Level& level, const Envelope& box) const
   return {std::min(low, high), std::max(low, high), std::min(bottom, top), std::max(bottom, top)};
 }
 
-void BoxGrid::Insert(const Envelope& box, int number) {
+int32_t BoxGrid::Insert(const Envelope& box, int number) {
   const auto index = static_cast<int32_t>(m_items.size());
-  for (Level& level : m_levels) {
+  for (size_t place = 0; place < m_levels.size(); ++place) {
+    Level& level = m_levels[place];
     const CellSpan span = SpanOf(level, box);
     const bool fits =
         span.lastColumn - span.firstColumn < c_maxCellsAcross && span.lastRow - span.firstRow < c_maxCellsAcross;
     if (!fits && &level != &m_levels.back()) continue;
-    m_items.push_back({box, number, span});
+    m_items.push_back({box, number, span, place});
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) level.Cell(column, row).push_back(index);
     }
-    return;
+    return index;
   }
+  return index;
 }
 
 void BoxGrid::Query(const Envelope& box, std::vector<int>& found) const {
@@ -70,6 +72,17 @@ void BoxGrid::Query(const Envelope& box, std::vector<int>& found) const {
       }
     }
   }
+}
+
+bool BoxGrid::Finds(int32_t item, const Envelope& box) const {
+  // A search looks at the cells of its span, and reports an item from the first of them that holds it.
+  const Item& filed = m_items[static_cast<size_t>(item)];
+  return SharesCell(filed, SpanOf(m_levels[filed.level], box)) && !EnvelopesDisjoint(filed.box, box);
+}
+
+bool BoxGrid::SharesCell(const Item& item, const CellSpan& span) {
+  return item.span.firstColumn <= span.lastColumn && span.firstColumn <= item.span.lastColumn &&
+         item.span.firstRow <= span.lastRow && span.firstRow <= item.span.lastRow;
 }
 
 }  // namespace pondra

@@ -18,11 +18,15 @@ class BoxGrid {
   /// Sized for about `expectedCount` boxes; the finest grid has at most `c_maxDivisions` columns and rows.
   BoxGrid(const Envelope& region, size_t expectedCount);
 
-  void Insert(const Envelope& box, int number);
+  /// Returns the place of the box among all inserted, from 0, for `Finds`.
+  int32_t Insert(const Envelope& box, int number);
 
   /// Appends to `found` the numbers of the boxes that overlap `box`; touching is not enough. Each box comes once, in
   /// no particular order; a number inserted with several boxes may come for each of them.
   void Query(const Envelope& box, std::vector<int>& found) const;
+
+  /// Whether `Query(box)` finds the box inserted at place `item`, without looking at any other.
+  bool Finds(int32_t item, const Envelope& box) const;
 
   static constexpr int c_maxDivisions = 512;
   static constexpr size_t c_boxesPerCell = 4;
@@ -41,6 +45,7 @@ class BoxGrid {
     /// The cells that hold it, in the grid that holds it. A search reports it only from the first of them that it
     /// looks at, so that a large box comes once and not once for each of its cells.
     CellSpan span;
+    size_t level = 0;  ///< Of the grid that holds it, in m_levels.
   };
 
   /// One grid: `divisions` columns and as many rows, its cells by row and then column, holding indices into m_items.
@@ -57,6 +62,8 @@ class BoxGrid {
   };
 
   CellSpan SpanOf(const Level& level, const Envelope& box) const;
+  /// Whether a search whose span is `span`, in the grid that holds `item`, looks at a cell that holds it.
+  static bool SharesCell(const Item& item, const CellSpan& span);
 
   Envelope m_region;
   std::vector<Level> m_levels;  ///< From the finest to a single cell.

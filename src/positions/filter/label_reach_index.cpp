@@ -25,7 +25,11 @@ void FileLabel(Eng& eng, LabelReachIndex& index, int ilab) {
   if (EnvelopeWidth(filed) > 0.0 && EnvelopeContainsEnvelope(filed, needed)) return;
   const double margin = FeatureLabelReach(feature);
   filed = GrowEnvelope(needed, margin, margin);
-  index.grid->Insert(filed, ilab);
+  const int32_t item = index.grid->Insert(filed, ilab) + 1;
+  int32_t& last = index.lastFiledItem.GrowTo(ilab);
+  index.earlierFiledItem.resize(static_cast<size_t>(item) + 1);
+  index.earlierFiledItem[static_cast<size_t>(item)] = last;
+  last = item;
 }
 
 }  // namespace
@@ -62,6 +66,15 @@ void FindLabelsReaching(const Eng& eng, const Envelope& box, std::vector<int>& f
   for (int ilab = 1; ilab <= index.numFiled; ++ilab) {
     if (isFound[ilab]) found.push_back(ilab);
   }
+}
+
+bool LabelReaches(const Eng& eng, int ilab, const Envelope& box) {
+  const LabelReachIndex& index = eng.zoneGrid().reach;
+  for (int32_t item = index.lastFiledItem.GetOr(ilab); item != 0;
+       item = index.earlierFiledItem[static_cast<size_t>(item)]) {
+    if (index.grid->Finds(item - 1, box)) return true;
+  }
+  return false;
 }
 
 }  // namespace pondra

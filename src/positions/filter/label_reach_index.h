@@ -20,4 +20,7 @@ void UpdateLabelReachIndex(Eng& eng);
 /// must be up to date.
 void FindLabelsReaching(const Eng& eng, const Envelope& box, std::vector<int>& found);
 
+/// Whether `FindLabelsReaching(box)` finds label `ilab`, asked of that label alone. The index must be up to date.
+bool LabelReaches(const Eng& eng, int ilab, const Envelope& box);
+
 }  // namespace pondra

@@ -16,7 +16,11 @@ struct LabelReachIndex {
   int32_t numFiled = 0;                ///< The labels that existed when it was last asked.
   std::vector<int> outdated;           ///< Those that have got new positions since.
   PerItemVector<Envelope> filedReach;  ///< The box under which each label was filed last.
-  std::vector<bool> isFound;           ///< Room for a search to mark the labels that it found, by number.
+  /// Where the grid holds the boxes under which a label was filed, from 1, 0 for none: by label the last, and by the
+  /// place of each in the grid the one before it.
+  PerItemVector<int32_t> lastFiledItem;
+  std::vector<int32_t> earlierFiledItem;
+  std::vector<bool> isFound;  ///< Room for a search to mark the labels that it found, by number.
 };
 
 /// Two grids over the map, a coarse and a fine one, that tell which labels can meet at all.

@@ -27,14 +27,31 @@ void PrepareSearch(Eng& eng) {
 }
 
 /// The other placed labels that the zones do not keep apart from `ilab`, and that might reach into `box`.
+bool IsCandidateOf(const Eng& eng, int ilab, int other) {
+  const int chosen = ChosenPosition(eng, other);
+  const bool placed = IsLabelActive(eng, other) && chosen >= 1 && chosen <= LabelPositionCount(eng, other);
+  return other != ilab && placed && AreLabelZonesCompatible(eng, ilab, other);
+}
+
 std::span<const int> CandidatesNear(Eng& eng, int ilab, const Envelope& box) {
   std::vector<int>& candidates = eng.zoneGrid().candidates;
   FindLabelsReaching(eng, box, candidates);
-  std::erase_if(candidates, [&](int other) {
-    const int chosen = ChosenPosition(eng, other);
-    const bool placed = IsLabelActive(eng, other) && chosen >= 1 && chosen <= LabelPositionCount(eng, other);
-    return other == ilab || !placed || !AreLabelZonesCompatible(eng, ilab, other);
-  });
+  std::erase_if(candidates, [&](int other) { return !IsCandidateOf(eng, ilab, other); });
+  return candidates;
+}
+
+/// The same, of the labels marked near a feature in `marked` alone. The labels marked last are the few near the
+/// feature, where a search of the index would find nearly every label of the map when the box is as large as the map.
+std::span<const int> MarkedCandidatesNear(Eng& eng, int ilab, const Envelope& box, NumberRange marked) {
+  const std::vector<int>& nearMarked = eng.zoneGrid().nearMarked;
+  const bool markedLast = !nearMarked.empty() && nearMarked.front() == marked.first &&
+                          nearMarked.back() == marked.last && std::ranges::is_sorted(nearMarked);
+  if (!markedLast) return CandidatesNear(eng, ilab, box);
+  std::vector<int>& candidates = eng.zoneGrid().candidates;
+  candidates.clear();
+  for (const int other : nearMarked) {
+    if (IsCandidateOf(eng, ilab, other) && LabelReaches(eng, other, box)) candidates.push_back(other);
+  }
   return candidates;
 }
 
@@ -69,13 +86,16 @@ bool TestOverlapInSameZone(Eng& eng, ZoneMode mode, int ilab, int ipos, NumberRa
   if (shrink != 0.0) {
     for (Quad& cell : cells) ScaleQuad(cell, 1.0 - 2.0 * shrink);
   }
+  const QuadList cellList(cells);
 
-  return std::ranges::any_of(CandidatesNear(eng, ilab, box), [&](int other) {
+  const std::span<const int> candidates =
+      markedOnly ? MarkedCandidatesNear(eng, ilab, box, marked) : CandidatesNear(eng, ilab, box);
+  return std::ranges::any_of(candidates, [&](int other) {
     if (markedOnly && (other < marked.first || other > marked.last || !GetLabelNearMark(eng, other))) return false;
     LazyLayout layout(eng, other, ChosenPosition(eng, other), OutlineCase::Placing);
     if (EnvelopesDisjoint(eng.corners().g_searchBox, box)) return false;
     layout.Build(OutlineCase::Placing);
-    return LabelQuadsOverlapQuadList(eng, cells, shrink);
+    return LabelQuadsOverlapQuadList(eng, cellList, shrink);
   });
 }
 

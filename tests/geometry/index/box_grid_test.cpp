@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 namespace pondra {
@@ -61,6 +62,34 @@ TEST(BoxGrid, GivesABoxThatCoversTheRegionOnceWhereverItIsSought) {
     grid.Query(box, found);
     std::ranges::sort(found);
     EXPECT_EQ(found, (box.xmin == 90 ? std::vector<int>{1} : std::vector<int>{1, 2})) << box.xmin;
+  }
+}
+
+TEST(BoxGrid, TellsOfOneBoxWhatASearchFinds) {
+  // Also boxes with a corner that is not a number, which a search finds only where the cells that hold them are.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> place(-30.0, 130.0);
+  std::uniform_real_distribution<double> size(0.0, 40.0);
+  BoxGrid grid(c_region, 2000);
+  std::vector<int32_t> items;
+  for (int number = 0; number < 400; ++number) {
+    const double x = place(random);
+    const double y = place(random);
+    Envelope box{x, y, x + size(random) * (number % 7 == 0 ? 4.0 : 0.2), y + size(random) * 0.2};
+    if (number % 13 == 0) box.xmax = nan;
+    if (number % 17 == 0) box.ymin = nan;
+    items.push_back(grid.Insert(box, number));
+  }
+  for (int query = 0; query < 200; ++query) {
+    const double x = place(random);
+    const double y = place(random);
+    Envelope box{x, y, x + size(random), y + size(random) * (query % 4 == 0 ? 3.0 : 0.3)};
+    if (query % 19 == 0) box.xmin = nan;
+    const std::vector<int> found = Found(grid, box);
+    for (int number = 0; number < static_cast<int>(items.size()); ++number) {
+      EXPECT_EQ(grid.Finds(items[number], box), std::ranges::binary_search(found, number)) << query << " " << number;
+    }
   }
 }
 
