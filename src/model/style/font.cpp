@@ -7,9 +7,6 @@
 namespace pondra {
 namespace {
 
-/// What every character measures in a font without metrics.
-constexpr CharacterMetrics c_averageCharacter{.width = 0.75, .ascent = 1.0, .descent = 0.0};
-
 constexpr int32_t c_flaggedFontKind = 2;
 
 }  // namespace
@@ -44,11 +41,6 @@ void Font::Scale(double factor) {
        {&m_size, &m_lineHeight, &m_extraLeading, &m_characterSpacing, &m_wordSpacing, &m_extraExtent}) {
     *length *= factor;
   }
-}
-
-CharacterMetrics Font::MeasureCharacter(char16_t code) const {
-  const CharacterMetrics ratios = m_metrics ? m_metrics->GetCharacterMetrics(code) : c_averageCharacter;
-  return {m_widthFactor * m_size * ratios.width, m_size * ratios.ascent, m_size * ratios.descent};
 }
 
 double Font::KerningPercent(char16_t first, char16_t second) const {

@@ -40,8 +40,11 @@ class Font final : public PondraEngine::Font, public Object {
   double TextHeight() const { return m_size * heightRatio(); }
   /// The font size at which the capitals are `textHeight` high.
   double SizeForTextHeight(double textHeight) const { return textHeight / heightRatio(); }
-  /// The character at this size and width factor.
-  CharacterMetrics MeasureCharacter(char16_t code) const;
+  /// The character at this size and width factor. Every character of every label is measured here, so it stays inline.
+  CharacterMetrics MeasureCharacter(char16_t code) const {
+    const CharacterMetrics ratios = m_metrics ? m_metrics->GetCharacterMetrics(code) : c_averageCharacter;
+    return {m_widthFactor * m_size * ratios.width, m_size * ratios.ascent, m_size * ratios.descent};
+  }
   /// The kerning of a pair, in percent of DefaultWordSpacing.
   double KerningPercent(char16_t first, char16_t second) const;
 

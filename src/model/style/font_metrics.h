@@ -13,6 +13,8 @@ using PondraEngine::FontMetricsHelper;
 
 /// The proportions of an average typeface, which stand in for those that were never measured.
 inline constexpr double c_defaultHeightRatio = 0.75;
+/// What every character measures in a font without metrics.
+inline constexpr CharacterMetrics c_averageCharacter{.width = 0.75, .ascent = 1.0, .descent = 0.0};
 inline constexpr double c_defaultWordSpacingRatio = 0.5;
 inline constexpr double c_defaultLineSpacingFactor = 1.1;
 
