@@ -23,12 +23,6 @@ bool IsCurrentForm(const AbbreviationState& state, int level, Hyphenation mode) 
   return level == state.m_abbCurrentLevel && mode == state.m_abbCurrentMode;
 }
 
-/// Empty for level 0, and for a level that the current label lacks.
-std::u16string_view FormOfLevel(const AbbreviationState& state, int level) {
-  const bool exists = level >= 1 && level <= state.g_abbLevels.Highest() && level <= std::ssize(state.forms);
-  return exists ? state.forms[level - 1] : std::u16string_view();
-}
-
 void RestoreFullText(Eng& eng, int ilab, const AbbreviationRoom& room) {
   CopyLabelChars(eng, room.saved, room.slot.first);
   SetLabelRangeAndMeasure(eng, ilab, room.slot, Remeasure::Yes);
@@ -90,7 +84,8 @@ void RebuildLabelAbbreviation(Eng& eng, int ilab, int level, Hyphenation mode) {
   if (!room) return;
 
   RebuildLabelWords(eng, ilab);
-  if (const std::u16string_view form = FormOfLevel(state, level); form.empty()) {
+  const std::u16string* const stored = CurrentLabelForm(eng, level);
+  if (const std::u16string_view form = stored ? *stored : std::u16string_view(); form.empty()) {
     RestoreFullText(eng, ilab, *room);
   } else {
     WriteForm(eng, ilab, room->slot, form, mode == Hyphenation::On ? state.g_hyphenPointByLevel[level] : 0);

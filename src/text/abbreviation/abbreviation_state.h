@@ -20,6 +20,35 @@ struct AbbreviationLevels {
   int32_t Highest() const { return dictionary + further; }
 };
 
+/// How one form of a label's text differs from the one before it, the first from the full text: it keeps `prefix`
+/// characters at the start and `suffix` at the end of that one, and has `middleLength` characters of `changedText` from
+/// `middleStart` between them.
+struct FormChange {
+  int32_t prefix = 0;
+  int32_t suffix = 0;
+  int32_t middleStart = 0;
+  int32_t middleLength = 0;
+};
+
+/// The forms of a label as they were built, and all that they were built from: its full text, the text that it was
+/// given, its class and its way of abbreviating. The same inputs give the same forms, so a pass that comes back to each
+/// label again and again takes them from here rather than abbreviating a long text word by word every time. Each form
+/// of a long text differs from the one before in a letter or a word, so only that change is kept.
+struct KeptLabelForms {
+  bool built = false;
+  std::u16string fullText;
+  std::u16string givenText;
+  const void* properties = nullptr;
+  int32_t abbreviation = 0;
+  AbbreviationLevels levels;
+  std::vector<int32_t> hyphenPoints;  ///< As `g_hyphenPointByLevel`.
+  std::vector<FormChange> changes;    ///< By form, from level 1.
+  std::u16string changedText;
+
+  /// The characters that it holds.
+  int64_t Size() const;
+};
+
 /// Whether a form that has a hyphen point is written with a hyphen and a space there.
 enum class Hyphenation : bool { Off, On };
 
@@ -32,13 +61,18 @@ struct AbbreviationState {
 
   /// Setting them to 0 hides the forms for as long as the label stays the current one.
   AbbreviationLevels g_abbLevels;
-  std::vector<std::u16string> forms;             ///< From level 1.
+  std::vector<std::u16string> forms;             ///< From level 1; see `CurrentLabelForm`.
   std::vector<int32_t> g_hyphenPointByLevel{0};  ///< From level 0: the characters before the hyphen; 0 for no hyphen.
 
   int32_t g_textHoldLabel = 0;  ///< While it is not 0, a text stays abbreviated when it is asked to reset.
 
   int32_t m_wordCountLabel = 0;  ///< The label whose largest word count was found last, and that count.
   int32_t m_wordCount = 0;
+
+  /// By label. Kept for a stage: a label may change its class between stages.
+  std::vector<KeptLabelForms> keptForms;
+  int64_t m_keptFormCharacters = 0;  ///< What they hold together.
+  int32_t m_formCount = 0;           ///< The forms of the current label; those beyond `forms` are still in `keptForms`.
 
   void NoteFullText() {
     m_abbCurrentLevel = 0;
@@ -58,6 +92,9 @@ struct AbbreviationState {
     g_abbLevels = {};
     g_textHoldLabel = 0;
     m_wordCountLabel = 0;
+    keptForms.clear();
+    m_keptFormCharacters = 0;
+    m_formCount = 0;
   }
 };
 
@@ -65,6 +102,10 @@ struct AbbreviationState {
 
 /// Makes the label the current one, builds its forms and sets `g_abbLevels`. Nothing when it is current already.
 void RebuildLabelWords(Eng& eng, int ilab);
+
+/// The form of `level` of the current label, written out of its kept forms when they were taken from there; none for
+/// level 0 and for a level that the label lacks or whose counts are hidden.
+const std::u16string* CurrentLabelForm(Eng& eng, int level);
 
 /// The number of the label's dictionary forms, without the further ones; for label 0, of the current label's.
 int32_t CountLabelAbbreviationLevels(Eng& eng, int ilab);

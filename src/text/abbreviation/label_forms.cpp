@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
 #include "text/abbreviation/abbreviation_state.h"
@@ -18,6 +21,10 @@ namespace {
 
 /// Only this many forms, the first ones, can be hyphenated.
 constexpr size_t c_maxHyphenatedForms = 50;
+
+/// The most characters that the kept forms of all labels may hold together; the forms of labels beyond are built
+/// afresh each time.
+constexpr int64_t c_mostKeptFormCharacters = int64_t{1} << 23;
 
 std::u16string StoredText(const Eng& eng, TextSpan cells) {
   std::u16string text;
@@ -77,7 +84,98 @@ void BuildLevels(Eng& eng, int ilab, const std::u16string& fullText) {
   state.g_hyphenPointByLevel.resize(state.forms.size() + 1);
 }
 
+bool IsBuiltFrom(const KeptLabelForms& kept, const Eng& eng, int ilab, const std::u16string& fullText) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  return kept.built && kept.properties == label.properties() &&
+         kept.abbreviation == static_cast<int32_t>(iprm_rb_lab_abb(eng, ilab)) && kept.fullText == fullText &&
+         kept.givenText == label.CurrentText();
+}
+
+FormChange ChangeBetween(std::u16string_view before, std::u16string_view after, std::u16string& changedText) {
+  const size_t shorter = std::min(before.size(), after.size());
+  size_t prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (prefix + suffix < shorter && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  const size_t middle = after.size() - prefix - suffix;
+  const FormChange change{.prefix = static_cast<int32_t>(prefix),
+                          .suffix = static_cast<int32_t>(suffix),
+                          .middleStart = static_cast<int32_t>(changedText.size()),
+                          .middleLength = static_cast<int32_t>(middle)};
+  changedText.append(after.substr(prefix, middle));
+  return change;
+}
+
+std::u16string ApplyChange(std::u16string_view before, const FormChange& change, std::u16string_view changedText) {
+  std::u16string after;
+  after.reserve(static_cast<size_t>(change.prefix) + static_cast<size_t>(change.middleLength) +
+                static_cast<size_t>(change.suffix));
+  after.append(before.substr(0, static_cast<size_t>(change.prefix)));
+  after.append(changedText.substr(static_cast<size_t>(change.middleStart), static_cast<size_t>(change.middleLength)));
+  after.append(before.substr(before.size() - static_cast<size_t>(change.suffix)));
+  return after;
+}
+
+/// Brings the kept forms of the label into use; false when it has none built from the present inputs.
+bool TakeKeptForms(Eng& eng, int ilab, const std::u16string& fullText) {
+  AbbreviationState& state = eng.abbreviation();
+  if (std::ssize(state.keptForms) <= ilab) return false;
+  const KeptLabelForms& kept = state.keptForms[static_cast<size_t>(ilab)];
+  if (!IsBuiltFrom(kept, eng, ilab, fullText)) return false;
+  state.g_abbLevels = kept.levels;
+  state.g_hyphenPointByLevel = kept.hyphenPoints;
+  // Most of the labels that a pass comes back to want one form, so they are written out as they are asked for.
+  state.m_formCount = static_cast<int32_t>(kept.changes.size());
+  return true;
+}
+
+/// Keeps the forms just built, while there is room for them.
+void KeepBuiltForms(Eng& eng, int ilab, std::u16string fullText) {
+  AbbreviationState& state = eng.abbreviation();
+  const RawLabel& label = LabelObject(eng, ilab);
+  KeptLabelForms built{.built = true,
+                       .fullText = std::move(fullText),
+                       .givenText = label.CurrentText(),
+                       .properties = label.properties(),
+                       .abbreviation = static_cast<int32_t>(iprm_rb_lab_abb(eng, ilab)),
+                       .levels = state.g_abbLevels,
+                       .hyphenPoints = state.g_hyphenPointByLevel,
+                       .changes = {},
+                       .changedText = {}};
+  for (size_t form = 0; form < state.forms.size(); ++form) {
+    const std::u16string& before = form == 0 ? built.fullText : state.forms[form - 1];
+    built.changes.push_back(ChangeBetween(before, state.forms[form], built.changedText));
+  }
+
+  if (std::ssize(state.keptForms) <= ilab) state.keptForms.resize(static_cast<size_t>(LabelCount(eng)) + 1);
+  KeptLabelForms& kept = state.keptForms[static_cast<size_t>(ilab)];
+  const int64_t room = c_mostKeptFormCharacters - (state.m_keptFormCharacters - kept.Size());
+  if (built.Size() > room) return;
+  state.m_keptFormCharacters += built.Size() - kept.Size();
+  kept = std::move(built);
+}
+
 }  // namespace
+
+const std::u16string* CurrentLabelForm(Eng& eng, int level) {
+  AbbreviationState& state = eng.abbreviation();
+  if (level < 1 || level > state.g_abbLevels.Highest() || level > state.m_formCount) return nullptr;
+  std::vector<std::u16string>& forms = state.forms;
+  if (level > std::ssize(forms)) {
+    const KeptLabelForms& kept = state.keptForms[static_cast<size_t>(state.m_abbCurrentLabel)];
+    while (std::ssize(forms) < level) {
+      const std::u16string& before = forms.empty() ? kept.fullText : forms.back();
+      forms.push_back(ApplyChange(before, kept.changes[forms.size()], kept.changedText));
+    }
+  }
+  return &forms[static_cast<size_t>(level) - 1];
+}
+
+int64_t KeptLabelForms::Size() const {
+  const int64_t changeSize = sizeof(FormChange) / sizeof(char16_t);
+  return std::ssize(fullText) + std::ssize(givenText) + std::ssize(hyphenPoints) * 2 +
+         std::ssize(changes) * changeSize + std::ssize(changedText);
+}
 
 void RebuildLabelWords(Eng& eng, int ilab) {
   AbbreviationState& state = eng.abbreviation();
@@ -86,9 +184,14 @@ void RebuildLabelWords(Eng& eng, int ilab) {
   state.NoteFullText();
   state.g_abbLevels = {};
   state.forms.clear();
+  state.m_formCount = 0;
   state.g_hyphenPointByLevel.assign(1, 0);
   if (state.m_abbActive && IsLabelNumber(eng, ilab) && HasTextEndMarker(eng, ilab)) {
-    BuildLevels(eng, ilab, StoredText(eng, ScanTextEndMarkers(eng, ilab)->saved));
+    std::u16string fullText = StoredText(eng, ScanTextEndMarkers(eng, ilab)->saved);
+    if (TakeKeptForms(eng, ilab, fullText)) return;
+    BuildLevels(eng, ilab, fullText);
+    state.m_formCount = static_cast<int32_t>(state.forms.size());
+    KeepBuiltForms(eng, ilab, std::move(fullText));
   }
 }
 

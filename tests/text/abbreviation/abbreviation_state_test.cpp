@@ -60,6 +60,29 @@ TEST_F(AbbreviationLevel, RunsThroughTheDictionaryFormsAndThenTheFurtherOnes) {
   EXPECT_EQ(TextAt(mall, 1), "Mll.");
 }
 
+TEST_F(AbbreviationLevel, ALabelComingBackHasTheFormsItWasBuiltWith) {
+  UseDictionary(AbbreviationMode::Truncation, {{u"strasse", u"str. stras strass", Tran}});
+  MeasureStreets({u"Nord Hauptstrasse", u"Mall"});
+  const int street = map.LabelNumber(u"Nord Hauptstrasse");
+  const int mall = map.LabelNumber(u"Mall");
+
+  const int highest = (RebuildLabelWords(eng, street), eng.abbreviation().g_abbLevels.Highest());
+  ASSERT_GT(highest, 5);
+  const std::vector<int32_t> hyphenPoints = eng.abbreviation().g_hyphenPointByLevel;
+  std::vector<std::string> built;
+  for (int level = 0; level <= highest; ++level) built.push_back(TextAt(street, level, Hyphenation::On));
+
+  // Back from another label, the forms are asked for from the last one down.
+  RebuildLabelWords(eng, mall);
+  RebuildLabelWords(eng, street);
+  EXPECT_EQ(eng.abbreviation().g_abbLevels.Highest(), highest);
+  EXPECT_EQ(eng.abbreviation().g_hyphenPointByLevel, hyphenPoints);
+  std::vector<std::string> again(built.size());
+  for (int level = highest; level >= 0; --level) again[level] = TextAt(street, level, Hyphenation::On);
+  EXPECT_EQ(again, built);
+  EXPECT_EQ(TextAt(street, highest + 1), "Nord Hauptstrasse");
+}
+
 TEST_F(AbbreviationLevel, NoFormLeavesItsRoomOrEmptiesTheLabel) {
   UseDictionary(AbbreviationMode::Dictionary, {{u"Rd", u"Roadway", Tran}, {u"Way", u"", Tran}});
   MeasureStreets({u"Elm Rd", u"Way"});

@@ -137,9 +137,8 @@ int TextCharacterCount(Eng& eng, int ilab) {
   const int32_t level = StepValue(eng, StreetStep::Abbreviation);
   if (level == 0) return GetLabelCharRange(eng, ilab).length();
   RebuildLabelWords(eng, ilab);
-  const AbbreviationState& state = eng.abbreviation();
-  const bool exists = level <= state.g_abbLevels.Highest() && level <= std::ssize(state.forms);
-  return exists ? static_cast<int>(state.forms[level - 1].size()) : GetLabelCharRange(eng, ilab).length();
+  const std::u16string* const form = CurrentLabelForm(eng, level);
+  return form ? static_cast<int>(form->size()) : GetLabelCharRange(eng, ilab).length();
 }
 
 }  // namespace
