@@ -11,6 +11,7 @@
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
 #include "placement/label_marks.h"
+#include "placement/label_pairs.h"
 #include "placement/label_status.h"
 #include "placement/position_choice.h"
 #include "positions/area/outside/area_point_score.h"
@@ -152,8 +153,13 @@ LeastOverlap TryOffset(Eng& eng, int ilab, double percent, AroundAreaSearch& sea
   return ShrinkUntilFree(eng, ilab, generate, StartPosition::None);
 }
 
-/// When no offset is free, ends with the one that came nearest: that is where the host shows the unplaced label.
-LeastOverlap SweepOffsets(Eng& eng, int ilab, AroundAreaSearch& search) {
+/// Whether a sweep that finds no free offset is followed by another, with leaders weighed at 0.
+enum class Followed : bool { Never, WhenLeadersMade };
+
+/// When no offset is free, ends with the one that came nearest: that is where the host shows the unplaced label. A
+/// sweep that another follows need not go back there, since the next one starts each offset from full size and no
+/// positions.
+LeastOverlap SweepOffsets(Eng& eng, int ilab, AroundAreaSearch& search, Followed followed) {
   const double step = OffsetStep(eng, ilab);
   LeastOverlap least;
   double bestPercent = 0.0;
@@ -165,6 +171,9 @@ LeastOverlap SweepOffsets(Eng& eng, int ilab, AroundAreaSearch& search) {
       bestPercent = percent;
     }
   }
+  // A paired label's choice also moves its partner, which the next sweep may leave where this one put it.
+  const bool isFollowed = followed == Followed::WhenLeadersMade && search.anyLeader && PairedLabel(eng, ilab) == 0;
+  if (least && isFollowed) return least;
   return TryOffset(eng, ilab, bestPercent, search);
 }
 
@@ -175,11 +184,14 @@ bool FindRoomAroundArea(Eng& eng, int ilab, AroundAreaSearch& search) {
   const ScopedRestore leaderWeight(eng.scoreState().m_calloutOverlapWeight);
   generation.m_regenerationMode = RegenerationMode::Stepped;
 
-  if (const LeastOverlap overlap = SweepOffsets(eng, ilab, search); !overlap || overlap == 0) return overlap == 0;
+  if (const LeastOverlap overlap = SweepOffsets(eng, ilab, search, Followed::WhenLeadersMade);
+      !overlap || overlap == 0) {
+    return overlap == 0;
+  }
   // Without a leader, the sweep would make every step again to the same end: it leaves the label as this one did.
   if (!search.anyLeader) return false;
   eng.scoreState().m_calloutOverlapWeight = 0;
-  return SweepOffsets(eng, ilab, search) == 0;
+  return SweepOffsets(eng, ilab, search, Followed::Never) == 0;
 }
 
 // Across a line.
