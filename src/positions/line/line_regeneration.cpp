@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/run/map_extent.h"
@@ -11,6 +12,7 @@
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/label_distances.h"
 #include "positions/common/layout/corner_state.h"
+#include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/shape_cache.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"
@@ -158,6 +160,10 @@ void RegenerateLineLabelGrid(Eng& eng, int ilab, ReevaluationLevel level, bool& 
 
   const LineGrid grid(eng, ilab, level);
   const LabelWorkTableGuard shapeCache(eng, ilab);
+  // Each candidate loads the measures of a label in part mode to be laid out at its grid place, mostly for the same
+  // lines as the last, which it would stack again character by character.
+  std::optional<LabelMeasuresHeld> measures;
+  if (LabelObject(eng, ilab).IsPartMode()) measures.emplace(eng);
   // A copy, since text that bends with the graticule is laid out on working path 1.
   const Polyline line = WorkingPath(eng, c_basePathSlot);
   ForEachGridPlace(eng, line, [&](Point2D place, int32_t score) { grid.AppendAround(place, score); });

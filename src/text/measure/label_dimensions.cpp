@@ -15,6 +15,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
+#include "positions/common/layout/work_record_state.h"
 #include "report/run_statistics.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/fit_scale.h"
@@ -132,6 +133,8 @@ double MeasureLinePart(Eng& eng, int ilab, TextSpan line) {
 }
 
 void MeasureLabelAfresh(Eng& eng, int ilab) {
+  // What a held load kept was measured before.
+  eng.workRecord().heldLoad.ilab = 0;
   ChooseLabelSplit(eng, ilab);
   SelectCurrentLabel(eng, ilab);
   const ScopedLabelScale scaled(eng, ilab);
@@ -310,6 +313,7 @@ void MeasureLabel(Eng& eng, int ilab) {
     KeepOutputs(eng, ilab, kept.inputs, fresh);
     assert(SameOutputs(fresh, kept.outputs));
 #endif
+    eng.workRecord().heldLoad.ilab = 0;
     return PutBackKept(eng, ilab, kept.outputs);
   }
   kept.valid = false;

@@ -1,6 +1,7 @@
 #include "positions/common/layout/label_work_record.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/store/label_parameters.h"
@@ -131,8 +132,24 @@ void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
 /// Whether a held load may leave the tables as the label's last load left them.
 bool MayHoldMeasures(const Eng& eng, const RawLabel& label) {
   const FitScale& scale = eng.fitScale();
-  return eng.workRecord().heldLoad.holding && !label.GetFormatted() && !label.IsPartMode() &&
-         scale.m_widthPercent == c_fullSizePercent && scale.m_heightPercent == c_fullSizePercent;
+  return eng.workRecord().heldLoad.holding && !label.GetFormatted() && scale.m_widthPercent == c_fullSizePercent &&
+         scale.m_heightPercent == c_fullSizePercent;
+}
+
+/// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. The
+/// position's lines are left aside for `KeepStackedLines`.
+bool HoldsStackedLines(Eng& eng, int ilab, int ipos) {
+  LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
+  load.nextParts.clear();
+  for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
+    load.nextParts.emplace_back(part.first, part.last);
+  return load.margin == eng.currentLabel().g_labelBuffer && load.parts == load.nextParts;
+}
+
+void KeepStackedLines(Eng& eng) {
+  LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
+  std::swap(load.parts, load.nextParts);
+  load.margin = eng.currentLabel().g_labelBuffer;
 }
 
 void LoadWholeSizes(Eng& eng, int ilab) {
@@ -149,10 +166,15 @@ void LoadWholeSizes(Eng& eng, int ilab) {
 
 LabelMeasuresHeld::LabelMeasuresHeld(Eng& eng) : m_eng(eng), m_wasHolding(eng.workRecord().heldLoad.holding) {
   // What the tables hold was loaded before the hold began.
-  eng.workRecord().heldLoad = {.holding = true};
+  eng.workRecord().heldLoad.holding = true;
+  eng.workRecord().heldLoad.ilab = 0;
 }
 
-LabelMeasuresHeld::~LabelMeasuresHeld() { m_eng.workRecord().heldLoad = {.holding = m_wasHolding}; }
+// The lines kept stay, unread until a held load of a label stacks them again.
+LabelMeasuresHeld::~LabelMeasuresHeld() {
+  m_eng.workRecord().heldLoad.holding = m_wasHolding;
+  m_eng.workRecord().heldLoad.ilab = 0;
+}
 
 double JustifiedIndent(double slack, int justId) {
   if (justId == c_justifyLeft) return 0.0;
@@ -183,8 +205,8 @@ double LabelWorkRecord::JustificationOffset(int line, TextEdge edge, int justId)
 
 void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
   LabelWorkRecord& record = eng.workRecord();
-  record.lines.clear();
   if (IsLaidAlongStreet(eng, ilab)) {
+    record.lines.clear();
     record.heldLoad.ilab = 0;
     MeasureLabelWords(eng, ilab, ipos);
     return;
@@ -196,8 +218,20 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   const RawLabel& label = LabelObject(eng, ilab);
   const bool includesBox = IncludesLabelBox(mode);
   const bool held = MayHoldMeasures(eng, label);
-  if (held && record.heldLoad.ilab == ilab && record.heldLoad.includesBox == includesBox) return;
+  // Stacked lines held from the last load are those that it would stack again; any others it would clear.
+  const bool stacked = label.IsPartMode() && ipos >= 1;
+  bool compared = false;
+  if (held && record.heldLoad.ilab == ilab) {
+    const bool alike = record.heldLoad.includesBox == includesBox && record.heldLoad.stacked == stacked;
+    if (alike && !stacked) {
+      record.lines.clear();
+      return;
+    }
+    compared = stacked;
+    if (stacked && HoldsStackedLines(eng, ilab, ipos) && alike) return;
+  }
 
+  record.lines.clear();
   record.ClearTables();
   record[WorkX::SplitWidth] = LabelDim(eng, ilab, DimX::SplitWidth);
   record[WorkX::FirstLineWidth] = LabelDim(eng, ilab, DimX::FirstLineWidth);
@@ -210,10 +244,16 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
     LoadSplitGaps(eng, ilab);
   }
   if (includesBox) LoadGlyphExtents(eng, ilab);
-  if (label.IsPartMode() && ipos >= 1) BuildStackedLineMeasures(eng, ilab, ipos);
+  if (stacked) BuildStackedLineMeasures(eng, ilab, ipos);
   LoadWholeSizes(eng, ilab);
   record.heldLoad.ilab = held ? ilab : 0;
   record.heldLoad.includesBox = includesBox;
+  if (!held) return;
+  record.heldLoad.stacked = stacked;
+  if (stacked) {
+    if (!compared) HoldsStackedLines(eng, ilab, ipos);
+    KeepStackedLines(eng);
+  }
 }
 
 }  // namespace pondra

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace pondra {
@@ -98,11 +99,16 @@ struct LabelWorkRecord {
   std::vector<StackedLine> lines;
 
   /// While `LabelMeasuresHeld` lives: the label whose measures the tables hold from its last load, 0 for none, and
-  /// whether they take in its box.
+  /// whether they take in its box. For a label in part mode also whether its lines were stacked for a position, the
+  /// character ranges of those lines and the margin that placed their baselines.
   struct HeldLoad {
     bool holding = false;
     int ilab = 0;
     bool includesBox = false;
+    bool stacked = false;
+    std::vector<std::pair<int32_t, int32_t>> parts;
+    double margin = 0.0;
+    std::vector<std::pair<int32_t, int32_t>> nextParts;  ///< The lines of the position being loaded.
   };
   HeldLoad heldLoad;
 

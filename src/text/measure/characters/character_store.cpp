@@ -6,6 +6,7 @@
 
 #include "engine/run/run_state.h"
 #include "placement/label_marks.h"
+#include "positions/common/layout/work_record_state.h"
 #include "report/capacity_table.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/current_label_state.h"
@@ -77,6 +78,7 @@ void SeparateOverlappingTexts(Eng& eng) {
 void SetLabelRangeAndMeasure(Eng& eng, int ilab, TextSpan text, Remeasure remeasure) {
   eng.labelStore().LabelTextSpans[ilab] = text;
   eng.currentLabel().m_currentLabel = 0;
+  eng.workRecord().heldLoad.ilab = 0;
   if (remeasure == Remeasure::Yes) MeasureLabel(eng, ilab);
 }
 

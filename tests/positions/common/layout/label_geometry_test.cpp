@@ -253,5 +253,32 @@ TEST_F(LabelGeometry, LoadsThatASweepHoldsLeaveWhatPlainLoadsLeave) {
   eng.fitScale().m_widthPercent = 100.0;
 }
 
+// A label in part mode is held only while its position stacks the same lines: a position whose lines break elsewhere
+// loads them afresh, as a plain load does.
+TEST_F(LabelGeometry, HeldLoadsOfALabelInPartModeFollowTheLinesOfEachPosition) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Old\x01North\x01Road");
+  ASSERT_TRUE(LabelObject(eng, c_label).IsPartMode());
+  const int threeLines = AddPosition();
+  const int twoLines = AddPosition();
+  Position(threeLines).spl = 0b11u;
+  Position(twoLines).spl = 0b01u;
+  const auto widths = [&](int ipos) {
+    LoadLabelWorkRecord(eng, c_label, OutlineCase::Placing, ipos);
+    std::vector<double> lines;
+    for (const StackedLine& line : eng.workRecord().lines) lines.push_back(line.width);
+    return lines;
+  };
+  const std::vector<double> three = widths(threeLines);
+  const std::vector<double> two = widths(twoLines);
+  ASSERT_EQ(three.size(), 3u);
+  ASSERT_EQ(two.size(), 2u);
+
+  const LabelMeasuresHeld held(eng);
+  for (const int ipos : {threeLines, threeLines, twoLines, twoLines, threeLines}) {
+    EXPECT_EQ(widths(ipos), ipos == threeLines ? three : two) << "position " << ipos;
+  }
+}
+
 }  // namespace
 }  // namespace pondra
