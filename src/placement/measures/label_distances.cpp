@@ -222,7 +222,8 @@ struct LabelDistanceForm {
 LabelDistanceForm FormOfLabelDistance(Eng& eng, int ilab, int ipos) {
   const RawLabel& label = LabelObject(eng, ilab);
   const TrialPosition& position = label.Position(ipos);
-  const bool curved = position.crvId != 0;
+  // A text on a curved graticule is laid on a path as well, without its box.
+  const bool curved = IsCurvedPosition(eng, ilab, ipos);
   return {.orientation = curved || position.angle != 0.0f ? Orientation::Rotated : Orientation::Straight,
           .byBox = !curved && BoxShape{iprm_rb_lab_box(label)} != BoxShape::NoBox,
           .byCharacter = curved || HasWideLabelSpacing(eng, ilab) || label.IsPartMode() || position.splId != 0};

@@ -5,6 +5,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "model/style/placement_properties.h"
+#include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/layout_state.h"
 #include "raster/cost/footprint_scans.h"
 #include "raster/cost/overlap_count.h"
@@ -200,7 +201,7 @@ int32_t RasterScorePositionByShape(Eng& eng, int ilab, int ipos) {
   state.g_rasterScore = state.g_rasterBlocked = 0;
   SelectCurrentLabel(eng, ilab);
 
-  const bool curved = PositionAt(eng, ilab, ipos).crvId != 0;
+  const bool curved = IsCurvedPosition(eng, ilab, ipos);
   SpanCosts costs(eng, ilab, ScanRule{});
   ScanFootprint(eng, ilab, ipos, curved ? FootprintForm::Curved : StraightFootprintForm(eng, ilab, ipos), {}, costs);
   return state.g_rasterScore;

@@ -9,6 +9,7 @@
 #include "placement/measures/shape_distances.h"
 #include "positions/common/layout/label_geometry.h"
 #include "support/layout_fixture.h"
+#include "support/level_graticule.h"
 
 namespace pondra {
 namespace {
@@ -88,6 +89,19 @@ TEST_F(LabelDistances, FollowTheTextAtItsAngle) {
   EXPECT_NEAR(DistanceTo(upright, {100, 120}), 8, c_tolerance);
   EXPECT_EQ(DistanceTo(level, {110, 100}), -1);
   EXPECT_NEAR(DistanceTo(upright, {100, 110}, -100), -2, c_tolerance);
+}
+
+// A boxed label whose class follows a curved graticule is laid along the parallel, character by character, and its
+// corners hold no box outline: it is measured by its characters.
+TEST_F(LabelDistances, MeasureABoxedTextOnACurvedGraticuleByItsCharacters) {
+  eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+  map.pointClass()->SetGraticuleAlignment(GraticuleAlignment::Curved);
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::Marker});
+  MeasurePointLabel(u"Oslo");
+  const int level = AddPosition();
+  // The characters run from 88 to 112 along the parallel through the centre.
+  EXPECT_NEAR(DistanceTo(level, {130, 100}), 18, c_tolerance);
+  EXPECT_NEAR(DistanceTo(level, {70, 100}), 18, c_tolerance);
 }
 
 TEST_F(LabelDistances, ReachIntoTheGapBesideAShortLine) {

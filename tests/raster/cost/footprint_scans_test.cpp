@@ -5,6 +5,7 @@
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/score_state.h"
 #include "raster/footprint_fixture.h"
+#include "support/level_graticule.h"
 
 namespace pondra {
 namespace {
@@ -210,6 +211,18 @@ TEST_F(FootprintScanTest, CostsTheCellsOfAnAreaGridByItsSearchMode) {
   }
 
   grid.g_areaGenMode = 1;
+  EXPECT_EQ(RasterScorePositionByShape(eng, 1, 1), 0);
+  EXPECT_EQ(eng.scoreState().g_rasterBlocked, c_osloCellCount);
+}
+
+// A boxed label whose class follows a curved graticule is laid along the parallel, character by character, and its
+// corners hold no box outline: each of its characters is scored, every cell of them off the grid.
+TEST_F(FootprintScanTest, ScoresABoxedTextOnACurvedGraticuleByItsCharacters) {
+  eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+  map.pointClass()->SetGraticuleAlignment(GraticuleAlignment::Curved);
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::Marker});
+  LayOut(u"Oslo");
+  eng.localAreaGrid().g_areaGenMode = 1;
   EXPECT_EQ(RasterScorePositionByShape(eng, 1, 1), 0);
   EXPECT_EQ(eng.scoreState().g_rasterBlocked, c_osloCellCount);
 }
