@@ -16,6 +16,9 @@ constexpr int64_t c_minKeptSumCells = 65536;
 
 /// A stale column is summed anew for a run of at least its height divided by this.
 constexpr int64_t c_runsPerRefresh = 8;
+/// A run shorter than its column's height divided by this is read cell by cell without being counted towards a
+/// summing: the reads of a few cells each that most maps make cost less than counting them would.
+constexpr int64_t c_runsPerCountedRead = 64;
 
 /// Writes the running sums of `count` cells from row 1 on, `stride` apart from `sums` on.
 template <class Measure>
@@ -46,6 +49,7 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
     m_rows = raster.Rows();
     m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
     m_stamps.assign(static_cast<size_t>(m_columns), 0);
+    m_plainReads.assign(static_cast<size_t>(m_columns), {});
   }
   return true;
 }
@@ -54,7 +58,10 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
   const size_t index = static_cast<size_t>(column - 1);
   const size_t stride = static_cast<size_t>(m_columns);
   if (m_stamps[index] != raster.ColumnStamp(column)) {
-    if ((int64_t{rows.last} - rows.first + 1) * c_runsPerRefresh < m_rows) {
+    const int64_t run = int64_t{rows.last} - rows.first + 1;
+    if (run * c_runsPerRefresh < m_rows &&
+        (run * c_runsPerCountedRead < m_rows || !HasReadColumnOnce(index, raster.ColumnStamp(column), run))) {
+      if (m_measure == CellMeasure::StoredValue) return SumOfRunUpTo(&raster.Cell(column, rows.first), run, INT64_MAX);
       return PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
     }
     // The cells of a column lie end to end; its sums lie a row of sums apart.
@@ -71,6 +78,13 @@ int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRang
   }
   return int64_t{m_sums[static_cast<size_t>(rows.last) * stride + index] -
                  m_sums[static_cast<size_t>(rows.first - 1) * stride + index]};
+}
+
+[[gnu::noinline]] bool ColumnRunSums::HasReadColumnOnce(size_t index, uint64_t stamp, int64_t run) {
+  PlainReads& reads = m_plainReads[index];
+  if (reads.stamp != stamp) reads = {.stamp = stamp, .cells = 0};
+  reads.cells += run;
+  return reads.cells > m_rows;
 }
 
 int64_t ColumnRunSums::UnindexedSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit) {

@@ -15,8 +15,9 @@ enum class CellMeasure : int8_t { StoredValue = 1, NonZero = 2 };
 /// Sums of the stored values of one raster over rectangles of cells, or counts of the cells that are not 0. For each
 /// column it keeps the running sums of its cells from the first row, so that a run of rows is read as the difference of
 /// two of them; a column whose stamp has changed since is summed anew when a run that covers at least an eighth of it
-/// is read, and a shorter run of it is read cell by cell. Either way a sum is the exact one, and no reading costs more
-/// than eight times the plain one.
+/// is read, or once the shorter runs of it read cell by cell since it changed, each of at least a 64th of it, have read
+/// more cells than it holds. Either way a sum is the exact one; a reading costs at most eight times the plain one, or a
+/// summing that the plain readings before it have cost already.
 class ColumnRunSums {
  public:
   ColumnRunSums() = default;
@@ -33,6 +34,10 @@ class ColumnRunSums {
  private:
   bool FitTo(const RasterGrid& raster);
   int64_t RunSum(const RasterGrid& raster, int32_t column, CellRange rows);
+  /// Counts a short run of a stale column as read cell by cell; true once such runs since the column took its stamp
+  /// have read more cells than it has, so that summing it anew costs no more than they did. Kept out of line, since
+  /// the reading of the shortest runs, which are not counted, is the hottest path of the sums.
+  bool HasReadColumnOnce(size_t index, uint64_t stamp, int64_t run);
   /// The reading of a raster too large for running sums: the last one of very many cells again while the raster is
   /// unchanged, or the plain one.
   int64_t UnindexedSumUpTo(const RasterGrid& raster, const CellRect& cells, int64_t limit);
@@ -57,6 +62,13 @@ class ColumnRunSums {
   /// rows, whose columns could pass 2^32, is read cell by cell.
   std::vector<uint32_t> m_sums;
   std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
+  /// By column: the cells read one by one in short runs since the column took `stamp`. A stale column that only short
+  /// runs are read of, again and again while it is unchanged, is summed anew once they have cost as much.
+  struct PlainReads {
+    uint64_t stamp = 0;
+    int64_t cells = 0;
+  };
+  std::vector<PlainReads> m_plainReads;
   int32_t m_columns = 0;
   int32_t m_rows = 0;
   bool m_madeSums = false;

@@ -77,6 +77,35 @@ TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
   EXPECT_EQ(sums.SumUpTo(raster, {2, 4, 2, 4}, INT64_MAX), 7);
 }
 
+// A column of 20 rows read again and again in runs of 2 rows, too short to sum it anew each time: the 11th run brings
+// the cells read one by one since it changed to 22, more than its 20, and it is summed. A write makes it stale again,
+// and each run still sees the write.
+TEST(ColumnRunSums, SumAStaleColumnOnceItsShortRunsHaveReadMoreCellsThanItHolds) {
+  RasterGrid raster;
+  raster.Allocate(1, 20);
+  RasterAddRect(raster, 3, {1, 1, 1, 20});
+  ColumnRunSums sums;
+  for (int run = 1; run <= 10; ++run) EXPECT_EQ(sums.SumUpTo(raster, {1, 5, 1, 6}, INT64_MAX), 6);
+  EXPECT_FALSE(sums.MadeAnySums());
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 5, 1, 6}, INT64_MAX), 6);
+  EXPECT_TRUE(sums.MadeAnySums());
+
+  RasterAddCell(raster, 4, 1, 6);
+  for (int run = 1; run <= 12; ++run) EXPECT_EQ(sums.SumUpTo(raster, {1, 6, 1, 7}, INT64_MAX), 10) << run;
+  RasterAddCell(raster, -4, 1, 6);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 6, 1, 7}, INT64_MAX), 6);
+}
+
+// Runs of one row of a column of 100, shorter than a 64th of it, are read cell by cell however often they come.
+TEST(ColumnRunSums, ReadTheShortestRunsOfAStaleColumnCellByCellEveryTime) {
+  RasterGrid raster;
+  raster.Allocate(1, 100);
+  RasterAddRect(raster, 3, {1, 1, 1, 100});
+  ColumnRunSums sums;
+  for (int run = 1; run <= 300; ++run) ASSERT_EQ(sums.SumUpTo(raster, {1, 7, 1, 7}, INT64_MAX), 3);
+  EXPECT_FALSE(sums.MadeAnySums());
+}
+
 // The sums of a column are kept in 32 bits: a column of 65537 cells of 65535 sums to 2^32 - 1 exactly, and in a raster
 // one row higher, whose column sums past 2^32, every sum is still exact.
 TEST(ColumnRunSums, StayExactForTheHighestColumns) {
