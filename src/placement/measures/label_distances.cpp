@@ -237,6 +237,37 @@ double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
   return form.byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
 }
 
+bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
+  const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
+  if (form.byBox || form.orientation != Orientation::Straight) return false;
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  // Each cell measured starts at a multiple of its corners and is read by its corners 0 and 2 alone. It lies in the
+  // box of those, and its distance along an axis is no less than the box's: a difference of two numbers in order
+  // keeps that order, and so does its square while above the least distance.
+  const CornerArrays& corners = eng.corners();
+  const size_t end = static_cast<size_t>(corners.CellCount()) * c_cornersPerSlot;
+  if (end == 0) return false;
+  const double* const xs = corners.g_xprm.data();
+  const double* const ys = corners.g_yprm.data();
+  constexpr double c_huge = std::numeric_limits<double>::infinity();
+  double xmin = c_huge, ymin = c_huge, xmax = -c_huge, ymax = -c_huge;
+  bool unordered = false;  // A corner that is not a number, which no comparison sees.
+  for (size_t corner = 0; corner < end; corner += c_cornersPerSlot / 2) {
+    const double x = xs[corner];
+    const double y = ys[corner];
+    unordered = unordered | std::isnan(x) | std::isnan(y);
+    xmin = x < xmin ? x : xmin;
+    xmax = x > xmax ? x : xmax;
+    ymin = y < ymin ? y : ymin;
+    ymax = y > ymax ? y : ymax;
+  }
+  if (unordered || !std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(ymin) || !std::isfinite(ymax)) {
+    return false;
+  }
+  const double beyond = std::max({xmin - point.x, point.x - xmax, ymin - point.y, point.y - ymax});
+  return beyond >= c_leastBoundingDistance;
+}
+
 void LabelPartsDistances::ReadCells() {
   m_read = true;
   const LabelDistanceForm form = FormOfLabelDistance(m_eng, m_ilab, m_ipos);
