@@ -237,6 +237,27 @@ double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
   return form.byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
 }
 
+namespace {
+
+/// The box round corners, and whether one of them was not a number, which no comparison sees.
+struct StraightCornerBox {
+  void Take(double x, double y) {
+    unordered = unordered | std::isnan(x) | std::isnan(y);
+    xmin = x < xmin ? x : xmin;
+    xmax = x > xmax ? x : xmax;
+    ymin = y < ymin ? y : ymin;
+    ymax = y > ymax ? y : ymax;
+  }
+
+  double xmin = std::numeric_limits<double>::infinity();
+  double ymin = std::numeric_limits<double>::infinity();
+  double xmax = -std::numeric_limits<double>::infinity();
+  double ymax = -std::numeric_limits<double>::infinity();
+  bool unordered = false;
+};
+
+}  // namespace
+
 bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
   const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
   if (form.byBox || form.orientation != Orientation::Straight) return false;
@@ -249,22 +270,21 @@ bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
   if (end == 0) return false;
   const double* const xs = corners.g_xprm.data();
   const double* const ys = corners.g_yprm.data();
-  constexpr double c_huge = std::numeric_limits<double>::infinity();
-  double xmin = c_huge, ymin = c_huge, xmax = -c_huge, ymax = -c_huge;
-  bool unordered = false;  // A corner that is not a number, which no comparison sees.
-  for (size_t corner = 0; corner < end; corner += c_cornersPerSlot / 2) {
-    const double x = xs[corner];
-    const double y = ys[corner];
-    unordered = unordered | std::isnan(x) | std::isnan(y);
-    xmin = x < xmin ? x : xmin;
-    xmax = x > xmax ? x : xmax;
-    ymin = y < ymin ? y : ymin;
-    ymax = y > ymax ? y : ymax;
+  // Corners 0 and 2 are taken into boxes of their own, which do not wait on each other.
+  StraightCornerBox first;
+  StraightCornerBox second;
+  for (size_t cell = 0; cell < end; cell += c_cornersPerSlot) {
+    first.Take(xs[cell], ys[cell]);
+    second.Take(xs[cell + 2], ys[cell + 2]);
   }
-  if (unordered || !std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(ymin) || !std::isfinite(ymax)) {
+  const bool unordered = first.unordered || second.unordered;
+  const Envelope box{std::min(first.xmin, second.xmin), std::min(first.ymin, second.ymin),
+                     std::max(first.xmax, second.xmax), std::max(first.ymax, second.ymax)};
+  if (unordered || !std::isfinite(box.xmin) || !std::isfinite(box.xmax) || !std::isfinite(box.ymin) ||
+      !std::isfinite(box.ymax)) {
     return false;
   }
-  const double beyond = std::max({xmin - point.x, point.x - xmax, ymin - point.y, point.y - ymax});
+  const double beyond = std::max({box.xmin - point.x, point.x - box.xmax, box.ymin - point.y, point.y - box.ymax});
   return beyond >= c_leastBoundingDistance;
 }
 
