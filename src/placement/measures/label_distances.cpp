@@ -259,15 +259,16 @@ struct StraightCornerBox {
 }  // namespace
 
 bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
+  const CornerArrays& corners = eng.corners();
+  // A text of few cells is as soon measured cell by cell.
+  if (static_cast<size_t>(corners.CellCount()) < 2 * c_cellsPerGroup) return false;
   const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
   if (form.byBox || form.orientation != Orientation::Straight) return false;
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
   // Each cell measured starts at a multiple of its corners and is read by its corners 0 and 2 alone. It lies in the
   // box of those, and its distance along an axis is no less than the box's: a difference of two numbers in order
   // keeps that order, and so does its square while above the least distance.
-  const CornerArrays& corners = eng.corners();
   const size_t end = static_cast<size_t>(corners.CellCount()) * c_cornersPerSlot;
-  if (end == 0) return false;
   const double* const xs = corners.g_xprm.data();
   const double* const ys = corners.g_yprm.data();
   // Corners 0 and 2 are taken into boxes of their own, which do not wait on each other.
