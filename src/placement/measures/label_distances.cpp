@@ -1,6 +1,7 @@
 #include "placement/measures/label_distances.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -271,16 +272,26 @@ bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
   const size_t end = static_cast<size_t>(corners.CellCount()) * c_cornersPerSlot;
   const double* const xs = corners.g_xprm.data();
   const double* const ys = corners.g_yprm.data();
-  // Corners 0 and 2 are taken into boxes of their own, which do not wait on each other.
-  StraightCornerBox first;
-  StraightCornerBox second;
-  for (size_t cell = 0; cell < end; cell += c_cornersPerSlot) {
-    first.Take(xs[cell], ys[cell]);
-    second.Take(xs[cell + 2], ys[cell + 2]);
+  // Corners 0 and 2 of even and of odd cells are taken into boxes of their own, which do not wait on each other.
+  std::array<StraightCornerBox, 4> boxes;
+  size_t cell = 0;
+  for (; cell + 2 * c_cornersPerSlot <= end; cell += 2 * c_cornersPerSlot) {
+    boxes[0].Take(xs[cell], ys[cell]);
+    boxes[1].Take(xs[cell + 2], ys[cell + 2]);
+    boxes[2].Take(xs[cell + 4], ys[cell + 4]);
+    boxes[3].Take(xs[cell + 6], ys[cell + 6]);
   }
-  const bool unordered = first.unordered || second.unordered;
-  const Envelope box{std::min(first.xmin, second.xmin), std::min(first.ymin, second.ymin),
-                     std::max(first.xmax, second.xmax), std::max(first.ymax, second.ymax)};
+  if (cell < end) {
+    boxes[0].Take(xs[cell], ys[cell]);
+    boxes[1].Take(xs[cell + 2], ys[cell + 2]);
+  }
+  bool unordered = false;
+  Envelope box = c_emptyEnvelope;
+  for (const StraightCornerBox& part : boxes) {
+    unordered = unordered || part.unordered;
+    box = {std::min(box.xmin, part.xmin), std::min(box.ymin, part.ymin), std::max(box.xmax, part.xmax),
+           std::max(box.ymax, part.ymax)};
+  }
   if (unordered || !std::isfinite(box.xmin) || !std::isfinite(box.xmax) || !std::isfinite(box.ymin) ||
       !std::isfinite(box.ymax)) {
     return false;
