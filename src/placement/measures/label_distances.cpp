@@ -1,6 +1,7 @@
 #include "placement/measures/label_distances.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -236,6 +237,68 @@ double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
   const DistanceProbe probe(eng, point, form.orientation);
   if (form.byBox) return probe.ToBox(BoxShape{iprm_rb_lab_box(LabelObject(eng, ilab))});
   return form.byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
+}
+
+namespace {
+
+/// The box round corners, and whether one of them was not a number, which no comparison sees.
+struct StraightCornerBox {
+  void Take(double x, double y) {
+    unordered = unordered | std::isnan(x) | std::isnan(y);
+    xmin = x < xmin ? x : xmin;
+    xmax = x > xmax ? x : xmax;
+    ymin = y < ymin ? y : ymin;
+    ymax = y > ymax ? y : ymax;
+  }
+
+  double xmin = std::numeric_limits<double>::infinity();
+  double ymin = std::numeric_limits<double>::infinity();
+  double xmax = -std::numeric_limits<double>::infinity();
+  double ymax = -std::numeric_limits<double>::infinity();
+  bool unordered = false;
+};
+
+}  // namespace
+
+bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
+  const CornerArrays& corners = eng.corners();
+  // A text of few cells is as soon measured cell by cell.
+  if (static_cast<size_t>(corners.CellCount()) < 2 * c_cellsPerGroup) return false;
+  const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
+  if (form.byBox || form.orientation != Orientation::Straight) return false;
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  // Each cell measured starts at a multiple of its corners and is read by its corners 0 and 2 alone. It lies in the
+  // box of those, and its distance along an axis is no less than the box's: a difference of two numbers in order
+  // keeps that order, and so does its square while above the least distance.
+  const size_t end = static_cast<size_t>(corners.CellCount()) * c_cornersPerSlot;
+  const double* const xs = corners.g_xprm.data();
+  const double* const ys = corners.g_yprm.data();
+  // Corners 0 and 2 of even and of odd cells are taken into boxes of their own, which do not wait on each other.
+  std::array<StraightCornerBox, 4> boxes;
+  size_t cell = 0;
+  for (; cell + 2 * c_cornersPerSlot <= end; cell += 2 * c_cornersPerSlot) {
+    boxes[0].Take(xs[cell], ys[cell]);
+    boxes[1].Take(xs[cell + 2], ys[cell + 2]);
+    boxes[2].Take(xs[cell + 4], ys[cell + 4]);
+    boxes[3].Take(xs[cell + 6], ys[cell + 6]);
+  }
+  if (cell < end) {
+    boxes[0].Take(xs[cell], ys[cell]);
+    boxes[1].Take(xs[cell + 2], ys[cell + 2]);
+  }
+  bool unordered = false;
+  Envelope box = c_emptyEnvelope;
+  for (const StraightCornerBox& part : boxes) {
+    unordered = unordered || part.unordered;
+    box = {std::min(box.xmin, part.xmin), std::min(box.ymin, part.ymin), std::max(box.xmax, part.xmax),
+           std::max(box.ymax, part.ymax)};
+  }
+  if (unordered || !std::isfinite(box.xmin) || !std::isfinite(box.xmax) || !std::isfinite(box.ymin) ||
+      !std::isfinite(box.ymax)) {
+    return false;
+  }
+  const double beyond = std::max({box.xmin - point.x, point.x - box.xmax, box.ymin - point.y, point.y - box.ymax});
+  return beyond >= c_leastBoundingDistance;
 }
 
 void LabelPartsDistances::ReadCells() {

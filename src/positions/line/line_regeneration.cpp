@@ -111,7 +111,9 @@ bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, Reeval
   // as -1 under a cut-off of 0 or more.
   double& cutoff = eng.distanceCutoffs().m_distCutoff;
   cutoff = std::numeric_limits<double>::denorm_min();
-  const bool apart = LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0;
+  // Most places of the grid leave the anchor clear of the label's box, where no cell need be measured.
+  const bool apart =
+      IsSurelyClearOfCells(eng, ilab, ipos, anchor) || LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0;
   cutoff = 0.0;
   if (apart) return false;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -174,6 +175,49 @@ TEST_F(LabelDistances, BoundTheDistanceFromABoxOfPointsByTheNearestCell) {
   BuildLabelGeometry(eng, c_label, OutlineCase::Placing, turned);
   LabelPartsDistances toTurned(eng, c_label, turned);
   EXPECT_FALSE(toTurned.IsSurelyAsFar({0, 0, 1, 1}, 0.0));
+}
+
+// A text of some fifty characters stacked about (100, 100), a cell for each: a point beyond the box round all its
+// cells is surely apart from each of them, and wherever that is said, each is measured to be apart.
+TEST_F(LabelDistances, TellAPointSurelyClearOfTheBoxRoundTheCells) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on the river Nene in the East Midlands of England");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddSplitPosition(c_justifyCentre, 30.0f);
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, stacked);
+  eng.distanceCutoffs().m_distCutoff = 0.0;
+  const struct {
+    Point2D point;
+    bool surelyClear;
+  } cases[] = {
+      {{100, 100}, false},
+      {{100, 300}, true},
+      {{400, 100}, true},
+      {{-200, -200}, true},
+      {{std::numeric_limits<double>::quiet_NaN(), 300}, false},
+  };
+  for (const auto& [point, surelyClear] : cases) {
+    EXPECT_EQ(IsSurelyClearOfCells(eng, c_label, stacked, point), surelyClear) << point.x << " " << point.y;
+  }
+  int clear = 0;
+  int apart = 0;
+  for (double x = 0.0; x <= 200.0; x += 2.7) {
+    for (double y = 40.0; y <= 160.0; y += 3.1) {
+      const bool surelyClear = IsSurelyClearOfCells(eng, c_label, stacked, {x, y});
+      const bool measuredApart = LabelPartsDistanceToPoint(eng, c_label, stacked, {x, y}) > 0.0;
+      EXPECT_TRUE(measuredApart || !surelyClear) << x << " " << y;
+      clear += surelyClear;
+      apart += measuredApart;
+    }
+  }
+  // Some points between the lines are apart without being surely clear.
+  EXPECT_GT(clear, 0);
+  EXPECT_GT(apart, clear);
+  // A corner that is not a number leaves nothing sure, and neither does a turned text.
+  eng.corners().g_xprm[4] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(IsSurelyClearOfCells(eng, c_label, stacked, {400, 100}));
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, turned);
+  EXPECT_FALSE(IsSurelyClearOfCells(eng, c_label, turned, {400, 100}));
 }
 
 TEST_F(LabelDistances, TellWhetherAnEndOfTheLineIsCovered) {
