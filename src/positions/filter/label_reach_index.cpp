@@ -14,22 +14,31 @@ namespace {
 /// Fewer labels than this share of all are put in order by a sort.
 constexpr size_t c_sortedShare = 8;
 
+/// The reach of the labels of the feature whose label was filed last, while the index is brought up to date: the
+/// texts and their fonts do not change meanwhile, and the labels of a feature, which share its reach, mostly come one
+/// after another. A feature with thousands of labels of long texts would otherwise measure every one of them for each.
+struct LastFeatureReach {
+  const Feature* feature = nullptr;
+  double reach = 0.0;
+};
+
 /// Later passes shift words and resize text without making new positions. They stay by the feature, so the label is
 /// filed under all the room around that too.
-void FileLabel(Eng& eng, LabelReachIndex& index, int ilab) {
+void FileLabel(Eng& eng, LabelReachIndex& index, int ilab, LastFeatureReach& last) {
   if (LabelPositionCount(eng, ilab) == 0) return;
   const Feature& feature = *LabelObject(eng, ilab).GetFeature();
   const Envelope needed = UnionEnvelope(LabelPositionsExtent(eng, ilab), FeatureEnvelopeWithSymbolSize(feature));
 
   Envelope& filed = index.filedReach.GrowTo(ilab);
   if (EnvelopeWidth(filed) > 0.0 && EnvelopeContainsEnvelope(filed, needed)) return;
-  const double margin = FeatureLabelReach(feature);
+  if (last.feature != &feature) last = {.feature = &feature, .reach = FeatureLabelReach(feature)};
+  const double margin = last.reach;
   filed = GrowEnvelope(needed, margin, margin);
   const int32_t item = index.grid->Insert(filed, ilab) + 1;
-  int32_t& last = index.lastFiledItem.GrowTo(ilab);
+  int32_t& lastItem = index.lastFiledItem.GrowTo(ilab);
   index.earlierFiledItem.resize(static_cast<size_t>(item) + 1);
-  index.earlierFiledItem[static_cast<size_t>(item)] = last;
-  last = item;
+  index.earlierFiledItem[static_cast<size_t>(item)] = lastItem;
+  lastItem = item;
 }
 
 }  // namespace
@@ -43,8 +52,9 @@ void UpdateLabelReachIndex(Eng& eng) {
   LabelReachIndex& index = eng.zoneGrid().reach;
   if (!index.grid) index.grid.emplace(eng.mapExtent(), LabelCount(eng));
 
-  while (index.numFiled < LabelCount(eng)) FileLabel(eng, index, ++index.numFiled);
-  for (const int ilab : index.outdated) FileLabel(eng, index, ilab);
+  LastFeatureReach last;
+  while (index.numFiled < LabelCount(eng)) FileLabel(eng, index, ++index.numFiled, last);
+  for (const int ilab : index.outdated) FileLabel(eng, index, ilab, last);
   index.outdated.clear();
 }
 
