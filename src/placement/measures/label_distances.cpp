@@ -46,6 +46,9 @@ constexpr size_t c_cellsPerGroup = 16;
 /// units in the last place, far below this.
 constexpr double c_groupBoundSlack = 1e-9;
 
+/// An overshoot above this on one axis has a square far above the least double, so the distance it gives is above 0.
+constexpr double c_surelyApart = 1e-150;
+
 /// Whether the label's edges are parallel to the axes.
 enum class Orientation : bool { Straight, Rotated };
 
@@ -80,6 +83,20 @@ class DistanceProbe {
       if (least < m_cutoff) break;
     }
     return least;
+  }
+
+  /// Whether `ToCharacters` comes to 0 or less under a cut-off of the least number above 0, which ends the search at
+  /// the first cell that covers or touches the point. Only that cell's distance need be measured: a straight cell
+  /// whose box lies farther than `c_surelyApart` from the point on either axis is at a distance above 0, since the
+  /// square of that part alone is above 0.
+  bool CharactersReach(const LabelCharSlots& slots) const {
+    for (const CharSlot& slot : slots) {
+      if (!slot.drawn || !m_corners.HasCellAt(slot.cornerOffset)) continue;
+      const Quad cell = m_corners.CellAt(slot.cornerOffset);
+      if (m_straight && IsSurelyApart(cell)) continue;
+      if (ToCell(cell) <= 0.0) return true;
+    }
+    return false;
   }
 
   /// The cells that `ToParts` and `ToCharacters` measure, in the same order, and how.
@@ -188,6 +205,17 @@ class DistanceProbe {
     return distance - slack;
   }
 
+  /// For a straight cell, by the same overshoots as `DistanceToAxisBox` finds; a cell without width or height is
+  /// measured by its corners there, and so is never taken as apart here.
+  bool IsSurelyApart(const Quad& cell) const {
+    const Point2D corner = cell[0];
+    const Point2D opposite = cell[2];
+    if (corner.x == opposite.x || corner.y == opposite.y) return false;
+    const double dx = std::max(std::min(corner.x, opposite.x) - m_point.x, m_point.x - std::max(corner.x, opposite.x));
+    const double dy = std::max(std::min(corner.y, opposite.y) - m_point.y, m_point.y - std::max(corner.y, opposite.y));
+    return dx > c_surelyApart || dy > c_surelyApart;
+  }
+
   double ToCell(const Quad& cell) const {
     return m_straight ? DistanceToAxisBox(m_point, cell[0], cell[2], m_inside)
                       : DistanceToQuad(m_point, cell, m_inside);
@@ -235,6 +263,24 @@ double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
   const DistanceProbe probe(eng, point, form.orientation);
   if (form.byBox) return probe.ToBox(BoxShape{iprm_rb_lab_box(LabelObject(eng, ilab))});
   return form.byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
+}
+
+bool LabelPartsReachPoint(Eng& eng, int ilab, int ipos, Point2D point) {
+  double& cutoff = eng.distanceCutoffs().m_distCutoff;
+  const double before = cutoff;
+  // No distance lies between 0 and the least number above it, so the search ends at the first part that reaches the
+  // point.
+  cutoff = std::numeric_limits<double>::denorm_min();
+  const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
+  const DistanceProbe probe(eng, point, form.orientation);
+  bool reaches = false;
+  if (form.byBox) {
+    reaches = !(probe.ToBox(BoxShape{iprm_rb_lab_box(LabelObject(eng, ilab))}) > 0.0);
+  } else {
+    reaches = form.byCharacter ? probe.CharactersReach(LabelCharSlots(eng, ilab, ipos)) : !(probe.ToParts() > 0.0);
+  }
+  cutoff = before;
+  return reaches;
 }
 
 void LabelPartsDistances::ReadCells() {

@@ -26,6 +26,10 @@ inline constexpr double c_leastBoundingDistance = 1e-100;
 /// negative, and otherwise just -1.
 double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point);
 
+/// Whether the label, laid out at `ipos`, covers or touches the point: whether `LabelPartsDistanceToPoint` comes to 0
+/// or less with the least cut-off above 0. The cut-off is left as it was.
+bool LabelPartsReachPoint(Eng& eng, int ilab, int ipos, Point2D point);
+
 /// Measures many points against the label at one position, each with what `LabelPartsDistanceToPoint` gives. The
 /// cells are read from the corner arrays once, at the first point, so the label must stay laid out at `ipos` while
 /// this is used. The cells of a long text are also taken in groups of neighbours, so that a point far from a group

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/shape_distances.h"
+#include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "support/layout_fixture.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {
@@ -142,6 +145,45 @@ TEST_F(LabelDistances, MeasureALongTextByGroupsOfCellsAsCellByCell) {
         }
       }
     }
+  }
+}
+
+// Whether a text reaches a point: at its cells, on their edges and corners, in the gaps between them and far off.
+TEST_F(LabelDistances, TellWhetherTheTextReachesAPoint) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on the river Nene");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddSplitPosition(c_justifyCentre, 30.0f);
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, stacked);
+  eng.distanceCutoffs().m_distCutoff = 7.0;
+  const Quad first = eng.corners().CellAt(0);
+  EXPECT_TRUE(LabelPartsReachPoint(eng, c_label, stacked, 0.5 * (first[0] + first[2])));
+  EXPECT_EQ(eng.distanceCutoffs().m_distCutoff, 7.0);
+  EXPECT_FALSE(LabelPartsReachPoint(eng, c_label, stacked, {1e200, 92}));
+
+  for (const int ipos : {stacked, turned}) {
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    std::vector<Point2D> points;
+    const CornerArrays& corners = eng.corners();
+    for (int32_t offset = 0; corners.HasCellAt(offset); offset += c_cornersPerSlot) {
+      const Quad cell = corners.CellAt(offset);
+      points.push_back(cell[0]);
+      points.push_back(cell[2]);
+      points.push_back(0.5 * (cell[0] + cell[1]));
+      points.push_back(0.5 * (cell[0] + cell[2]));
+      points.push_back(cell[2] + Point2D{0.25, 0.0});
+    }
+    for (double x = 40.0; x <= 160.0; x += 1.3) points.push_back({x, 92.0});
+    int reached = 0;
+    for (const Point2D point : points) {
+      eng.distanceCutoffs().m_distCutoff = std::numeric_limits<double>::denorm_min();
+      const bool expected = !(LabelPartsDistanceToPoint(eng, c_label, ipos, point) > 0.0);
+      eng.distanceCutoffs().m_distCutoff = 0.0;
+      EXPECT_EQ(LabelPartsReachPoint(eng, c_label, ipos, point), expected) << ipos << " " << point.x << " " << point.y;
+      reached += expected ? 1 : 0;
+    }
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, static_cast<int>(points.size()));
   }
 }
 
