@@ -1,7 +1,6 @@
 #include "placement/measures/label_distances.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +46,9 @@ constexpr size_t c_cellsPerGroup = 16;
 /// units in the last place, far below this.
 constexpr double c_groupBoundSlack = 1e-9;
 
+/// An overshoot above this on one axis has a square far above the least double, so the distance it gives is above 0.
+constexpr double c_surelyApart = 1e-150;
+
 /// Whether the label's edges are parallel to the axes.
 enum class Orientation : bool { Straight, Rotated };
 
@@ -81,6 +83,31 @@ class DistanceProbe {
       if (least < m_cutoff) break;
     }
     return least;
+  }
+
+  /// Whether `ToCharacters` comes to 0 or less under a cut-off of the least number above 0, which ends the search at
+  /// the first cell that covers or touches the point. Only that cell's distance need be measured: a straight cell
+  /// whose box lies farther than `c_surelyApart` from the point on either axis is at a distance above 0, since the
+  /// square of that part alone is above 0.
+  bool CharactersReach(const LabelCharSlots& slots) const {
+    for (const CharSlot& slot : slots) {
+      if (!slot.drawn || !m_corners.HasCellAt(slot.cornerOffset)) continue;
+      const Quad cell = m_corners.CellAt(slot.cornerOffset);
+      if (m_straight && IsSurelyApart(cell)) continue;
+      if (ToCell(cell) <= 0.0) return true;
+    }
+    return false;
+  }
+
+  /// The same for `ToParts`.
+  bool PartsReach() const {
+    for (int32_t offset = 0; m_corners.HasCellAt(offset); offset += c_cornersPerSlot) {
+      const Quad cell = m_corners.CellAt(offset);
+      if (!m_straight && (cell[0] == cell[1] || cell[1] == cell[2])) continue;
+      if (m_straight && IsSurelyApart(cell)) continue;
+      if (ToCell(cell) <= 0.0) return true;
+    }
+    return false;
   }
 
   /// The cells that `ToParts` and `ToCharacters` measure, in the same order, and how.
@@ -189,6 +216,17 @@ class DistanceProbe {
     return distance - slack;
   }
 
+  /// For a straight cell, by the same overshoots as `DistanceToAxisBox` finds; a cell without width or height is
+  /// measured by its corners there, and so is never taken as apart here.
+  bool IsSurelyApart(const Quad& cell) const {
+    const Point2D corner = cell[0];
+    const Point2D opposite = cell[2];
+    if (corner.x == opposite.x || corner.y == opposite.y) return false;
+    const double dx = std::max(std::min(corner.x, opposite.x) - m_point.x, m_point.x - std::max(corner.x, opposite.x));
+    const double dy = std::max(std::min(corner.y, opposite.y) - m_point.y, m_point.y - std::max(corner.y, opposite.y));
+    return dx > c_surelyApart || dy > c_surelyApart;
+  }
+
   double ToCell(const Quad& cell) const {
     return m_straight ? DistanceToAxisBox(m_point, cell[0], cell[2], m_inside)
                       : DistanceToQuad(m_point, cell, m_inside);
@@ -239,66 +277,22 @@ double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point) {
   return form.byCharacter ? probe.ToCharacters(LabelCharSlots(eng, ilab, ipos)) : probe.ToParts();
 }
 
-namespace {
-
-/// The box round corners, and whether one of them was not a number, which no comparison sees.
-struct StraightCornerBox {
-  void Take(double x, double y) {
-    unordered = unordered | std::isnan(x) | std::isnan(y);
-    xmin = x < xmin ? x : xmin;
-    xmax = x > xmax ? x : xmax;
-    ymin = y < ymin ? y : ymin;
-    ymax = y > ymax ? y : ymax;
-  }
-
-  double xmin = std::numeric_limits<double>::infinity();
-  double ymin = std::numeric_limits<double>::infinity();
-  double xmax = -std::numeric_limits<double>::infinity();
-  double ymax = -std::numeric_limits<double>::infinity();
-  bool unordered = false;
-};
-
-}  // namespace
-
-bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point) {
-  const CornerArrays& corners = eng.corners();
-  // A text of few cells is as soon measured cell by cell.
-  if (static_cast<size_t>(corners.CellCount()) < 2 * c_cellsPerGroup) return false;
+bool LabelPartsReachPoint(Eng& eng, int ilab, int ipos, Point2D point) {
+  double& cutoff = eng.distanceCutoffs().m_distCutoff;
+  const double before = cutoff;
+  // No distance lies between 0 and the least number above it, so the search ends at the first part that reaches the
+  // point.
+  cutoff = std::numeric_limits<double>::denorm_min();
   const LabelDistanceForm form = FormOfLabelDistance(eng, ilab, ipos);
-  if (form.byBox || form.orientation != Orientation::Straight) return false;
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-  // Each cell measured starts at a multiple of its corners and is read by its corners 0 and 2 alone. It lies in the
-  // box of those, and its distance along an axis is no less than the box's: a difference of two numbers in order
-  // keeps that order, and so does its square while above the least distance.
-  const size_t end = static_cast<size_t>(corners.CellCount()) * c_cornersPerSlot;
-  const double* const xs = corners.g_xprm.data();
-  const double* const ys = corners.g_yprm.data();
-  // Corners 0 and 2 of even and of odd cells are taken into boxes of their own, which do not wait on each other.
-  std::array<StraightCornerBox, 4> boxes;
-  size_t cell = 0;
-  for (; cell + 2 * c_cornersPerSlot <= end; cell += 2 * c_cornersPerSlot) {
-    boxes[0].Take(xs[cell], ys[cell]);
-    boxes[1].Take(xs[cell + 2], ys[cell + 2]);
-    boxes[2].Take(xs[cell + 4], ys[cell + 4]);
-    boxes[3].Take(xs[cell + 6], ys[cell + 6]);
+  const DistanceProbe probe(eng, point, form.orientation);
+  bool reaches = false;
+  if (form.byBox) {
+    reaches = !(probe.ToBox(BoxShape{iprm_rb_lab_box(LabelObject(eng, ilab))}) > 0.0);
+  } else {
+    reaches = form.byCharacter ? probe.CharactersReach(LabelCharSlots(eng, ilab, ipos)) : probe.PartsReach();
   }
-  if (cell < end) {
-    boxes[0].Take(xs[cell], ys[cell]);
-    boxes[1].Take(xs[cell + 2], ys[cell + 2]);
-  }
-  bool unordered = false;
-  Envelope box = c_emptyEnvelope;
-  for (const StraightCornerBox& part : boxes) {
-    unordered = unordered || part.unordered;
-    box = {std::min(box.xmin, part.xmin), std::min(box.ymin, part.ymin), std::max(box.xmax, part.xmax),
-           std::max(box.ymax, part.ymax)};
-  }
-  if (unordered || !std::isfinite(box.xmin) || !std::isfinite(box.xmax) || !std::isfinite(box.ymin) ||
-      !std::isfinite(box.ymax)) {
-    return false;
-  }
-  const double beyond = std::max({box.xmin - point.x, point.x - box.xmax, box.ymin - point.y, point.y - box.ymax});
-  return beyond >= c_leastBoundingDistance;
+  cutoff = before;
+  return reaches;
 }
 
 void LabelPartsDistances::ReadCells() {

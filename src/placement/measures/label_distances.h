@@ -26,11 +26,9 @@ inline constexpr double c_leastBoundingDistance = 1e-100;
 /// negative, and otherwise just -1.
 double LabelPartsDistanceToPoint(Eng& eng, int ilab, int ipos, Point2D point);
 
-/// Whether `LabelPartsDistanceToPoint` surely comes out above 0 at the point, as the box round all the corners of the
-/// label laid out at `ipos` shows: when the label is measured by straight cells, enough of them to be measured in
-/// groups, whose corners are all numbers, and the point lies at least `c_leastBoundingDistance` beyond that box along
-/// an axis. False whenever that is not certain.
-bool IsSurelyClearOfCells(Eng& eng, int ilab, int ipos, Point2D point);
+/// Whether the label, laid out at `ipos`, covers or touches the point: whether `LabelPartsDistanceToPoint` comes to 0
+/// or less with the least cut-off above 0. The cut-off is left as it was.
+bool LabelPartsReachPoint(Eng& eng, int ilab, int ipos, Point2D point);
 
 /// Measures many points against the label at one position, each with what `LabelPartsDistanceToPoint` gives. The
 /// cells are read from the corner arrays once, at the first point, so the label must stay laid out at `ipos` while

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -106,15 +105,9 @@ class LineGrid {
 
 bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level) {
   if (level == ReevaluationLevel::Untested) return true;
-  // Only whether the label reaches the anchor counts, and the first part that does tells it: a cut-off above 0 ends
-  // the search there, since no distance lies between 0 and the least number above it. A point in a part still reads
-  // as -1 under a cut-off of 0 or more.
-  double& cutoff = eng.distanceCutoffs().m_distCutoff;
-  cutoff = std::numeric_limits<double>::denorm_min();
-  // Most places of the grid leave the anchor clear of the label's box, where no cell need be measured.
-  const bool apart =
-      IsSurelyClearOfCells(eng, ilab, ipos, anchor) || LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0;
-  cutoff = 0.0;
+  // Only whether the label reaches the anchor counts.
+  const bool apart = !LabelPartsReachPoint(eng, ilab, ipos, anchor);
+  eng.distanceCutoffs().m_distCutoff = 0.0;
   if (apart) return false;
 
   const Envelope& bounds = eng.corners().g_searchBox;

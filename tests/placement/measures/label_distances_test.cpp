@@ -8,9 +8,11 @@
 
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/shape_distances.h"
+#include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "support/layout_fixture.h"
 #include "support/level_graticule.h"
+#include "text/measure/characters/character_slots.h"
 
 namespace pondra {
 namespace {
@@ -160,6 +162,47 @@ TEST_F(LabelDistances, MeasureALongTextByGroupsOfCellsAsCellByCell) {
   }
 }
 
+// Whether a text reaches a point, stacked, turned and on one line: at its cells, on their edges and corners, in the
+// gaps between them and far off.
+TEST_F(LabelDistances, TellWhetherTheTextReachesAPoint) {
+  map.pointClass().Stack();
+  MeasurePointLabel(u"Northampton on the river Nene");
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddSplitPosition(c_justifyCentre, 30.0f);
+  const int level = AddPosition();
+  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, stacked);
+  eng.distanceCutoffs().m_distCutoff = 7.0;
+  const Quad first = eng.corners().CellAt(0);
+  EXPECT_TRUE(LabelPartsReachPoint(eng, c_label, stacked, 0.5 * (first[0] + first[2])));
+  EXPECT_EQ(eng.distanceCutoffs().m_distCutoff, 7.0);
+  EXPECT_FALSE(LabelPartsReachPoint(eng, c_label, stacked, {1e200, 92}));
+
+  for (const int ipos : {stacked, turned, level}) {
+    BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+    std::vector<Point2D> points;
+    const CornerArrays& corners = eng.corners();
+    for (int32_t offset = 0; corners.HasCellAt(offset); offset += c_cornersPerSlot) {
+      const Quad cell = corners.CellAt(offset);
+      points.push_back(cell[0]);
+      points.push_back(cell[2]);
+      points.push_back(0.5 * (cell[0] + cell[1]));
+      points.push_back(0.5 * (cell[0] + cell[2]));
+      points.push_back(cell[2] + Point2D{0.25, 0.0});
+    }
+    for (double x = 40.0; x <= 160.0; x += 1.3) points.push_back({x, 92.0});
+    int reached = 0;
+    for (const Point2D point : points) {
+      eng.distanceCutoffs().m_distCutoff = std::numeric_limits<double>::denorm_min();
+      const bool expected = !(LabelPartsDistanceToPoint(eng, c_label, ipos, point) > 0.0);
+      eng.distanceCutoffs().m_distCutoff = 0.0;
+      EXPECT_EQ(LabelPartsReachPoint(eng, c_label, ipos, point), expected) << ipos << " " << point.x << " " << point.y;
+      reached += expected ? 1 : 0;
+    }
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, static_cast<int>(points.size()));
+  }
+}
+
 TEST_F(LabelDistances, BoundTheDistanceFromABoxOfPointsByTheNearestCell) {
   map.pointClass().Stack();
   MeasurePointLabel(u"Northampton on");
@@ -175,49 +218,6 @@ TEST_F(LabelDistances, BoundTheDistanceFromABoxOfPointsByTheNearestCell) {
   BuildLabelGeometry(eng, c_label, OutlineCase::Placing, turned);
   LabelPartsDistances toTurned(eng, c_label, turned);
   EXPECT_FALSE(toTurned.IsSurelyAsFar({0, 0, 1, 1}, 0.0));
-}
-
-// A text of some fifty characters stacked about (100, 100), a cell for each: a point beyond the box round all its
-// cells is surely apart from each of them, and wherever that is said, each is measured to be apart.
-TEST_F(LabelDistances, TellAPointSurelyClearOfTheBoxRoundTheCells) {
-  map.pointClass().Stack();
-  MeasurePointLabel(u"Northampton on the river Nene in the East Midlands of England");
-  const int stacked = AddSplitPosition(c_justifyCentre);
-  const int turned = AddSplitPosition(c_justifyCentre, 30.0f);
-  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, stacked);
-  eng.distanceCutoffs().m_distCutoff = 0.0;
-  const struct {
-    Point2D point;
-    bool surelyClear;
-  } cases[] = {
-      {{100, 100}, false},
-      {{100, 300}, true},
-      {{400, 100}, true},
-      {{-200, -200}, true},
-      {{std::numeric_limits<double>::quiet_NaN(), 300}, false},
-  };
-  for (const auto& [point, surelyClear] : cases) {
-    EXPECT_EQ(IsSurelyClearOfCells(eng, c_label, stacked, point), surelyClear) << point.x << " " << point.y;
-  }
-  int clear = 0;
-  int apart = 0;
-  for (double x = 0.0; x <= 200.0; x += 2.7) {
-    for (double y = 40.0; y <= 160.0; y += 3.1) {
-      const bool surelyClear = IsSurelyClearOfCells(eng, c_label, stacked, {x, y});
-      const bool measuredApart = LabelPartsDistanceToPoint(eng, c_label, stacked, {x, y}) > 0.0;
-      EXPECT_TRUE(measuredApart || !surelyClear) << x << " " << y;
-      clear += surelyClear;
-      apart += measuredApart;
-    }
-  }
-  // Some points between the lines are apart without being surely clear.
-  EXPECT_GT(clear, 0);
-  EXPECT_GT(apart, clear);
-  // A corner that is not a number leaves nothing sure, and neither does a turned text.
-  eng.corners().g_xprm[4] = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_FALSE(IsSurelyClearOfCells(eng, c_label, stacked, {400, 100}));
-  BuildLabelGeometry(eng, c_label, OutlineCase::Placing, turned);
-  EXPECT_FALSE(IsSurelyClearOfCells(eng, c_label, turned, {400, 100}));
 }
 
 TEST_F(LabelDistances, TellWhetherAnEndOfTheLineIsCovered) {
