@@ -1,5 +1,9 @@
 #include "raster/column_run_sums.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "raster/column_stamp_chain.h"
 #include "raster/cost/cell_sums.h"
 
@@ -20,13 +24,35 @@ constexpr int64_t c_runsPerRefresh = 8;
 /// summing: the reads of a few cells each that most maps make cost less than counting them would.
 constexpr int64_t c_runsPerCountedRead = 64;
 
-/// Writes the running sums of `count` cells from row 1 on, `stride` apart from `sums` on.
-template <class Measure>
-void RefreshColumn(const uint16_t* cells, size_t count, uint32_t* sums, size_t stride, Measure measure) {
-  uint32_t sum = 0;
-  for (size_t row = 0; row < count; ++row) {
-    sum += measure(cells[row]);
-    sums[row * stride] = sum;
+/// Goes on with the running sums of a column over `count` more cells, from the sum that `sums` points to.
+template <CellMeasure measure>
+void CarryRunningSums(const uint16_t* cells, size_t count, uint32_t* sums) {
+  uint32_t sum = *sums;
+  size_t row = 0;
+#if defined(__SSE2__)
+  // Eight cells at a time: each half of them summed across its four lanes, then carried on from the sum before it.
+  const __m128i zero = _mm_setzero_si128();
+  __m128i carried = _mm_set1_epi32(static_cast<int32_t>(sum));
+  const auto carryOn = [&](__m128i fourCells, uint32_t* to) {
+    __m128i run = _mm_add_epi32(fourCells, _mm_slli_si128(fourCells, 4));
+    run = _mm_add_epi32(run, _mm_slli_si128(run, 8));
+    run = _mm_add_epi32(run, carried);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), run);
+    carried = _mm_shuffle_epi32(run, 0xFF);
+  };
+  for (; row + 8 <= count; row += 8) {
+    __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + row));
+    if constexpr (measure == CellMeasure::NonZero) {
+      values = _mm_andnot_si128(_mm_cmpeq_epi16(values, zero), _mm_set1_epi16(1));
+    }
+    carryOn(_mm_unpacklo_epi16(values, zero), sums + row + 1);
+    carryOn(_mm_unpackhi_epi16(values, zero), sums + row + 5);
+  }
+  sum = static_cast<uint32_t>(_mm_cvtsi128_si32(carried));
+#endif
+  for (; row < count; ++row) {
+    sum += measure == CellMeasure::NonZero ? uint32_t{cells[row] != 0} : uint32_t{cells[row]};
+    sums[row + 1] = sum;
   }
 }
 
@@ -48,7 +74,7 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
     m_columns = raster.Columns();
     m_rows = raster.Rows();
     m_sums.assign((static_cast<size_t>(m_rows) + 1) * static_cast<size_t>(m_columns), 0);
-    m_stamps.assign(static_cast<size_t>(m_columns), 0);
+    m_known.assign(static_cast<size_t>(m_columns), {});
     m_plainReads.assign(static_cast<size_t>(m_columns), {});
   }
   return true;
@@ -56,28 +82,30 @@ bool ColumnRunSums::FitTo(const RasterGrid& raster) {
 
 int64_t ColumnRunSums::RunSum(const RasterGrid& raster, int32_t column, CellRange rows) {
   const size_t index = static_cast<size_t>(column - 1);
-  const size_t stride = static_cast<size_t>(m_columns);
-  if (m_stamps[index] != raster.ColumnStamp(column)) {
+  ColumnSums& known = m_known[index];
+  if (known.stamp != raster.ColumnStamp(column)) {
     const int64_t run = int64_t{rows.last} - rows.first + 1;
     if (run * c_runsPerRefresh < m_rows &&
         (run * c_runsPerCountedRead < m_rows || !HasReadColumnOnce(index, raster.ColumnStamp(column), run))) {
       if (m_measure == CellMeasure::StoredValue) return SumOfRunUpTo(&raster.Cell(column, rows.first), run, INT64_MAX);
       return PlainSumUpTo(raster, CellRect::Of({column, column}, rows), INT64_MAX);
     }
-    // The cells of a column lie end to end; its sums lie a row of sums apart.
-    const uint16_t* const cells = &raster.Cell(column, 1);
-    uint32_t* const sums = m_sums.data() + stride + index;
-    const size_t rowCount = static_cast<size_t>(m_rows);
+    known = {.stamp = raster.ColumnStamp(column), .rows = 0};
+  }
+  uint32_t* const sums = m_sums.data() + index * (static_cast<size_t>(m_rows) + 1);
+  if (known.rows < rows.last) {
+    const size_t from = static_cast<size_t>(known.rows);
+    const uint16_t* const cells = &raster.Cell(column, 1) + from;
+    const size_t rowCount = static_cast<size_t>(rows.last) - from;
     if (m_measure == CellMeasure::NonZero) {
-      RefreshColumn(cells, rowCount, sums, stride, [](uint16_t value) { return uint32_t{value != 0}; });
+      CarryRunningSums<CellMeasure::NonZero>(cells, rowCount, sums + from);
     } else {
-      RefreshColumn(cells, rowCount, sums, stride, [](uint16_t value) { return uint32_t{value}; });
+      CarryRunningSums<CellMeasure::StoredValue>(cells, rowCount, sums + from);
     }
-    m_stamps[index] = raster.ColumnStamp(column);
+    known.rows = rows.last;
     m_madeSums = true;
   }
-  return int64_t{m_sums[static_cast<size_t>(rows.last) * stride + index] -
-                 m_sums[static_cast<size_t>(rows.first - 1) * stride + index]};
+  return int64_t{sums[rows.last] - sums[rows.first - 1]};
 }
 
 [[gnu::noinline]] bool ColumnRunSums::HasReadColumnOnce(size_t index, uint64_t stamp, int64_t run) {

@@ -14,10 +14,11 @@ enum class CellMeasure : int8_t { StoredValue = 1, NonZero = 2 };
 
 /// Sums of the stored values of one raster over rectangles of cells, or counts of the cells that are not 0. For each
 /// column it keeps the running sums of its cells from the first row, so that a run of rows is read as the difference of
-/// two of them; a column whose stamp has changed since is summed anew when a run that covers at least an eighth of it
-/// is read, or once the shorter runs of it read cell by cell since it changed, each of at least a 64th of it, have read
-/// more cells than it holds. Either way a sum is the exact one; a reading costs at most eight times the plain one, or a
-/// summing that the plain readings before it have cost already.
+/// two of them; a column whose stamp has changed since is summed anew, down to the run's last row, when a run that
+/// covers at least an eighth of it is read, or once the shorter runs of it read cell by cell since it changed, each of
+/// at least a 64th of it, have read more cells than it holds; a shorter run is read cell by cell. A run that reaches
+/// below the rows summed under the column's stamp carries the sums on down to its last row. Either way a sum is the
+/// exact one, and a column is summed no more than once under a stamp.
 class ColumnRunSums {
  public:
   ColumnRunSums() = default;
@@ -57,11 +58,19 @@ class ColumnRunSums {
   };
   std::optional<LastSum> m_last;
 
-  /// By row from 0, then by column, so that the columns of a rectangle are read in order: the sum of the column's cells
-  /// up to the row, 0 in row 0. Half the bytes of 64 bits are half the misses of the cache; a raster of more than 65537
-  /// rows, whose columns could pass 2^32, is read cell by cell.
+  /// By column, then by row from 0: the sum of the column's cells up to the row, 0 in row 0. The sums of a column lie
+  /// end to end, as its cells do, so that summing it anew, which a footprint taken out and written again asks of each
+  /// of its columns, fills whole lines of the cache. Half the bytes of 64 bits are half the misses of the cache; a
+  /// raster of more than 65537 rows, whose columns could pass 2^32, is read cell by cell.
   std::vector<uint32_t> m_sums;
-  std::vector<uint64_t> m_stamps;  ///< By column: the raster's stamp when its sums were made, 0 for never.
+  /// How far the sums of a column are made: the raster's stamp when they were made, 0 for never, and the rows from the
+  /// first that they were made for. They are made only as far down as a run has been read, since a column stale
+  /// again after each label taken out of the raster is mostly read above its last rows.
+  struct ColumnSums {
+    uint64_t stamp = 0;
+    int32_t rows = 0;
+  };
+  std::vector<ColumnSums> m_known;  ///< By column.
   /// By column: the cells read one by one in short runs since the column took `stamp`. A stale column that only short
   /// runs are read of, again and again while it is unchanged, is summed anew once they have cost as much.
   struct PlainReads {

@@ -106,6 +106,78 @@ TEST(ColumnRunSums, ReadTheShortestRunsOfAStaleColumnCellByCellEveryTime) {
   EXPECT_FALSE(sums.MadeAnySums());
 }
 
+// A column of 16 rows holding its row number in each cell is summed only as far down as the runs read; a run that
+// reaches lower carries the sums on from there, whatever its length, and a write sums the column anew from the top.
+TEST(ColumnRunSums, CarryTheSumsOfAColumnDownOnlyAsFarAsRunsAreRead) {
+  RasterGrid raster;
+  raster.Allocate(1, 16);
+  for (int32_t row = 1; row <= 16; ++row) RasterAddCell(raster, row, 1, row);
+  ColumnRunSums sums;
+  const auto sum = [&](int32_t first, int32_t last) { return sums.SumUpTo(raster, {1, first, 1, last}, INT64_MAX); };
+  EXPECT_EQ(sum(1, 4), 1 + 2 + 3 + 4);
+  EXPECT_EQ(sum(3, 16), 136 - 1 - 2);
+  EXPECT_EQ(sum(2, 3), 2 + 3);
+
+  RasterAddCell(raster, 100, 1, 10);
+  EXPECT_EQ(sum(9, 12), 9 + 10 + 11 + 12 + 100);
+  EXPECT_EQ(sum(16, 16), 16) << "a short run below the rows summed";
+  EXPECT_EQ(sum(13, 15), 13 + 14 + 15);
+  EXPECT_EQ(sum(1, 16), 136 + 100);
+  EXPECT_EQ(sum(10, 10), 110);
+}
+
+// A column of 16 ones summed in full, then written and summed over its first rows only, then written back with its
+// stamp from before: the sums of its first rows were made over, and must not pass for those under that stamp.
+TEST(ColumnRunSums, MakeAColumnAnewUnderAStampGivenBackAfterItsFirstRowsWereSummedOver) {
+  RasterGrid raster;
+  raster.Allocate(1, 16);
+  RasterAddRect(raster, 1, {1, 1, 1, 16});
+  ColumnRunSums sums;
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 1, 16}, INT64_MAX), 16);
+  const uint64_t before = raster.ColumnStamp(1);
+  RasterAddCell(raster, 5, 1, 2);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 1, 4}, INT64_MAX), 4 + 5);
+  RasterAddCell(raster, -5, 1, 2);
+  raster.RestoreColumnStamp(1, before);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 1, 4}, INT64_MAX), 4);
+  EXPECT_EQ(sums.SumUpTo(raster, {1, 5, 1, 16}, INT64_MAX), 12);
+}
+
+// Sums carried on from every row of a column of 37 cells, of values up to 65535 and zeros among them, against the cells
+// added up one by one, for both measures.
+TEST(ColumnRunSums, CarrySumsFromAnyRowAsAddingTheCellsWould) {
+  constexpr int32_t rows = 37;
+  RasterGrid raster;
+  raster.Allocate(2, rows);
+  for (int32_t row = 1; row <= rows; ++row) {
+    raster.Cell(2, row) = row % 5 == 0 ? 0 : static_cast<uint16_t>((row * 40'503) % 65'536);
+  }
+  raster.Cell(2, 7) = 65'535;
+  raster.Cell(2, 8) = 32'768;
+  for (const CellMeasure measure : {CellMeasure::StoredValue, CellMeasure::NonZero}) {
+    const auto plain = [&](int32_t first, int32_t last) {
+      int64_t sum = 0;
+      for (int32_t row = first; row <= last; ++row) {
+        const uint16_t value = raster.Cell(2, row);
+        sum += measure == CellMeasure::NonZero ? int64_t{value != 0} : int64_t{value};
+      }
+      return sum;
+    };
+    // A run of 5 rows is the shortest that sums the column; the whole column read next carries those sums on.
+    for (int32_t summedTo = 5; summedTo <= rows; ++summedTo) {
+      ColumnRunSums sums(measure);
+      EXPECT_EQ(sums.SumUpTo(raster, {2, summedTo - 4, 2, summedTo}, INT64_MAX), plain(summedTo - 4, summedTo));
+      EXPECT_EQ(sums.SumUpTo(raster, {2, 1, 2, rows}, INT64_MAX), plain(1, rows));
+      for (int32_t first = 1; first <= rows; ++first) {
+        for (int32_t last = first; last <= rows; ++last) {
+          ASSERT_EQ(sums.SumUpTo(raster, {2, first, 2, last}, INT64_MAX), plain(first, last))
+              << "summed to " << summedTo << ", rows " << first << "-" << last;
+        }
+      }
+    }
+  }
+}
+
 // The sums of a column are kept in 32 bits: a column of 65537 cells of 65535 sums to 2^32 - 1 exactly, and in a raster
 // one row higher, whose column sums past 2^32, every sum is still exact.
 TEST(ColumnRunSums, StayExactForTheHighestColumns) {

@@ -54,6 +54,30 @@ TextRange TextSegments::FindTextSegment(SegmentLevel level, int segment) const {
   return {first, first - 1};
 }
 
+std::vector<TextRange> TextSegments::TextSegmentsOf(SegmentLevel level) const {
+  const LevelBits bits = BitsOf(level);
+  // A segment found begins at a character, and so at 0 or after.
+  constexpr int c_notFound = -1;
+  std::vector<TextRange> segments(static_cast<size_t>(std::max(Count(level), 0)), {c_notFound, c_notFound});
+  int first = m_characterCount;
+  int current = -1;
+  for (int character = 0; character < m_characterCount; ++character) {
+    if (HasFlag(character, bits.first)) {
+      first = character;
+      ++current;
+    }
+    if (HasFlag(character, bits.last) && current >= 0 && current < std::ssize(segments) &&
+        segments[static_cast<size_t>(current)].first == c_notFound) {
+      segments[static_cast<size_t>(current)] = {first, character};
+    }
+  }
+  // Those not closed are empty where the last one begins, as their search ends.
+  for (TextRange& segment : segments) {
+    if (segment.first == c_notFound) segment = {first, first - 1};
+  }
+  return segments;
+}
+
 void TextSegments::SetSegmentFlags(int character, uint8_t bits) {
   if (character < 0) return;
   if (character >= std::ssize(m_flags)) m_flags.resize(character + 1);

@@ -43,6 +43,10 @@ class TextSegments {
   /// does, or at the character count when there is none.
   TextRange FindTextSegment(SegmentLevel level, int segment) const;
 
+  /// `FindTextSegment` of each segment of a level counted, in one reading of the characters: what the words of a text
+  /// of thousands of them are walked through by.
+  std::vector<TextRange> TextSegmentsOf(SegmentLevel level) const;
+
   /// The first and last word of a line, or of a drawing segment.
   TextRange GetLineWords(int line) const { return WordsOf(SegmentLevel::Line, line); }
   TextRange GetDrawingSegmentWords(int segment) const { return WordsOf(SegmentLevel::DrawingSegment, segment); }

@@ -28,17 +28,36 @@ struct WordGap {
   int after = 0;   ///< The first one of the later word.
 };
 
-std::vector<WordGap> WordGaps(const PlacedLabel& label) {
-  std::vector<WordGap> gaps;
-  int word = 0;
-  for (int line = 0; line < label.GetLineCount(); ++line) {
-    const TextRange characters = label.GetLine(line);
-    for (; word + 1 < label.GetPartCount() && label.GetPart(word + 1).first <= characters.last; ++word) {
-      const WordGap gap{characters, label.GetPart(word).last, label.GetPart(word + 1).first};
-      if (gap.before >= characters.first) gaps.push_back(gap);
-    }
+/// Up to this many words, each is found on its own: finding one reads the text from its start only up to the word.
+constexpr int c_wordsFoundOneByOne = 32;
+
+/// Calls `use` with the words of the label and the lines of the label, each as a function from its number to its
+/// characters.
+template <class Use>
+auto WithWordsAndLines(const PlacedLabel& label, Use use) {
+  if (label.GetPartCount() <= c_wordsFoundOneByOne) {
+    return use([&](int word) { return label.GetPart(word); }, [&](int line) { return label.GetLine(line); });
   }
-  return gaps;
+  // A text of thousands of words is read once for all of them.
+  const std::vector<TextRange> words = label.segments.TextSegmentsOf(SegmentLevel::Word);
+  const std::vector<TextRange> lines = label.segments.TextSegmentsOf(SegmentLevel::Line);
+  return use([&](int word) { return words[static_cast<size_t>(word)]; },
+             [&](int line) { return lines[static_cast<size_t>(line)]; });
+}
+
+std::vector<WordGap> WordGaps(const PlacedLabel& label) {
+  return WithWordsAndLines(label, [&](auto wordAt, auto lineAt) {
+    std::vector<WordGap> gaps;
+    int word = 0;
+    for (int line = 0; line < label.GetLineCount(); ++line) {
+      const TextRange characters = lineAt(line);
+      for (; word + 1 < label.GetPartCount() && wordAt(word + 1).first <= characters.last; ++word) {
+        const WordGap gap{characters, wordAt(word).last, wordAt(word + 1).first};
+        if (gap.before >= characters.first) gaps.push_back(gap);
+      }
+    }
+    return gaps;
+  });
 }
 
 bool HasMoreWordsThanLines(const PlacedLabel& label) { return label.GetPartCount() > label.GetLineCount(); }
@@ -67,12 +86,14 @@ bool ContinuesBaseline(const PlacedLabel& label, const WordGap& gap) {
 
 /// The first of equally long words; empty without words.
 TextRange LongestWord(const PlacedLabel& label) {
-  TextRange longest;
-  for (int word = 0; word < label.GetPartCount(); ++word) {
-    const TextRange characters = label.GetPart(word);
-    if (characters.last - characters.first > longest.last - longest.first) longest = characters;
-  }
-  return longest;
+  return WithWordsAndLines(label, [&](auto wordAt, auto) {
+    TextRange longest;
+    for (int word = 0; word < label.GetPartCount(); ++word) {
+      const TextRange characters = wordAt(word);
+      if (characters.last - characters.first > longest.last - longest.first) longest = characters;
+    }
+    return longest;
+  });
 }
 
 /// The arc from a character to the next: the mean of the chord and of the way through the meeting of their baselines.

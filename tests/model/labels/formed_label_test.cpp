@@ -5,6 +5,7 @@
 namespace pondra {
 namespace {
 
+using testing::ElementsAre;
 using testing::FieldsAre;
 
 using FormedLabels = LabelFixture;
@@ -27,6 +28,28 @@ TEST(TextSegments, FindLinesWordsAndTheirCopies) {
   segments.CopyLinesToDrawingSegments();
   EXPECT_EQ(segments.Count(SegmentLevel::DrawingSegment), 2);
   EXPECT_THAT(segments.GetDrawingSegmentWords(0), FieldsAre(0, 1));
+}
+
+// The segments listed in one reading are those found one by one: "ab c dddd" as words, and as lines one closed at 5
+// after opening at 0 and one closed at 7 without being opened, which is found empty where the last one begins.
+TEST(TextSegments, ListEverySegmentAsFindingEachWould) {
+  TextSegments segments;
+  segments.SetCharacterCount(9);
+  for (const TextRange word : {TextRange{0, 1}, {3, 3}, {5, 8}}) segments.AddSegment(SegmentLevel::Word, word);
+  segments.OpenSegment(SegmentLevel::Line, 0);
+  segments.CloseSegment(SegmentLevel::Line, 5);
+  segments.CloseSegment(SegmentLevel::Line, 7);
+  EXPECT_THAT(segments.TextSegmentsOf(SegmentLevel::Word),
+              ElementsAre(FieldsAre(0, 1), FieldsAre(3, 3), FieldsAre(5, 8)));
+  EXPECT_THAT(segments.TextSegmentsOf(SegmentLevel::Line), ElementsAre(FieldsAre(0, 5), FieldsAre(0, -1)));
+  for (const SegmentLevel level : {SegmentLevel::Word, SegmentLevel::Line, SegmentLevel::DrawingSegment}) {
+    const std::vector<TextRange> listed = segments.TextSegmentsOf(level);
+    ASSERT_EQ(std::ssize(listed), segments.Count(level));
+    for (int segment = 0; segment < segments.Count(level); ++segment) {
+      EXPECT_THAT(listed[static_cast<size_t>(segment)], FieldsAre(segments.FindTextSegment(level, segment).first,
+                                                                  segments.FindTextSegment(level, segment).last));
+    }
+  }
 }
 
 TEST_F(FormedLabels, ChangeAFontOfTheirOwnWhichAnAssignmentForgets) {
