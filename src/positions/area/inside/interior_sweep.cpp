@@ -1,6 +1,7 @@
 #include "positions/area/inside/interior_sweep.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_rotation.h"
@@ -14,6 +15,7 @@
 #include "positions/area/area_size_checks.h"
 #include "positions/area/rank_scores.h"
 #include "positions/area/score_raises.h"
+#include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/shape_cache.h"
 #include "positions/filter/own_area.h"
 #include "raster/area/local_area_grid_state.h"
@@ -84,6 +86,10 @@ class Sweeper {
     if (MayOverrun()) PrepareOverrunOutline(m_eng, m_ilab, m_overrunDistance);
     const AreaSearchScope search(m_eng, m_iftr, m_sweep.overrun.stage, m_sweep.marginPercent);
     const LabelWorkTableGuard shapeCache(m_eng, m_ilab);
+    // Each position of a label in part mode loads its measures again to be laid out from a kept shape, mostly for the
+    // same lines as the last, which it would stack again character by character.
+    std::optional<LabelMeasuresHeld> measures;
+    if (LabelObject(m_eng, m_ilab).IsPartMode()) measures.emplace(m_eng);
 
     const LocalAreaGrid& grid = m_eng.localAreaGrid();
     TryForms(grid.g_areaCentre, Site::Centre);
