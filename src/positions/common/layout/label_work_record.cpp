@@ -136,19 +136,38 @@ bool MayHoldMeasures(const Eng& eng, const RawLabel& label) {
          scale.m_heightPercent == c_fullSizePercent;
 }
 
-/// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. The
-/// position's lines are left aside for `KeepStackedLines`.
-bool HoldsStackedLines(Eng& eng, int ilab, int ipos) {
+/// Leaves the lines of the position, and what they follow from, aside for `KeepStackedLines`.
+void FindStackedLines(Eng& eng, int ilab, int ipos) {
   LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  load.nextBreaks = {label.Position(ipos).spl, label.splitIndex, text.first, text.last};
   load.nextParts.clear();
   for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
     load.nextParts.emplace_back(part.first, part.last);
-  return load.margin == eng.currentLabel().g_labelBuffer && load.parts == load.nextParts;
+}
+
+/// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. A held
+/// label keeps its text, so a position that breaks it at the same separators has the same lines, which are not walked
+/// again; otherwise the position's lines are found for `KeepStackedLines`.
+bool HoldsStackedLines(Eng& eng, int ilab, int ipos) {
+  LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
+  if (load.margin != eng.currentLabel().g_labelBuffer) {
+    FindStackedLines(eng, ilab, ipos);
+    return false;
+  }
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  const LabelWorkRecord::LineBreaks breaks{label.Position(ipos).spl, label.splitIndex, text.first, text.last};
+  if (breaks == load.breaks) return true;
+  FindStackedLines(eng, ilab, ipos);
+  return load.parts == load.nextParts;
 }
 
 void KeepStackedLines(Eng& eng) {
   LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
   std::swap(load.parts, load.nextParts);
+  load.breaks = load.nextBreaks;
   load.margin = eng.currentLabel().g_labelBuffer;
 }
 
@@ -227,8 +246,9 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
       record.lines.clear();
       return;
     }
-    compared = stacked;
-    if (stacked && HoldsStackedLines(eng, ilab, ipos) && alike) return;
+    if (alike && HoldsStackedLines(eng, ilab, ipos)) return;
+    // The lines of the position have been found, unless the load was not alike.
+    compared = alike;
   }
 
   record.lines.clear();
@@ -251,7 +271,7 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   if (!held) return;
   record.heldLoad.stacked = stacked;
   if (stacked) {
-    if (!compared) HoldsStackedLines(eng, ilab, ipos);
+    if (!compared) FindStackedLines(eng, ilab, ipos);
     KeepStackedLines(eng);
   }
 }
