@@ -1,7 +1,10 @@
 #include "positions/area/inside/interior_sweep.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_rotation.h"
@@ -69,6 +72,34 @@ TextForms WithoutWidestForm(TextForms forms) {
     forms.variants.last = 1;
   }
   return forms;
+}
+
+/// All that the layout of a trial position and its test against the area read of the position.
+struct TrialKey {
+  uint64_t x;
+  uint64_t y;
+  uint64_t parts;
+  uint64_t sizeAndAngle;
+  uint64_t form;
+  bool operator==(const TrialKey&) const = default;
+};
+
+struct TrialKeyHash {
+  size_t operator()(const TrialKey& key) const {
+    uint64_t hash = 0;
+    for (const uint64_t word : {key.x, key.y, key.parts, key.sizeAndAngle, key.form})
+      hash = (hash ^ word) * 0x9E3779B97F4A7C15u + (hash >> 31);
+    return static_cast<size_t>(hash);
+  }
+};
+
+TrialKey KeyOfTrial(const TrialPosition& position, const LineBreaking& form) {
+  const auto low = [](float value) { return uint64_t{std::bit_cast<uint32_t>(value)}; };
+  const auto small = [](int value) { return uint64_t{static_cast<uint16_t>(value)}; };
+  return {std::bit_cast<uint64_t>(position.cnt.x), std::bit_cast<uint64_t>(position.cnt.y), position.spl,
+          low(position.rdcFactor.width) | low(position.rdcFactor.height) << 32,
+          low(position.angle) | small(position.splVariant) << 32 | small(form.splitId) << 40 |
+              small(form.variant) << 48 | small(form.justification) << 56};
 }
 
 class Sweeper {
@@ -141,8 +172,18 @@ class Sweeper {
     position.cnt = point;
     if (m_followsGraticule) position.angle = static_cast<float>(GetLabelBaselineDirection(m_eng, m_ilab, ipos).angle);
 
+    // Where the steps of the offsets are far longer than the distances between the cells, or a whole number of them,
+    // the offset points of one cell meet those of others: a position laid out from a kept shape, as all but the first
+    // of a form are, that the area turned away is turned away again, since nothing that its test reads has changed.
+    const bool keyed = m_offsetsMeet && candidate.HasKeptShape();
+    const TrialKey key = keyed ? KeyOfTrial(position, form) : TrialKey{};
+    if (keyed && m_turnedAway.contains(key)) return;
+
     candidate.LayOut();
-    if (!(MayOverrun() ? KeepsToOverrun() : KeepsInside(ipos))) return;
+    if (!(MayOverrun() ? KeepsToOverrun() : KeepsInside(ipos))) {
+      if (keyed) m_turnedAway.insert(key);
+      return;
+    }
     candidate.SetAreaScore(AreaScore(ipos, form.justification));
     if (MayOverrun()) position.geomRank = site == Site::Centre ? c_joinsBestRank : OverrunRank(ipos);
     candidate.StoreBounds();
@@ -207,6 +248,10 @@ class Sweeper {
   OffsetGrid m_offsets;
   double m_overrunDistance;
   bool m_followsGraticule;
+  /// Only a grid of offsets brings positions of different points together.
+  bool m_offsetsMeet = m_offsets.columns.last != 0 || m_offsets.rows.last != 0;
+  /// The positions laid out from a kept shape that did not keep to the area, as `KeyOfTrial` tells them apart.
+  std::unordered_set<TrialKey, TrialKeyHash> m_turnedAway;
 };
 
 }  // namespace
