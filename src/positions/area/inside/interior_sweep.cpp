@@ -168,7 +168,7 @@ class Sweeper {
     AreaCandidate candidate(m_eng, m_ilab, IdsOfForm(m_eng, m_ilab, form, m_sweep.overrun.stage));
     const int ipos = candidate.ipos();
     TrialPosition& position = candidate.position();
-    ApplyForm(m_eng, m_ilab, ipos, form);
+    ApplyForm(m_eng, m_ilab, ipos, form, m_partMasks);
     position.cnt = point;
     if (m_followsGraticule) position.angle = static_cast<float>(GetLabelBaselineDirection(m_eng, m_ilab, ipos).angle);
 
@@ -248,6 +248,8 @@ class Sweeper {
   OffsetGrid m_offsets;
   double m_overrunDistance;
   bool m_followsGraticule;
+  /// The text of the label stays as it is throughout the sweep.
+  PartMaskMemo m_partMasks;
   /// Only a grid of offsets brings positions of different points together.
   bool m_offsetsMeet = m_offsets.columns.last != 0 || m_offsets.rows.last != 0;
   /// The positions laid out from a kept shape that did not keep to the area, as `KeyOfTrial` tells them apart.
