@@ -129,7 +129,8 @@ void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, i
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   const Point2D shift = position.cnt - shape.anchor;
   CornerArrays& corners = eng.corners();
-  // The corners are moved as they are copied, which reads and writes each of thousands of them once.
+  // The corners are moved as they are copied, which reads and writes each of thousands of them once; arrays of the
+  // right size already are written over in place.
   const auto moved = [](const std::vector<double>& from, double by, std::vector<double>& to) {
     to.resize(from.size());
     std::ranges::transform(from, to.begin(), [by](double value) { return value + by; });
