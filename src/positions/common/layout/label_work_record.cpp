@@ -99,8 +99,20 @@ LineMetrics StackedLineMetrics(const Eng& eng, const RawLabel& label, int line) 
   return {.lineHeight = (1.0 + FromPercent(block.lineSpacing)) * block.textHeight, .textHeight = block.textHeight};
 }
 
-/// Replaces the measures of two lines by those of the lines that a label in part mode has at the position.
-void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
+/// Leaves the lines of the position, and what they follow from, aside for `KeepStackedLines`.
+void FindStackedLines(Eng& eng, int ilab, int ipos) {
+  LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  load.nextBreaks = {label.Position(ipos).spl, label.splitIndex, text.first, text.last};
+  load.nextParts.clear();
+  for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
+    load.nextParts.emplace_back(part.first, part.last);
+}
+
+/// Replaces the measures of two lines by those of the lines that a label in part mode has at the position, as
+/// `FindStackedLines` left them aside.
+void BuildStackedLineMeasures(Eng& eng, int ilab) {
   LabelWorkRecord& record = eng.workRecord();
   const CurrentLabel& current = eng.currentLabel();
   const RawLabel& label = LabelObject(eng, ilab);
@@ -110,10 +122,10 @@ void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
   double totalHeight = 0.0;
   double tallest = 0.0;
   record.lines.clear();
-  const std::vector<TextSpan> parts = GetPositionPartCharRanges(eng, ilab, ipos);
+  const std::vector<std::pair<int32_t, int32_t>>& parts = record.heldLoad.nextParts;
   for (size_t part = 0; part < parts.size(); ++part) {
     const LineMetrics metrics = StackedLineMetrics(eng, label, static_cast<int>(part));
-    const double width = LineWidth(current, text, parts[part]);
+    const double width = LineWidth(current, text, {parts[part].first, parts[part].second});
     totalHeight += part == 0 ? metrics.textHeight : metrics.lineHeight;
     widest = std::max(widest, width);
     tallest = std::max(tallest, metrics.textHeight);
@@ -136,17 +148,6 @@ bool MayHoldMeasures(const Eng& eng, const RawLabel& label) {
          scale.m_heightPercent == c_fullSizePercent;
 }
 
-/// Leaves the lines of the position, and what they follow from, aside for `KeepStackedLines`.
-void FindStackedLines(Eng& eng, int ilab, int ipos) {
-  LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
-  const RawLabel& label = LabelObject(eng, ilab);
-  const TextSpan text = GetLabelCharRange(eng, ilab);
-  load.nextBreaks = {label.Position(ipos).spl, label.splitIndex, text.first, text.last};
-  load.nextParts.clear();
-  for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
-    load.nextParts.emplace_back(part.first, part.last);
-}
-
 /// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. A held
 /// label keeps its text, so a position that breaks it at the same separators has the same lines, which are not walked
 /// again; otherwise the position's lines are found for `KeepStackedLines`.
@@ -161,7 +162,10 @@ bool HoldsStackedLines(Eng& eng, int ilab, int ipos) {
   const LabelWorkRecord::LineBreaks breaks{label.Position(ipos).spl, label.splitIndex, text.first, text.last};
   if (breaks == load.breaks) return true;
   FindStackedLines(eng, ilab, ipos);
-  return load.parts == load.nextParts;
+  if (load.parts != load.nextParts) return false;
+  // The position's breaks give the lines held as well.
+  load.breaks = load.nextBreaks;
+  return true;
 }
 
 void KeepStackedLines(Eng& eng) {
@@ -264,16 +268,17 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
     LoadSplitGaps(eng, ilab);
   }
   if (includesBox) LoadGlyphExtents(eng, ilab);
-  if (stacked) BuildStackedLineMeasures(eng, ilab, ipos);
+  if (stacked) {
+    // The lines are found once, for their measures and for the hold to keep.
+    if (!compared) FindStackedLines(eng, ilab, ipos);
+    BuildStackedLineMeasures(eng, ilab);
+  }
   LoadWholeSizes(eng, ilab);
   record.heldLoad.ilab = held ? ilab : 0;
   record.heldLoad.includesBox = includesBox;
   if (!held) return;
   record.heldLoad.stacked = stacked;
-  if (stacked) {
-    if (!compared) FindStackedLines(eng, ilab, ipos);
-    KeepStackedLines(eng);
-  }
+  if (stacked) KeepStackedLines(eng);
 }
 
 }  // namespace pondra
