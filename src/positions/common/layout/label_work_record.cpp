@@ -110,9 +110,13 @@ void FindStackedLines(Eng& eng, int ilab, int ipos) {
     load.nextParts.emplace_back(part.first, part.last);
 }
 
-/// Replaces the measures of two lines by those of the lines that a label in part mode has at the position, as
-/// `FindStackedLines` left them aside.
-void BuildStackedLineMeasures(Eng& eng, int ilab) {
+TextSpan SpanOf(const TextSpan& span) { return span; }
+TextSpan SpanOf(const std::pair<int32_t, int32_t>& span) { return {span.first, span.second}; }
+
+/// Replaces the measures of two lines by those of the lines that a label in part mode has at a position, given by
+/// their character ranges.
+template <typename Parts>
+void BuildStackedLineMeasures(Eng& eng, int ilab, const Parts& parts) {
   LabelWorkRecord& record = eng.workRecord();
   const CurrentLabel& current = eng.currentLabel();
   const RawLabel& label = LabelObject(eng, ilab);
@@ -122,10 +126,9 @@ void BuildStackedLineMeasures(Eng& eng, int ilab) {
   double totalHeight = 0.0;
   double tallest = 0.0;
   record.lines.clear();
-  const std::vector<std::pair<int32_t, int32_t>>& parts = record.heldLoad.nextParts;
   for (size_t part = 0; part < parts.size(); ++part) {
     const LineMetrics metrics = StackedLineMetrics(eng, label, static_cast<int>(part));
-    const double width = LineWidth(current, text, {parts[part].first, parts[part].second});
+    const double width = LineWidth(current, text, SpanOf(parts[part]));
     totalHeight += part == 0 ? metrics.textHeight : metrics.lineHeight;
     widest = std::max(widest, width);
     tallest = std::max(tallest, metrics.textHeight);
@@ -268,10 +271,12 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
     LoadSplitGaps(eng, ilab);
   }
   if (includesBox) LoadGlyphExtents(eng, ilab);
-  if (stacked) {
+  if (stacked && held) {
     // The lines are found once, for their measures and for the hold to keep.
     if (!compared) FindStackedLines(eng, ilab, ipos);
-    BuildStackedLineMeasures(eng, ilab);
+    BuildStackedLineMeasures(eng, ilab, record.heldLoad.nextParts);
+  } else if (stacked) {
+    BuildStackedLineMeasures(eng, ilab, GetPositionPartCharRanges(eng, ilab, ipos));
   }
   LoadWholeSizes(eng, ilab);
   record.heldLoad.ilab = held ? ilab : 0;
