@@ -59,6 +59,11 @@ int LoadPositionOffset(Eng& eng, int ilab, int ipos) {
 }
 
 void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId) {
+  PartMaskMemo memo;
+  SetPositionPartMasks(eng, ilab, ipos, splitId, memo);
+}
+
+void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId, PartMaskMemo& memo) {
   const RawLabel& label = LabelObject(eng, ilab);
   if (!label.IsPartMode()) return;
 
@@ -68,7 +73,10 @@ void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId) {
   if (splitId < 0 || splitId >= std::ssize(splits)) return;
   const SplitRecord& split = splits[static_cast<size_t>(splitId)];
   TrialPosition& position = label.Position(ipos);
-  position.spl = PositionMaskOfSplit(label, split.mask);
+  if (memo.ilab != ilab || memo.optionalBreaks != split.mask) {
+    memo = {ilab, split.mask, PositionMaskOfSplit(label, split.mask)};
+  }
+  position.spl = memo.breaks;
   position.splVariant = static_cast<uint8_t>(splitId);
   TrlPsn_SetSplCount(eng, ilab, ipos, split.total);
   eng.generation().m_partMaskAll |= PartBit(splitId);

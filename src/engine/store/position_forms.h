@@ -3,6 +3,8 @@
 // The form that a label takes at a trial position: its size, its offset and its line breaks. These routines carry it
 // between the position and the engine's working values.
 
+#include <cstdint>
+
 namespace pondra {
 
 class Eng;
@@ -21,6 +23,18 @@ int LoadPositionOffset(Eng& eng, int ilab, int ipos);
 /// Gives a position the line breaks of split `splitId` of `m_labelSplits`, forced breaks included, and notes the split
 /// in `m_partMaskAll`. Nothing for a label that is not in part mode, or that has no split `splitId` (any more).
 void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId);
+
+/// The breaks of a position that `SetPositionPartMasks` worked out last, from the optional breaks of a split of a
+/// label. A sweep gives one split to many positions in a row, and the breaks follow from the split and the label's
+/// text alone: so it holds while the label's text stays as it is.
+struct PartMaskMemo {
+  int ilab = 0;
+  uint64_t optionalBreaks = 0;
+  uint64_t breaks = 0;
+};
+
+/// The same, taking the breaks from `memo` where they were worked out for the same label and optional breaks.
+void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId, PartMaskMemo& memo);
 
 /// The slot, from 1, that holds the shape of the position's split and justification in the label's shape cache.
 int WorkTableSlotOfPosition(const Eng& eng, int ilab, int ipos);

@@ -3,12 +3,18 @@
 #include "engine/store/position_forms.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_geometry.h"
+#include "positions/common/layout/shape_cache.h"
 
 namespace pondra {
 
 void AreaCandidate::LayOut() {
   const int slot = WorkTableSlotOfPosition(m_eng, m_ilab, m_ipos);
   BuildLabelGeometry(m_eng, m_ilab, OutlineCase::Placing, m_ipos, c_expandedFootprint, slot);
+}
+
+bool AreaCandidate::HasKeptShape() const {
+  const int slot = WorkTableSlotOfPosition(m_eng, m_ilab, m_ipos);
+  return FindCachedShape(m_eng, m_ilab, m_ipos, c_expandedFootprint, slot) != nullptr;
 }
 
 void AreaCandidate::StoreBounds() {

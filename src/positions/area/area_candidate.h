@@ -13,6 +13,8 @@ class AreaCandidate : public ScopedCandidate {
 
   /// Builds its expanded footprint for placing, from the shape cache while that is open.
   void LayOut();
+  /// Whether `LayOut` would move a kept shape into place rather than build one.
+  bool HasKeptShape() const;
 
   void SetAreaScore(int32_t score) { m_position.curve.Edit().ARastScore = score; }
 

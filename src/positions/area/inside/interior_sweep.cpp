@@ -1,6 +1,10 @@
 #include "positions/area/inside/interior_sweep.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_rotation.h"
@@ -14,6 +18,7 @@
 #include "positions/area/area_size_checks.h"
 #include "positions/area/rank_scores.h"
 #include "positions/area/score_raises.h"
+#include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/shape_cache.h"
 #include "positions/filter/own_area.h"
 #include "raster/area/local_area_grid_state.h"
@@ -69,6 +74,34 @@ TextForms WithoutWidestForm(TextForms forms) {
   return forms;
 }
 
+/// All that the layout of a trial position and its test against the area read of the position.
+struct TrialKey {
+  uint64_t x;
+  uint64_t y;
+  uint64_t parts;
+  uint64_t sizeAndAngle;
+  uint64_t form;
+  bool operator==(const TrialKey&) const = default;
+};
+
+struct TrialKeyHash {
+  size_t operator()(const TrialKey& key) const {
+    uint64_t hash = 0;
+    for (const uint64_t word : {key.x, key.y, key.parts, key.sizeAndAngle, key.form})
+      hash = (hash ^ word) * 0x9E3779B97F4A7C15u + (hash >> 31);
+    return static_cast<size_t>(hash);
+  }
+};
+
+TrialKey KeyOfTrial(const TrialPosition& position, const LineBreaking& form) {
+  const auto low = [](float value) { return uint64_t{std::bit_cast<uint32_t>(value)}; };
+  const auto small = [](int value) { return uint64_t{static_cast<uint16_t>(value)}; };
+  return {std::bit_cast<uint64_t>(position.cnt.x), std::bit_cast<uint64_t>(position.cnt.y), position.spl,
+          low(position.rdcFactor.width) | low(position.rdcFactor.height) << 32,
+          low(position.angle) | small(position.splVariant) << 32 | small(form.splitId) << 40 |
+              small(form.variant) << 48 | small(form.justification) << 56};
+}
+
 class Sweeper {
  public:
   Sweeper(Eng& eng, int ilab, const InteriorSweep& sweep)
@@ -84,6 +117,10 @@ class Sweeper {
     if (MayOverrun()) PrepareOverrunOutline(m_eng, m_ilab, m_overrunDistance);
     const AreaSearchScope search(m_eng, m_iftr, m_sweep.overrun.stage, m_sweep.marginPercent);
     const LabelWorkTableGuard shapeCache(m_eng, m_ilab);
+    // Each position of a label in part mode loads its measures again to be laid out from a kept shape, mostly for the
+    // same lines as the last, which it would stack again character by character.
+    std::optional<LabelMeasuresHeld> measures;
+    if (LabelObject(m_eng, m_ilab).IsPartMode()) measures.emplace(m_eng);
 
     const LocalAreaGrid& grid = m_eng.localAreaGrid();
     TryForms(grid.g_areaCentre, Site::Centre);
@@ -131,12 +168,22 @@ class Sweeper {
     AreaCandidate candidate(m_eng, m_ilab, IdsOfForm(m_eng, m_ilab, form, m_sweep.overrun.stage));
     const int ipos = candidate.ipos();
     TrialPosition& position = candidate.position();
-    ApplyForm(m_eng, m_ilab, ipos, form);
+    ApplyForm(m_eng, m_ilab, ipos, form, m_partMasks);
     position.cnt = point;
     if (m_followsGraticule) position.angle = static_cast<float>(GetLabelBaselineDirection(m_eng, m_ilab, ipos).angle);
 
+    // Where the steps of the offsets are far longer than the distances between the cells, or a whole number of them,
+    // the offset points of one cell meet those of others: a position laid out from a kept shape, as all but the first
+    // of a form are, that the area turned away is turned away again, since nothing that its test reads has changed.
+    const bool keyed = m_offsetsMeet && candidate.HasKeptShape();
+    const TrialKey key = keyed ? KeyOfTrial(position, form) : TrialKey{};
+    if (keyed && m_turnedAway.contains(key)) return;
+
     candidate.LayOut();
-    if (!(MayOverrun() ? KeepsToOverrun() : KeepsInside(ipos))) return;
+    if (!(MayOverrun() ? KeepsToOverrun() : KeepsInside(ipos))) {
+      if (keyed) m_turnedAway.insert(key);
+      return;
+    }
     candidate.SetAreaScore(AreaScore(ipos, form.justification));
     if (MayOverrun()) position.geomRank = site == Site::Centre ? c_joinsBestRank : OverrunRank(ipos);
     candidate.StoreBounds();
@@ -201,6 +248,12 @@ class Sweeper {
   OffsetGrid m_offsets;
   double m_overrunDistance;
   bool m_followsGraticule;
+  /// The text of the label stays as it is throughout the sweep.
+  PartMaskMemo m_partMasks;
+  /// Only a grid of offsets brings positions of different points together.
+  bool m_offsetsMeet = m_offsets.columns.last != 0 || m_offsets.rows.last != 0;
+  /// The positions laid out from a kept shape that did not keep to the area, as `KeyOfTrial` tells them apart.
+  std::unordered_set<TrialKey, TrialKeyHash> m_turnedAway;
 };
 
 }  // namespace

@@ -32,7 +32,12 @@ PositionIds IdsOfForm(const Eng& eng, int ilab, const LineBreaking& form, Overru
 }
 
 void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form) {
-  SetPositionPartMasks(eng, ilab, ipos, form.splitId);
+  PartMaskMemo memo;
+  ApplyForm(eng, ilab, ipos, form, memo);
+}
+
+void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form, PartMaskMemo& memo) {
+  SetPositionPartMasks(eng, ilab, ipos, form.splitId, memo);
   PositionAt(eng, ilab, ipos).EditExtra().spacing = c_spacingNotComputed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/store/position_accessors.h"
+#include "engine/store/position_forms.h"
 #include "positions/common/scan_ranges.h"
 #include "text/fitting/strategies.h"
 
@@ -29,6 +30,8 @@ PositionIds IdsOfForm(const Eng& eng, int ilab, const LineBreaking& form, Overru
 
 /// Gives a new position the line breaks of the form, and leaves the spacing of spread text to each layout.
 void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form);
+/// The same, with the breaks of the last split kept in `memo`, for positions of a label whose text stays as it is.
+void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form, PartMaskMemo& memo);
 
 /// Starts the label's local grid afresh, and thins its marked cells to those at which the forms are tried. Returns the
 /// percentage of the label that may lie outside the area.

@@ -27,8 +27,11 @@
 namespace pondra {
 namespace {
 
-void BeginLayout(Eng& eng, int ilab, OutlineCase mode) {
-  eng.corners().Clear();
+/// A layout from a kept shape writes all the corners over, and leaves them in place to do so.
+enum class Corners : bool { Clear, Keep };
+
+void BeginLayout(Eng& eng, int ilab, OutlineCase mode, Corners corners = Corners::Clear) {
+  if (corners == Corners::Clear) eng.corners().Clear();
   LayoutControl& layout = eng.layout();
   layout.geometryMode = mode;
   layout.g_expandedFootprint = false;
@@ -140,9 +143,10 @@ bool IsCurvedPosition(const Eng& eng, int ilab, int ipos) {
 
 void BuildLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant, int slot) {
   CheckHalt(eng);
-  BeginLayout(eng, ilab, mode);
+  const CachedShape* const shape = FindCachedShape(eng, ilab, ipos, variant, slot);
+  BeginLayout(eng, ilab, mode, shape ? Corners::Keep : Corners::Clear);
   const RawLabel& label = LabelObject(eng, ilab);
-  if (const CachedShape* const shape = FindCachedShape(eng, ilab, ipos, variant, slot)) {
+  if (shape) {
     if (label.IsPartMode()) LoadLabelWorkRecord(eng, ilab, mode, ipos, variant);
     BuildLabelGeometryFromCache(eng, *shape, ilab, ipos);
     return;

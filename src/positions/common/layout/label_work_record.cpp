@@ -99,8 +99,24 @@ LineMetrics StackedLineMetrics(const Eng& eng, const RawLabel& label, int line) 
   return {.lineHeight = (1.0 + FromPercent(block.lineSpacing)) * block.textHeight, .textHeight = block.textHeight};
 }
 
-/// Replaces the measures of two lines by those of the lines that a label in part mode has at the position.
-void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
+/// Leaves the lines of the position, and what they follow from, aside for `KeepStackedLines`.
+void FindStackedLines(Eng& eng, int ilab, int ipos) {
+  LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  load.nextBreaks = {label.Position(ipos).spl, label.splitIndex, text.first, text.last};
+  load.nextParts.clear();
+  for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
+    load.nextParts.emplace_back(part.first, part.last);
+}
+
+TextSpan SpanOf(const TextSpan& span) { return span; }
+TextSpan SpanOf(const std::pair<int32_t, int32_t>& span) { return {span.first, span.second}; }
+
+/// Replaces the measures of two lines by those of the lines that a label in part mode has at a position, given by
+/// their character ranges.
+template <typename Parts>
+void BuildStackedLineMeasures(Eng& eng, int ilab, const Parts& parts) {
   LabelWorkRecord& record = eng.workRecord();
   const CurrentLabel& current = eng.currentLabel();
   const RawLabel& label = LabelObject(eng, ilab);
@@ -110,10 +126,9 @@ void BuildStackedLineMeasures(Eng& eng, int ilab, int ipos) {
   double totalHeight = 0.0;
   double tallest = 0.0;
   record.lines.clear();
-  const std::vector<TextSpan> parts = GetPositionPartCharRanges(eng, ilab, ipos);
   for (size_t part = 0; part < parts.size(); ++part) {
     const LineMetrics metrics = StackedLineMetrics(eng, label, static_cast<int>(part));
-    const double width = LineWidth(current, text, parts[part]);
+    const double width = LineWidth(current, text, SpanOf(parts[part]));
     totalHeight += part == 0 ? metrics.textHeight : metrics.lineHeight;
     widest = std::max(widest, width);
     tallest = std::max(tallest, metrics.textHeight);
@@ -136,19 +151,30 @@ bool MayHoldMeasures(const Eng& eng, const RawLabel& label) {
          scale.m_heightPercent == c_fullSizePercent;
 }
 
-/// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. The
-/// position's lines are left aside for `KeepStackedLines`.
+/// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. A held
+/// label keeps its text, so a position that breaks it at the same separators has the same lines, which are not walked
+/// again; otherwise the position's lines are found for `KeepStackedLines`.
 bool HoldsStackedLines(Eng& eng, int ilab, int ipos) {
   LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
-  load.nextParts.clear();
-  for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
-    load.nextParts.emplace_back(part.first, part.last);
-  return load.margin == eng.currentLabel().g_labelBuffer && load.parts == load.nextParts;
+  if (load.margin != eng.currentLabel().g_labelBuffer) {
+    FindStackedLines(eng, ilab, ipos);
+    return false;
+  }
+  const RawLabel& label = LabelObject(eng, ilab);
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  const LabelWorkRecord::LineBreaks breaks{label.Position(ipos).spl, label.splitIndex, text.first, text.last};
+  if (breaks == load.breaks) return true;
+  FindStackedLines(eng, ilab, ipos);
+  if (load.parts != load.nextParts) return false;
+  // The position's breaks give the lines held as well.
+  load.breaks = load.nextBreaks;
+  return true;
 }
 
 void KeepStackedLines(Eng& eng) {
   LabelWorkRecord::HeldLoad& load = eng.workRecord().heldLoad;
   std::swap(load.parts, load.nextParts);
+  load.breaks = load.nextBreaks;
   load.margin = eng.currentLabel().g_labelBuffer;
 }
 
@@ -227,8 +253,9 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
       record.lines.clear();
       return;
     }
-    compared = stacked;
-    if (stacked && HoldsStackedLines(eng, ilab, ipos) && alike) return;
+    if (alike && HoldsStackedLines(eng, ilab, ipos)) return;
+    // The lines of the position have been found, unless the load was not alike.
+    compared = alike;
   }
 
   record.lines.clear();
@@ -244,16 +271,19 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
     LoadSplitGaps(eng, ilab);
   }
   if (includesBox) LoadGlyphExtents(eng, ilab);
-  if (stacked) BuildStackedLineMeasures(eng, ilab, ipos);
+  if (stacked && held) {
+    // The lines are found once, for their measures and for the hold to keep.
+    if (!compared) FindStackedLines(eng, ilab, ipos);
+    BuildStackedLineMeasures(eng, ilab, record.heldLoad.nextParts);
+  } else if (stacked) {
+    BuildStackedLineMeasures(eng, ilab, GetPositionPartCharRanges(eng, ilab, ipos));
+  }
   LoadWholeSizes(eng, ilab);
   record.heldLoad.ilab = held ? ilab : 0;
   record.heldLoad.includesBox = includesBox;
   if (!held) return;
   record.heldLoad.stacked = stacked;
-  if (stacked) {
-    if (!compared) HoldsStackedLines(eng, ilab, ipos);
-    KeepStackedLines(eng);
-  }
+  if (stacked) KeepStackedLines(eng);
 }
 
 }  // namespace pondra

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <span>
+#include <vector>
 
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
@@ -128,9 +129,18 @@ void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, i
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   const Point2D shift = position.cnt - shape.anchor;
   CornerArrays& corners = eng.corners();
-  corners = shape.corners;
-  for (double& x : corners.g_xprm) x += shift.x;
-  for (double& y : corners.g_yprm) y += shift.y;
+  // The corners are moved as they are copied, which reads and writes each of thousands of them once; arrays of the
+  // right size already are written over in place.
+  const auto moved = [](const std::vector<double>& from, double by, std::vector<double>& to) {
+    to.resize(from.size());
+    std::ranges::transform(from, to.begin(), [by](double value) { return value + by; });
+  };
+  moved(shape.corners.g_xprm, shift.x, corners.g_xprm);
+  moved(shape.corners.g_yprm, shift.y, corners.g_yprm);
+  corners.boxRadius = shape.corners.boxRadius;
+  corners.g_searchBox = shape.corners.g_searchBox;
+  static_assert(sizeof(CornerArrays) == 2 * sizeof(std::vector<double>) + sizeof(double) + sizeof(Envelope),
+                "every member of the corner arrays is taken from the kept shape");
 
   if (shape.angle != position.angle) {
     RotatePositionCorners(eng, ilab, ipos, shape.angle);

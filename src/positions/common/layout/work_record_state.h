@@ -98,17 +98,29 @@ struct LabelWorkRecord {
   /// From the top. Filled for a position of a label in part mode, and for text that the host has measured.
   std::vector<StackedLine> lines;
 
+  /// What the lines of a position of a label in part mode follow from besides the characters of its text: the
+  /// position's separator mask, the label's split and its text's character range.
+  struct LineBreaks {
+    uint64_t separatorMask = 0;
+    int32_t splitIndex = 0;
+    int32_t firstChar = 0;
+    int32_t lastChar = -1;
+    bool operator==(const LineBreaks&) const = default;
+  };
+
   /// While `LabelMeasuresHeld` lives: the label whose measures the tables hold from its last load, 0 for none, and
   /// whether they take in its box. For a label in part mode also whether its lines were stacked for a position, the
-  /// character ranges of those lines and the margin that placed their baselines.
+  /// character ranges of those lines, what they follow from and the margin that placed their baselines.
   struct HeldLoad {
     bool holding = false;
     int ilab = 0;
     bool includesBox = false;
     bool stacked = false;
     std::vector<std::pair<int32_t, int32_t>> parts;
+    LineBreaks breaks;
     double margin = 0.0;
     std::vector<std::pair<int32_t, int32_t>> nextParts;  ///< The lines of the position being loaded.
+    LineBreaks nextBreaks;
   };
   HeldLoad heldLoad;
 

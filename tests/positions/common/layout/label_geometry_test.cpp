@@ -1,6 +1,7 @@
 #include "positions/common/layout/label_geometry.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/features/feature.h"
@@ -253,9 +254,11 @@ TEST_F(LabelGeometry, LoadsThatASweepHoldsLeaveWhatPlainLoadsLeave) {
   eng.fitScale().m_widthPercent = 100.0;
 }
 
-// A label in part mode is held only while its position stacks the same lines: a position whose lines break elsewhere
-// loads them afresh, as a plain load does.
+// A label in part mode is held only while its position stacks the same lines with the same margin: a position whose
+// lines break elsewhere, a mode or footprint that sets them off by another margin, or a load between them that stacks
+// no lines, loads them afresh, as a plain load does.
 TEST_F(LabelGeometry, HeldLoadsOfALabelInPartModeFollowTheLinesOfEachPosition) {
+  map.pointClass().SetBox({.type = PondraEngine::BoxType::Balloon, .borderWidth = 2.0, .leftMargin = 1.5});
   map.pointClass().Stack();
   MeasurePointLabel(u"Old\x01North\x01Road");
   ASSERT_TRUE(LabelObject(eng, c_label).IsPartMode());
@@ -263,21 +266,43 @@ TEST_F(LabelGeometry, HeldLoadsOfALabelInPartModeFollowTheLinesOfEachPosition) {
   const int twoLines = AddPosition();
   Position(threeLines).spl = 0b11u;
   Position(twoLines).spl = 0b01u;
-  const auto widths = [&](int ipos) {
-    LoadLabelWorkRecord(eng, c_label, OutlineCase::Placing, ipos);
-    std::vector<double> lines;
-    for (const StackedLine& line : eng.workRecord().lines) lines.push_back(line.width);
-    return lines;
+  struct Load {
+    int ipos;
+    OutlineCase mode;
+    int variant;
   };
-  const std::vector<double> three = widths(threeLines);
-  const std::vector<double> two = widths(twoLines);
-  ASSERT_EQ(three.size(), 3u);
-  ASSERT_EQ(two.size(), 2u);
+  const auto lines = [&](const Load& load) {
+    LoadLabelWorkRecord(eng, c_label, load.mode, load.ipos, load.variant);
+    std::vector<std::pair<double, double>> laid;
+    for (const StackedLine& line : eng.workRecord().lines) laid.emplace_back(line.width, line.baseline);
+    return std::pair{laid, LoadedMeasures(eng)};
+  };
+  const Load loads[] = {
+      {threeLines, OutlineCase::Placing, c_plainFootprint},
+      {threeLines, OutlineCase::Placing, c_plainFootprint},
+      {threeLines, OutlineCase::TextOnly, c_plainFootprint},
+      {threeLines, OutlineCase::Placing, c_plainFootprint},
+      {threeLines, OutlineCase::Placing, c_expandedFootprint},
+      {twoLines, OutlineCase::Placing, c_expandedFootprint},
+      {twoLines, OutlineCase::TextOnly, c_plainFootprint},
+      {twoLines, OutlineCase::TextOnly, c_plainFootprint},
+      {threeLines, OutlineCase::TextOnly, c_plainFootprint},
+      {threeLines, OutlineCase::Placing, c_plainFootprint},
+      {twoLines, OutlineCase::Placing, c_plainFootprint},
+      {threeLines, OutlineCase::Placing, c_plainFootprint},
+      {0, OutlineCase::Placing, c_plainFootprint},
+      {threeLines, OutlineCase::Placing, c_plainFootprint},
+      {twoLines, OutlineCase::Placing, c_plainFootprint},
+  };
+  std::vector<std::pair<std::vector<std::pair<double, double>>, std::vector<double>>> plain;
+  for (const Load& load : loads) plain.push_back(lines(load));
+  ASSERT_EQ(plain[0].first.size(), 3u);
+  ASSERT_EQ(plain[5].first.size(), 2u);
+  ASSERT_NE(plain[0].first, plain[2].first);
+  ASSERT_NE(plain[3].first, plain[4].first);
 
   const LabelMeasuresHeld held(eng);
-  for (const int ipos : {threeLines, threeLines, twoLines, twoLines, threeLines}) {
-    EXPECT_EQ(widths(ipos), ipos == threeLines ? three : two) << "position " << ipos;
-  }
+  for (size_t load = 0; load < std::size(loads); ++load) EXPECT_EQ(lines(loads[load]), plain[load]) << "load " << load;
 }
 
 }  // namespace
