@@ -1,6 +1,7 @@
 #include "model/labels/text_segments.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pondra {
 namespace {
@@ -40,7 +41,8 @@ void TextSegments::ClearSegments() {
   m_counts = {};
 }
 
-TextRange TextSegments::FindTextSegment(SegmentLevel level, int segment) const {
+template <class Closed>
+int TextSegments::WalkSegments(SegmentLevel level, Closed closed) const {
   const LevelBits bits = BitsOf(level);
   int first = m_characterCount;
   int current = -1;
@@ -49,28 +51,30 @@ TextRange TextSegments::FindTextSegment(SegmentLevel level, int segment) const {
       first = character;
       ++current;
     }
-    if (HasFlag(character, bits.last) && current == segment) return {first, character};
+    if (HasFlag(character, bits.last) && closed(current, TextRange{first, character})) break;
   }
-  return {first, first - 1};
+  return first;
+}
+
+TextRange TextSegments::FindTextSegment(SegmentLevel level, int segment) const {
+  std::optional<TextRange> found;
+  const int first = WalkSegments(level, [&](int current, TextRange range) {
+    if (current == segment) found = range;
+    return found.has_value();
+  });
+  return found.value_or(TextRange{first, first - 1});
 }
 
 std::vector<TextRange> TextSegments::TextSegmentsOf(SegmentLevel level) const {
-  const LevelBits bits = BitsOf(level);
   // A segment found begins at a character, and so at 0 or after.
   constexpr int c_notFound = -1;
   std::vector<TextRange> segments(static_cast<size_t>(std::max(Count(level), 0)), {c_notFound, c_notFound});
-  int first = m_characterCount;
-  int current = -1;
-  for (int character = 0; character < m_characterCount; ++character) {
-    if (HasFlag(character, bits.first)) {
-      first = character;
-      ++current;
+  const int first = WalkSegments(level, [&](int current, TextRange range) {
+    if (current >= 0 && current < std::ssize(segments) && segments[static_cast<size_t>(current)].first == c_notFound) {
+      segments[static_cast<size_t>(current)] = range;
     }
-    if (HasFlag(character, bits.last) && current >= 0 && current < std::ssize(segments) &&
-        segments[static_cast<size_t>(current)].first == c_notFound) {
-      segments[static_cast<size_t>(current)] = {first, character};
-    }
-  }
+    return false;
+  });
   // Those not closed are empty where the last one begins, as their search ends.
   for (TextRange& segment : segments) {
     if (segment.first == c_notFound) segment = {first, first - 1};

@@ -57,6 +57,11 @@ class TextSegments {
  private:
   void SetSegmentFlags(int character, uint8_t bits);
   bool HasFlag(int character, uint8_t bit) const;
+  /// Reads the characters in order and, at each that closes a segment of `level`, calls `closed`(number of the segment
+  /// begun last, from 0 and -1 for none; its range), until that returns true. Returns where the segment begun last
+  /// begins, or the count of characters.
+  template <class Closed>
+  int WalkSegments(SegmentLevel level, Closed closed) const;
   int WordAt(int character) const;
   TextRange WordsOf(SegmentLevel level, int segment) const;
   void CopyToDrawingSegments(SegmentLevel level);
