@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
@@ -224,7 +225,13 @@ int32_t ScoreSpacingCriterion(Eng& eng, int ilab, int ipos) {
     widest = std::max(widest, static_cast<double>(Layout(eng, ilab, other).spc));
   }
   if (!(widest > 0.0)) return 0;
-  return static_cast<int32_t>(std::trunc((1.0 - Layout(eng, ilab, ipos).spc / widest) * c_spacingSteps));
+  // A spacing as wide as the widest counts nothing, also where both are infinite; one that is not a number has no
+  // share of the widest.
+  const double spacing = Layout(eng, ilab, ipos).spc;
+  if (spacing == widest) return 0;
+  const double steps = std::trunc((1.0 - spacing / widest) * c_spacingSteps);
+  if (std::isnan(steps)) return 0;
+  return static_cast<int32_t>(std::clamp(steps, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 }  // namespace pondra

@@ -1,5 +1,7 @@
 #include "positions/street/generate/position_scoring.h"
 
+#include <limits>
+
 #include "engine/run/quality_settings.h"
 #include "positions/street/generate/street_pass_state.h"
 #include "support/layout_fixture.h"
@@ -172,6 +174,15 @@ TEST_F(StreetScore, SpacingCountsAgainstTheWidestOfTheLabel) {
   eng.currentLabel().block.maxCharSpacing = 20.0;
   for (const int ipos : positions) Layout(ipos).spc = 0.0f;
   EXPECT_EQ(ScoreSpacingCriterion(eng, c_label, positions[0]), 0);
+
+  // Against an infinite widest spacing: as wide counts nothing, any finite one the most, and one that is not a number
+  // nothing.
+  Layout(positions[0]).spc = std::numeric_limits<float>::infinity();
+  Layout(positions[1]).spc = 5.0f;
+  Layout(positions[2]).spc = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(ScoreSpacingCriterion(eng, c_label, positions[0]), 0);
+  EXPECT_EQ(ScoreSpacingCriterion(eng, c_label, positions[1]), 5);
+  EXPECT_EQ(ScoreSpacingCriterion(eng, c_label, positions[2]), 0);
 }
 
 }  // namespace
