@@ -7,11 +7,17 @@
 namespace pondra {
 namespace {
 
+/// A raster of `columns` x `rows` cells, each holding `value`.
+RasterGrid UniformRaster(int32_t columns, int32_t rows, int32_t value) {
+  RasterGrid raster;
+  raster.Allocate(columns, rows);
+  RasterAddRect(raster, value, {1, 1, columns, rows});
+  return raster;
+}
+
 // A 4 x 3 raster: 1 in every cell, 10 more in column 2 rows 2-3, and 65535 (so 16-bit sums would wrap) in cell (4, 1).
 RasterGrid SmallRaster() {
-  RasterGrid raster;
-  raster.Allocate(4, 3);
-  RasterAddRect(raster, 1, {1, 1, 4, 3});
+  RasterGrid raster = UniformRaster(4, 3, 1);
   RasterAddRect(raster, 10, {2, 2, 2, 3});
   RasterAddCell(raster, 65'534, 4, 1);
   return raster;
@@ -65,9 +71,7 @@ TEST(ColumnRunSums, GiveTheExactSumsWhetherAColumnIsStaleOrNot) {
 // In a column 16 rows high a run of one row is read cell by cell while the column is stale, and a run of half the
 // column makes its sums anew; both must see a write made after the sums were made.
 TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
-  RasterGrid raster;
-  raster.Allocate(2, 16);
-  RasterAddRect(raster, 2, {1, 1, 2, 16});
+  RasterGrid raster = UniformRaster(2, 16, 2);
   ColumnRunSums sums;
   EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 2, 8}, INT64_MAX), 32);
   RasterAddCell(raster, 5, 2, 4);
@@ -81,9 +85,7 @@ TEST(ColumnRunSums, ReadAShortRunOfAStaleColumnCellByCell) {
 // the cells read one by one since it changed to 22, more than its 20, and it is summed. A write makes it stale again,
 // and each run still sees the write.
 TEST(ColumnRunSums, SumAStaleColumnOnceItsShortRunsHaveReadMoreCellsThanItHolds) {
-  RasterGrid raster;
-  raster.Allocate(1, 20);
-  RasterAddRect(raster, 3, {1, 1, 1, 20});
+  RasterGrid raster = UniformRaster(1, 20, 3);
   ColumnRunSums sums;
   for (int run = 1; run <= 10; ++run) EXPECT_EQ(sums.SumUpTo(raster, {1, 5, 1, 6}, INT64_MAX), 6);
   EXPECT_FALSE(sums.MadeAnySums());
@@ -98,9 +100,7 @@ TEST(ColumnRunSums, SumAStaleColumnOnceItsShortRunsHaveReadMoreCellsThanItHolds)
 
 // Runs of one row of a column of 100, shorter than a 64th of it, are read cell by cell however often they come.
 TEST(ColumnRunSums, ReadTheShortestRunsOfAStaleColumnCellByCellEveryTime) {
-  RasterGrid raster;
-  raster.Allocate(1, 100);
-  RasterAddRect(raster, 3, {1, 1, 1, 100});
+  RasterGrid raster = UniformRaster(1, 100, 3);
   ColumnRunSums sums;
   for (int run = 1; run <= 300; ++run) ASSERT_EQ(sums.SumUpTo(raster, {1, 7, 1, 7}, INT64_MAX), 3);
   EXPECT_FALSE(sums.MadeAnySums());
@@ -129,9 +129,7 @@ TEST(ColumnRunSums, CarryTheSumsOfAColumnDownOnlyAsFarAsRunsAreRead) {
 // A column of 16 ones summed in full, then written and summed over its first rows only, then written back with its
 // stamp from before: the sums of its first rows were made over, and must not pass for those under that stamp.
 TEST(ColumnRunSums, MakeAColumnAnewUnderAStampGivenBackAfterItsFirstRowsWereSummedOver) {
-  RasterGrid raster;
-  raster.Allocate(1, 16);
-  RasterAddRect(raster, 1, {1, 1, 1, 16});
+  RasterGrid raster = UniformRaster(1, 16, 1);
   ColumnRunSums sums;
   EXPECT_EQ(sums.SumUpTo(raster, {1, 1, 1, 16}, INT64_MAX), 16);
   const uint64_t before = raster.ColumnStamp(1);
@@ -182,9 +180,7 @@ TEST(ColumnRunSums, CarrySumsFromAnyRowAsAddingTheCellsWould) {
 // one row higher, whose column sums past 2^32, every sum is still exact.
 TEST(ColumnRunSums, StayExactForTheHighestColumns) {
   for (const int32_t rows : {65'537, 65'538}) {
-    RasterGrid raster;
-    raster.Allocate(2, rows);
-    RasterAddRect(raster, 65'535, {1, 1, 2, rows});
+    RasterGrid raster = UniformRaster(2, rows, 65'535);
     ColumnRunSums sums;
     for (int round = 0; round < 2; ++round) {
       EXPECT_EQ(sums.SumUpTo(raster, {2, 1, 2, rows}, INT64_MAX), int64_t{rows} * 65'535) << rows;
