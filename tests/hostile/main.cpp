@@ -23,9 +23,14 @@
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
+// The undefined-behaviour checker keeps its own death callbacks, which the call above does not reach: it is made to
+// abort instead of exiting, so that the handler of SIGABRT names the scene.
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
+
 namespace {
 
 volatile uint64_t g_seed = 0;
+volatile std::sig_atomic_t g_seedSaid = 0;  // A fault of the running scene has been reported.
 
 /// Writes the seed of the scene that was running, with what async-signal-safe calls allow.
 void SaySeed(const char* what) {
@@ -44,11 +49,14 @@ void SaySeed(const char* what) {
   for (const char* c = what; *c && at < sizeof line - 2; ++c) line[at++] = *c;
   line[at++] = '\n';
   [[maybe_unused]] const auto written = write(STDERR_FILENO, line, at);
+  g_seedSaid = 1;
 }
 
 void OnSignal(int signal) {
   const bool hang = signal == SIGPROF || signal == SIGALRM;
-  SaySeed(hang ? "hang" : "crash");
+  // After a report of the address checker, which has named the scene already, its abort needs no line of its own.
+  if (!g_seedSaid)
+    SaySeed(hang ? "hang" : signal == SIGABRT ? "abort, from a sanitizer report or a failed check" : "crash");
   if (hang) _exit(3);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
