@@ -23,6 +23,7 @@
 #include "positions/street/words/word_distances.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"
+#include "raster/raster_window.h"
 #include "support/numeric.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/label_predicates.h"
@@ -60,7 +61,9 @@ bool StandsBesideStreet(const Eng& eng, int ilab) {
 }
 
 double PartShiftStep(const Eng& eng) {
-  const double step = eng.currentLabel().block.widthUnit * eng.quality().rqlt_prt;
+  const RasterWindow& window = eng.rasterWindow();
+  const double unit = std::max(eng.currentLabel().block.widthUnit, std::min(window.cellWidth, window.cellHeight));
+  const double step = unit * eng.quality().rqlt_prt;
   return eng.partAdjustment().g_partAdjustMode == PartAdjustMode::FullSteps ? step : 0.5 * step;
 }
 

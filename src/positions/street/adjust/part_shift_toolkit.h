@@ -27,6 +27,10 @@ bool StandsBesideStreet(const Eng& eng, int ilab);
 
 /// The basic step of a move: the current label's font width unit times the quality's step factor; half of that while
 /// the late pass moves the words of placed labels. The label must be the current one.
+///
+/// A text whose width unit is less than a raster cell is stepped as if it were one cell: the raster cannot tell its
+/// characters apart, and steps as fine as its own would take many millions of trials to cross a street that any
+/// readable text crosses in a few hundred.
 double PartShiftStep(const Eng& eng);
 
 /// How the step of the searches against overlap grows or shrinks with `ratio`, the widest piece of the text over the

@@ -14,6 +14,7 @@
 #include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/adjust/split_offsets.h"
 #include "raster/cost/score_state.h"
+#include "raster/raster_window.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label_state.h"
 
@@ -125,6 +126,24 @@ TEST_F(PartShiftScopes, TheStepIsAShareOfTheWidthUnitAndHalvedInTheLatePass) {
   EXPECT_EQ(PartShiftStep(eng), 2.0);
   eng.partAdjustment().g_partAdjustMode = PartAdjustMode::HalfSteps;
   EXPECT_EQ(PartShiftStep(eng), 1.0);
+}
+
+TEST_F(PartShiftScopes, AWidthUnitBelowARasterCellStepsAsOneCell) {
+  eng.quality().rqlt_prt = 0.25;
+  RasterWindow& window = eng.rasterWindow();
+  window.cellWidth = 2.0;
+  window.cellHeight = 4.0;
+  struct Case {
+    double widthUnit;
+    double step;
+  };
+  // The smaller side of a cell is the least unit; a text of size 0 still moves.
+  for (const Case& c : {Case{8.0, 2.0}, Case{2.0, 0.5}, Case{1e-8, 0.5}, Case{0.0, 0.5}}) {
+    eng.currentLabel().block.widthUnit = c.widthUnit;
+    EXPECT_EQ(PartShiftStep(eng), c.step) << c.widthUnit;
+  }
+  eng.partAdjustment().g_partAdjustMode = PartAdjustMode::HalfSteps;
+  EXPECT_EQ(PartShiftStep(eng), 0.25);
 }
 
 TEST_F(PartShiftScopes, StraightTextAndASwitchedOffQualityAreNotAdjusted) {
