@@ -76,8 +76,9 @@ struct SearchEnd {
   int lastStep[2] = {0, 0};  ///< By side: the count of the trial at which the side stopped.
 };
 
-/// The most trials that a search makes on one side. More could only come from a text too small to see on the map, whose
-/// steps are a vanishing part of the line: such a search would not end in any useful time.
+/// The most trials that a search makes on one side. Since no step is finer than a share of a raster cell, a side of a
+/// search on the maps goes a few hundred steps at most; only a line thousands of cells long, with nothing on it to stop
+/// the side, comes near this bound, and it keeps such a search from running on for hours.
 inline constexpr int c_mostSideSteps = 10000;
 
 /// Runs `trial`(SideTrial) -> TrialOutcome at offsets of 1, 2, 3 ... steps either way until both sides have stopped. A
