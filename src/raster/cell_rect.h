@@ -49,6 +49,11 @@ struct CellRect {
 
   bool Empty() const { return Columns().Empty() || Rows().Empty(); }
 
+  /// How many cells it holds; 0 when it is empty.
+  int64_t CellCount() const {
+    return Empty() ? 0 : int64_t{lastColumn - firstColumn + 1} * int64_t{lastRow - firstRow + 1};
+  }
+
   bool Contains(int32_t column, int32_t row) const { return Columns().Contains(column) && Rows().Contains(row); }
 
   /// Whether neither rectangle begins beyond the end of the other.

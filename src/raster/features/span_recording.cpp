@@ -8,10 +8,6 @@ namespace pondra {
 
 namespace {
 
-int64_t CellCount(const CellRect& cells) {
-  return int64_t{cells.lastColumn - cells.firstColumn + 1} * int64_t{cells.lastRow - cells.firstRow + 1};
-}
-
 /// Moves the spans of the list into the sums, where the spans that follow go as well.
 void SumRecordedSpans(FeatureRaster& state) {
   for (const SpanUndoList::Entry& span : state.erased.entries) {
@@ -51,7 +47,7 @@ void RecordFeatureSpan(Eng& eng, int32_t weight, const CellRect& cells) {
     return;
   }
   state.erased.entries.push_back({weight, cells});
-  state.erasedCells += CellCount(cells);
+  state.erasedCells += cells.CellCount();
   const int64_t rasterCells = int64_t{state.m_featureRaster.Columns()} * int64_t{state.m_featureRaster.Rows()};
   if (state.erased.entries.size() > c_maxFeatureSpans || state.erasedCells > rasterCells) SumRecordedSpans(state);
 }

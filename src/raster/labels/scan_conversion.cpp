@@ -77,13 +77,16 @@ void FootprintWriter::FillRecordedCellRect(const CellRect& inside, int32_t repea
 
 FootprintRunMerge::Scope::Scope(Eng& eng)
     : m_eng(eng), m_outermost(eng.labelRaster().runMerge.m_runsLeft > c_runsWrittenAtOnce) {
-  if (m_outermost) eng.labelRaster().runMerge.m_runsLeft = c_runsWrittenAtOnce;
+  if (!m_outermost) return;
+  FootprintRunMerge& merge = eng.labelRaster().runMerge;
+  merge.m_runsLeft = c_runsWrittenAtOnce;
+  merge.m_cellsLeft = eng.rasterWindow().bounds.CellCount();
 }
 
 FootprintRunMerge::Scope::~Scope() {
   if (!m_outermost) return;
   FootprintRunMerge& merge = m_eng.labelRaster().runMerge;
-  merge.m_runsLeft = INT64_MAX;
+  merge.m_runsLeft = merge.m_cellsLeft = INT64_MAX;
   if (merge.m_gathered.empty()) return;
   for (const SpanUndoList::Entry& run : merge.m_gathered) {
     FootprintWriter(m_eng, run.weight).FillRepeatedCellRect(run.cells, run.repeats);

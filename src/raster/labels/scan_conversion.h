@@ -46,13 +46,15 @@ class FootprintWriter {
 };
 
 /// Gathers the runs that footprint writers add to the label raster while a footprint is laid out and written, beyond
-/// the first `c_runsWrittenAtOnce`: each rectangle and weight once with the times it came, written when the footprint
-/// is done. The characters of a label far larger than the map each cover the same runs of the window, which were
-/// otherwise written, noted and recorded once for each character, millions of cells and gigabytes of notes for each
-/// footprint. The cells wrap at 16 bits, so that adding a weight's units so many times at once leaves them as adding
-/// them one by one. The recording of an erase takes a gathered run once with its times, and so holds the erase of
-/// such a footprint, which can then be put back without laying the label out again. Nothing reads the raster while a
-/// footprint is written.
+/// the first `c_runsWrittenAtOnce` or beyond those that hold as many cells as the window: each rectangle and weight
+/// once with the times it came, written when the footprint is done. The characters of a label far larger than the map
+/// each cover the same runs of the window, which were otherwise written, noted and recorded once for each character,
+/// millions of cells and gigabytes of notes for each footprint. A footprint cannot cover more cells than the window
+/// holds without covering some of them again, and in a narrow window a few hundred characters each cover all of it. The
+/// cells wrap at 16 bits, so that adding a weight's units so many times at once leaves them as adding them one by one.
+/// The recording of an erase takes a gathered run once with its times, and so holds the erase of such a footprint,
+/// which can then be put back without laying the label out again. Nothing reads the raster while a footprint is
+/// written.
 class FootprintRunMerge {
  public:
   /// While it lives, the runs of a footprint are counted and gathered; one that lives while another does adds its runs
@@ -70,9 +72,12 @@ class FootprintRunMerge {
   };
 
   /// Takes a run, which lies in the window, when it is to wait; false when it is to be written at once.
-  bool Gather(int32_t weight, const CellRect& cells) { return --m_runsLeft < 0 && GatherRun(weight, cells); }
+  bool Gather(int32_t weight, const CellRect& cells) {
+    return (--m_runsLeft < 0 || (m_cellsLeft -= cells.CellCount()) < 0) && GatherRun(weight, cells);
+  }
 
-  /// A footprint of up to this many runs is written as it comes, as every plain label's is.
+  /// A footprint of up to this many runs, and of no more cells than the window holds, is written as it comes, as every
+  /// plain label's is.
   static constexpr int64_t c_runsWrittenAtOnce = 4096;
 
  private:
@@ -84,6 +89,9 @@ class FootprintRunMerge {
 
   /// The runs a footprint may still write at once; more than any footprint has while none is being written.
   int64_t m_runsLeft = INT64_MAX;
+  /// The cells a footprint may still write at once, at first those of the window; as many as can be while none is
+  /// being written.
+  int64_t m_cellsLeft = INT64_MAX;
   std::vector<SpanUndoList::Entry> m_gathered;  ///< In the order in which each first came.
   /// By gathered run: the one gathered before it with the same first column; -1 for none.
   std::vector<int32_t> m_earlierInColumn;

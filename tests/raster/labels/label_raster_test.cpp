@@ -166,6 +166,43 @@ TEST_F(LabelRasterTest, GathersTheRepeatedRunsOfAHugeFootprintAsWritingEachWould
   EXPECT_TRUE(cells == written);
 }
 
+// Each character of a label far larger than the map covers the whole window: after the first, the footprint's runs
+// wait and are written once with the times they came, long before there are thousands of them.
+TEST_F(LabelRasterTest, GathersTheRunsOfAFootprintOnceItHasCoveredAsManyCellsAsTheWindow) {
+  Measure();
+  const LabelRaster& raster = eng.labelRaster();
+  const RasterGrid& cells = raster.m_labelRaster;
+  constexpr CellRect c_corner{1, 1, 10, 10};
+  WrittenFootprint noted;
+  eng.labelRaster().recording = &noted;
+  {
+    const FootprintRunMerge::Scope merge(eng);
+    const FootprintWriter writer(eng, 300);  // 2 units a cell
+    writer.FillRasterCellRect(c_window);     // all 40000 cells of the window: no more than it holds
+    writer.FillRasterCellRect(c_corner);
+    EXPECT_EQ(cells.Cell(1, 1), 2) << "the second run waits";
+    for (int run = 0; run < 5; ++run) writer.FillRasterCellRect(c_window);
+  }
+  eng.labelRaster().recording = nullptr;
+  // Six times the window and once the corner, at 2 units each.
+  EXPECT_EQ(cells.Cell(1, 1), 14);
+  EXPECT_EQ(cells.Cell(10, 10), 14);
+  EXPECT_EQ(cells.Cell(11, 10), 12);
+  EXPECT_EQ(cells.Cell(200, 200), 12);
+  ASSERT_EQ(noted.cells.size(), 3u);
+  EXPECT_EQ(noted.cells[0].repeats, 1);
+  EXPECT_EQ(noted.cells[1].cells, c_corner);
+  EXPECT_EQ(noted.cells[2].cells, c_window);
+  EXPECT_EQ(noted.cells[2].repeats, 5);
+
+  // The next footprint writes at once again.
+  {
+    const FootprintRunMerge::Scope merge(eng);
+    FootprintWriter(eng, -300).FillRasterCellRect(c_corner);
+    EXPECT_EQ(cells.Cell(1, 1), 12);
+  }
+}
+
 // The runs of an erase that are gathered count once each towards what a recording holds; more than that drop it.
 TEST_F(LabelRasterTest, RecordsTheEraseOfGatheredRunsOnceEach) {
   Measure();
