@@ -63,6 +63,8 @@ class LabelRow {
   double& operator[](Column column) { return m_values[static_cast<size_t>(column) - 1]; }
   double operator[](Column column) const { return m_values[static_cast<size_t>(column) - 1]; }
 
+  friend bool operator==(const LabelRow&, const LabelRow&) = default;
+
  private:
   std::array<double, c_numColumns> m_values{};
 };

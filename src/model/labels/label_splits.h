@@ -27,6 +27,8 @@ struct SplHelper {
 
   /// Whether the label is stacked at several split points, so that its positions carry a split id and a mask.
   bool IsPartMode() const { return splitIndex < 0 && stacked; }
+
+  friend bool operator==(const SplHelper&, const SplHelper&) = default;
 };
 
 /// What a label's one split character allows. A generator tries the forms `hasSplit` down to `forced`, where 1 is the

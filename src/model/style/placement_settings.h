@@ -34,6 +34,8 @@ struct OverrunState {
   bool raised = false;
   double savedMaxOverrun = 0.0;
   bool firstFinal = true;  ///< No label of the class has been probed yet in this run.
+
+  friend bool operator==(const OverrunState&, const OverrunState&) = default;
 };
 
 /// The settings that labels of every kind have, as the stages read them. Distances follow the map transform.

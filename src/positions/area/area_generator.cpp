@@ -51,6 +51,12 @@ class AreaGenerator : public TrialPositionGeneration {
 class TrialPositionAreaCntHorzGenerator final : public AreaGenerator {
   using AreaGenerator::AreaGenerator;
   void AppendPositions() override { GenerateAreaCntHorzPositions(eng(), ilab(), iftr(), freeOverrun()); }
+
+  // A label that may shift out of its area is tried alike in every stage of overrun.
+  std::optional<FittingState> OptionsAsRead() const override {
+    const AreaOverrun overrun = freeOverrun();
+    return FittingState{.level = options().level, .overrunStage = overrun.stage, .shift = overrun.shift};
+  }
 };
 
 class TrialPositionAreaCntStrtGenerator final : public AreaGenerator {

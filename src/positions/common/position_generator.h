@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "text/fitting/strategies.h"
+
 namespace pondra {
 
 class Eng;
 class RawLabel;
-struct FittingState;
 
 /// Makes the trial positions of one label by one method. It can run any number of times, and each run sees the
 /// overrun that the fitting strategies have reached by then.
@@ -23,6 +26,10 @@ class TrialPositionGeneration {
   /// Keep and put back what a generator remembers from run to run, around a run that must not count.
   virtual void Save() {}
   virtual void Restore() {}
+
+  /// The options as a run reads them: two runs that read them alike make the same positions and leave the engine alike,
+  /// as long as the label and the map stay as they are. Nothing where that is not known.
+  virtual std::optional<FittingState> OptionsAsRead() const { return std::nullopt; }
 
   Eng& eng() const { return m_eng; }
   RawLabel& label() const { return m_label; }

@@ -1,7 +1,9 @@
 #include "positions/common/strategy_fallback.h"
 
+#include <optional>
 #include <ranges>
 #include <span>
+#include <string>
 
 #include "engine/run/callbacks.h"
 #include "engine/store/label_store.h"
@@ -30,17 +32,55 @@ void RestoreStrategyStates(Eng& eng, int ilab, FittingState& state, Strategies s
   for (const auto& strategy : std::views::reverse(strategies)) strategy->RestoreState(eng, ilab, state);
 }
 
+/// What a probe reads of all that the strategies change between two probes: the options, as its generator reads
+/// them, and the label's text, splits, size and overrun. The label's measures are loaded from these for each probe.
+struct ProbeInputs {
+  FittingState options;
+  std::u16string text;
+  SplHelper splits;
+  DimXRow widths;
+  DimYRow heights;
+  FitScale scale;
+  double maxOverrun = 0.0;
+  OverrunState overrun;
+
+  friend bool operator==(const ProbeInputs&, const ProbeInputs&) = default;
+};
+
+/// Nothing where the generator cannot tell what it reads.
+std::optional<ProbeInputs> InputsOfProbe(const Eng& eng, int ilab, const GenerationRecord& record) {
+  const std::optional<FittingState> options = record.generator.OptionsAsRead();
+  if (!options) return std::nullopt;
+  const RawLabel& label = LabelObject(eng, ilab);
+  const LabelPlacementProperties& properties = PropertiesOf(eng, ilab);
+  return ProbeInputs{.options = *options,
+                     .text = label.CurrentText(),
+                     .splits = label,
+                     .widths = eng.labelStore().LabelDimX[ilab],
+                     .heights = eng.labelStore().LabelDimY[ilab],
+                     .scale = eng.fitScale(),
+                     .maxOverrun = properties.maxOverrun,
+                     .overrun = properties.overrunState};
+}
+
 /// Whether the label has a position in one of the forms that the strategies end with.
 bool RetryGenerationWithStrategies(Eng& eng, int ilab, FittingState& state, const GenerationRecord& record,
                                    Strategies strategies) {
   // The host's setting outlives a run that is stopped in the probe.
   const ScopedRestore keepOverrun(PropertiesOf(eng, ilab).maxOverrun);
+  // A final form that the generator reads as it read the last would find nothing again. The probe of that one left the
+  // rest of what it reads as it was, the label's measures as this probe would leave them, and each probe runs from the
+  // same state of its generator: so this one is left out, with the loading of its measures.
+  std::optional<ProbeInputs> foundNothing;
   bool hasOtherForm = false;
   do {
     hasOtherForm = false;
     for (const auto& strategy : std::views::reverse(strategies)) hasOtherForm |= strategy->ApplyFinal(eng, ilab, state);
+    std::optional<ProbeInputs> inputs = InputsOfProbe(eng, ilab, record);
+    if (inputs && inputs == foundNothing) continue;
     LoadLabelWorkRecord(eng, ilab, OutlineCase::Placing);
     if (record.Probe()) return true;
+    foundNothing = std::move(inputs);
   } while (hasOtherForm);
   return false;
 }

@@ -15,6 +15,8 @@ struct FitScale {
   double m_compressionStepFactor = 1.0;
   double m_reductionStepFactor = 1.0;
 
+  friend bool operator==(const FitScale&, const FitScale&) = default;
+
   /// Back to the full size.
   void Reset() {
     m_widthPercent = m_heightPercent = c_fullSizePercent;

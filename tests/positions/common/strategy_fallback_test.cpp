@@ -6,11 +6,13 @@
 
 #include "engine/store/chosen_position.h"
 #include "positions/common/generation_state.h"
+#include "support/counted_ptr.h"
 #include "support/layout_fixture.h"
 #include "support/stored_text.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
 #include "text/fitting/stacked_flag.h"
+#include "text/measure/label_dimensions.h"
 
 namespace pondra {
 namespace {
@@ -19,11 +21,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum StrategyKind;
 
-/// Makes one position whenever a condition holds.
+/// Makes one position whenever a condition holds. It reads the options as `reads` gives them, where that is given.
 class GeneratorIf final : public TrialPositionGeneration {
  public:
-  GeneratorIf(Eng& eng, const FittingState& state, std::function<bool()> fits)
-      : TrialPositionGeneration(eng, LabelObject(eng, 1), state), m_fits(std::move(fits)) {}
+  using Reading = std::function<FittingState(const FittingState&)>;
+
+  GeneratorIf(Eng& eng, const FittingState& state, std::function<bool()> fits, Reading reads = {})
+      : TrialPositionGeneration(eng, LabelObject(eng, 1), state), m_fits(std::move(fits)), m_reads(std::move(reads)) {}
 
   int Generate() override {
     ++numRuns;
@@ -31,10 +35,42 @@ class GeneratorIf final : public TrialPositionGeneration {
     return label().PositionCount();
   }
 
+  std::optional<FittingState> OptionsAsRead() const override {
+    if (!m_reads) return std::nullopt;
+    return m_reads(options());
+  }
+
   int numRuns = 0;
 
  private:
   std::function<bool()> m_fits;
+  Reading m_reads;
+};
+
+/// Narrows the label to 90 percent in the second of its final forms, where it is asked to.
+class NarrowingInTheSecondFinal final : public StrategyApply {
+ public:
+  explicit NarrowingInTheSecondFinal(bool narrows) : m_narrows(narrows) {}
+
+  bool Apply(Eng&, int, FittingState&) override { return false; }
+  StrategyKind GetKind() const override { return Compression; }
+
+  bool ApplyFinal(Eng& eng, int ilab, FittingState&) override {
+    if (++m_finals == 2 && m_narrows) {
+      eng.fitScale().m_widthPercent = 90.0;
+      MeasureLabel(eng, ilab);
+    }
+    return false;
+  }
+
+  void RestoreState(Eng& eng, int ilab, FittingState&) override {
+    eng.fitScale().m_widthPercent = c_fullSizePercent;
+    MeasureLabel(eng, ilab);
+  }
+
+ private:
+  bool m_narrows;
+  int m_finals = 0;
 };
 
 class FittingStrategies : public LayoutFixture {
@@ -280,6 +316,60 @@ TEST_F(FittingStrategies, WithoutStrategiesAnAreaLabelStillShrinks) {
     forms.push_back(Form(state));
   EXPECT_THAT(forms, ElementsAre("90x90", "80x80"));
 }
+
+/// A probe of a shifted straight area label, which is tried in the first and then in the second stage of overrun.
+struct ProbeCase {
+  const char* name = "";
+  GeneratorIf::Reading reads = {};
+  bool narrows = false;  ///< Between the two stages.
+  int runs = 0;
+  bool found = false;
+};
+
+class ProbesOfFinalForms : public FittingStrategies, public testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(ProbesOfFinalForms, LeaveOutOnlyOneThatTheGeneratorReadsAsTheLast) {
+  const ProbeCase& probe = GetParam();
+  AreaClass& areas = map.areaClass();
+  areas->SetMaxOverrun(5);
+  areas->SetAllowOverrun(true);
+  StartInArea();
+  areas->strategies = {};
+  areas->strategies.steps.push_back(MakeCounted<NarrowingInTheSecondFinal>(probe.narrows));
+  AppendStrategies(areas->strategies, Overrun, PondraEngine::PlacementType::Area);
+  const auto narrowed = [this] { return eng.fitScale().m_widthPercent < c_fullSizePercent; };
+  GeneratorIf generator(eng, state, narrowed, probe.reads);
+  GenerationRecord record{generator};
+
+  EXPECT_EQ(TryLabelStrategies(eng, c_label, state, &record), probe.found);
+  EXPECT_EQ(generator.numRuns, probe.runs);
+  EXPECT_EQ(record.probed, probe.found);
+  // A probe that finds nothing is followed by all the steps of the overrun, which leave it where it began.
+  EXPECT_EQ(Form(state), probe.found ? "100x100 shift" : "100x100");
+  EXPECT_FALSE(narrowed());
+  EXPECT_EQ(areas->maxOverrun, 5.0);
+  EXPECT_EQ(LabelPositionCount(eng, c_label), 0);
+}
+
+FittingState AsRead(const FittingState& options) { return options; }
+
+/// As a generator does that tries a label that may shift out of its area alike in every stage.
+FittingState ShiftedAsSecondStage(const FittingState& options) {
+  return {.level = options.level,
+          .overrunStage = options.shift ? OverrunStage::Second : options.overrunStage,
+          .shift = options.shift};
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ProbesOfFinalForms,
+                         testing::Values(ProbeCase{.name = "ReadUnknown", .runs = 2},
+                                         ProbeCase{.name = "ReadAsTheyAre", .reads = AsRead, .runs = 2},
+                                         ProbeCase{.name = "ReadAlike", .reads = ShiftedAsSecondStage, .runs = 1},
+                                         ProbeCase{.name = "ReadAlikeWithANarrowerLabel",
+                                                   .reads = ShiftedAsSecondStage,
+                                                   .narrows = true,
+                                                   .runs = 2,
+                                                   .found = true}),
+                         [](const testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pondra
