@@ -41,9 +41,9 @@ double DistanceBetweenBoxes(const Envelope& box, const Envelope& cells) {
 /// The cells of a text are grouped by so many, and only a text of at least two groups is measured by them.
 constexpr size_t c_cellsPerGroup = 16;
 
-/// How far the distance from a point to a cell may come out below the distance to a box round the cell, as a share of
-/// the sizes of their coordinates and of that distance: the rounding of a foot on an edge and of its distance is some
-/// units in the last place, far below this.
+/// How far the distance from a point to a turned cell may come out below the distance to a box round the cell, as a
+/// share of the sizes of their coordinates and of that distance: the rounding of a foot on an edge and of its distance
+/// is some units in the last place, far below this.
 constexpr double c_groupBoundSlack = 1e-9;
 
 /// An overshoot above this on one axis has a square far above the least double, so the distance it gives is above 0.
@@ -207,9 +207,10 @@ class DistanceProbe {
   double LeastDistanceToGroup(const Group& group) const {
     constexpr double c_unsure = -std::numeric_limits<double>::infinity();
     if (!group.finite) return c_unsure;
-    const double dx = std::max({group.box.xmin - m_point.x, m_point.x - group.box.xmax, 0.0});
-    const double dy = std::max({group.box.ymin - m_point.y, m_point.y - group.box.ymax, 0.0});
-    const double distance = VectorLength(dx, dy);
+    const double distance = DistanceBetweenBoxes(EnvelopeFromPoint(m_point), group.box);
+    // A straight cell is measured in the very steps of the distance between boxes, so the box of the group bounds
+    // its cells without slack: which matters for a text so small that all its groups lie within the slack.
+    if (m_straight) return distance >= c_leastBoundingDistance ? distance : c_unsure;
     const double magnitude = group.magnitude + std::max(std::abs(m_point.x), std::abs(m_point.y)) + distance;
     const double slack = c_groupBoundSlack * magnitude;
     if (!(distance > slack && distance >= c_leastBoundingDistance)) return c_unsure;

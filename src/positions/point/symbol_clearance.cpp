@@ -6,6 +6,7 @@
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
+#include "geometry/envelope.h"
 #include "model/features/point_symbol_outline.h"
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/label_distances.h"
@@ -41,26 +42,43 @@ double CircleClearance(Eng& eng, int iftr, double radius, ClearanceMode mode, Di
   return distanceTo(FeatureFirstPoint(eng, iftr)) - radius;
 }
 
-template <typename DistanceTo>
-double OutlineClearance(Eng& eng, int iftr, EdgeSampling sampling, DistanceTo distanceTo) {
+/// Below this a clearance in `mode` must come out exact, and every distance that ends the search lies below it.
+double ExactUpTo(const Eng& eng, ClearanceMode mode) {
+  const DistanceCutoffs& cutoffs = eng.distanceCutoffs();
+  if (mode == ClearanceMode::Conflict) return cutoffs.m_distCutoff;
+  return std::max(cutoffs.g_obstacleClearance, cutoffs.m_distCutoff);
+}
+
+/// `isSurelyAsFar(point, distance)` tells whether the label lies at least `distance` from a point. A point of the
+/// outline that lies at least `ExactUpTo` away can neither end the search nor be the nearest of a clearance that must
+/// be exact, so it is not measured.
+template <typename DistanceTo, typename SurelyAsFar>
+double OutlineClearance(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling, DistanceTo distanceTo,
+                        SurelyAsFar isSurelyAsFar) {
   BuildPointSymbolOutline(eng, 0, iftr);
   const LabelOutline& outline = eng.labelOutline();
   const int samples = sampling == EdgeSampling::ByLabelSize ? SymbolEdgeSampleCount(eng, iftr) : c_fineEdgeSamples;
+  const double exactUpTo = ExactUpTo(eng, mode);
 
   double clearance = c_unmeasuredDistance;
   for (int edge = 1; edge < outline.count; ++edge) {
     for (int sample = 0; sample < samples; ++sample) {
       const double fraction = static_cast<double>(sample) / samples;
-      clearance =
-          std::min(clearance, distanceTo(PointBetween(outline.Vertex(edge), outline.Vertex(edge + 1), fraction)));
+      const Point2D point = PointBetween(outline.Vertex(edge), outline.Vertex(edge + 1), fraction);
+      if (isSurelyAsFar(point, exactUpTo)) continue;
+      clearance = std::min(clearance, distanceTo(point));
       if (clearance < eng.distanceCutoffs().m_distCutoff) return clearance;
     }
   }
   return clearance;
 }
 
-template <typename DistanceTo>
-double SymbolClearance(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling, DistanceTo distanceTo) {
+/// For a label whose distances have no bound.
+constexpr auto c_noBound = [](Point2D, double) { return false; };
+
+template <typename DistanceTo, typename SurelyAsFar>
+double SymbolClearance(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling, DistanceTo distanceTo,
+                       SurelyAsFar isSurelyAsFar) {
   if (PointShape{iprm_rb_ftr_sym(eng, iftr)} == PointShape::Circle) {
     return CircleClearance(eng, iftr, rprm_rb_ftr_sym_wid(eng, iftr) / 2.0, mode, distanceTo);
   }
@@ -71,7 +89,7 @@ double SymbolClearance(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling samp
     const double estimate = CircleClearance(eng, iftr, c_outlineReach * SymbolSize(eng, iftr), mode, distanceTo);
     if (estimate > eng.distanceCutoffs().g_obstacleClearance) return estimate;
   }
-  return OutlineClearance(eng, iftr, sampling, distanceTo);
+  return OutlineClearance(eng, iftr, mode, sampling, distanceTo, isSurelyAsFar);
 }
 
 }  // namespace
@@ -99,17 +117,20 @@ int SymbolEdgeSampleCount(const Eng& eng, int iftr) {
 }
 
 double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, int ilab, int ipos) {
-  return SymbolClearance(eng, iftr, mode, EdgeSampling::ByLabelSize,
-                         [&](Point2D point) { return LabelPartsDistanceToPoint(eng, ilab, ipos, point); });
+  return SymbolClearance(
+      eng, iftr, mode, EdgeSampling::ByLabelSize,
+      [&](Point2D point) { return LabelPartsDistanceToPoint(eng, ilab, ipos, point); }, c_noBound);
 }
 
 double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, LabelPartsDistances& toLabel) {
-  return SymbolClearance(eng, iftr, mode, EdgeSampling::ByLabelSize, [&](Point2D point) { return toLabel.To(point); });
+  return SymbolClearance(
+      eng, iftr, mode, EdgeSampling::ByLabelSize, [&](Point2D point) { return toLabel.To(point); },
+      [&](Point2D point, double distance) { return toLabel.IsSurelyAsFar(EnvelopeFromPoint(point), distance); });
 }
 
 double MeasureSymbolToLabelBox(Eng& eng, int iftr, ClearanceMode mode, EdgeSampling sampling) {
-  return SymbolClearance(eng, iftr, mode, sampling,
-                         [&](Point2D point) { return PointToBoxDistance(eng, point, mode); });
+  return SymbolClearance(
+      eng, iftr, mode, sampling, [&](Point2D point) { return PointToBoxDistance(eng, point, mode); }, c_noBound);
 }
 
 }  // namespace pondra

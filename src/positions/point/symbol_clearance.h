@@ -30,7 +30,8 @@ int SymbolEdgeSampleCount(const Eng& eng, int iftr);
 /// empty outline gives 2147483647. May overwrite the engine's `LabelOutline`.
 double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, int ilab, int ipos);
 
-/// The same, with the label's parts read once for many symbols.
+/// The same, with the label's parts read once for many symbols. A point of an outline that surely lies beyond the
+/// cut-off of the mode is not measured, so that a clearance beyond it may come out larger.
 double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, LabelPartsDistances& toLabel);
 
 /// Whether the edges of a symbol are sampled by `SymbolEdgeSampleCount`, or as finely as they ever are.

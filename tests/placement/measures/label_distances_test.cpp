@@ -162,6 +162,34 @@ TEST_F(LabelDistances, MeasureALongTextByGroupsOfCellsAsCellByCell) {
   }
 }
 
+// The same for a text so small, so far from the origin, that all its groups lie closer together than the sizes of the
+// coordinates can tell apart: points in line with it, above it and beside it, where many cells are equally near.
+TEST_F(LabelDistances, MeasureATinyTextFarOffByGroupsOfCellsAsCellByCell) {
+  map.pointClass().Stack();
+  map.pointClass().font().Scale(1e-9);
+  MeasurePointLabel(u"Northampton on the river Nene in the East Midlands of England");
+  const Point2D centre{91537.796756, 135413.456682};
+  const int stacked = AddSplitPosition(c_justifyCentre);
+  const int turned = AddSplitPosition(c_justifyCentre, 30.0f);
+  const std::vector<double> offsets = {-1e3, -1.0, -3e-7, -1e-7, -2e-9, 0.0, 2e-9, 1e-7, 3e-7, 1.0, 1e3};
+  for (const int ipos : {stacked, turned}) {
+    Position(ipos).cnt = centre;
+    for (const double cutoff : {0.0, -100.0, 2.5}) {
+      BuildLabelGeometry(eng, c_label, OutlineCase::Placing, ipos);
+      ASSERT_GE(eng.corners().CellCount(), 32);
+      eng.distanceCutoffs().m_distCutoff = cutoff;
+      LabelPartsDistances toLabel(eng, c_label, ipos);
+      for (const double dx : offsets) {
+        for (const double dy : offsets) {
+          const Point2D point = centre + Point2D{dx, dy};
+          EXPECT_EQ(toLabel.To(point), LabelPartsDistanceToPoint(eng, c_label, ipos, point))
+              << ipos << " " << cutoff << " " << dx << " " << dy;
+        }
+      }
+    }
+  }
+}
+
 // Whether a text reaches a point, stacked, turned and on one line: at its cells, on their edges and corners, in the
 // gaps between them and far off.
 TEST_F(LabelDistances, TellWhetherTheTextReachesAPoint) {

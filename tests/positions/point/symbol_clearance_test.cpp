@@ -5,6 +5,7 @@
 #include "engine/run/quality_settings.h"
 #include "model/features/point_symbol_outline.h"
 #include "placement/measures/distance_cutoffs.h"
+#include "placement/measures/label_distances.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/point/label_outline.h"
 #include "positions/point/symbol_outline.h"
@@ -77,6 +78,42 @@ TEST_F(SymbolClearance, IsMeasuredFromACircleOrFromAnOutline) {
   eng.distanceCutoffs() = {1, 8};
   eng.quality().iqlt_sym = 1;
   expectClearance(3, 5);
+}
+
+// Measured against the parts read once, the points of an outline that lie beyond both cut-offs are passed over: below
+// the far cut-off the clearance is exact, and beyond it it is only said to lie beyond.
+TEST_F(SymbolClearance, IsExactBelowTheFarCutoffWhenThePartsAreReadOnce) {
+  // The label covers x from 88 to 112 and y from 96 to 104. The squares have their left sides at 119, 110 and -50.
+  map.AddPoint({50, 50}, u"Oslo");
+  const int beside = 2;
+  const int across = 3;
+  const int around = 4;
+  map.AddPoint({122, 100}).SetSymbol(eng.CreatePointSymbol(PointShape::Rectangle, 6, 6, 0));
+  map.AddPoint({113, 100}).SetSymbol(eng.CreatePointSymbol(PointShape::Rectangle, 6, 6, 0));
+  map.AddPoint({100, 100}).SetSymbol(eng.CreatePointSymbol(PointShape::Rectangle, 300, 300, 0));
+  Measure();
+  const int ipos = AddPosition();
+  BuildLabelGeometry(eng, c_label, OutlineCase::CharacterBoxes, ipos);
+
+  const struct {
+    int iftr;
+    DistanceCutoffs cutoffs;
+    double clearance;
+  } cases[] = {
+      {beside, {1, 8}, 7}, {beside, {1, 5}, 7}, {across, {0, 0}, -1}, {around, {0, 150}, 138}, {around, {0, 0}, 138},
+  };
+  for (const auto& test : cases) {
+    eng.distanceCutoffs() = test.cutoffs;
+    EXPECT_NEAR(MeasureSymbolToLabel(eng, test.iftr, ClearanceMode::Graded, c_label, ipos), test.clearance, 1e-9)
+        << test.iftr;
+    LabelPartsDistances toLabel(eng, c_label, ipos);
+    const double onceRead = MeasureSymbolToLabel(eng, test.iftr, ClearanceMode::Graded, toLabel);
+    if (test.clearance < test.cutoffs.g_obstacleClearance) {
+      EXPECT_NEAR(onceRead, test.clearance, 1e-9) << test.iftr;
+    } else {
+      EXPECT_GE(onceRead, test.cutoffs.g_obstacleClearance) << test.iftr;
+    }
+  }
 }
 
 }  // namespace
