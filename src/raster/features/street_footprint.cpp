@@ -1,7 +1,6 @@
 #include "raster/features/street_footprint.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -48,6 +47,19 @@ void StreetFootprint::RangeTable::TakeFirstEnds(CellRange hull, int32_t CellRang
   }
 }
 
+void StreetFootprint::RangeTable::OrderRunsBy(int32_t CellRange::*end) const {
+  // The ends are cells of one line of the raster, few beside the runs: they are counted, not compared.
+  CellRange ends;
+  for (const Run& run : m_pending) WidenRange(ends, {run.cells.*end, run.cells.*end});
+  m_startOfEnd.assign(static_cast<size_t>(ends.last - ends.first) + 2, 0);
+  for (const Run& run : m_pending) ++m_startOfEnd[run.cells.*end - ends.first + 1];
+  for (size_t at = 1; at < m_startOfEnd.size(); ++at) m_startOfEnd[at] += m_startOfEnd[at - 1];
+  m_order.resize(m_pending.size());
+  for (size_t index = 0; index < m_pending.size(); ++index) {
+    m_order[m_startOfEnd[m_pending[index].cells.*end - ends.first]++] = static_cast<int32_t>(index);
+  }
+}
+
 void StreetFootprint::RangeTable::WidenByPending() const {
   CellRange hull;
   int64_t linesOfRuns = 0;
@@ -70,11 +82,10 @@ void StreetFootprint::RangeTable::WidenByPending() const {
   constexpr int32_t c_notReached = std::numeric_limits<int32_t>::min();
   m_lows.assign(static_cast<size_t>(hullLines), c_notReached);
   m_highs.assign(static_cast<size_t>(hullLines), c_notReached);
-  m_order.resize(m_pending.size());
-  for (size_t at = 0; at < m_order.size(); ++at) m_order[at] = static_cast<int32_t>(at);
-  std::ranges::sort(m_order, {}, [&](int32_t index) { return m_pending[index].cells.first; });
+  OrderRunsBy(&CellRange::first);
   TakeFirstEnds(hull, &CellRange::first, m_lows);
-  std::ranges::sort(m_order, std::greater{}, [&](int32_t index) { return m_pending[index].cells.last; });
+  OrderRunsBy(&CellRange::last);
+  std::ranges::reverse(m_order);
   TakeFirstEnds(hull, &CellRange::last, m_highs);
   // A line that some run covers has both ends; the others have none.
   for (int32_t at = 0; at < hullLines; ++at) {

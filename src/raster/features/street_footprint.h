@@ -67,6 +67,8 @@ class StreetFootprint {
     };
 
     void WidenByPending() const;
+    /// Fills `m_order` with the indices of the pending runs, in ascending order of the `end` of their cells.
+    void OrderRunsBy(int32_t CellRange::*end) const;
     /// Gives each line of `hull` that a pending run covers, in `ends` by line from the hull's first, the `end` of its
     /// cells of the first such run in `m_order`.
     void TakeFirstEnds(CellRange hull, int32_t CellRange::*end, std::vector<int32_t>& ends) const;
@@ -76,6 +78,7 @@ class StreetFootprint {
     mutable std::vector<Run> m_pending;  ///< Not yet in `m_ranges`; none is empty.
     // Scratch of `WidenByPending`, kept for its capacity.
     mutable std::vector<int32_t> m_order;
+    mutable std::vector<int32_t> m_startOfEnd;  ///< By end from the lowest: where its runs go in `m_order`.
     mutable std::vector<int32_t> m_nextOpen;
     mutable std::vector<int32_t> m_lows;
     mutable std::vector<int32_t> m_highs;
