@@ -46,18 +46,42 @@ class StreetFootprint {
 
   const std::vector<CellRange>& MarkedRuns(LineKind kind, int32_t line) const;
 
-  /// The marked range of each column, or of each row.
+  /// The marked range of each column, or of each row. A street marks its cells as runs across the lines of one table,
+  /// so widening each line of a run at once would cost the table a step for every cell marked: the runs wait until a
+  /// line is asked for, and then each line takes the lowest and the highest of the runs over it in one step.
   class RangeTable {
    public:
     void Widen(CellRange lines, CellRange cells);
     void Clear();
 
     CellRange UsedLines() const { return m_usedLines; }
-    CellRange operator[](int32_t line) const { return m_usedLines.Contains(line) ? m_ranges[line] : CellRange{}; }
+    CellRange operator[](int32_t line) const {
+      if (!m_pending.empty()) WidenByPending();
+      return m_usedLines.Contains(line) ? m_ranges[line] : CellRange{};
+    }
 
    private:
+    struct Run {
+      CellRange lines;
+      CellRange cells;
+    };
+
+    void WidenByPending() const;
+    /// Fills `m_order` with the indices of the pending runs, in ascending order of the `end` of their cells.
+    void OrderRunsBy(int32_t CellRange::*end) const;
+    /// Gives each line of `hull` that a pending run covers, in `ends` by line from the hull's first, the `end` of its
+    /// cells of the first such run in `m_order`.
+    void TakeFirstEnds(CellRange hull, int32_t CellRange::*end, std::vector<int32_t>& ends) const;
+
     CellRange m_usedLines;
-    std::vector<CellRange> m_ranges;
+    mutable std::vector<CellRange> m_ranges;
+    mutable std::vector<Run> m_pending;  ///< Not yet in `m_ranges`; none is empty.
+    // Scratch of `WidenByPending`, kept for its capacity.
+    mutable std::vector<int32_t> m_order;
+    mutable std::vector<int32_t> m_startOfEnd;  ///< By end from the lowest: where its runs go in `m_order`.
+    mutable std::vector<int32_t> m_nextOpen;
+    mutable std::vector<int32_t> m_lows;
+    mutable std::vector<int32_t> m_highs;
   };
 
   CellBitmap m_cells;

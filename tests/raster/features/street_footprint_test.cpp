@@ -66,5 +66,64 @@ TEST(StreetFootprint, GivesTheMarkedRunsOfALineAsItsCellsDo) {
   ExpectRunsOfEveryLine(footprint, random);
 }
 
+/// The lowest to the highest cell of a line over all the marked rectangles, worked out rectangle by rectangle.
+CellRange HullOfLine(const std::vector<CellRect>& marked, LineKind kind, int32_t line) {
+  CellRange hull;
+  for (const CellRect& rect : marked) {
+    const CellRange lines = kind == LineKind::Column ? rect.Columns() : rect.Rows();
+    const CellRange cells = kind == LineKind::Column ? rect.Rows() : rect.Columns();
+    if (!lines.Contains(line)) continue;
+    hull = hull.Empty() ? cells : CellRange{std::min(hull.first, cells.first), std::max(hull.last, cells.last)};
+  }
+  return hull;
+}
+
+// Long runs across many lines of the other table, as a wide street's discs and bands are, with lines asked for between
+// the marks, after a clear and for lines that no run reaches.
+TEST(StreetFootprint, GivesEachLineTheRangeThatItsMarksSpan) {
+  constexpr int32_t c_wide = 60;
+  RasterGrid raster;
+  raster.Allocate(c_wide, c_wide);
+  StreetFootprint footprint;
+  std::vector<CellRect> marked;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int32_t> cell(1, c_wide);
+  const auto markRuns = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const int32_t line = cell(random);
+      const int32_t a = cell(random);
+      const int32_t b = cell(random);
+      const CellRect rect = i % 2 == 0 ? CellRect{line, std::min(a, b), line, std::max(a, b)}
+                                       : CellRect{std::min(a, b), line, std::max(a, b), line};
+      footprint.Mark(raster, rect);
+      marked.push_back(rect);
+    }
+  };
+  const auto expectRanges = [&] {
+    for (const LineKind kind : {LineKind::Column, LineKind::Row}) {
+      for (int32_t line = 0; line <= c_wide + 1; ++line) {
+        EXPECT_EQ(footprint.MarkedRange(kind, line), HullOfLine(marked, kind, line))
+            << (kind == LineKind::Column ? "column " : "row ") << line << " after " << marked.size() << " marks";
+      }
+    }
+  };
+
+  markRuns(1);
+  expectRanges();
+  markRuns(40);
+  expectRanges();
+  markRuns(3);
+  expectRanges();
+  footprint.Clear();
+  marked.clear();
+  expectRanges();
+  markRuns(25);
+  expectRanges();
+  footprint.Mark(raster, {5, 7, 9, 8});
+  marked.push_back({5, 7, 9, 8});
+  EXPECT_EQ(footprint.MarkedRange(LineKind::Row, 7), HullOfLine(marked, LineKind::Row, 7));
+  expectRanges();
+}
+
 }  // namespace
 }  // namespace pondra
