@@ -15,6 +15,7 @@
 #include "features/connection/junction_members.h"
 #include "placement/label_status.h"
 #include "positions/path/working_paths.h"
+#include "raster/raster_window.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/dimension_tables.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr double c_stepsPerCharacter = 16.0;
 
-/// A walk of more steps could only come from a text too small to see on the map, and would never end: a step below
-/// the rounding of the distance walked adds nothing to it.
+/// A walk of more steps could only come from a line thousands of cells long with no free point on it; and on a line
+/// long enough, a step below the rounding of the distance walked would add nothing to it.
 constexpr double c_mostSteps = 65536.0;
 
 DimX ColumnOf(FeatureEnd end) { return end == FeatureEnd::First ? DimX::StartJunction : DimX::EndJunction; }
@@ -131,6 +132,15 @@ double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, doub
   return 0.0;
 }
 
+/// The step of a walk: a sixteenth of the text's width unit, or of a raster cell's smaller side for a text narrower
+/// than that. The raster cannot tell the characters of such a text apart, and a walk in steps of a vanishing text would
+/// run to its bound of steps on every street end.
+double JunctionWalkStep(const Eng& eng) {
+  const RasterWindow& window = eng.rasterWindow();
+  const double unit = std::max(eng.currentLabel().block.widthUnit, std::min(window.cellWidth, window.cellHeight));
+  return unit / c_stepsPerCharacter;
+}
+
 /// Leaves the street in the base path, starting at `end`.
 double MeasureJunctionStretch(Eng& eng, int ilab, FeatureEnd end, int record) {
   const int iftr = LabelFeatureIndex(eng, ilab);
@@ -142,8 +152,7 @@ double MeasureJunctionStretch(Eng& eng, int ilab, FeatureEnd end, int record) {
   // Nothing moves a line while its end is walked.
   std::optional<JunctionBands> bands;
   if (!isMainStreet) bands.emplace(eng, record, iftr);
-  return FirstFreeDistance(eng, WorkingPath(eng, c_basePathSlot),
-                           eng.currentLabel().block.widthUnit / c_stepsPerCharacter, 0.5 * GetLabelDimY1(eng, ilab),
+  return FirstFreeDistance(eng, WorkingPath(eng, c_basePathSlot), JunctionWalkStep(eng), 0.5 * GetLabelDimY1(eng, ilab),
                            bands ? &*bands : nullptr);
 }
 

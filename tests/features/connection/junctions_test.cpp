@@ -133,6 +133,24 @@ TEST(LineEndMeasures, WalkThroughTheBandOfAWiderStreetThatRunsAlongTheEnd) {
   }
 }
 
+TEST(LineEndMeasures, ATextNarrowerThanACellIsWalkedInSixteenthsOfACell) {
+  struct Case {
+    double scale;
+    double measure;
+  };
+  // The band of the wider street ends at x = 150.03. A width unit of 6 steps by 0.375; one of 6e-9, like one of a
+  // cell, by 0.0625, in place of the 50.0305 that the bound of steps would give on this line of 100.
+  for (const Case& test : {Case{1.0, 50.25}, Case{1e-9, 50.0625}}) {
+    StreetMap map;
+    map.streetClass().font().Scale(test.scale);
+    map.Street({{100, 100}, {200, 100}});
+    map.Street({{100, 100}, {150.03, 100}}, u"Oak", 30.0);
+    Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+    MeasureLineEndJunctions(eng, 1);
+    EXPECT_EQ(GetLineEndMeasure(eng, 1, FeatureEnd::First), test.measure) << test.scale;
+  }
+}
+
 TEST(LineEndMeasures, AddTheClearanceOrGiveUpTheLabel) {
   struct Case {
     TestMap::Points street;
