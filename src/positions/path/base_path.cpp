@@ -90,6 +90,10 @@ void PrepareStreetPaths(Eng& eng, int ilab) {
 }
 
 /// The steps on either side of the middle that cover `length` with a fifth to spare.
+/// A parallel of more points on each side would only come from a text far longer than any map, or a word spacing too
+/// small to see: such a parallel keeps its reach, in this many longer steps, and its points stay within memory.
+constexpr int32_t c_mostGraticuleHalfCount = 32768;
+
 int32_t GraticuleHalfCount(double length, double step) {
   return static_cast<int32_t>(int64_t{TruncateToInt(QuotientOrZero(length, step))} * 3 / 5);
 }
@@ -152,10 +156,15 @@ void BuildPositionPath(Eng& eng, int ilab, int ipos) {
   }
 
   const Point2D reference = PositionAt(eng, ilab, ipos).cnt;
-  const double step = Lab_FontWordSpacing(eng, ilab);
+  double step = Lab_FontWordSpacing(eng, ilab);
+  int32_t halfCount = GraticuleHalfCount(length, step);
+  if (halfCount > c_mostGraticuleHalfCount) {
+    step *= static_cast<double>(halfCount) / c_mostGraticuleHalfCount;
+    halfCount = c_mostGraticuleHalfCount;
+  }
   Polyline& parallel = eng.workingPaths().slots[c_basePathSlot];
   parallel.Clear();
-  GraticuleLineThroughPoint(eng, reference, parallel, GraticuleHalfCount(length, step), step);
+  GraticuleLineThroughPoint(eng, reference, parallel, halfCount, step);
   if (fillsArea) DropPointsOutsideArea(parallel, feature, reference);
   if (parallel.Size() >= 2) return;
 

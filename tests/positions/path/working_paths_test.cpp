@@ -1,5 +1,6 @@
 #include "positions/path/working_paths.h"
 
+#include "engine/store/label_parameters.h"
 #include "model/api/callbacks.h"
 #include "placement/label_pairs.h"
 #include "support/layout_fixture.h"
@@ -142,6 +143,23 @@ TEST_F(WorkingPathsTest, TheGraticuleUnderASpreadAreaLabelEndsWithTheArea) {
   EXPECT_THAT(Slot(1).back(), IsAt({390, 300}));
   BuildPositionPath(eng, c_label, AddPosition({51, 197}));
   EXPECT_THAT(Slot(1), AreAt({{49, 197}, {53, 197}}));
+}
+
+TEST_F(WorkingPathsTest, AParallelOfTooManyPointsKeepsItsReachInFewerSteps) {
+  eng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+  map.areaClass()->SetStretchCharSpacing(true);
+  map.areaClass().font().Scale(1.0 / 4096);
+  map.AddArea({{50, 50}, {200, 50}, {50, 200}}, u"Oslo");
+  Measure();
+  // Steps of the word spacing over three fifths of the side of 150 would be about 61440 on each side, 90 far.
+  const double spacing = Lab_FontWordSpacing(eng, c_label);
+  ASSERT_NEAR(spacing, 6.0 / 4096, 1e-12);
+
+  BuildPositionPath(eng, c_label, AddPosition({300, 300}));
+  EXPECT_EQ(Slot(1).size(), 2u * 32768 + 1);
+  EXPECT_NEAR(Slot(1).front().x, 210.0, spacing);
+  EXPECT_NEAR(Slot(1).back().x, 390.0, spacing);
+  EXPECT_EQ(Slot(1).back().y, 300.0);
 }
 
 }  // namespace
