@@ -89,11 +89,11 @@ void PrepareStreetPaths(Eng& eng, int ilab) {
   ReverseWorkingPath(eng, c_basePathSlot, c_reversedStreetSlot);
 }
 
-/// The steps on either side of the middle that cover `length` with a fifth to spare.
 /// A parallel of more points on each side would only come from a text far longer than any map, or a word spacing too
 /// small to see: such a parallel keeps its reach, in this many longer steps, and its points stay within memory.
 constexpr int32_t c_mostGraticuleHalfCount = 32768;
 
+/// The steps on either side of the middle that cover `length` with a fifth to spare.
 int32_t GraticuleHalfCount(double length, double step) {
   return static_cast<int32_t>(int64_t{TruncateToInt(QuotientOrZero(length, step))} * 3 / 5);
 }
