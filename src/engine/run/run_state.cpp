@@ -48,6 +48,8 @@ void SetExtentSwitch(Eng& eng, bool RunState::*extentSwitch, bool on) {
 
 }  // namespace
 
+bool IsPlainRun(const Eng& eng) { return eng.runState().m_plain; }
+
 void SetEngineErrorCode(Eng& eng, int32_t code) { eng.runState().EngineErrorCode = code; }
 
 bool IsEngineErrorSet(const Eng& eng) { return eng.runState().EngineErrorCode != 0; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "support/plain_mode.h"
 #include "support/random.h"
 
 namespace pondra {
@@ -70,7 +71,13 @@ struct RunState {
   bool m_rastScoreSwitch = false;  ///< Every label lies plainly inside an area, so raster scoring can take a short cut.
 
   Random m_random{Random::c_defaultSeed};  ///< Every run draws the same numbers.
+
+  /// Every shortcut that exists only for speed is bypassed: see docs/architecture.md. Read when the run starts.
+  bool m_plain = PlainModeRequested();
 };
+
+/// Whether this run works every step the plain way, without the shortcuts that exist only for speed.
+bool IsPlainRun(const Eng& eng);
 
 // Errors and counters.
 
