@@ -188,6 +188,10 @@ Scene ParseScene(std::string_view json) {
 }
 
 Scene ReadScene(const std::filesystem::path& file) {
+  std::error_code status;
+  if (std::filesystem::is_directory(file, status)) {
+    throw std::runtime_error(file.string() + " is a folder; give the scene's JSON file");
+  }
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
   std::ostringstream text;

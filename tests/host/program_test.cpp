@@ -68,6 +68,8 @@ TEST_F(Program, FailsWithAMessageAndLeavesNoFile) {
   WriteSmallScene();
   EXPECT_EQ(Run("missing --svg map.svg"), 1);
   EXPECT_THAT(Text("said"), HasSubstr("cannot read missing"));
+  EXPECT_EQ(Run(". --svg map.svg"), 1);
+  EXPECT_THAT(Text("said"), HasSubstr(". is a folder; give the scene's JSON file"));
   EXPECT_EQ(Run("scene --svg map.svg --json nowhere/map.json"), 1);
   EXPECT_THAT(Text("said"), HasSubstr("cannot write nowhere/map.json"));
   EXPECT_EQ(Run("scene --svg /dev/full"), 1);
