@@ -449,5 +449,27 @@ TEST_F(LabelRasterTest, GivesABoxEachOfItsMargins) {
   EXPECT_THAT(turned[2], IsAt(Point2D{200 - box.ymax, box.xmax}));
 }
 
+// A turned box is written as the rectangle that has each margin on its own side, which the label leaves behind as its
+// search box, and so as the box that it leaves when it is taken out, however the erase is made.
+TEST_F(LabelRasterTest, LeavesTheMarginRectangleOfATurnedBoxAsItsSearchBox) {
+  map.pointClass().SetBox(
+      {.type = BoxType::Marker, .leftMargin = 1, .rightMargin = 2, .topMargin = 3, .bottomMargin = 4});
+  Measure();
+  AddPosition(1);
+  BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, 1);
+  const Envelope box = BuildHorzBoxRect(eng, 1, 1);
+  // Turned by a right angle about (100, 100).
+  const Envelope turned{200 - box.ymax, box.xmin, 200 - box.ymin, box.xmax};
+  AddPosition(1, c_centre, 90.0f);
+  EndPassChangeTracking(eng, 3, PassTracking::Off);
+  for (const EraseRecord record : {EraseRecord::None, EraseRecord::Keep, EraseRecord::None}) {
+    Add(1);
+    EXPECT_THAT(eng.corners().g_searchBox, IsSameBox(turned));
+    Remove(1, record);
+    EXPECT_THAT(eng.changeTracking().m_oldSearchBox, IsSameBox(turned));
+    EXPECT_EQ(OccupiedCells(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pondra
