@@ -235,6 +235,28 @@ TEST_F(LabelRasterTest, WritesOnlyTheWindowOfAHugeShape) {
   EXPECT_EQ(Raster_SumRect(labels(), c_window), 200 * 200);
 }
 
+// The plain run writes each run as it comes, and walks the columns of a shape beyond the window too.
+TEST_F(LabelRasterTest, WritesInThePlainRunWhatGatheringRunsAndWalkingTheWindowWrite) {
+  Measure();
+  std::vector<RasterGrid> written;
+  for (const bool plain : {false, true}) {
+    eng.runState().m_plain = plain;
+    labels().Clear();
+    {
+      const FootprintRunMerge::Scope merge(eng);
+      const FootprintWriter writer(eng, 300);
+      writer.FillRasterCellRect(c_window);
+      writer.FillRasterCellRect({1, 1, 10, 10});
+      for (int run = 0; run < 5000; ++run) writer.FillRasterCellRect({3, 2, 3, 5});
+      writer.RasteriseLabelQuad({{{{0, -1e12}, {1e12, 0}, {0, 1e12}, {-1e12, 0}}}});
+      writer.RasteriseLabelQuad({{{{-30, 20}, {40, 60}, {20, 95}, {-50, 55}}}});
+    }
+    written.push_back(eng.labelRaster().m_labelRaster);
+  }
+  EXPECT_TRUE(written[0] == written[1]);
+  EXPECT_EQ(written[1].Cell(3, 2), (1 + 1 + 5000 + 1) * 2);
+}
+
 // The sums of label cells read only the part of the raster that labels were drawn in, so no occupied cell may lie
 // outside it, also after a recorded erase is played back.
 TEST_F(LabelRasterTest, KnowsWhereLabelsWereDrawnSinceItWasCleared) {
