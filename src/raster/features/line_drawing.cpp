@@ -100,6 +100,8 @@ class BandEdge {
   int32_t m_linesLeft = 0;
 };
 
+int32_t SaturatingCell(int64_t cell) { return static_cast<int32_t>(std::clamp<int64_t>(cell, INT32_MIN, INT32_MAX)); }
+
 bool HasOutlineToDraw(const Eng& eng, int iftr) {
   return IsLineKind(FeatureKind(eng, iftr)) || iprm_rb_ftr_sym(eng, iftr) > 0;
 }
@@ -109,15 +111,19 @@ bool HasOutlineToDraw(const Eng& eng, int iftr) {
 void WriteSegmentBand(Eng& eng, const Segment& segment, double width, CellBrush brush) {
   if (segment.start == segment.end) return;
   const SegmentSweep sweep(eng.rasterWindow(), segment);
-  const bool plain = IsPlainRun(eng);
-  const CellRange lines = plain ? sweep.AllLines() : sweep.LinesInWindow();
+  // The plain run walks every line of the segment, as far as `c_mostLinesCountedDown` beyond the window, so that one
+  // that reaches far beyond the map cannot hold it up.
+  const CellRange window = sweep.along.cells;
+  const CellRange lines =
+      IsPlainRun(eng) ? sweep.AllLines().ClippedTo({SaturatingCell(int64_t{window.first} - c_mostLinesCountedDown),
+                                                    SaturatingCell(int64_t{window.last} + c_mostLinesCountedDown)})
+                      : sweep.LinesInWindow();
   if (lines.Empty()) return;
 
   const double reach = sweep.BandReach(width);
   const double origin = sweep.InFrame(LowerLeft(eng.mapExtent())).y;
   BandEdge lower(sweep, -reach, origin);
   BandEdge upper(sweep, reach, origin);
-  const CellRange window = sweep.along.cells;
   for (int64_t walked = 0; walked <= int64_t{lines.last} - lines.first; ++walked) {
     const auto line = static_cast<int32_t>(sweep.RunsBackwards() ? lines.last - walked : lines.first + walked);
     const CellRange cells{lower.CellAt(line), upper.CellAt(line)};
