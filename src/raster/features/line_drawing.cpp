@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_neighbours.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
@@ -23,8 +24,13 @@ constexpr double c_levelRise = 0.01;
 /// Keeps an edge that reaches the border of a cell exactly from staying in that cell for one more line.
 constexpr double c_countdownMargin = 1e-6;
 
-/// One edge of a band, followed from line to line. A flat edge stays in one cell for many lines, so they are counted
-/// down instead of being worked out one by one.
+/// A lead-in of more lines than this, which only a segment reaching far beyond the map has, is not counted down line
+/// by line: the edge is picked up a few rows before the window instead.
+constexpr int64_t c_mostLinesCountedDown = 65536;
+
+/// One edge of a band, followed from line to line from the segment's first line. A flat edge stays in one cell for many
+/// lines, so they are counted down instead of being worked out one by one; which lines are worked out depends on where
+/// the walk began, and a line that is counted down may keep a cell that the edge has just left.
 class BandEdge {
  public:
   /// `offset` is the edge's distance from the segment across the sweep, and `origin` the start of the first cell there.
@@ -33,33 +39,55 @@ class BandEdge {
         m_offset(offset),
         m_origin(origin),
         m_rise((sweep.RunsBackwards() ? -sweep.slope : sweep.slope) * sweep.along.cellSize),
-        m_isFlat(std::abs(m_rise / sweep.across.cellSize) < c_flatSlope) {
-    // A level edge keeps the cell in which it starts, also when that lies outside the window.
-    if (m_isFlat && IsLevel()) Locate(sweep.along.CellOf(sweep.start.x));
+        m_isFlat(std::abs(m_rise / sweep.across.cellSize) < c_flatSlope),
+        m_line(sweep.along.CellOf(sweep.start.x)) {
+    if (m_isFlat) Locate();
   }
 
-  /// The edge's cell in `line`, which must follow the line that was asked about last.
+  /// The edge's cell in `line`, which lies at or beyond the line asked about last in the walking direction. The lines
+  /// between are counted down as a walk through each of them would.
   int32_t CellAt(int32_t line) {
     if (!m_isFlat) return m_sweep.across.CellOf(EdgeAt(line));
-    if (m_linesLeft > 0) {
-      --m_linesLeft;
-    } else {
-      Locate(line);
+    int64_t ahead = LinesAhead(line);
+    if (ahead > c_mostLinesCountedDown && !IsLevel()) ahead = PickUpBefore(ahead);
+    while (ahead > m_linesLeft) {
+      ahead -= int64_t{m_linesLeft} + 1;
+      Step(int64_t{m_linesLeft} + 1);
+      Locate();
     }
+    m_linesLeft -= static_cast<int32_t>(ahead);
+    Step(ahead);
     return m_cell;
   }
 
  private:
   bool IsLevel() const { return std::abs(m_rise) < c_levelRise; }
   double EdgeAt(int32_t line) const { return m_sweep.CrossingAt(line) + m_offset; }
+  int64_t LinesAhead(int32_t line) const {
+    return m_sweep.RunsBackwards() ? int64_t{m_line} - line : int64_t{line} - m_line;
+  }
+  void Step(int64_t lines) { m_line = static_cast<int32_t>(m_sweep.RunsBackwards() ? m_line - lines : m_line + lines); }
 
-  void Locate(int32_t line) {
-    const double edge = EdgeAt(line);
+  /// Works the edge's cell out afresh at the present line.
+  void Locate() {
+    const double edge = EdgeAt(m_line);
     m_cell = m_sweep.across.CellOf(edge);
     // A falling edge is drawn in the cell that it is heading for.
     if (m_rise < 0.0 && m_cell > INT32_MIN) --m_cell;
     const double border = m_cell * m_sweep.across.cellSize + m_origin;
-    m_linesLeft = IsLevel() ? INT32_MAX : TruncateToInt((border - edge) / m_rise - c_countdownMargin);
+    m_linesLeft = IsLevel() ? INT32_MAX : std::max(0, TruncateToInt((border - edge) / m_rise - c_countdownMargin));
+  }
+
+  /// Starts the edge afresh at the last line, `ahead` lines before the one asked for, from which it rises or falls by
+  /// more than two cells up to that one, and gives the lines left. It crosses a border of its cells on the way, and
+  /// from there on it is worked out at the lines at which a walk from the first line works it out: where it has passed
+  /// the border of the cell that it is in, less the countdown's margin.
+  int64_t PickUpBefore(int64_t ahead) {
+    const double before = std::ceil(2.0 * m_sweep.across.cellSize / std::abs(m_rise)) + 2.0;
+    if (!(before < static_cast<double>(ahead))) return ahead;
+    Step(ahead - static_cast<int64_t>(before));
+    Locate();
+    return static_cast<int64_t>(before);
   }
 
   const SegmentSweep& m_sweep;
@@ -67,9 +95,12 @@ class BandEdge {
   double m_origin;
   double m_rise;  ///< From one line to the next, in the direction of the segment.
   bool m_isFlat;
+  int32_t m_line;  ///< The line asked about last, at first the segment's first line.
   int32_t m_cell = 0;
   int32_t m_linesLeft = 0;
 };
+
+int32_t SaturatingCell(int64_t cell) { return static_cast<int32_t>(std::clamp<int64_t>(cell, INT32_MIN, INT32_MAX)); }
 
 bool HasOutlineToDraw(const Eng& eng, int iftr) {
   return IsLineKind(FeatureKind(eng, iftr)) || iprm_rb_ftr_sym(eng, iftr) > 0;
@@ -80,16 +111,24 @@ bool HasOutlineToDraw(const Eng& eng, int iftr) {
 void WriteSegmentBand(Eng& eng, const Segment& segment, double width, CellBrush brush) {
   if (segment.start == segment.end) return;
   const SegmentSweep sweep(eng.rasterWindow(), segment);
-  const CellRange lines = sweep.LinesInWindow();
+  // The plain run walks every line of the segment, as far as `c_mostLinesCountedDown` beyond the window, so that one
+  // that reaches far beyond the map cannot hold it up.
+  const CellRange window = sweep.along.cells;
+  const CellRange lines =
+      IsPlainRun(eng) ? sweep.AllLines().ClippedTo({SaturatingCell(int64_t{window.first} - c_mostLinesCountedDown),
+                                                    SaturatingCell(int64_t{window.last} + c_mostLinesCountedDown)})
+                      : sweep.LinesInWindow();
   if (lines.Empty()) return;
 
   const double reach = sweep.BandReach(width);
   const double origin = sweep.InFrame(LowerLeft(eng.mapExtent())).y;
   BandEdge lower(sweep, -reach, origin);
   BandEdge upper(sweep, reach, origin);
-  for (int32_t walked = 0; walked <= lines.last - lines.first; ++walked) {
-    const int32_t line = sweep.RunsBackwards() ? lines.last - walked : lines.first + walked;
-    AddCellRun(eng, brush, {sweep.kind, line, {lower.CellAt(line), upper.CellAt(line)}});
+  for (int64_t walked = 0; walked <= int64_t{lines.last} - lines.first; ++walked) {
+    const auto line = static_cast<int32_t>(sweep.RunsBackwards() ? lines.last - walked : lines.first + walked);
+    const CellRange cells{lower.CellAt(line), upper.CellAt(line)};
+    // The writers would write nothing beyond the window.
+    if (window.Contains(line)) AddCellRun(eng, brush, {sweep.kind, line, cells});
   }
 }
 

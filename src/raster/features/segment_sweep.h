@@ -29,10 +29,11 @@ struct SegmentSweep {
 
   bool RunsBackwards() const { return end.x < start.x; }
 
-  /// The lines from one end to the other, as far as they lie in the window.
-  CellRange LinesInWindow() const {
-    return along.CellsOf(std::min(start.x, end.x), std::max(start.x, end.x)).ClippedTo(along.cells);
-  }
+  /// The lines from one end to the other.
+  CellRange AllLines() const { return along.CellsOf(std::min(start.x, end.x), std::max(start.x, end.x)); }
+
+  /// Those of them that lie in the window.
+  CellRange LinesInWindow() const { return AllLines().ClippedTo(along.cells); }
 
   /// Where the segment, prolonged if need be, crosses the middle of a line.
   double CrossingAt(int32_t line) const { return slope * along.CentreOf(line) + intercept; }

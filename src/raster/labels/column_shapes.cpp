@@ -41,17 +41,25 @@ std::optional<QuadColumns> QuadColumns::SetupQuadEdges(const Quad& quad) {
   const Point2D base = ring[1] - ring[0];
   const bool steep = std::abs(base.y) > std::abs(base.x);
   const double slope = steep ? base.x / base.y : base.y / base.x;
-  shape.m_upright = std::abs(slope) < c_uprightSlope;
+  shape.m_upright = slope == 0.0;
   if (shape.m_upright) return shape;
 
   const std::array edges{Edge::Through(ring[0], steep, slope), Edge::Through(ring[1], !steep, -slope),
                          Edge::Through(ring[2], steep, slope), Edge::Through(ring[3], !steep, -slope)};
+  // Where the steep sides are all but vertical, a section still follows the level ones, and is bounded by the box where
+  // it would follow a steep one.
+  const bool allButUpright = std::abs(slope) < c_uprightSlope;
+  const auto bounded = [&](const Edge& edge, double limit) {
+    return allButUpright && edge.steep ? Edge{false, 0.0, limit} : edge;
+  };
+  const auto lower = [&](const Edge& edge) { return bounded(edge, shape.m_y.low); };
+  const auto upper = [&](const Edge& edge) { return bounded(edge, shape.m_y.high); };
   if (ring[0].x <= ring[3].x) {
-    shape.m_lower = {edges[0], ring[1].x, edges[1]};
-    shape.m_upper = {edges[3], ring[3].x, edges[2]};
+    shape.m_lower = {lower(edges[0]), ring[1].x, lower(edges[1])};
+    shape.m_upper = {upper(edges[3]), ring[3].x, upper(edges[2])};
   } else {
-    shape.m_lower = {edges[3], ring[0].x, edges[0]};
-    shape.m_upper = {edges[2], ring[2].x, edges[1]};
+    shape.m_lower = {lower(edges[3]), ring[0].x, lower(edges[0])};
+    shape.m_upper = {upper(edges[2]), ring[2].x, upper(edges[1])};
   }
   return shape;
 }

@@ -79,9 +79,13 @@ class LayoutWriter {
     m_writer.FillCornerBoxCells(LowerLeft(box), UpperRight(box));
   }
 
+  /// A box that is one quadrilateral leaves the bounds of its margin rectangle as the search box.
   void RasteriseAngledBoxShape() const {
     if (!IsQuadBox(Shape())) return RasterisePieces(AngledBoxPieces(Shape(), m_corners));
-    m_writer.RasteriseLabelQuad(RebuildAngledBoxRect(m_eng, m_ilab, m_ipos));
+    const Quad box = RebuildAngledBoxRect(m_eng, m_ilab, m_ipos);
+    if (IsQuadDegenerate(box)) return;
+    m_writer.RasteriseLabelQuad(box);
+    m_eng.corners().g_searchBox = QuadEnvelope(box);
   }
 
   void RasterisePieces(const std::vector<BoxPiece>& pieces) const {
@@ -108,6 +112,13 @@ void RasteriseLeaderLine(Eng& eng, int ilab, int ipos, int32_t labelWeight) {
 }
 
 }  // namespace
+
+bool FootprintMovesSearchBox(Eng& eng, int ilab, int ipos) {
+  const TrialPosition& position = PositionAt(eng, ilab, ipos);
+  if (position.ftrAnchor.Exists()) return true;
+  return position.angle != 0.0f && FootprintFormOf(eng, ilab, ipos) == FootprintForm::Box &&
+         IsQuadBox(BoxShape{iprm_rb_lab_box(LabelObject(eng, ilab))});
+}
 
 void RasteriseFootprint(Eng& eng, int ilab, int ipos, int variant, int32_t weight) {
   BuildLabelGeometry(eng, ilab, OutlineCase::LabelRaster, ipos, variant);

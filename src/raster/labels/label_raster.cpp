@@ -54,8 +54,8 @@ FootprintKey KeyOf(const Eng& eng, int ipos, int geometryMode, int32_t weight) {
 }
 
 /// Notes what the layout just made for the footprint has left, where that is all it leaves for later steps.
-void NoteLayout(const Eng& eng, int ilab, int ipos, WrittenFootprint& footprint) {
-  footprint.layoutNoted = !PositionAt(eng, ilab, ipos).ftrAnchor.Exists() && !IsLaidAlongStreet(eng, ilab);
+void NoteLayout(Eng& eng, int ilab, int ipos, WrittenFootprint& footprint) {
+  footprint.layoutNoted = !FootprintMovesSearchBox(eng, ilab, ipos) && !IsLaidAlongStreet(eng, ilab);
   footprint.boundsStored = eng.corners().Count() > 0;
   footprint.searchBox = eng.corners().g_searchBox;
 }

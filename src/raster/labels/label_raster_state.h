@@ -41,8 +41,8 @@ struct WrittenFootprint {
   std::vector<SpanUndoList::Entry> cells;  ///< Clipped to the window.
 
   /// What laying the label out for the footprint left behind, where nothing else is left that an erase must lay out
-  /// again: the search box, and whether the position's bounds were stored from it. Not set for a label with a leader,
-  /// whose bounds are not its search box, nor for one laid along a street.
+  /// again: the search box, and whether the position's bounds were stored from it. Not set for a label with a leader or
+  /// a turned box of one quadrilateral, whose bounds are not its search box, nor for one laid along a street.
   bool layoutNoted = false;
   bool boundsStored = false;
   Envelope searchBox;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/run/run_state.h"
 #include "raster/cell_weights.h"
 #include "raster/labels/label_raster_state.h"
 
@@ -45,7 +46,7 @@ void LabelRaster::AddRect(int32_t weight, const CellRect& cells, int32_t repeats
 }
 
 FootprintWriter::FootprintWriter(Eng& eng, int32_t weight)
-    : m_window(eng.rasterWindow()), m_raster(eng.labelRaster()), m_weight(weight) {}
+    : m_window(eng.rasterWindow()), m_raster(eng.labelRaster()), m_weight(weight), m_plain(IsPlainRun(eng)) {}
 
 void FootprintWriter::FillRasterCellRect(const CellRect& cells) const {
   const CellRect inside = cells.ClippedTo(m_window.bounds);
@@ -76,7 +77,7 @@ void FootprintWriter::FillRecordedCellRect(const CellRect& inside, int32_t repea
 }
 
 FootprintRunMerge::Scope::Scope(Eng& eng)
-    : m_eng(eng), m_outermost(eng.labelRaster().runMerge.m_runsLeft > c_runsWrittenAtOnce) {
+    : m_eng(eng), m_outermost(!IsPlainRun(eng) && eng.labelRaster().runMerge.m_runsLeft > c_runsWrittenAtOnce) {
   if (!m_outermost) return;
   FootprintRunMerge& merge = eng.labelRaster().runMerge;
   merge.m_runsLeft = c_runsWrittenAtOnce;

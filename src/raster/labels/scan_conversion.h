@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,20 +30,36 @@ class FootprintWriter {
   /// A counter-clockwise rectangle at any angle; nothing when two neighbouring corners coincide.
   void RasteriseLabelQuad(const Quad& quad) const;
 
+  /// Only the columns in the window are walked, since the others write nothing. The plain run walks those beyond it
+  /// too, as far as `c_plainColumnsBeyondWindow` from it.
   void ScanConvertFootprint(const ColumnShape auto& shape) const {
-    const CellRange columns = ColumnsOf(m_window, shape).ClippedTo(m_window.bounds.Columns());
-    for (int32_t column = columns.first; column <= columns.last; ++column) {
-      FillRasterCellRect(CellRect::Of({column, column}, RowsOf(m_window, shape, column)));
+    const CellRange window = m_window.bounds.Columns();
+    CellRange columns = ColumnsOf(m_window, shape);
+    columns = m_plain ? columns.ClippedTo({SaturatingCell(int64_t{window.first} - c_plainColumnsBeyondWindow),
+                                           SaturatingCell(int64_t{window.last} + c_plainColumnsBeyondWindow)})
+                      : columns.ClippedTo(window);
+    for (int64_t column = columns.first; column <= columns.last; ++column) {
+      const auto line = static_cast<int32_t>(column);
+      FillRasterCellRect(CellRect::Of({line, line}, RowsOf(m_window, shape, line)));
     }
   }
 
+  /// More columns beyond the window than any footprint of a map has, so that a label millions of columns long cannot
+  /// hold up the plain run.
+  static constexpr int64_t c_plainColumnsBeyondWindow = 65536;
+
  private:
+  static int32_t SaturatingCell(int64_t cell) {
+    return static_cast<int32_t>(std::clamp<int64_t>(cell, INT32_MIN, INT32_MAX));
+  }
+
   /// Writes the weight `repeats` times, a part of an erase that is recorded along with the stamps of its columns.
   [[gnu::noinline]] void FillRecordedCellRect(const CellRect& inside, int32_t repeats) const;
 
   const RasterWindow& m_window;
   LabelRaster& m_raster;
   int32_t m_weight;
+  bool m_plain;
 };
 
 /// Gathers the runs that footprint writers add to the label raster while a footprint is laid out and written, beyond
@@ -58,7 +75,7 @@ class FootprintWriter {
 class FootprintRunMerge {
  public:
   /// While it lives, the runs of a footprint are counted and gathered; one that lives while another does adds its runs
-  /// to the other's.
+  /// to the other's. In the plain run every run is written as it comes.
   class Scope {
    public:
     explicit Scope(Eng& eng);

@@ -1,5 +1,6 @@
 #include "placement/overlap/label_revival.h"
 
+#include "engine/engine_options.h"
 #include "placement/label_pairs.h"
 #include "placement/overlap/overlap_significance.h"
 #include "placement/placed_map_fixture.h"
@@ -35,6 +36,16 @@ TEST_F(LabelRevival, NeedsAFreePositionOfTheRankAsked) {
   EXPECT_FALSE(IsLabelActive(eng, gone));
   EXPECT_TRUE(Retry(gone, 3));
   EXPECT_EQ(ChosenCentre(gone), c_middle);
+  ExpectRasterHoldsActiveLabels();
+}
+
+// Until a free position is found only the label raster is scored, and cells beyond the map are not in it: the first
+// position that overlaps no label ends the search, though half of it lies off the map and a later one would not.
+TEST_F(LabelRevival, TakesTheFirstFreePositionAlsoWhereItLeavesTheMap) {
+  const int gone = SetPositions(u"gone", {{0, 400}, c_middle});
+  ASSERT_GT(eng.options().m_overlapBorder, 0);
+  ASSERT_TRUE(Retry(gone, 3));
+  EXPECT_EQ(ChosenPosition(eng, gone), 1);
   ExpectRasterHoldsActiveLabels();
 }
 

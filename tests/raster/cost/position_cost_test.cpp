@@ -151,6 +151,9 @@ TEST_F(PositionCostTest, ChargesTheBorderWeightOutsideExceptToPairedLabels) {
   Measure({u"Oslo", u"Rome"});
   AddPosition(1, {-50, 100});
   EXPECT_EQ(Score().featureSum, 10 * c_osloCellCount);
+  // The border weight is what the feature raster holds beyond the window, which a score of the labels alone does not
+  // read.
+  EXPECT_THAT(Score({.mode = ScoreMode::Labels}), FieldsAre(0, 0, 0, false));
   AddPosition(1, {12, 3});
   EXPECT_EQ(Score().featureSum, 10 * 4 * 7 * 3);
   eng.labelPairs() = {.m_pairedLabelFirst = 1, .m_pairedLabelLast = 2};

@@ -32,6 +32,11 @@ class FeatureDrawing : public RasterFixture {
     }
   }
 
+  void DrawBand(const Segment& segment, double width) {
+    raster.Clear();
+    WriteSegmentBand(eng, segment, width, {1});
+  }
+
   static constexpr double c_hairline = 0.01;
 };
 
@@ -63,6 +68,49 @@ TEST_F(FeatureDrawing, AFlatBandLiesOneRowLowerWhenItFalls) {
 TEST_F(FeatureDrawing, AnAlmostLevelBandKeepsTheRowInWhichItStarts) {
   DrawAlone(Line({{-300, 10.5}, {300, 13.5}}, c_hairline));
   ExpectFilledWhere({1, 9, 300, 15}, [](int32_t, int32_t row) { return row == 11; });
+}
+
+// Walked from its start at column -10, the edge enters row 20 at column -2 and is counted down there through column 1,
+// where it lies at 19.99994: already in row 21 by the raster's transform, but short of the border at 20 that the
+// countdown reckons with. A walk begun at column 1 would write row 21 there.
+TEST_F(FeatureDrawing, AFlatBandFromBeyondTheWindowHasTheRowsOfTheWalkFromItsStart) {
+  DrawBand({{-10.9229, 16.4694}, {6.5065, 21.8564}}, 0.0);
+  ExpectFilledWhere({1, 15, 9, 25}, [](int32_t column, int32_t row) {
+    if (column > 7) return false;
+    return row == (column == 1 ? 20 : column <= 4 ? 21 : 22);
+  });
+  DrawBand({{16.4694, -10.9229}, {21.8564, 6.5065}}, 0.0);
+  ExpectFilledWhere({15, 1, 25, 9}, [](int32_t column, int32_t row) {
+    if (row > 7) return false;
+    return column == (row == 1 ? 20 : row <= 4 ? 21 : 22);
+  });
+}
+
+TEST_F(FeatureDrawing, ABandWalkedInTheWindowOnlyHasTheCellsOfTheWalkThroughEveryLine) {
+  const struct {
+    Point2D start;
+    Point2D end;
+    double width;
+  } cases[] = {
+      {{-10.9229, 16.4694}, {6.5065, 21.8564}, 0.0},    // rises into the window
+      {{-10.9229, 16.4694}, {6.5065, 21.8564}, 1.7},    // both edges of a band
+      {{310.9229, 16.4694}, {293.4935, 21.8564}, 0.0},  // rises, walked towards the left
+      {{-10.9229, 21.8564}, {6.5065, 16.4694}, 0.6},    // falls into the window
+      {{52.7, -40.3}, {71.9, 120.8}, 2.3},              // steep, walked by rows
+      {{-300.2, 380.1}, {120.7, 405.3}, 0.0},           // leaves the window across its top
+      {{-100000.3, -9000.2}, {200.4, 150.9}, 0.4},      // a long way to the window
+      {{-1000000.0, 10.3}, {150.0, 10.305}, 0.0},       // nearly level
+  };
+  for (const auto& test : cases) {
+    std::vector<std::vector<std::string>> pictures;
+    for (const bool plain : {false, true}) {
+      eng.runState().m_plain = plain;
+      DrawBand({test.start, test.end}, test.width);
+      pictures.push_back(Picture({1, 1, 300, 400}));
+    }
+    EXPECT_EQ(pictures[0], pictures[1]) << test.start.x << ", " << test.start.y;
+    EXPECT_THAT(CellCounts(), testing::Not(IsEmpty())) << test.start.x << ", " << test.start.y;
+  }
 }
 
 TEST_F(FeatureDrawing, ShapesFarLargerThanTheMapCostOnlyItsCells) {

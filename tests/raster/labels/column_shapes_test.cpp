@@ -48,6 +48,25 @@ TEST(QuadColumns, KeepTheirEndColumnsWholeAfterAnInexactRightAngle) {
   for (const int32_t column : {2, 6, 10}) EXPECT_EQ(RowsOf(RasterWindow{}, shape, column), (CellRange{0, 30}));
 }
 
+// The base rises by 1e-4 over 200 columns, and so do the top 10 above it; both cross the border between two rows half
+// way. The sides are all but vertical: at the first column, whose middle lies left of the box, the lower boundary would
+// follow the left side, and is the box's lowest y instead.
+TEST(QuadColumns, FollowTheirLevelSidesWhereTheOthersAreAllButUpright) {
+  const Point2D base{10.3, 19.49995};
+  const Point2D along{200, 1e-4};
+  const Point2D up{-5e-6, 10};
+  Quad quad{{base, base + along, base + along + up, base + up}};
+  for (int start = 0; start < Quad::c_numCorners; ++start) {
+    std::ranges::rotate(quad.corners, quad.corners.begin() + 1);
+    const QuadColumns shape = QuadColumns::SetupQuadEdges(quad).value();
+    ASSERT_EQ(ColumnsOf(RasterWindow{}, shape), (CellRange{10, 210}));
+    for (int32_t column = 10; column <= 210; ++column) {
+      const CellRange expected = column <= 110 ? CellRange{19, 29} : CellRange{20, 30};
+      ASSERT_EQ(RowsOf(RasterWindow{}, shape, column), expected) << start << ", column " << column;
+    }
+  }
+}
+
 TEST(QuadColumns, NeedABaseButNoHeight) {
   EXPECT_FALSE(QuadColumns::SetupQuadEdges({{{{5, 0}, {5, 0}, {5, 9}, {5, 9}}}}));
   const QuadColumns line = QuadColumns::SetupQuadEdges(SegmentBox({0, 0}, {10, 5}, 0.0, 0.0)).value();

@@ -235,6 +235,28 @@ TEST_F(LabelRasterTest, WritesOnlyTheWindowOfAHugeShape) {
   EXPECT_EQ(Raster_SumRect(labels(), c_window), 200 * 200);
 }
 
+// The plain run writes each run as it comes, and walks the columns of a shape beyond the window too.
+TEST_F(LabelRasterTest, WritesInThePlainRunWhatGatheringRunsAndWalkingTheWindowWrite) {
+  Measure();
+  std::vector<RasterGrid> written;
+  for (const bool plain : {false, true}) {
+    eng.runState().m_plain = plain;
+    labels().Clear();
+    {
+      const FootprintRunMerge::Scope merge(eng);
+      const FootprintWriter writer(eng, 300);
+      writer.FillRasterCellRect(c_window);
+      writer.FillRasterCellRect({1, 1, 10, 10});
+      for (int run = 0; run < 5000; ++run) writer.FillRasterCellRect({3, 2, 3, 5});
+      writer.RasteriseLabelQuad({{{{0, -1e12}, {1e12, 0}, {0, 1e12}, {-1e12, 0}}}});
+      writer.RasteriseLabelQuad({{{{-30, 20}, {40, 60}, {20, 95}, {-50, 55}}}});
+    }
+    written.push_back(eng.labelRaster().m_labelRaster);
+  }
+  EXPECT_TRUE(written[0] == written[1]);
+  EXPECT_EQ(written[1].Cell(3, 2), (1 + 1 + 5000 + 1) * 2);
+}
+
 // The sums of label cells read only the part of the raster that labels were drawn in, so no occupied cell may lie
 // outside it, also after a recorded erase is played back.
 TEST_F(LabelRasterTest, KnowsWhereLabelsWereDrawnSinceItWasCleared) {
@@ -447,6 +469,28 @@ TEST_F(LabelRasterTest, GivesABoxEachOfItsMargins) {
   const Quad turned = RebuildAngledBoxRect(eng, 1, upright);
   EXPECT_THAT(turned[0], IsAt(Point2D{200 - box.ymin, box.xmin}));
   EXPECT_THAT(turned[2], IsAt(Point2D{200 - box.ymax, box.xmax}));
+}
+
+// A turned box is written as the rectangle that has each margin on its own side, which the label leaves behind as its
+// search box, and so as the box that it leaves when it is taken out, however the erase is made.
+TEST_F(LabelRasterTest, LeavesTheMarginRectangleOfATurnedBoxAsItsSearchBox) {
+  map.pointClass().SetBox(
+      {.type = BoxType::Marker, .leftMargin = 1, .rightMargin = 2, .topMargin = 3, .bottomMargin = 4});
+  Measure();
+  AddPosition(1);
+  BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, 1);
+  const Envelope box = BuildHorzBoxRect(eng, 1, 1);
+  // Turned by a right angle about (100, 100).
+  const Envelope turned{200 - box.ymax, box.xmin, 200 - box.ymin, box.xmax};
+  AddPosition(1, c_centre, 90.0f);
+  EndPassChangeTracking(eng, 3, PassTracking::Off);
+  for (const EraseRecord record : {EraseRecord::None, EraseRecord::Keep, EraseRecord::None}) {
+    Add(1);
+    EXPECT_THAT(eng.corners().g_searchBox, IsSameBox(turned));
+    Remove(1, record);
+    EXPECT_THAT(eng.changeTracking().m_oldSearchBox, IsSameBox(turned));
+    EXPECT_EQ(OccupiedCells(), 0);
+  }
 }
 
 }  // namespace
