@@ -44,6 +44,11 @@ constexpr int32_t SaturateScore(int64_t score) {
   return score < INT32_MIN ? INT32_MIN : static_cast<int32_t>(score);
 }
 
+/// A wide integer held within what 32 bits can hold.
+constexpr int32_t SaturateToInt32(int64_t value) {
+  return static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
+
 /// The sum of two scores, at most `c_maxScore`.
 constexpr int32_t SaturatingAdd(int32_t a, int32_t b) { return SaturateScore(int64_t{a} + b); }
 

@@ -11,6 +11,7 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "raster/features/segment_sweep.h"
+#include "support/numeric.h"
 
 namespace pondra {
 namespace {
@@ -100,8 +101,6 @@ class BandEdge {
   int32_t m_linesLeft = 0;
 };
 
-int32_t SaturatingCell(int64_t cell) { return static_cast<int32_t>(std::clamp<int64_t>(cell, INT32_MIN, INT32_MAX)); }
-
 bool HasOutlineToDraw(const Eng& eng, int iftr) {
   return IsLineKind(FeatureKind(eng, iftr)) || iprm_rb_ftr_sym(eng, iftr) > 0;
 }
@@ -115,8 +114,8 @@ void WriteSegmentBand(Eng& eng, const Segment& segment, double width, CellBrush 
   // that reaches far beyond the map cannot hold it up.
   const CellRange window = sweep.along.cells;
   const CellRange lines =
-      IsPlainRun(eng) ? sweep.AllLines().ClippedTo({SaturatingCell(int64_t{window.first} - c_mostLinesCountedDown),
-                                                    SaturatingCell(int64_t{window.last} + c_mostLinesCountedDown)})
+      IsPlainRun(eng) ? sweep.AllLines().ClippedTo({SaturateToInt32(int64_t{window.first} - c_mostLinesCountedDown),
+                                                    SaturateToInt32(int64_t{window.last} + c_mostLinesCountedDown)})
                       : sweep.LinesInWindow();
   if (lines.Empty()) return;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "raster/labels/column_shapes.h"
 #include "raster/span_undo_list.h"
+#include "support/numeric.h"
 
 namespace pondra {
 
@@ -35,8 +35,8 @@ class FootprintWriter {
   void ScanConvertFootprint(const ColumnShape auto& shape) const {
     const CellRange window = m_window.bounds.Columns();
     CellRange columns = ColumnsOf(m_window, shape);
-    columns = m_plain ? columns.ClippedTo({SaturatingCell(int64_t{window.first} - c_plainColumnsBeyondWindow),
-                                           SaturatingCell(int64_t{window.last} + c_plainColumnsBeyondWindow)})
+    columns = m_plain ? columns.ClippedTo({SaturateToInt32(int64_t{window.first} - c_plainColumnsBeyondWindow),
+                                           SaturateToInt32(int64_t{window.last} + c_plainColumnsBeyondWindow)})
                       : columns.ClippedTo(window);
     for (int64_t column = columns.first; column <= columns.last; ++column) {
       const auto line = static_cast<int32_t>(column);
@@ -49,10 +49,6 @@ class FootprintWriter {
   static constexpr int64_t c_plainColumnsBeyondWindow = 65536;
 
  private:
-  static int32_t SaturatingCell(int64_t cell) {
-    return static_cast<int32_t>(std::clamp<int64_t>(cell, INT32_MIN, INT32_MAX));
-  }
-
   /// Writes the weight `repeats` times, a part of an erase that is recorded along with the stamps of its columns.
   [[gnu::noinline]] void FillRecordedCellRect(const CellRect& inside, int32_t repeats) const;
 
