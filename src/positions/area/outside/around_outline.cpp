@@ -631,6 +631,7 @@ void PushAppendedPositionPlainly(Eng& eng, const AreaPointFrame& frame, int ilab
   double last = free;
   while (free - touching > c_bisectionTolerance) {
     const double middle = (free + touching) / 2.0;
+    // As in the ordinary push, the search ends once no step count lies between the two.
     if (middle == free || middle == touching) break;
     last = moveTo(middle);
     (isFree() ? free : touching) = middle;

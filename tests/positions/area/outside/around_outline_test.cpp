@@ -20,6 +20,7 @@
 #include "support/layout_fixture.h"
 #include "support/level_graticule.h"
 #include "text/measure/current_label.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
@@ -383,6 +384,7 @@ TEST_F(AroundOutline, APlainRunPushesStepByStepToWhereTheShortcutsTakeTheLabel) 
     TestMap::Points outline;
     double offset;
     bool onGraticule;
+    bool spread = false;  ///< A layout may move its reference point.
   };
   const TestMap::Points bow{{150, 150}, {200, 150}, {200, 200}, {250, 200}, {250, 250},
                             {200, 250}, {200, 200}, {150, 200}, {150, 150}};
@@ -392,18 +394,21 @@ TEST_F(AroundOutline, APlainRunPushesStepByStepToWhereTheShortcutsTakeTheLabel) 
       {"against the map's side", RingOf({2, 200, 62, 240}), 0.0, false},
       {"centre on the outline", bow, 0.0, false},
       {"on the graticule", RingOf({2, 200, 62, 240}), 0.0, true},
+      {"spread", RingOf({200, 200, 260, 240}), 0.0, false, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     TestMap caseMap;
     if (test.onGraticule) caseMap.areaClass()->SetGraticuleAlignment(GraticuleAlignment::Curved);
     caseMap.areaClass()->SetOffset({.offset = test.offset});
+    caseMap.areaClass()->SetStretchCharSpacing(test.spread);
     caseMap.AddArea(test.outline, u"Pond");
     Eng& caseEng = caseMap.eng();
     if (test.onGraticule) caseEng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
     caseMap.RunThrough(ProcessNumber::RasteriseFeatures);
     SelectCurrentLabel(caseEng, c_label);
     LoadLabelWorkRecord(caseEng, c_label, OutlineCase::CharacterBoxes);
+    ASSERT_EQ(iprm_rb_lab_stretch_chr_spc(caseEng, c_label), test.spread);
     const auto generate = [&](AreaPushMemo* memo) {
       LabelObject(caseEng, c_label).ClearTrialPositions();
       GenerateAreaPointPositionsAtCentre(caseEng, c_label, LabelFeatureIndex(caseEng, c_label), memo);
