@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
@@ -54,6 +55,7 @@ class TrialPositionAreaCntHorzGenerator final : public AreaGenerator {
 
   // A label that may shift out of its area is tried alike in every stage of overrun.
   std::optional<FittingState> OptionsAsRead() const override {
+    if (IsPlainRun(eng())) return std::nullopt;
     const AreaOverrun overrun = freeOverrun();
     return FittingState{.level = options().level, .overrunStage = overrun.stage, .shift = overrun.shift};
   }

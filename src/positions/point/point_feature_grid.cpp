@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine_options.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
@@ -39,7 +40,8 @@ bool IsWeightedPoint(const Feature& feature) {
 
 /// Enough columns and rows that a cell holds only a few points, however many the map has: a test looks at the cells
 /// under one label.
-int DivisionsFor(int pointCount) {
+int DivisionsFor(const Eng& eng, int pointCount) {
+  if (IsPlainRun(eng)) return PointFeatureGrid::c_minDivisions;
   const int divisions = TruncateToInt(std::sqrt(static_cast<double>(pointCount) / PointFeatureGrid::c_pointsPerCell));
   return std::clamp(divisions, PointFeatureGrid::c_minDivisions, PointFeatureGrid::c_maxDivisions);
 }
@@ -50,7 +52,7 @@ void BuildPointFeatureGrid(Eng& eng) {
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
     if (IsWeightedPoint(FeatureObject(eng, iftr))) ++pointCount;
   }
-  grid.divisions = DivisionsFor(pointCount);
+  grid.divisions = DivisionsFor(eng, pointCount);
   grid.cells.assign(static_cast<size_t>(grid.divisions) * grid.divisions, {});
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
     const Feature& feature = FeatureObject(eng, iftr);

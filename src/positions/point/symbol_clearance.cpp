@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
@@ -123,6 +124,10 @@ double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, int ilab, in
 }
 
 double MeasureSymbolToLabel(Eng& eng, int iftr, ClearanceMode mode, LabelPartsDistances& toLabel) {
+  if (IsPlainRun(eng)) {
+    return SymbolClearance(
+        eng, iftr, mode, EdgeSampling::ByLabelSize, [&](Point2D point) { return toLabel.To(point); }, c_noBound);
+  }
   return SymbolClearance(
       eng, iftr, mode, EdgeSampling::ByLabelSize, [&](Point2D point) { return toLabel.To(point); },
       [&](Point2D point, double distance) { return toLabel.IsSurelyAsFar(EnvelopeFromPoint(point), distance); });

@@ -38,6 +38,7 @@ class BentPositions {
       : m_eng(eng), m_ilab(ilab), m_turn(turn), m_search(eng, ilab, stage) {}
 
   void Generate() {
+    if (IsPlainRun(m_eng)) return GeneratePlainly();
     const std::optional<GridCell> start = FindLeastConnectedCell(m_eng);
     if (!start || !TraceAreaCentreLineByRows(m_eng, m_search.iftr(), *start)) return;
 
@@ -50,6 +51,18 @@ class BentPositions {
   }
 
  private:
+  /// Every stretch pass finds its start and traces the centre line again, and the passes go on while none reaches the
+  /// area's tests, to the largest stretch.
+  void GeneratePlainly() {
+    for (;;) {
+      const std::optional<GridCell> start = FindLeastConnectedCell(m_eng);
+      const bool traced = start && TraceAreaCentreLineByRows(m_eng, m_search.iftr(), *start);
+      if (traced && TryVariants()) return;
+      if (m_search.stage() != OverrunStage::First || m_stretch >= c_maxStretch) return;
+      m_stretch = NextStretch(m_stretch);
+    }
+  }
+
   /// How far an attempt has come.
   enum class Progress { NotLaidOut, Rejected, Kept };
 

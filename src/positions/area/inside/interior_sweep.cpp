@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_rotation.h"
 #include "engine/store/features/feature_store.h"
 #include "geometry/angle.h"
@@ -111,7 +112,8 @@ class Sweeper {
         m_sweep(sweep),
         m_offsets(OffsetGridFor(eng.quality(), sweep.overrun.stage)),
         m_overrunDistance(AreaOverrunDistance(eng, ilab, sweep.overrun.shift)),
-        m_followsGraticule(IsHorizontal() && iprm_rb_lab_gtl(eng, ilab)) {}
+        m_followsGraticule(IsHorizontal() && iprm_rb_lab_gtl(eng, ilab)),
+        m_plain(IsPlainRun(eng)) {}
 
   void Run() {
     if (MayOverrun()) PrepareOverrunOutline(m_eng, m_ilab, m_overrunDistance);
@@ -120,7 +122,7 @@ class Sweeper {
     // Each position of a label in part mode loads its measures again to be laid out from a kept shape, mostly for the
     // same lines as the last, which it would stack again character by character.
     std::optional<LabelMeasuresHeld> measures;
-    if (LabelObject(m_eng, m_ilab).IsPartMode()) measures.emplace(m_eng);
+    if (LabelObject(m_eng, m_ilab).IsPartMode() && !m_plain) measures.emplace(m_eng);
 
     const LocalAreaGrid& grid = m_eng.localAreaGrid();
     TryForms(grid.g_areaCentre, Site::Centre);
@@ -168,14 +170,18 @@ class Sweeper {
     AreaCandidate candidate(m_eng, m_ilab, IdsOfForm(m_eng, m_ilab, form, m_sweep.overrun.stage));
     const int ipos = candidate.ipos();
     TrialPosition& position = candidate.position();
-    ApplyForm(m_eng, m_ilab, ipos, form, m_partMasks);
+    if (m_plain) {
+      ApplyForm(m_eng, m_ilab, ipos, form);
+    } else {
+      ApplyForm(m_eng, m_ilab, ipos, form, m_partMasks);
+    }
     position.cnt = point;
     if (m_followsGraticule) position.angle = static_cast<float>(GetLabelBaselineDirection(m_eng, m_ilab, ipos).angle);
 
     // Where the steps of the offsets are far longer than the distances between the cells, or a whole number of them,
     // the offset points of one cell meet those of others: a position laid out from a kept shape, as all but the first
     // of a form are, that the area turned away is turned away again, since nothing that its test reads has changed.
-    const bool keyed = m_offsetsMeet && candidate.HasKeptShape();
+    const bool keyed = !m_plain && m_offsetsMeet && candidate.HasKeptShape();
     const TrialKey key = keyed ? KeyOfTrial(position, form) : TrialKey{};
     if (keyed && m_turnedAway.contains(key)) return;
 
@@ -248,6 +254,8 @@ class Sweeper {
   OffsetGrid m_offsets;
   double m_overrunDistance;
   bool m_followsGraticule;
+  /// Every position is laid out, given its breaks and loaded afresh.
+  bool m_plain;
   /// The text of the label stays as it is throughout the sweep.
   PartMaskMemo m_partMasks;
   /// Only a grid of offsets brings positions of different points together.

@@ -4,6 +4,7 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"
@@ -83,8 +84,11 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
   return forms;
 }
 
-AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr)
-    : m_shapeCache(eng, ilab), m_window(eng, iftr), m_keptMeasures(eng, ilab), m_spreadShapes(eng, ilab) {
+AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr) : m_shapeCache(eng, ilab), m_window(eng, iftr) {
+  if (!IsPlainRun(eng)) {
+    m_keptMeasures.emplace(eng, ilab);
+    m_spreadShapes.emplace(eng, ilab);
+  }
   eng.localAreaGrid().g_areaGenMode = c_areaSearchOverrunning;
 }
 
@@ -108,7 +112,7 @@ bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContac
 std::optional<int32_t> LayOutAndScoreGridPosition(Eng& eng, int ilab, int iftr, int ipos, ReevaluationLevel level,
                                                   AreaContact contact) {
   LayOutGridPosition(eng, ilab, ipos);
-  SpreadShape* const shape = LastSpreadShape(eng);
+  SpreadShape* const shape = IsPlainRun(eng) ? nullptr : LastSpreadShape(eng);
   ScoreState& state = eng.scoreState();
   if (shape && shape->passes.has_value()) {
     if (!*shape->passes) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -602,6 +603,52 @@ void PushAppendedPosition(Eng& eng, const AreaPointFrame& frame, int ilab, Trial
   frame.AnchorLeader(ipos);
 }
 
+/// `PushAppendedPosition` step by step: the label is laid once at the crossing, or at every move where it follows the
+/// graticule, moved at every step of the push, and tested wherever it stands on the map.
+void PushAppendedPositionPlainly(Eng& eng, const AreaPointFrame& frame, int ilab, TrialPosition& position,
+                                 const CentreRay& ray) {
+  RawLabel& label = LabelObject(eng, ilab);
+  const int ipos = label.PositionCount();
+  position.angle = 0.0f;
+  if (!frame.followsGraticule) {
+    position.cnt = ray.crossing;
+    BuildLabelGeometry(eng, ilab, OutlineCase::Placing, ipos);
+  }
+  const auto moveTo = [&](double steps) {
+    MoveAreaPointLabelTo(eng, ilab, ipos, ray.crossing + steps * ray.step);
+    return steps;
+  };
+  const auto isFree = [&] { return !IsOnMap(eng, position.cnt) || IsLabelClearOfOwnArea(eng, ilab); };
+
+  double touching = 0.0;
+  double free = c_firstStepFactor;
+  for (;;) {
+    free *= 2.0;
+    moveTo(free);
+    if (isFree()) break;
+    touching = free;
+  }
+  double last = free;
+  while (free - touching > c_bisectionTolerance) {
+    const double middle = (free + touching) / 2.0;
+    // As in the ordinary push, the search ends once no step count lies between the two.
+    if (middle == free || middle == touching) break;
+    last = moveTo(middle);
+    (isFree() ? free : touching) = middle;
+  }
+  if (last != free) moveTo(free);
+  if (!IsOnMap(eng, position.cnt)) {
+    label.PopTrialPosition();
+    return;
+  }
+  position.curve.Edit().ARastScore = 0;
+  if (GetPositionBoundsState(eng, ilab, ipos) != BoundsState::NeverStored) {
+    SetSearchBoxFromCorners(eng);
+    StorePositionBounds(eng, ilab, ipos);
+  }
+  frame.AnchorLeader(ipos);
+}
+
 /// What the pushes of label `ilab` out of area `iftr`, as the frame leaves it, have in common.
 PushedOutOf PushedOutOfArea(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame) {
   const Feature& feature = FeatureObject(eng, iftr);
@@ -736,6 +783,8 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 }
 
 void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo) {
+  const bool plain = IsPlainRun(eng);
+  if (plain) memo = nullptr;
   const AreaPointFrame frame(eng, ilab, iftr, memo ? &memo->rings() : nullptr);
   ZonePlaces places = ZonePlacesOfLabel(eng, ilab);
   if (frame.partMode) {
@@ -767,7 +816,8 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
   const uint64_t partMaskBefore = eng.generation().m_partMaskAll;
   const PushMemo pushes{memo, memo ? PushedOutOfArea(eng, ilab, iftr, frame) : PushedOutOf{}};
   // Each position is laid out at the size of the generation, which measures the label again as it was measured before.
-  const KeptLabelMeasuresScope keptMeasures(eng, ilab);
+  std::optional<KeptLabelMeasuresScope> keptMeasures;
+  if (!plain) keptMeasures.emplace(eng, ilab);
 
   for (const int zone : ZonesOfLabel(eng, ilab)) {
     for (const int variant : frame.variants) {
@@ -778,7 +828,11 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
           if (!ray || !StepMoves(*ray)) continue;
           for (const int justification : JustificationsOfSplitFlag(eng, ilab, splitFlag, number)) {
             TrialPosition& position = frame.Append(variant, splitFlag, zone, number, justification, false);
-            PushAppendedPosition(eng, frame, ilab, position, *ray, pushes);
+            if (plain) {
+              PushAppendedPositionPlainly(eng, frame, ilab, position, *ray);
+            } else {
+              PushAppendedPosition(eng, frame, ilab, position, *ray, pushes);
+            }
           }
         }
       }

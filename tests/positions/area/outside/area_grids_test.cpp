@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "positions/area/outside/area_point_score.h"
 #include "positions/area/outside/area_reevaluation.h"
@@ -167,6 +168,56 @@ TEST_F(AreaGrids, TestASpreadTextAnewInEachGridThatKeepsItsShapes) {
   LabelObject(eng, c_label).ClearTrialPositions();
   GenerateAreaReevaluationGrid(eng, c_label, iftr, ReevaluationLevel::Untested);
   EXPECT_EQ(LabelPositionCount(eng, c_label), c_columns * c_rows);
+}
+
+TEST_F(AreaGrids, APlainRunLaysAndScoresEveryAnchorAsTheKeptShapesDo) {
+  // The ordinary run lays a spread text from the shapes that its grid kept, takes their answers and keeps the label's
+  // measures; the plain one lays out, tests and scores every anchor afresh.
+  using Reevaluation = void (*)(Eng&, int, ReevaluationLevel, bool&);
+  struct Made {
+    Point2D cnt;
+    Envelope bounds;
+    int32_t geomScore;
+    int32_t areaScore;
+    bool operator==(const Made&) const = default;
+  };
+  struct Grid {
+    Reevaluation reevaluate;
+    TestMap::Points ring;
+  };
+  // Round a triangle, whose empty corner leaves room for labels beside it; and on an area at the top of the map, so
+  // that the top row of the grid lies partly beyond it.
+  const Grid grids[] = {{ReevaluateAreaPointLabelPositions, {{200, 200}, {300, 200}, {200, 240}, {200, 200}}},
+                        {ReevaluateAreaLabelPositions, RingOf(Envelope{200, 460, 300, 500})}};
+  for (const bool spread : {false, true}) {
+    for (const auto& [reevaluate, ring] : grids) {
+      SCOPED_TRACE(testing::Message() << (spread ? "spread" : "not spread") << " " << ring.size());
+      TestMap caseMap;
+      caseMap.areaClass()->SetStretchCharSpacing(spread);
+      caseMap.areaClass()->SetMaxCharSpacing(0.0);
+      caseMap.AddArea(ring, u"Pond");
+      Eng& caseEng = caseMap.RunThrough(ProcessNumber::RasteriseFeatures);
+      SelectCurrentLabel(caseEng, c_label);
+      LoadLabelWorkRecord(caseEng, c_label, OutlineCase::CharacterBoxes);
+      caseEng.quality().iqlt_arv_1 = c_columns;
+      caseEng.quality().iqlt_arv_2 = c_rows;
+      const auto made = [&] {
+        LabelObject(caseEng, c_label).ClearTrialPositions();
+        bool recorded = false;
+        reevaluate(caseEng, c_label, ReevaluationLevel::InsideMap, recorded);
+        std::vector<Made> positions;
+        for (const TrialPositionHandle& position : LabelObject(caseEng, c_label).Positions()) {
+          positions.push_back(
+              {position->cnt, position->bounds.ToEnvelope(), position->geomScore, position->curve->ARastScore});
+        }
+        return positions;
+      };
+      const std::vector<Made> fast = made();
+      ASSERT_THAT(fast, Not(IsEmpty()));
+      caseEng.runState().m_plain = true;
+      EXPECT_EQ(made(), fast);
+    }
+  }
 }
 
 TEST_F(AreaGrids, ScoreLabelsRoundAnAreaByTheirCostForEachCell) {

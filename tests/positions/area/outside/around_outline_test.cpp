@@ -20,6 +20,7 @@
 #include "support/layout_fixture.h"
 #include "support/level_graticule.h"
 #include "text/measure/current_label.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
@@ -372,6 +373,64 @@ TEST_F(AroundOutline, ALabelTooSmallForTheCoordinatesOfItsAreaIsNotPushedRoundIt
     ASSERT_EQ(LabelDim(caseEng, c_label, DimY::SplitHeight), 0.0);
     GenerateAreaPointPositionsAtCentre(caseEng, c_label, LabelFeatureIndex(caseEng, c_label));
     EXPECT_EQ(LabelObject(caseEng, c_label).PositionCount() > 0, test.positions) << test.pond.xmin;
+  }
+}
+
+TEST_F(AroundOutline, APlainRunPushesStepByStepToWhereTheShortcutsTakeTheLabel) {
+  // The plain run moves and tests the label at every step of every push, and keeps nothing; the ordinary one puts off
+  // its moves, tests where the moves would take it, and takes pushes and generations from its memo.
+  struct Case {
+    const char* name;
+    TestMap::Points outline;
+    double offset;
+    bool onGraticule;
+    bool spread = false;  ///< A layout may move its reference point.
+  };
+  const TestMap::Points bow{{150, 150}, {200, 150}, {200, 200}, {250, 200}, {250, 250},
+                            {200, 250}, {200, 200}, {150, 200}, {150, 150}};
+  const Case cases[] = {
+      {"pond", RingOf({200, 200, 260, 240}), 0.0, false},
+      {"pond with a gap", RingOf({200, 200, 260, 240}), 5.0, false},
+      {"against the map's side", RingOf({2, 200, 62, 240}), 0.0, false},
+      {"centre on the outline", bow, 0.0, false},
+      {"on the graticule", RingOf({2, 200, 62, 240}), 0.0, true},
+      {"spread", RingOf({200, 200, 260, 240}), 0.0, false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestMap caseMap;
+    if (test.onGraticule) caseMap.areaClass()->SetGraticuleAlignment(GraticuleAlignment::Curved);
+    caseMap.areaClass()->SetOffset({.offset = test.offset});
+    caseMap.areaClass()->SetStretchCharSpacing(test.spread);
+    caseMap.AddArea(test.outline, u"Pond");
+    Eng& caseEng = caseMap.eng();
+    if (test.onGraticule) caseEng.SetGraticuleCalculator(std::make_unique<LevelGraticule>());
+    caseMap.RunThrough(ProcessNumber::RasteriseFeatures);
+    SelectCurrentLabel(caseEng, c_label);
+    LoadLabelWorkRecord(caseEng, c_label, OutlineCase::CharacterBoxes);
+    ASSERT_EQ(iprm_rb_lab_stretch_chr_spc(caseEng, c_label), test.spread);
+    const auto generate = [&](AreaPushMemo* memo) {
+      LabelObject(caseEng, c_label).ClearTrialPositions();
+      GenerateAreaPointPositionsAtCentre(caseEng, c_label, LabelFeatureIndex(caseEng, c_label), memo);
+      std::vector<Placed> placed;
+      for (const TrialPositionHandle& position : LabelObject(caseEng, c_label).Positions()) {
+        placed.push_back(
+            {position->cnt, position->psnId, position->stepPct, position->angle, position->bounds.ToEnvelope()});
+      }
+      return placed;
+    };
+    AreaPushMemo memo;
+    const std::vector<Placed> fast = generate(&memo);
+    ASSERT_THAT(fast, Not(IsEmpty()));
+    EXPECT_EQ(generate(&memo), fast);  // from the memo
+
+    caseEng.runState().m_plain = true;
+    EXPECT_EQ(generate(nullptr), fast);
+    AreaPushMemo unused;
+    EXPECT_EQ(generate(&unused), fast);
+    const AreaPushMemo::HandedOn kept = unused.HandOn();
+    EXPECT_THAT(kept.pushes, IsEmpty());
+    EXPECT_THAT(kept.generations, IsEmpty());
   }
 }
 
