@@ -174,9 +174,11 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
   return false;
 }
 
-bool LabelCoversAreaVertex(const Eng& eng, int iftr) {
+bool LabelCoversAreaVertex(const Eng& eng, int iftr) { return CellsCoverAreaVertex(eng, iftr, eng.corners()); }
+
+bool CellsCoverAreaVertex(const Eng& eng, int iftr, const CornerArrays& corners) {
   const Path& ring = FeatureObject(eng, iftr).geometry();
-  return AnyCell(eng.corners(), [&](const Quad& cell) { return CoversVertexOf(AsParallelogram(cell), ring); });
+  return AnyCell(corners, [&](const Quad& cell) { return CoversVertexOf(AsParallelogram(cell), ring); });
 }
 
 bool CellCoversAnyVertex(const Quad& cell, const Envelope& ringBox, std::span<const Point2D> vertices) {
