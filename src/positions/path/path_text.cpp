@@ -108,7 +108,7 @@ LayResult PathText::LayLine(int line, const PathLine& place) {
                                   .cornerOffset = slot.cornerOffset,
                                   .width = record.relativeWidth * current.block.widthUnit,
                                   .overrun = m_rules.overrun,
-                                  .before = previous};
+                                  .before = IsPlainRun(m_eng) ? std::nullopt : previous};
     const LayResult result = LayCharacter(character, startPercent, slot.cell == characters.last);
     if (result != LayResult::Laid) return result;
     if (m_shifts && m_rules.measuresTurns) angle = NoteTurn(m_eng, angle);
