@@ -4,6 +4,7 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "placement/label_pairs.h"
 #include "placement/overlap/overlap_significance.h"
@@ -194,7 +195,7 @@ ScoredChoice SelectByTwoScores(Eng& eng, PlacementKind kind, StopMode stopMode, 
   // Counting the cells of a large label that other labels cover costs far more than scoring it: that is left for a
   // walk that it can still end.
   const auto isClearOfLabels = [&] {
-    if (contest.plain().labelSum <= 0 || !selection.HasLaterRanks()) return true;
+    if (contest.plain().labelSum <= 0 || (!IsPlainRun(eng) && !selection.HasLaterRanks())) return true;
     if (!overlapMatters) overlapMatters = IsLabelOverlapSignificant(eng, ilab, selection.best);
     return !*overlapMatters;
   };

@@ -6,6 +6,7 @@
 
 #include "engine/eng.h"
 #include "engine/run/position_budget.h"
+#include "engine/run/run_state.h"
 #include "positions/common/trial_position.h"
 
 namespace pondra {
@@ -20,7 +21,7 @@ const TrialPosition c_newRecord{};
 /// A record with the defaults of a new position.
 TrialPositionHandle TakeRecord(Eng& eng) {
   std::vector<TrialPositionHandle>& spares = eng.positionBudget().m_spareRecords;
-  if (spares.empty()) return MakeCounted<TrialPosition>();
+  if (spares.empty() || IsPlainRun(eng)) return MakeCounted<TrialPosition>();
   TrialPositionHandle record = std::move(spares.back());
   spares.pop_back();
   return record;
@@ -30,7 +31,7 @@ TrialPositionHandle TakeRecord(Eng& eng) {
 /// such as a saved list, still holds it.
 void LetGo(Eng& eng, TrialPositionHandle& handle) {
   std::vector<TrialPositionHandle>& spares = eng.positionBudget().m_spareRecords;
-  if (handle && handle.use_count() == 1 && spares.size() < c_maxSpareRecords) {
+  if (handle && handle.use_count() == 1 && spares.size() < c_maxSpareRecords && !IsPlainRun(eng)) {
     *handle = c_newRecord;
     spares.push_back(std::move(handle));
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "geometry/ring.h"
 #include "model/features/area/area_queries.h"
@@ -143,6 +144,11 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
   const Envelope& ringBox = ring.Envelope();
   const CornerArrays& corners = eng.corners();
   const int numSamples = eng.filterScratch().g_edgeSamples;
+  if (IsPlainRun(eng)) {
+    return AnyCell(corners, [&](const Quad& quad) {
+      return AnyEdgeSample(quad, numSamples, isInArea) || CoversVertexOf(AsParallelogram(quad), ring);
+    });
+  }
   const int numCells = corners.CellCount();
   std::vector<Point2D> near;
   // A long text beside a small area has most of its cells far from it: they are passed over a run at a time, where the
@@ -174,9 +180,11 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr) {
   return false;
 }
 
-bool LabelCoversAreaVertex(const Eng& eng, int iftr) {
+bool LabelCoversAreaVertex(const Eng& eng, int iftr) { return CellsCoverAreaVertex(eng, iftr, eng.corners()); }
+
+bool CellsCoverAreaVertex(const Eng& eng, int iftr, const CornerArrays& corners) {
   const Path& ring = FeatureObject(eng, iftr).geometry();
-  return AnyCell(eng.corners(), [&](const Quad& cell) { return CoversVertexOf(AsParallelogram(cell), ring); });
+  return AnyCell(corners, [&](const Quad& cell) { return CoversVertexOf(AsParallelogram(cell), ring); });
 }
 
 bool CellCoversAnyVertex(const Quad& cell, const Envelope& ringBox, std::span<const Point2D> vertices) {

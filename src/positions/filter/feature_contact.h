@@ -12,6 +12,7 @@
 namespace pondra {
 
 class Eng;
+struct CornerArrays;
 struct SymbolPose;
 
 /// The symbol of point `iftr` must be in the engine's `LabelOutline`, and the label laid out at `ipos`.
@@ -28,6 +29,8 @@ bool TestLabelOverlapsArea(const Eng& eng, int iftr);
 
 /// Whether a cell covers a vertex of the outline of area `iftr`, as it does when the whole area lies under it.
 bool LabelCoversAreaVertex(const Eng& eng, int iftr);
+/// The same of the cells of `corners`.
+bool CellsCoverAreaVertex(const Eng& eng, int iftr, const CornerArrays& corners);
 
 /// What `LabelCoversAreaVertex` tells of one cell, given the box of the area's outline and those of its vertices that
 /// lie within the reach of the cell: the others could not be covered.

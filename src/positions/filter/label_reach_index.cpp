@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/positions_extent.h"
 #include "model/features/feature.h"
@@ -31,7 +32,7 @@ void FileLabel(Eng& eng, LabelReachIndex& index, int ilab, LastFeatureReach& las
 
   Envelope& filed = index.filedReach.GrowTo(ilab);
   if (EnvelopeWidth(filed) > 0.0 && EnvelopeContainsEnvelope(filed, needed)) return;
-  if (last.feature != &feature) last = {.feature = &feature, .reach = FeatureLabelReach(feature)};
+  if (last.feature != &feature || IsPlainRun(eng)) last = {.feature = &feature, .reach = FeatureLabelReach(feature)};
   const double margin = last.reach;
   filed = GrowEnvelope(needed, margin, margin);
   const int32_t item = index.grid->Insert(filed, ilab) + 1;
@@ -61,6 +62,13 @@ void UpdateLabelReachIndex(Eng& eng) {
 void FindLabelsReaching(const Eng& eng, const Envelope& box, std::vector<int>& found) {
   found.clear();
   LabelReachIndex& index = eng.zoneGrid().reach;
+  if (IsPlainRun(eng)) {
+    // Every label, each asked whether what it was filed under meets the box.
+    for (int ilab = 1; ilab <= index.numFiled; ++ilab) {
+      if (LabelReaches(eng, ilab, box)) found.push_back(ilab);
+    }
+    return;
+  }
   index.grid->Query(box, found);
   // A box as large as the map finds nearly every label, which a walk along the numbers puts in order sooner than a
   // sort: the same labels, once each, ascending.

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -164,11 +165,12 @@ int RankPositionAgainstAreaPointObstacle(Eng& eng, int ilab, int ipos, std::span
 
   // The label's cells are read once for all the areas.
   LabelPartsDistances toLabel(eng, ilab, ipos);
+  const bool plain = IsPlainRun(eng);
 
   int rank = 0;
   for (const NearArea& area : areas) {
     // Most areas near a label lie well clear of most of its positions.
-    if (IsAreaSurelyClear(toLabel, area, area.buffer + offset)) continue;
+    if (!plain && IsAreaSurelyClear(toLabel, area, area.buffer + offset)) continue;
     eng.distanceCutoffs() = {0.0, area.buffer + offset};
     const double clearance = ClearanceToFeature(eng, toLabel, area.iftr);
     if (clearance >= area.buffer + offset) continue;

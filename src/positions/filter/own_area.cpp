@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
@@ -50,10 +51,11 @@ bool AnyStepAlong(Point2D start, Point2D end, double step, Test test) {
 }
 
 /// Whether a cell has a point on the area, at its centre or at steps of `step` along its edges.
-bool CellMeetsArea(const AreaBoundaryTest& area, const Envelope& envelope, const Quad& cell, double step) {
+bool CellMeetsArea(const AreaBoundaryTest& area, const Envelope& envelope, const Quad& cell, double step,
+                   bool plain = false) {
   // No point of a cell that is tested lies outside its sample box, nor on the area outside its envelope: a long label
   // beside a small area has many such cells, each with many points.
-  if (EnvelopesDisjointStrict(SampleBox(cell), envelope)) return false;
+  if (!plain && EnvelopesDisjointStrict(SampleBox(cell), envelope)) return false;
   const auto isOnArea = [&](Point2D point) { return area.Contains(point); };
   for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
     if (AnyStepAlong(QuadCorner(cell, corner - 1), cell[corner], step, isOnArea)) return true;
@@ -196,8 +198,10 @@ int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance)
   const CellMargin margin = MarginFor(percent);
   // Samples that follow one another along an edge often share a cell, whose box is then looked at once.
   std::optional<std::pair<GridCell, bool>> lastBox;
+  const bool plain = IsPlainRun(eng);
   const auto boxMeetsArea = [&](Point2D point) {
     const GridCell cell = RasterCellOf(eng, point);
+    if (plain) return BoxMeetsAreaInGrid(eng, cell, margin.columns, margin.rows);
     if (!lastBox || lastBox->first != cell) {
       lastBox = {cell, BoxMeetsAreaInGrid(eng, cell, margin.columns, margin.rows)};
     }
@@ -213,9 +217,20 @@ int CountSamplesOutside(const Eng& eng, int iftr, double percent, int allowance)
   };
   const int samplesPerEdge = eng.filterScratch().g_edgeSamples;
   AnyCell(eng.corners(), [&](const Quad& cell) {
-    return !AreEdgeSamplesSurelyInside(eng, area, cell) && AnyEdgeSample(cell, samplesPerEdge, countOutside);
+    return (plain || !AreEdgeSamplesSurelyInside(eng, area, cell)) && AnyEdgeSample(cell, samplesPerEdge, countOutside);
   });
   return numOutside;
+}
+
+/// Whether no cell of `corners` meets the area `iftr`, as `IsLabelOutsideOwnArea` tells of the label.
+bool AreCellsOutsideArea(const Eng& eng, int iftr, const CornerArrays& corners) {
+  const Envelope& envelope = FeatureEnvelope(eng, iftr);
+  if (EnvelopesDisjoint(corners.g_searchBox, envelope)) return true;
+
+  const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
+  const AreaBoundaryTest area(eng, iftr);
+  const bool plain = IsPlainRun(eng);
+  return !AnyCell(corners, [&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step, plain); });
 }
 
 int OutsideAllowance(AreaFitMode mode, double percent, int numSamples) {
@@ -239,25 +254,20 @@ bool IsLabelInsideOwnArea(const Eng& eng, int ilab) {
   const auto isOutside = [&](Point2D point) { return !IsPointInAreaFeatureOnBoundary(eng, point, iftr); };
   // A cell that the area's grid shows well inside has no sample outside, and a long label has many such cells.
   const auto hasSampleOutside = [&](const Quad& cell) {
-    return !IsBoxSurelyInAreaFeature(eng, SampleBox(cell), iftr) &&
+    return (IsPlainRun(eng) || !IsBoxSurelyInAreaFeature(eng, SampleBox(cell), iftr)) &&
            AnyEdgeSample(cell, eng.filterScratch().g_edgeSamples, isOutside);
   };
   return !AnyCell(corners, leavesEnvelope) && !AnyCell(corners, hasSampleOutside);
 }
 
 bool IsLabelOutsideOwnArea(const Eng& eng, int ilab) {
-  const int iftr = LabelFeatureIndex(eng, ilab);
-  const Envelope& envelope = FeatureEnvelope(eng, iftr);
-  if (EnvelopesDisjoint(eng.corners().g_searchBox, envelope)) return true;
-
-  const double step = 0.5 * std::min(EnvelopeWidth(envelope), EnvelopeHeight(envelope));
-  const AreaBoundaryTest area(eng, iftr);
-  return !AnyCell(eng.corners(), [&](const Quad& cell) { return CellMeetsArea(area, envelope, cell, step); });
+  return AreCellsOutsideArea(eng, LabelFeatureIndex(eng, ilab), eng.corners());
 }
 
 bool IsLabelClearOfOwnArea(const Eng& eng, int ilab) {
   const int iftr = LabelFeatureIndex(eng, ilab);
   const CornerArrays& corners = eng.corners();
+  if (IsPlainRun(eng)) return AreCellsOutsideArea(eng, iftr, corners) && !CellsCoverAreaVertex(eng, iftr, corners);
   OwnAreaClearance clearance(eng, iftr);
   // As `IsLabelOutsideOwnArea` has it, a label whose box only touches the area's is outside.
   const bool mayMeetArea = !EnvelopesDisjoint(corners.g_searchBox, clearance.envelope);
@@ -303,6 +313,17 @@ void ShiftedOwnAreaTest::Shift(Point2D shift) {
 
 bool ShiftedOwnAreaTest::IsClear() {
   const CornerArrays& corners = m_eng.corners();
+  if (IsPlainRun(m_eng)) {
+    // The label moved as it would be, shift after shift, and tested whole.
+    CornerArrays moved = corners;
+    for (const Point2D shift : m_shifts) {
+      for (double& x : moved.g_xprm) x += shift.x;
+      for (double& y : moved.g_yprm) y += shift.y;
+    }
+    moved.g_searchBox = m_searchBox;
+    const int iftr = LabelFeatureIndex(m_eng, m_ilab);
+    return AreCellsOutsideArea(m_eng, iftr, moved) && !CellsCoverAreaVertex(m_eng, iftr, moved);
+  }
   OwnAreaClearance clearance(m_eng, LabelFeatureIndex(m_eng, m_ilab));
   const bool mayMeetArea = !EnvelopesDisjoint(m_searchBox, clearance.envelope);
   // Each shift of a corner, and the fourth corner of a cell, rounds by no more than a few units in the last place of

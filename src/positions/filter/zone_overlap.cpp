@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "features/obstacles/positions_extent.h"
 #include "model/style/box_properties.h"
@@ -46,7 +47,7 @@ std::span<const int> MarkedCandidatesNear(Eng& eng, int ilab, const Envelope& bo
   const std::vector<int>& nearMarked = eng.zoneGrid().nearMarked;
   const bool markedLast = !nearMarked.empty() && nearMarked.front() == marked.first &&
                           nearMarked.back() == marked.last && std::ranges::is_sorted(nearMarked);
-  if (!markedLast) return CandidatesNear(eng, ilab, box);
+  if (!markedLast || IsPlainRun(eng)) return CandidatesNear(eng, ilab, box);
   std::vector<int>& candidates = eng.zoneGrid().candidates;
   candidates.clear();
   for (const int other : nearMarked) {

@@ -7,6 +7,7 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "placement/measures/distance_cutoffs.h"
 #include "placement/measures/label_distances.h"
@@ -105,8 +106,14 @@ class LineGrid {
 
 bool LaidPositionMeetsLevel(Eng& eng, int ilab, int ipos, Point2D anchor, ReevaluationLevel level) {
   if (level == ReevaluationLevel::Untested) return true;
-  // Only whether the label reaches the anchor counts.
-  const bool apart = !LabelPartsReachPoint(eng, ilab, ipos, anchor);
+  // Only whether the label reaches the anchor counts; a plain run measures the whole distance.
+  bool apart = false;
+  if (IsPlainRun(eng)) {
+    eng.distanceCutoffs().m_distCutoff = 0.0;
+    apart = LabelPartsDistanceToPoint(eng, ilab, ipos, anchor) > 0.0;
+  } else {
+    apart = !LabelPartsReachPoint(eng, ilab, ipos, anchor);
+  }
   eng.distanceCutoffs().m_distCutoff = 0.0;
   if (apart) return false;
 

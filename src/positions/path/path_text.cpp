@@ -11,6 +11,7 @@
 #include "positions/area/inside/area_filters.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/layout_state.h"
+#include "positions/common/layout/position_lines.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/path/chord_cells.h"
 #include "positions/path/working_paths.h"
@@ -57,7 +58,7 @@ PathText::PathText(Eng& eng, int ilab, int ipos, const Rules& rules)
       m_ipos(ipos),
       m_rules(rules),
       m_slots(eng, ilab, ipos),
-      m_lines(GetPositionPartCharRanges(eng, ilab, ipos)),
+      m_lines(PositionLines(eng, ilab, ipos)),
       m_numLines(static_cast<int>(m_lines.size())),
       m_shifts(rules.mayShift && PositionAt(eng, ilab, ipos).shiftOvlChrsRqd) {
   CurrentLabelBlock& block = eng.currentLabel().block;
@@ -107,7 +108,7 @@ LayResult PathText::LayLine(int line, const PathLine& place) {
                                   .cornerOffset = slot.cornerOffset,
                                   .width = record.relativeWidth * current.block.widthUnit,
                                   .overrun = m_rules.overrun,
-                                  .before = previous};
+                                  .before = IsPlainRun(m_eng) ? std::nullopt : previous};
     const LayResult result = LayCharacter(character, startPercent, slot.cell == characters.last);
     if (result != LayResult::Laid) return result;
     if (m_shifts && m_rules.measuresTurns) angle = NoteTurn(m_eng, angle);

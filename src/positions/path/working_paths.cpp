@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "engine/run/callbacks.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/offset.h"
@@ -191,16 +193,29 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {
   WorkingPaths& paths = eng.workingPaths();
   Polyline& parallel = paths.slots[destination];
-  ParallelMemo::Entry& made =
-      ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
-  if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made.parallel, made.origins);
   const double tolerance = SimplifyTolerance(eng, ilab);
-  if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
-    made.simplified = made.parallel;
-    SimplifyPolyline(*made.simplified, tolerance);
-    made.simplifiedTolerance = tolerance;
+  if (IsPlainRun(eng)) {
+    Polyline made;
+    if (tableRow != 0) {
+      Polyline origins;
+      made = OffsetPolyline(paths.slots[source], distance, origins);
+      FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made, origins);
+    } else {
+      made = OffsetPolyline(paths.slots[source], distance);
+    }
+    SimplifyPolyline(made, tolerance);
+    parallel = std::move(made);
+  } else {
+    ParallelMemo::Entry& made =
+        ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
+    if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made.parallel, made.origins);
+    if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
+      made.simplified = made.parallel;
+      SimplifyPolyline(*made.simplified, tolerance);
+      made.simplifiedTolerance = tolerance;
+    }
+    parallel = *made.simplified;
   }
-  parallel = *made.simplified;
 
   if (IsLogCategoryEnabled(LogCategory::PlotStreetCurves)) DebugDrawPolyline(eng, parallel, c_debugPathColour, 0.0);
   if (!IsLaidAlongStreet(eng, ilab)) paths.ResetWorkingLabelState();

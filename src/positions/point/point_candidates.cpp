@@ -39,9 +39,10 @@ std::vector<SplitForm> SplitFormsOf(Eng& eng, RawLabel& label) {
     eng.generation().m_partMaskAll = 0;
     return forms;
   }
-  // A label keeps its split character while its stacking waits for other strategies.
-  const SplitSeparatorTest split = label.stacked ? label.TestSplitSeparator() : SplitSeparatorTest{};
-  if (split.hasSplit) forms.push_back({TextLines::Split});
+  // A label keeps its split character while its stacking waits for other strategies. Its text is then laid out on one
+  // line in the split form too, and is placed as that line, as the other generators place it.
+  const SplitSeparatorTest split = label.TestSplitSeparator();
+  if (split.hasSplit) forms.push_back({label.stacked ? TextLines::Split : TextLines::One});
   if (!split.forced) forms.push_back({TextLines::One});
   return forms;
 }

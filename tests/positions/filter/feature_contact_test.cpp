@@ -1,8 +1,10 @@
 #include "positions/filter/feature_contact.h"
 
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
@@ -137,15 +139,20 @@ TEST_F(Contact, ALongLabelIsClearOfItsAreaWhereEachCellIs) {
                {"under the last cell", {392, 2, 398, 8}, false},
                {"beyond the end", {405, 0, 415, 10}, true},
                {"above the row", {100, 12, 300, 20}, true}};
-  for (const auto& [where, area, clear] : cases) {
-    SCOPED_TRACE(where);
-    FeatureObject(eng, 1).SetGeometry(Path::FromPointVector(RingOf(area), Closure::Closed));
-    SetCells(row);
-    EXPECT_EQ(IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1), clear);
-    EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), clear);
-    // Here the label overlaps the area wherever it is not clear of it, by a sample of an edge or a covered vertex.
-    EXPECT_EQ(TestLabelOverlapsArea(eng, 1), !clear);
+  // A plain run tests every cell, and must tell the same.
+  for (const bool plain : {false, true}) {
+    eng.runState().m_plain = plain;
+    for (const auto& [where, area, clear] : cases) {
+      SCOPED_TRACE(std::string(where) + (plain ? ", plain" : ""));
+      FeatureObject(eng, 1).SetGeometry(Path::FromPointVector(RingOf(area), Closure::Closed));
+      SetCells(row);
+      EXPECT_EQ(IsLabelOutsideOwnArea(eng, c_label) && !LabelCoversAreaVertex(eng, 1), clear);
+      EXPECT_EQ(IsLabelClearOfOwnArea(eng, c_label), clear);
+      // Here the label overlaps the area wherever it is not clear of it, by a sample of an edge or a covered vertex.
+      EXPECT_EQ(TestLabelOverlapsArea(eng, 1), !clear);
+    }
   }
+  eng.runState().m_plain = false;
 
   // A cell that is not a number leaves its run to the cell by cell tests, which find it clear.
   FeatureObject(eng, 1).SetGeometry(Path::FromPointVector(RingOf({251, 1, 253, 3}), Closure::Closed));
@@ -181,6 +188,10 @@ TEST_F(Contact, ALabelIsTestedWhereItsShiftsWouldTakeIt) {
     ShiftedOwnAreaTest test(eng, c_label);
     for (const Point2D shift : shifts) test.Shift(shift);
     EXPECT_EQ(test.IsClear(), clear);
+    // A plain run moves the whole label and tests every cell, and must tell the same.
+    eng.runState().m_plain = true;
+    EXPECT_EQ(test.IsClear(), clear);
+    eng.runState().m_plain = false;
     // As the label moved there is found.
     CornerArrays& corners = eng.corners();
     for (const Point2D shift : shifts) {

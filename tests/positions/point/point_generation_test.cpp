@@ -70,16 +70,38 @@ TEST_F(PointGeneration, ALabelWithOneSplitIsTriedStackedFirstInEachZone) {
   EXPECT_THAT(Values(&TrialPosition::splId, 13), ElementsAre(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1));
 }
 
-TEST_F(PointGeneration, ALabelWhoseStackingComesLaterStaysOnOneLine) {
+// The label keeps its split character while its stacking waits, so each place is tried in the split form and on one
+// line. The text stays on one line in both, and both stand where that line clears the symbol, never where the split
+// text would, which would set the line across its own point.
+class PointGenerationOfALaterStack : public PointGeneration, public WithParamInterface<PointPlacementCode> {};
+
+TEST_P(PointGenerationOfALaterStack, StaysOnOneLineInBothForms) {
   map.pointClass().Stack();
   map.pointClass().strategyPriorities = {5, 4, 3, 2, 1};
-  map.pointClass()->SetPlacementCode(PointPlacementCode::Right);
+  map.pointClass()->SetPlacementCode(GetParam());
   map.AddPoint(c_point, u"Upper Town");
   Generate();
 
-  ASSERT_EQ(Count(), 1);
-  EXPECT_THAT(Position(1).cnt, IsAt(c_point + Point2D{2 + 30, 0}));
+  const bool around = GetParam() == PointPlacementCode::Around;
+  ASSERT_EQ(Count(), around ? 192 : 2);
+  int numRight = 0;
+  for (int ipos = 1; ipos <= Count(); ++ipos) {
+    EXPECT_EQ(Position(ipos).splId, 0);
+    // Zone by zone, the split form's six places come before the same six on one line.
+    if (around && (ipos - 1) % 12 < 6) {
+      EXPECT_THAT(Position(ipos).cnt, IsAt(Position(ipos + 6).cnt));
+    }
+    if (Position(ipos).psnId != 37) continue;
+    ++numRight;
+    // Around the symbol, a place on its axis is nudged by a thousandth of the text's height.
+    EXPECT_DOUBLE_EQ(Position(ipos).cnt.x, c_point.x + 2 + 30);
+    EXPECT_NEAR(Position(ipos).cnt.y, c_point.y, 0.001 * 8 + 1e-9);
+  }
+  EXPECT_EQ(numRight, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(RightAndAround, PointGenerationOfALaterStack,
+                         Values(PointPlacementCode::Right, PointPlacementCode::Around));
 
 TEST_F(PointGeneration, AFixedPlaceShiftsToEitherSideAtACost) {
   map.pointClass()->SetPlacementCode(PointPlacementCode::Right);

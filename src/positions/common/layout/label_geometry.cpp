@@ -144,7 +144,7 @@ bool IsCurvedPosition(const Eng& eng, int ilab, int ipos) {
 void BuildLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant, int slot) {
   CheckHalt(eng);
   const CachedShape* const shape = FindCachedShape(eng, ilab, ipos, variant, slot);
-  BeginLayout(eng, ilab, mode, shape ? Corners::Keep : Corners::Clear);
+  BeginLayout(eng, ilab, mode, shape && !IsPlainRun(eng) ? Corners::Keep : Corners::Clear);
   const RawLabel& label = LabelObject(eng, ilab);
   if (shape) {
     if (label.IsPartMode()) LoadLabelWorkRecord(eng, ilab, mode, ipos, variant);

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "positions/common/layout/position_lines.h"
 #include "positions/line/words/word_measures.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale_state.h"
@@ -106,8 +108,7 @@ void FindStackedLines(Eng& eng, int ilab, int ipos) {
   const TextSpan text = GetLabelCharRange(eng, ilab);
   load.nextBreaks = {label.Position(ipos).spl, label.splitIndex, text.first, text.last};
   load.nextParts.clear();
-  for (const TextSpan& part : GetPositionPartCharRanges(eng, ilab, ipos))
-    load.nextParts.emplace_back(part.first, part.last);
+  for (const TextSpan& part : PositionLines(eng, ilab, ipos)) load.nextParts.emplace_back(part.first, part.last);
 }
 
 TextSpan SpanOf(const TextSpan& span) { return span; }
@@ -147,8 +148,8 @@ void BuildStackedLineMeasures(Eng& eng, int ilab, const Parts& parts) {
 /// Whether a held load may leave the tables as the label's last load left them.
 bool MayHoldMeasures(const Eng& eng, const RawLabel& label) {
   const FitScale& scale = eng.fitScale();
-  return eng.workRecord().heldLoad.holding && !label.GetFormatted() && scale.m_widthPercent == c_fullSizePercent &&
-         scale.m_heightPercent == c_fullSizePercent;
+  return eng.workRecord().heldLoad.holding && !IsPlainRun(eng) && !label.GetFormatted() &&
+         scale.m_widthPercent == c_fullSizePercent && scale.m_heightPercent == c_fullSizePercent;
 }
 
 /// Whether the lines that the tables hold stacked are those of the position, placed with the current margin. A held
@@ -207,7 +208,14 @@ double JustifiedIndent(double slack, int justId) {
   return justId == c_justifyRight ? slack : slack * 0.5;
 }
 
-void LabelWorkRecord::ClearTables() {
+void LabelWorkRecord::ClearTables(bool plain) {
+  if (plain) {
+    std::ranges::fill(m_wordWidths, 0.0);
+    m_partSpans.assign(c_partSpanEntries + 1, 0.0);
+    m_wordWidthsWritten = 0;
+    m_partSpansWritten = 0;
+    return;
+  }
   // The entries beyond those written hold 0 since the last clearing, or since the table grew to them.
   const size_t widths = std::max(m_wordWidthsWritten, static_cast<size_t>(WorkX::WholeSplitWidth)) + 1;
   const size_t spans = std::max(m_partSpansWritten, static_cast<size_t>(WorkY::SplitGapCentre)) + 1;
@@ -259,7 +267,7 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
   }
 
   record.lines.clear();
-  record.ClearTables();
+  record.ClearTables(IsPlainRun(eng));
   record[WorkX::SplitWidth] = LabelDim(eng, ilab, DimX::SplitWidth);
   record[WorkX::FirstLineWidth] = LabelDim(eng, ilab, DimX::FirstLineWidth);
   record[WorkX::LastLineWidth] = LabelDim(eng, ilab, DimX::SecondLineWidth);
@@ -276,7 +284,7 @@ void LoadLabelWorkRecord(Eng& eng, int ilab, OutlineCase mode, int ipos, int var
     if (!compared) FindStackedLines(eng, ilab, ipos);
     BuildStackedLineMeasures(eng, ilab, record.heldLoad.nextParts);
   } else if (stacked) {
-    BuildStackedLineMeasures(eng, ilab, GetPositionPartCharRanges(eng, ilab, ipos));
+    BuildStackedLineMeasures(eng, ilab, PositionLines(eng, ilab, ipos));
   }
   LoadWholeSizes(eng, ilab);
   record.heldLoad.ilab = held ? ilab : 0;

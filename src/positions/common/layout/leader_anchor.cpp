@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "geometry/envelope.h"
@@ -86,13 +87,15 @@ void ChooseLeaderAnchorOnFeature(Eng& eng, int ilab, int ipos) {
   ScaleQuad(inside, c_justInside);
   const LeaderLengthBound bound(footprint);
   double shortest = std::numeric_limits<double>::max();
+  const bool plain = IsPlainRun(eng);
   for (const Point2D anchor : line.PointsAtFractions(c_numAnchorSteps)) {
-    if (bound.LeastSquared(anchor) >= shortest) continue;
+    if (!plain && bound.LeastSquared(anchor) >= shortest) continue;
     const Leader leader = box->BuildLeader(anchor, footprint.corners, attachment);
     if (leader.points().empty()) continue;
+    if (plain && CrossesOutline(leader.points(), inside)) continue;
     // Only a leader shorter than the shortest so far is worth the test of its crossings.
     const double distance = PointDistanceSquared(leader.points().front(), anchor);
-    if (distance < shortest && !CrossesOutline(leader.points(), inside)) {
+    if (distance < shortest && (plain || !CrossesOutline(leader.points(), inside))) {
       shortest = distance;
       TrlPsn_SetFtrAnchor(eng, ilab, ipos, anchor);
     }

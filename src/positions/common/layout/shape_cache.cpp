@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -157,7 +158,8 @@ SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache
     for (SpreadShape& shape : std::span(m_memo.shapes).first(static_cast<size_t>(m_memo.count))) shape.passes.reset();
     return;
   }
-  if (ilab == 0) return;
+  // A plain run lays out every spread shape afresh.
+  if (ilab == 0 || IsPlainRun(eng)) return;
   m_owns = true;
   m_memo.open = true;
   m_memo.ilab = ilab;

@@ -14,6 +14,7 @@
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_work_record.h"
 #include "positions/common/layout/layout_state.h"
+#include "positions/common/layout/position_lines.h"
 #include "positions/common/layout/stretched_spacing.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale_state.h"
@@ -104,7 +105,7 @@ class StraightTextLayout {
     const LabelWorkRecord& record = m_eng.workRecord();
     const TextBlock block = PlaceBlock(record[WorkX::SplitWidth]);
     const double top = m_position.cnt.y + record[WorkY::SplitHeight] * 0.5 + m_current.g_labelBuffer;
-    const std::vector<TextSpan> parts = GetPositionPartCharRanges(m_eng, m_ilab, m_ipos);
+    const std::vector<TextSpan> parts = PositionLines(m_eng, m_ilab, m_ipos);
     for (size_t part = 0; part < std::min(record.lines.size(), parts.size()); ++part) {
       const StackedLine& line = record.lines[part];
       LayJustifiedLine({parts[part], line.width, top + line.baseline, line.height}, block);

@@ -81,8 +81,9 @@ struct LabelWorkRecord {
     m_partSpans[index] = value;
   }
 
-  /// Sets every entry of both tables to 0, and the part span table back to its first size.
-  void ClearTables();
+  /// Sets every entry of both tables to 0, and the part span table back to its first size. Unless `plain`, only the
+  /// entries that can have been written since the last clearing are cleared.
+  void ClearTables(bool plain);
 
   /// The size of the text without margins, on one line for `splId` 0 and otherwise split.
   double WholeWidth(int splId) const { return (*this)[splId == 0 ? WorkX::WholeWidth : WorkX::WholeSplitWidth]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/path/path.h"
@@ -42,7 +43,8 @@ class SideDistances {
   }
 
   double Of(Eng& eng, int ilab, int ipos, OutlineCase mode, const StraightTrial& trial) {
-    if (!m_alikeAtEveryPosition || !AtFullSize(eng)) return HalfHeightTowardsLine(eng, ilab, ipos, mode, trial.side);
+    if (!m_alikeAtEveryPosition || !AtFullSize(eng) || IsPlainRun(eng))
+      return HalfHeightTowardsLine(eng, ilab, ipos, mode, trial.side);
     const Key key{trial.side, trial.form.splitNumber, trial.form.splitId};
     const auto known = std::ranges::find(m_known, key, &Known::key);
     if (known != m_known.end()) return known->distance;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/quad.h"
 #include "model/features/feature.h"
@@ -78,7 +79,13 @@ StrokeRuns::StrokeRuns(CoordArrays line) : m_line(line) {
   }
 }
 
-bool StrokeRuns::Touch(const Quad& quad, double halfWidth) const {
+bool StrokeRuns::Touch(const Quad& quad, double halfWidth, bool plain) const {
+  if (plain) {
+    for (int vertex = 1; vertex < m_line.Size(); ++vertex) {
+      if (QuadsOverlap(SegmentBox(m_line[vertex - 1], m_line[vertex], halfWidth, halfWidth), quad)) return true;
+    }
+    return false;
+  }
   // A character meets few of the thousands of segments that a long line may have: the others' bands are not built.
   const Envelope character = QuadEnvelope(quad);
   for (size_t run = 0; run < m_extents.size(); ++run) {
@@ -110,6 +117,7 @@ std::optional<size_t> QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const s
                                                const SpatialIndex& lines, size_t firstGroup) {
   const SymbolProperties& symbol = *FeatureObject(eng, iftr).symbol();
   const double halfWidth = 0.5 * FeatureSymbolSize(eng, iftr);
+  const bool plain = IsPlainRun(eng);
   std::vector<std::pair<int, StrokeRuns>> strokes;  // Of the lines met so far, for the further characters.
   const auto strokeOf = [&](int other) -> const StrokeRuns& {
     const auto known = std::ranges::find(strokes, other, &std::pair<int, StrokeRuns>::first);
@@ -118,7 +126,7 @@ std::optional<size_t> QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const s
   };
   const auto touches = [&](int other, const Quad& quad) {
     const Feature& line = FeatureObject(eng, other);
-    return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth);
+    return other != iftr && line.symbol()->IsEqual(symbol) && strokeOf(other).Touch(quad, halfWidth, plain);
   };
 
   std::vector<SpatialPartition::Item> nearGroup;
@@ -131,7 +139,7 @@ std::optional<size_t> QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const s
     Envelope reach = c_emptyEnvelope;
     for (const Quad& quad : group) reach = UnionEnvelope(reach, boxes.emplace_back(QuadEnvelope(quad)));
 
-    if (std::ranges::any_of(boxes, HasNaN)) {
+    if (plain || std::ranges::any_of(boxes, HasNaN)) {
       // The index finds lines for such a box by other rules: ask it about each character alone.
       for (size_t cell = 0; cell < group.size(); ++cell) {
         near.clear();
@@ -181,7 +189,7 @@ bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, Sa
   std::vector<Quad> quads = CollectLabelCharacterQuads(eng, ilab, candidate.ipos());
   const std::optional<bool> known = last.Known(ilab, quads);
 #ifdef NDEBUG
-  if (known) return *known;
+  if (known && !IsPlainRun(eng)) return *known;
 #endif
   const std::optional<size_t> touched = QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab), quads,
                                                                  BuildLineSpatialIndex(eng), last.TouchedGroup());

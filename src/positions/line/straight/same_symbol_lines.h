@@ -44,8 +44,9 @@ class StrokeRuns {
   /// The line must outlive this.
   explicit StrokeRuns(CoordArrays line);
 
-  /// Whether a box overlaps the band of `halfWidth` on either side of any segment of the line.
-  bool Touch(const Quad& quad, double halfWidth) const;
+  /// Whether a box overlaps the band of `halfWidth` on either side of any segment of the line. A `plain` test builds
+  /// and tests the band of every segment.
+  bool Touch(const Quad& quad, double halfWidth, bool plain = false) const;
 
  private:
   static constexpr int c_runLength = 16;  ///< Segments in a run.

@@ -64,6 +64,7 @@ int32_t& BestTrial::BestScore() const { return m_eng.partAdjustment().g_partAdju
 
 PartCost BestTrial::Score(int ilab, int ipos, PieceRange pieces) {
   const int32_t cutoff = Cutoff();
+  if (IsPlainRun(m_eng)) return ScoreAfresh(ilab, ipos, pieces, cutoff);
   const std::optional<ScoreInputs> inputs = InputsOfScoring(ilab, ipos, pieces, cutoff);
   const CornerArrays& corners = m_eng.corners();
   if (inputs && m_lastScored && m_lastScored->inputs == *inputs && m_lastScored->x == corners.g_xprm &&

@@ -271,7 +271,8 @@ JoinOutcome JoinPiecePair(Eng& eng, PiecePair pair) {
 void JoinEveryShortPiecePair(Eng& eng) {
   // Each feature that changes forgets the scores of the labels near it; only the labels of the pieces and of the joined
   // street change meanwhile, so the extents of the others are kept.
-  const StreetExtentsRemembered streetExtents(eng);
+  std::optional<StreetExtentsRemembered> streetExtents;
+  if (!IsPlainRun(eng)) streetExtents.emplace(eng);
   // Labels of the streets that are joined on the way are not visited.
   const int32_t numLabels = LabelCount(eng);
   for (int ilab = 1; ilab <= numLabels; ++ilab) {

@@ -15,26 +15,30 @@ std::vector<double> Entries(const LabelWorkRecord& record, size_t reach) {
   return entries;
 }
 
-// A clearing clears only what was written: whatever was written, the tables then read as those of a new record.
+// A clearing clears only what was written, and a plain run's clearing clears everything: whatever was written, the
+// tables then read as those of a new record.
 TEST(LabelWorkRecord, ReadsAsNewAfterAClearingWhateverWasWritten) {
   const LabelWorkRecord fresh;
   constexpr size_t c_reach = 2 * LabelWorkRecord::c_partSpanEntries;
-  LabelWorkRecord record;
-  record[WorkX::WholeSplitWidth] = 1.0;
-  record[WorkY::SplitGapCentre] = 2.0;
-  record.SetWordWidth(LabelWorkRecord::c_wordWidthEntries, 3.0);
-  record.SetWordWidth(40, 4.0);
-  record.SetPartSpan(LabelWorkRecord::c_partSpanEntries + 20, 5.0);
-  record.SetPartSpan(30, 6.0);
-  EXPECT_EQ(record.PartSpanAt(LabelWorkRecord::c_partSpanEntries + 20), 5.0);
-  record.ClearTables();
-  EXPECT_EQ(Entries(record, c_reach), Entries(fresh, c_reach));
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain" : "fast");
+    LabelWorkRecord record;
+    record[WorkX::WholeSplitWidth] = 1.0;
+    record[WorkY::SplitGapCentre] = 2.0;
+    record.SetWordWidth(LabelWorkRecord::c_wordWidthEntries, 3.0);
+    record.SetWordWidth(40, 4.0);
+    record.SetPartSpan(LabelWorkRecord::c_partSpanEntries + 20, 5.0);
+    record.SetPartSpan(30, 6.0);
+    EXPECT_EQ(record.PartSpanAt(LabelWorkRecord::c_partSpanEntries + 20), 5.0);
+    record.ClearTables(plain);
+    EXPECT_EQ(Entries(record, c_reach), Entries(fresh, c_reach));
 
-  // And the same after a second round, which writes less than the first.
-  record.SetWordWidth(12, 7.0);
-  record.SetPartSpan(LabelWorkRecord::c_partSpanEntries + 1, 8.0);
-  record.ClearTables();
-  EXPECT_EQ(Entries(record, c_reach), Entries(fresh, c_reach));
+    // And the same after a second round, which writes less than the first.
+    record.SetWordWidth(12, 7.0);
+    record.SetPartSpan(LabelWorkRecord::c_partSpanEntries + 1, 8.0);
+    record.ClearTables(plain);
+    EXPECT_EQ(Entries(record, c_reach), Entries(fresh, c_reach));
+  }
 }
 
 }  // namespace

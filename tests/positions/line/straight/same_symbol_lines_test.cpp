@@ -55,6 +55,7 @@ TEST(SameSymbolLines, TheShortcutGivesWhatEveryBandGives) {
       const bool expected = TouchesAnyBand(quad, line, halfWidth);
       touching += expected;
       ASSERT_EQ(StrokeRuns(line).Touch(quad, halfWidth), expected) << "trial " << trial << ", half width " << halfWidth;
+      ASSERT_EQ(StrokeRuns(line).Touch(quad, halfWidth, true), expected) << "plain, trial " << trial;
     }
   }
   EXPECT_GT(touching, 1000);
