@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/eng.h"
 #include "geometry/angle.h"
@@ -23,6 +26,7 @@ namespace {
 using namespace PondraEngine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr Point2D c_top{250, 250};
@@ -183,6 +187,38 @@ TEST_P(Contours, LadderWeightsThatOverflowOrAreNoNumberEndSoundly) {
     EXPECT_THAT(result.placed, SizeIs(3)) << ToUtf8(weight);
     EXPECT_THAT(result, HasNoOverlaps());
   }
+}
+
+/// Runs in it are plain: every shortcut is bypassed.
+class [[nodiscard]] PlainRunsScope {
+ public:
+  PlainRunsScope() { setenv("PONDRA_PLAIN", "1", 1); }
+  ~PlainRunsScope() { unsetenv("PONDRA_PLAIN"); }
+  PlainRunsScope(const PlainRunsScope&) = delete;
+  PlainRunsScope& operator=(const PlainRunsScope&) = delete;
+};
+
+/// The labels as placed, every character's box to the last bit.
+std::vector<std::pair<std::u16string, std::vector<Quad>>> PlacedBoxes(const MapResult& result) {
+  std::vector<std::pair<std::u16string, std::vector<Quad>>> boxes;
+  for (const ResultLabel& label : result.placed) boxes.emplace_back(label.text, label.boxes);
+  return boxes;
+}
+
+// Ladders tried over and over on nested hills, with labels that may clash where the hills meet, exercise the kept
+// layouts, the choices taken again and the clear tests answered from what was noted; a plain run works each step.
+TEST_P(Contours, APlainRunPlacesEveryLadderLabelAsAnOrdinaryOne) {
+  LineClass& contours = ContourClass(c_uphill, true);
+  AddHill({150, 250}, contours, {u"300", u"200", u"100"}, 25.0);
+  AddHill({330, 250}, contours, {u"350", u"250", u"150"}, 25.0);
+  map.AddLine({{10, 470}, {250, 440}, {490, 470}}, u"50", contours);
+
+  const MapResult ordinary = map.Place();
+  ASSERT_THAT(ordinary.placed, Not(IsEmpty()));
+  const PlainRunsScope plainRuns;
+  const MapResult plain = map.Place();
+  EXPECT_EQ(PlacedBoxes(plain), PlacedBoxes(ordinary));
+  EXPECT_EQ(plain.unplaced.size(), ordinary.unplaced.size());
 }
 
 TEST_P(Contours, TheLastPassStillKeepsClearOfOtherLabels) {
