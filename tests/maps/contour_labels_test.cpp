@@ -2,11 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/eng.h"
 #include "geometry/angle.h"
@@ -18,6 +15,7 @@
 #include "placement/contour/slope_queries.h"
 #include "placement/contour/slopes.h"
 #include "pondra/utf.h"
+#include "support/plain_runs.h"
 #include "support/test_map.h"
 
 namespace pondra {
@@ -189,22 +187,6 @@ TEST_P(Contours, LadderWeightsThatOverflowOrAreNoNumberEndSoundly) {
   }
 }
 
-/// Runs in it are plain: every shortcut is bypassed.
-class [[nodiscard]] PlainRunsScope {
- public:
-  PlainRunsScope() { setenv("PONDRA_PLAIN", "1", 1); }
-  ~PlainRunsScope() { unsetenv("PONDRA_PLAIN"); }
-  PlainRunsScope(const PlainRunsScope&) = delete;
-  PlainRunsScope& operator=(const PlainRunsScope&) = delete;
-};
-
-/// The labels as placed, every character's box to the last bit.
-std::vector<std::pair<std::u16string, std::vector<Quad>>> PlacedBoxes(const MapResult& result) {
-  std::vector<std::pair<std::u16string, std::vector<Quad>>> boxes;
-  for (const ResultLabel& label : result.placed) boxes.emplace_back(label.text, label.boxes);
-  return boxes;
-}
-
 // Ladders tried over and over on nested hills, with labels that may clash where the hills meet, exercise the kept
 // layouts, the choices taken again and the clear tests answered from what was noted; a plain run works each step.
 TEST_P(Contours, APlainRunPlacesEveryLadderLabelAsAnOrdinaryOne) {
@@ -217,8 +199,8 @@ TEST_P(Contours, APlainRunPlacesEveryLadderLabelAsAnOrdinaryOne) {
   ASSERT_THAT(ordinary.placed, Not(IsEmpty()));
   const PlainRunsScope plainRuns;
   const MapResult plain = map.Place();
-  EXPECT_EQ(PlacedBoxes(plain), PlacedBoxes(ordinary));
-  EXPECT_EQ(plain.unplaced.size(), ordinary.unplaced.size());
+  EXPECT_EQ(LabelBoxes(plain.placed), LabelBoxes(ordinary.placed));
+  EXPECT_EQ(LabelBoxes(plain.unplaced), LabelBoxes(ordinary.unplaced));
 }
 
 TEST_P(Contours, TheLastPassStillKeepsClearOfOtherLabels) {
