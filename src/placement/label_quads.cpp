@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "positions/common/layout/corner_state.h"
 #include "positions/common/layout/label_geometry.h"
@@ -78,9 +79,14 @@ std::vector<Quad> CurrentLabelQuads(const Eng& eng) {
 bool LabelQuadsOverlapQuadList(const Eng& eng, const QuadList& quads, double shrink) {
   const CornerArrays& corners = eng.corners();
   const double scale = 1.0 - 2.0 * shrink;
+  const bool plain = IsPlainRun(eng);  // Every cell against every quad, without the boxes.
   for (int cell = 1; cell <= corners.CellCount(); ++cell) {
     Quad quad = QuadFromCorners(corners, cell);
     if (scale != 1.0) ScaleQuad(quad, scale);
+    if (plain) {
+      if (OverlapsAny(quad, quads.quads())) return true;
+      continue;
+    }
     if (!EnvelopesOverlapInclusive(QuadEnvelope(quad), quads.box())) continue;
     if (quads.AnyOverlaps(quad)) return true;
   }

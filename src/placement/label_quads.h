@@ -29,6 +29,7 @@ class QuadList {
   bool AnyOverlaps(const Quad& cell) const;
 
   const Envelope& box() const { return m_box; }
+  std::span<const Quad> quads() const { return m_quads; }
 
  private:
   std::span<const Quad> RunAt(size_t first) const;

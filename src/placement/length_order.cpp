@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <utility>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "placement/label_order.h"
@@ -51,6 +53,17 @@ void OrderTies(std::span<int32_t> ties, const IndexSet& shorter, size_t numLengt
   std::ranges::copy(queue, ties.begin());
 }
 
+/// The exchanges themselves, one pair at a time: what `ExchangeSortOrder` gives at once.
+void ExchangeSortPlainly(std::vector<int32_t>& labels, std::vector<double>& lengths) {
+  for (size_t first = 0; first + 1 < lengths.size(); ++first) {
+    for (size_t other = first + 1; other < lengths.size(); ++other) {
+      if (!(lengths[other] < lengths[first])) continue;
+      std::swap(labels[first], labels[other]);
+      std::swap(lengths[first], lengths[other]);
+    }
+  }
+}
+
 template <typename Test>
 void SortByFeatureLength(Eng& eng, Test isCandidate) {
   std::vector<double> lengthOfLabel(LabelCount(eng) + 1, c_noLength);
@@ -71,6 +84,11 @@ void SortByFeatureLength(Eng& eng, Test isCandidate) {
   for (const int place : places) {
     labels.push_back(order.LabelAt(place));
     lengths.push_back(lengthOfLabel[labels.back()]);
+  }
+  if (IsPlainRun(eng)) {
+    ExchangeSortPlainly(labels, lengths);
+    for (size_t index = 0; index < places.size(); ++index) order.labels[places[index]] = labels[index];
+    return;
   }
   const std::vector<int32_t> sorted = ExchangeSortOrder(lengths);
   for (size_t index = 0; index < places.size(); ++index) order.labels[places[index]] = labels[sorted[index]];

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -109,10 +110,12 @@ PairChoice KeepOnlyPosition(Eng& eng, int ilab, int maxRank) {
 int MoveLabelToBestPosition(Eng& eng, int ilab, StopMode stopMode, int maxRank, int pass, int current) {
   const int positionCount = LabelPositionCount(eng, ilab);
   if (positionCount == 0) return current;
-  const TrialPosition* const erased = RecordedErasePosition(eng, ilab);
+  // A plain run writes a moved label afresh, and chooses its one position as it would choose among many.
+  const bool plain = IsPlainRun(eng);
+  const TrialPosition* const erased = plain ? nullptr : RecordedErasePosition(eng, ilab);
 
   const PairChoice choice =
-      KeepsItsOnlyPosition(eng, ilab, current, positionCount) ? KeepOnlyPosition(eng, ilab, maxRank)
+      !plain && KeepsItsOnlyPosition(eng, ilab, current, positionCount) ? KeepOnlyPosition(eng, ilab, maxRank)
       : eng.quality().igop_lvl == 0 ? PairChoice{SelectBestPositionByKind(eng, ilab, pass, maxRank, current)}
                                     : SelectBestPositionByKindPaired(eng, ilab, stopMode, pass, maxRank, current);
   const int best = choice.best == 0 ? 1 : choice.best;

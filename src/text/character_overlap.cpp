@@ -8,6 +8,7 @@
 #include <ranges>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_text_guards.h"
@@ -92,8 +93,8 @@ std::optional<CharSlot> NeighbourToClear(const Eng& eng, int ilab, int ipos, con
   const int neighbour = character.direction == ChordDirection::Backward ? cell + 1 : cell - 1;
   if (neighbour > text.last) return std::nullopt;
   const CharSlot slot = IsLaidAlongStreet(eng, ilab) ? ScanLabelCharWord(eng, neighbour, text.first)
-                        : character.before && character.before->cell == neighbour
-                            ? *character.before
+                        : character.before && character.before->cell == neighbour && !IsPlainRun(eng)
+                            ? *character.before  // The slot just laid; a plain run looks it up.
                             : GetLabelCharSlot(eng, ilab, ipos, neighbour);
   return slot.drawn && eng.corners().HasCellAt(slot.cornerOffset) ? std::optional(slot) : std::nullopt;
 }

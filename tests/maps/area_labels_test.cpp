@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
+#include "support/plain_runs.h"
 #include "support/test_map.h"
 
 namespace pondra {
@@ -129,6 +131,38 @@ TEST(AreaLabels, TooLargeForTheirAreaGoOutsideWithoutTouchingItWhereTheClassAllo
       EXPECT_THAT(label, IsClearOf(GrowEnvelope(c_pond, offset, offset)));
       EXPECT_LT(GapToBox(label, c_pond), offset + c_searchPrecision);
     }
+  }
+}
+
+// A label that finds no room round its area at any offset and size is tried a second time with its leaders weighed at
+// 0, and each try ends at the offset that came nearest. An ordinary run leaves out what cannot change its end: the
+// second try without leaders, and the return to the nearest offset before a second try. A plain run makes them.
+TEST(AreaLabels, RetriedRoundACrowdedAreaEndAsInAPlainRun) {
+  for (const bool callouts : {false, true}) {
+    SCOPED_TRACE(callouts ? "callouts" : "no leaders");
+    TestMap map;
+    map.areaClass()->SetPlacementCode(AreaPlacementCode::Outside);
+    if (callouts) {
+      map.areaClass()->SetOffset({.offset = 2.0, .offsetRange = 80.0});
+      map.areaClass().SetBox(
+          {.type = PondraEngine::BoxType::SimpleCallout, .calloutSize = 1.0, .leaderTolerance = 10.0});
+    }
+    PointClass& crowd = map.NewPointClass();
+    crowd->SetPlacementCode(PointPlacementCode::Centred);
+    crowd->SetNeverDelete(true);
+    // Rows of texts far wider than the map, whose symbols stand well away from the pond.
+    const std::u16string wide(70, u'W');
+    for (double y = 5.0; y < 500.0; y += 10.0) {
+      for (const double x : {60.0, 440.0}) map.AddPoint({x, y}, wide, crowd);
+    }
+    map.AddArea(RingOf(c_pond), c_longName);
+
+    const MapResult ordinary = map.Place();
+    EXPECT_FALSE(ordinary.IsPlaced(c_longName));
+    const PlainRunsScope plainRuns;
+    const MapResult plain = map.Place();
+    EXPECT_EQ(LabelBoxes(plain.placed), LabelBoxes(ordinary.placed));
+    EXPECT_EQ(LabelBoxes(plain.unplaced), LabelBoxes(ordinary.unplaced));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "placement/contour/slope_queries.h"
 #include "placement/contour/slopes.h"
 #include "pondra/utf.h"
+#include "support/plain_runs.h"
 #include "support/test_map.h"
 
 namespace pondra {
@@ -23,6 +24,7 @@ namespace {
 using namespace PondraEngine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr Point2D c_top{250, 250};
@@ -183,6 +185,22 @@ TEST_P(Contours, LadderWeightsThatOverflowOrAreNoNumberEndSoundly) {
     EXPECT_THAT(result.placed, SizeIs(3)) << ToUtf8(weight);
     EXPECT_THAT(result, HasNoOverlaps());
   }
+}
+
+// Ladders tried over and over on nested hills, with labels that may clash where the hills meet, exercise the kept
+// layouts, the choices taken again and the clear tests answered from what was noted; a plain run works each step.
+TEST_P(Contours, APlainRunPlacesEveryLadderLabelAsAnOrdinaryOne) {
+  LineClass& contours = ContourClass(c_uphill, true);
+  AddHill({150, 250}, contours, {u"300", u"200", u"100"}, 25.0);
+  AddHill({330, 250}, contours, {u"350", u"250", u"150"}, 25.0);
+  map.AddLine({{10, 470}, {250, 440}, {490, 470}}, u"50", contours);
+
+  const MapResult ordinary = map.Place();
+  ASSERT_THAT(ordinary.placed, Not(IsEmpty()));
+  const PlainRunsScope plainRuns;
+  const MapResult plain = map.Place();
+  EXPECT_EQ(LabelBoxes(plain.placed), LabelBoxes(ordinary.placed));
+  EXPECT_EQ(LabelBoxes(plain.unplaced), LabelBoxes(ordinary.unplaced));
 }
 
 TEST_P(Contours, TheLastPassStillKeepsClearOfOtherLabels) {

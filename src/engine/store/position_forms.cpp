@@ -1,4 +1,5 @@
 #include "engine/store/position_forms.h"
+#include "engine/run/run_state.h"
 
 #include <vector>
 
@@ -73,7 +74,7 @@ void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId, PartMaskMem
   if (splitId < 0 || splitId >= std::ssize(splits)) return;
   const SplitRecord& split = splits[static_cast<size_t>(splitId)];
   TrialPosition& position = label.Position(ipos);
-  if (memo.ilab != ilab || memo.optionalBreaks != split.mask) {
+  if (memo.ilab != ilab || memo.optionalBreaks != split.mask || IsPlainRun(eng)) {
     memo = {ilab, split.mask, PositionMaskOfSplit(label, split.mask)};
   }
   position.spl = memo.breaks;

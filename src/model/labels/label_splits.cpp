@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "model/labels/split_search.h"
@@ -86,7 +87,8 @@ SplitIdRange BuildLabelSplits(RawLabel& label) {
   std::vector<SplitRecord>& splits = candidates.m_labelSplits;
   if (problem.numOptional > 0 && forcedLines < problem.limits.maxLines) {
     problem.prefersStacking = IsStackingCandidate(eng, label.ilab);
-    splits = FindOrSearchSplits(candidates, std::move(problem));
+    // A plain run searches every time.
+    splits = IsPlainRun(eng) ? SearchSplits(problem) : FindOrSearchSplits(candidates, std::move(problem));
   } else {
     splits.assign(1, SplitRecord{});
   }

@@ -19,6 +19,7 @@ LabelLayouts& ContourLayoutMemo::Of(const Eng& eng, int ilab, double width) {
 }
 
 uint64_t ContourLayoutMemo::LatestLaying(int ilab) const {
+  if (m_plain) return 0;
   const auto found = m_latestLayings.find(ilab);
   return found == m_latestLayings.end() ? 0 : found->second;
 }

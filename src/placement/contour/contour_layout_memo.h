@@ -67,6 +67,11 @@ struct LabelLayouts {
 
 class ContourLayoutMemo {
  public:
+  /// A plain memo keeps nothing for its callers to reuse: they lay and choose everything afresh.
+  explicit ContourLayoutMemo(bool plain = false) : m_plain(plain) {}
+
+  bool IsPlain() const { return m_plain; }
+
   /// What label `ilab` gave with a text of `width`: emptied when its text had another width, and all labels' are
   /// forgotten once the fitting strategies may have changed any label.
   LabelLayouts& Of(const Eng& eng, int ilab, double width);
@@ -79,11 +84,12 @@ class ContourLayoutMemo {
   uint64_t NewLaying() { return ++m_layings; }
 
   /// The laying that gave label `ilab` the positions that it has now; 0 when they are not all and only those of one
-  /// laying. Two labels with the same laying have the same positions.
+  /// laying. Two labels with the same laying have the same positions. Always 0 in a plain memo.
   uint64_t LatestLaying(int ilab) const;
   void NoteLaying(int ilab, uint64_t laying) { m_latestLayings[ilab] = laying; }
 
  private:
+  bool m_plain = false;
   std::map<int, LabelLayouts> m_labels;
   std::map<int, std::optional<Polyline>> m_paths;
   uint64_t m_labelChanges = 0;  ///< The run's count when those were kept.

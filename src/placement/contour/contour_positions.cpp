@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -98,14 +99,20 @@ int32_t ScoreContourChordDeviation(const Eng& eng, int ilab, Scoring scoring) {
 /// take differently.
 class TextWidth {
  public:
+  /// A plain one measures the text for every position.
+  explicit TextWidth(bool plain) : m_plain(plain) {}
+
+  bool IsPlain() const { return m_plain; }
+
   double Of(Eng& eng, int ilab, int ipos) {
-    if (m_width) return *m_width;
+    if (m_width && !m_plain) return *m_width;
     const double width = MeasureReferenceLineOffset(eng, ilab, ipos, c_contourBoxCase).size.fullWidth;
     if (!LabelObject(eng, ilab).IsPartMode()) m_width = width;
     return width;
   }
 
  private:
+  bool m_plain;
   std::optional<double> m_width;
 };
 
@@ -165,7 +172,7 @@ class Candidate {
     double best = 0.0;
     double bestDistance = PointDistanceSquared(ReferencePoint(), target);
     std::vector<LaidAtOffset>& offsets = memo.Of(m_eng, m_ilab, Width()).offsets[{m_percent, window}];
-    if (offsets.empty()) offsets = LayAtOffsets(window);
+    if (offsets.empty() || memo.IsPlain()) offsets = LayAtOffsets(window);
     for (const LaidAtOffset& laid : offsets) {
       if (laid.offPath) m_offPath = true;
       if (const double distance = PointDistanceSquared(laid.reference, target); distance < bestDistance) {
@@ -197,7 +204,7 @@ class Candidate {
 
   /// Nothing that a position's size depends on changes while it is laid and turned, so it is measured once.
   double Width() {
-    if (!m_width) m_width = m_textWidth.Of(m_eng, m_ilab, m_ipos);
+    if (!m_width || m_textWidth.IsPlain()) m_width = m_textWidth.Of(m_eng, m_ilab, m_ipos);
     return *m_width;
   }
 
@@ -243,7 +250,7 @@ class Candidate {
 };
 
 void GenerateContourPositionsInRange(Eng& eng, int ilab, NumberRange percents) {
-  TextWidth textWidth;
+  TextWidth textWidth(IsPlainRun(eng));
   VisitFromMiddle(percents,
                   [&](int percent) { Candidate(eng, ilab, percent, textWidth).KeepIfUsable(Scoring::Strict); });
 }
@@ -294,7 +301,7 @@ std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D tar
   double nearestDistance = 0.0;
   LabelLayouts* layouts = nullptr;
   VisitFromMiddle(StretchNear(WorkingPath(eng, c_basePathSlot), target), [&](int percent) {
-    if (!layouts || !layouts->atPercent[percent]) {
+    if (!layouts || !layouts->atPercent[percent] || memo.IsPlain()) {
       Candidate candidate(eng, ilab, percent, textWidth);
       const LaidAtPercent laid = LayAtPercent(candidate, percent);
       if (!layouts) layouts = &memo.Of(eng, ilab, candidate.Width());
@@ -327,7 +334,7 @@ void LayPlannedNeighbours(Eng& eng, int ilab, const PositionsPlan& plan, LabelLa
     // Laid at its own percentage only to learn whether it leaves its contour there, which the memo may know.
     std::optional<bool>& offPathAtPercent = layouts.offPathAt[percent];
     std::optional<Candidate> candidate;
-    if (offPathAtPercent) {
+    if (offPathAtPercent && !textWidth.IsPlain()) {
       candidate.emplace(eng, ilab, percent, textWidth, *offPathAtPercent);
     } else {
       candidate.emplace(eng, ilab, percent, textWidth);
@@ -349,12 +356,12 @@ void TakeLaidPositions(RawLabel& label, const LaidPositions& laid) {
 /// them.
 void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window, ContourLayoutMemo& memo) {
   memo.NoteLaying(ilab, 0);
-  TextWidth textWidth;
+  TextWidth textWidth(memo.IsPlain());
   const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo, textWidth);
   if (!nearest) return;
 
   RawLabel& label = LabelObject(eng, ilab);
-  const bool keepsPlans = !label.HasPositions() && !label.IsPartMode();
+  const bool keepsPlans = !memo.IsPlain() && !label.HasPositions() && !label.IsPartMode();
   const Envelope boundsBefore = label.TrlPsnsBnds;
   PositionsPlan plan;
   LabelLayouts* layouts = nullptr;
@@ -404,7 +411,8 @@ bool CanCarryLabel(const Eng& eng, int iftr, int ilab) {
 /// Makes slot 1 the label's contour as digitised, from the memo where it has one.
 void ExtractContourPath(Eng& eng, int ilab, ContourLayoutMemo* memo) {
   // The stretch of a label that shares its line with another is its own.
-  if (!memo || PairedLabel(eng, ilab) != 0) return ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+  if (!memo || memo->IsPlain() || PairedLabel(eng, ilab) != 0)
+    return ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
   std::optional<Polyline>& kept = memo->PathOf(LabelFeatureIndex(eng, ilab));
   if (kept) {
     eng.workingPaths().ResetWorkingLabelState();

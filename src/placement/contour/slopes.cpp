@@ -11,6 +11,7 @@
 #include "engine/eng.h"
 #include "engine/engine_options.h"
 #include "engine/run/callbacks.h"
+#include "engine/run/run_state.h"
 #include "features/network/line_analysis.h"
 #include "geometry/angle.h"
 #include "geometry/path/polyline_measures.h"
@@ -186,7 +187,21 @@ std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& c
   return nearest;
 }
 
-std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, Point2D from, Point2D to) {
+/// A plain search crosses every contour whole with the search, and keeps the nearest crossing.
+std::optional<ContourCrossing> FindNearestContourCrossingPlainly(const Contours& all, Point2D from, Point2D to) {
+  std::optional<ContourCrossing> nearest;
+  double nearestDistance = std::numeric_limits<double>::max();
+  for (const SimplifiedContour* contour : all) {
+    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(contour->polyline, from, to);
+    if (!crossing || PointDistanceSquared(from, crossing->point) >= nearestDistance) continue;
+    nearestDistance = PointDistanceSquared(from, crossing->point);
+    nearest = {contour, *crossing};
+  }
+  return nearest;
+}
+
+std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, Point2D from, Point2D to, bool plain) {
+  if (plain) return FindNearestContourCrossingPlainly(all, from, to);
   std::optional<ContourCrossing> nearest;
   double nearestDistance = std::numeric_limits<double>::max();
   const Search search(from, to);
@@ -208,12 +223,12 @@ double SignedAngleDegrees(Point2D a, Point2D b) { return ToDegrees(std::atan2(Cr
 /// Leaves `start` at `origin` and follows the normals of the contours that it meets, for as long as it meets them
 /// squarely and stays on the same hill.
 Trace TraceAcrossContours(const Contours& all, const SimplifiedContour* start, Point2D origin, Point2D direction,
-                          double reach) {
+                          double reach, bool plain) {
   Trace trace{start};
   for (Point2D point = origin;;) {
     const Point2D from = point + ScaleVectorToLength(direction, c_searchGap);
     const Point2D to = point + ScaleVectorToLength(direction, reach);
-    const std::optional<ContourCrossing> next = FindNearestContourCrossing(all, from, to);
+    const std::optional<ContourCrossing> next = FindNearestContourCrossing(all, from, to, plain);
     if (!next || std::ranges::find(trace, next->contour) != trace.end()) return trace;
     if (std::abs(SignedAngleDegrees(to - from, next->crossing.normal)) > c_maxCrossingAngle) return trace;
     if (next->contour->polyline.IsClosed() && IsOutside(origin, next->contour->polyline)) return trace;
@@ -241,8 +256,8 @@ std::vector<Trace> TraceAllContours(Eng& eng, const Contours& all, double reach)
         if (line[vertex - 1] == line[vertex]) continue;
         const Point2D step = line[vertex] - line[vertex - 1];
         for (const Point2D direction : {LeftNormal(step), RightNormal(step)}) {
-          traces.push_back(
-              TraceAcrossContours(all, contour, Midpoint(line[vertex - 1], line[vertex]), direction, reach));
+          traces.push_back(TraceAcrossContours(all, contour, Midpoint(line[vertex - 1], line[vertex]), direction, reach,
+                                               IsPlainRun(eng)));
           settle(traces.back());
         }
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine_options.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -185,24 +186,25 @@ bool MayBeTurned(const Eng& eng, int ilab) {
 }  // namespace
 
 RiseDirection ContourNesting::Rise() {
-  if (!m_rise) {
+  if (!m_rise || IsPlainRun(m_eng)) {
     m_rise = RiseDirectionAgainstRing(m_eng, m_slope.Contour(m_k), [&](Point2D point) { return Locate(point); });
   }
   return *m_rise;
 }
 
 const Polyline& ContourNesting::Ring() {
-  if (!m_ring) m_ring = RingOfContour(m_eng, m_slope.Contour(m_k));
+  if (!m_ring || IsPlainRun(m_eng)) m_ring = RingOfContour(m_eng, m_slope.Contour(m_k));
   return *m_ring;
 }
 
 RingLocation ContourNesting::Locate(Point2D point) {
+  if (IsPlainRun(m_eng)) return LocatePointInRing(point, Ring());
   if (!m_locator) m_locator.emplace(Ring().points());
   return m_locator->Locate(point);
 }
 
 bool ContourNesting::NeighbourStraddles() {
-  if (m_straddles) return *m_straddles;
+  if (m_straddles && !IsPlainRun(m_eng)) return *m_straddles;
   m_straddles = false;
   if (m_slope.Size() < 2) return false;
   const Polyline neighbour = ContourPolyline(m_eng, m_slope.Contour(m_k > 0 ? m_k - 1 : 1));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
@@ -334,6 +335,7 @@ void LabelPartsDistances::GroupCells() {
 }
 
 double LabelPartsDistances::To(Point2D point) {
+  if (IsPlainRun(m_eng)) return LabelPartsDistanceToPoint(m_eng, m_ilab, m_ipos, point);  // Cells read each time.
   if (!m_read) ReadCells();
   if (m_byBox) return LabelPartsDistanceToPoint(m_eng, m_ilab, m_ipos, point);
   const DistanceProbe probe(m_eng, point, m_straight ? Orientation::Straight : Orientation::Rotated);
@@ -341,6 +343,7 @@ double LabelPartsDistances::To(Point2D point) {
 }
 
 bool LabelPartsDistances::IsSurelyAsFar(const Envelope& box, double distance) {
+  if (IsPlainRun(m_eng)) return false;
   if (!m_read) ReadCells();
   if (m_byBox || !m_straight || !m_finiteCells || !(distance <= c_unmeasuredDistance)) return false;
   // With no cells, every point is unmeasured.

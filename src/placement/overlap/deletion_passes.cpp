@@ -4,6 +4,7 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
@@ -44,7 +45,11 @@ bool ExamineLabel(Eng& eng, int ilab, FeatureRasterOutHold& featureOut) {
     const uint64_t labelsBefore = eng.labelRaster().m_labelRaster.LastStamp();
     featureOut.TakeOut(LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
     MoveToBestValidPosition(eng, ilab, StopMode::WhenClear);
-    featureOut.EndScope();
+    if (IsPlainRun(eng)) {
+      featureOut.PutBack();  // The feature goes back straight after the move, and no later label finds it out.
+    } else {
+      featureOut.EndScope();
+    }
     // Left at the same position over the same labels, it overlaps them as it did.
     const bool unmoved =
         ChosenPosition(eng, ilab) == before && eng.labelRaster().m_labelRaster.LastStamp() == labelsBefore;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
@@ -45,12 +46,17 @@ struct DuplicateGroup {
 
 class DuplicateFilter {
  public:
-  explicit DuplicateFilter(Eng& eng) : m_eng(eng), m_firstCharKeys(static_cast<size_t>(LabelCount(eng)) + 1) {
+  explicit DuplicateFilter(Eng& eng)
+      : m_eng(eng),
+        m_plain(IsPlainRun(eng)),
+        m_firstCharKeys(static_cast<size_t>(LabelCount(eng)) + 1),
+        m_keyed(static_cast<size_t>(LabelCount(eng)) + 1, false) {
     for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
       if (!IsLabelStanding(eng, ilab)) continue;
       const TextSpan text = GetLabelCharRange(eng, ilab);
       m_firstCharKeys[ilab] = text.length() > 0 ? LabelChar(eng, text.first) : u'\0';
-      m_labelsByKey[m_firstCharKeys[ilab]].push_back(ilab);
+      m_keyed[ilab] = true;
+      if (!m_plain) m_labelsByKey[m_firstCharKeys[ilab]].push_back(ilab);
     }
     SetAllLabelMarks(eng, c_unseen);
   }
@@ -79,8 +85,16 @@ class DuplicateFilter {
     PromoteLabelMarks(group);
   }
 
-  /// Only labels whose texts begin with the same character are ever compared.
-  const std::vector<int>& LabelsWithKeyOf(int ilab) const { return m_labelsByKey.at(m_firstCharKeys[ilab]); }
+  /// Only labels whose texts begin with the same character are ever compared. They are kept by that character; a
+  /// plain run finds them by going through all the labels.
+  const std::vector<int>& LabelsWithKeyOf(int ilab) const {
+    if (!m_plain) return m_labelsByKey.at(m_firstCharKeys[ilab]);
+    m_scanned.clear();
+    for (int other = 1; other <= LabelCount(m_eng); ++other) {
+      if (m_keyed[other] && m_firstCharKeys[other] == m_firstCharKeys[ilab]) m_scanned.push_back(other);
+    }
+    return m_scanned;
+  }
 
   DuplicateGroup CollectDuplicateLabels(int ilab, PlacementKind kind) {
     DuplicateGroup group;
@@ -174,8 +188,11 @@ class DuplicateFilter {
   }
 
   Eng& m_eng;
+  bool m_plain;
   std::vector<char16_t> m_firstCharKeys;  ///< By label number.
+  std::vector<bool> m_keyed;              ///< Whether a label has a key.
   std::unordered_map<char16_t, std::vector<int>> m_labelsByKey;
+  mutable std::vector<int> m_scanned;  ///< Those with one key, as a plain run finds them.
   bool m_repeat = false;
 };
 

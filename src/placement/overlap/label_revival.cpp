@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/label_ranges.h"
@@ -85,7 +86,11 @@ int FindFreePosition(Eng& eng, int ilab, int partner, PlacementKind kind, int ma
     const LabelWorkTableGuard workTable(eng, ilab, !followsPath);
     found = FreePositionSearch(eng, ilab, partner).Run(maxRank);
   }
-  featuresOut.EndScope();
+  if (IsPlainRun(eng)) {
+    featuresOut.PutBack();  // Its features go back after every search, whatever the next label is.
+  } else {
+    featuresOut.EndScope();
+  }
   return found;
 }
 

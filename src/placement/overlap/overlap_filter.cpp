@@ -5,6 +5,7 @@
 #include "engine/run/measure_switches.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
 #include "placement/label_status.h"
 #include "placement/label_status_counts.h"
@@ -124,8 +125,8 @@ class OverlapFilter {
     if (m_quality.lqlt_ovl_2) StreetPass(FilterStreetLabelOverlaps);
 
     // Street labels are checked again on the plain footprints. Without one to check, the raster would be given its
-    // grown footprints back as they are, so it keeps them.
-    const bool recheck = AnyStreetLabelToRecheck(m_eng);
+    // grown footprints back as they are, so it keeps them; a plain run switches all the same.
+    const bool recheck = IsPlainRun(m_eng) || AnyStreetLabelToRecheck(m_eng);
     Pass([&](Eng& eng) {
       if (recheck) SetRasterForOverlapTests(eng);
     });

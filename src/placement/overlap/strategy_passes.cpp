@@ -56,6 +56,7 @@ bool HasGrownByACell(const Eng& eng, const Envelope& before, const Envelope& aft
 /// it out at once, and the record is dropped before it is written back. Any other test may be answered without a
 /// layout, so the label is laid out to be taken out.
 EraseRecord LiftRecord(const Eng& eng, ConflictTest test) {
+  if (IsPlainRun(eng)) return EraseRecord::None;
   return test == ConflictTest::Labels && eng.featureRaster().rasterScoring ? EraseRecord::Keep : EraseRecord::None;
 }
 

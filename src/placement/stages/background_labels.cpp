@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -17,12 +18,18 @@ namespace pondra {
 namespace {
 
 constexpr double c_maxExtentPercent = 99.5;
+constexpr int c_percentSweeps = 100;
 
-/// By the whole percents of the map that their features span, and then by number.
+bool IsActiveBackgroundLabel(const Eng& eng, int ilab) {
+  return IsLabelActive(eng, ilab) && iprm_rb_lab_bkg(eng, ilab);
+}
+
+/// By the whole percents of the map that their features span, and then by number: one sort in place of a sweep over
+/// the labels for each whole percent.
 std::vector<int> BackgroundLabelsBySize(const Eng& eng) {
   std::vector<int> labels;
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (IsLabelActive(eng, ilab) && iprm_rb_lab_bkg(eng, ilab)) labels.push_back(ilab);
+    if (IsActiveBackgroundLabel(eng, ilab)) labels.push_back(ilab);
   }
   std::ranges::stable_sort(
       labels, {}, [&eng](int ilab) { return TruncateToInt(ExtentPercentOfMap(eng, LabelFeatureIndex(eng, ilab))); });
@@ -60,11 +67,26 @@ double ExtentPercentOfMap(const Eng& eng, int iftr) {
   return std::min(percent, c_maxExtentPercent);
 }
 
+/// The plain way: a sweep over all labels for each whole percent, taking those whose features span that much.
+void DeleteOverlappingBackgroundLabelsBySweeps(Eng& eng, int slot) {
+  for (int percent = 0; percent < c_percentSweeps; ++percent) {
+    for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+      if (!IsActiveBackgroundLabel(eng, ilab)) continue;
+      const double span = ExtentPercentOfMap(eng, LabelFeatureIndex(eng, ilab));
+      if (span >= percent && span < percent + 1) DeleteIfOverlapping(eng, ilab, slot);
+    }
+  }
+}
+
 void DeleteOverlappingBackgroundLabels(Eng& eng, int slot) {
   const std::vector<int> labels = BackgroundLabelsBySize(eng);
   RewriteFootprints(eng, labels, c_plainFootprint);
-  for (const int ilab : labels) {
-    if (IsLabelActive(eng, ilab)) DeleteIfOverlapping(eng, ilab, slot);
+  if (IsPlainRun(eng)) {
+    DeleteOverlappingBackgroundLabelsBySweeps(eng, slot);
+  } else {
+    for (const int ilab : labels) {
+      if (IsLabelActive(eng, ilab)) DeleteIfOverlapping(eng, ilab, slot);
+    }
   }
   RewriteFootprints(eng, labels, c_expandedFootprint);
 }

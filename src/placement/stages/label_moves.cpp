@@ -9,6 +9,7 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/measure_switches.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -146,6 +147,24 @@ struct Visits {
   int rounds = 1;
 };
 
+/// The labels in the order in which they are taken one by one, each time the nearest of those not yet taken; the
+/// first of equally near ones.
+template <class Distance>
+std::vector<int> NearestFirstBySelection(const std::vector<int>& labels, Distance distanceOf) {
+  std::vector<int> order;
+  std::vector<bool> taken(labels.size(), false);
+  for (size_t step = 0; step < labels.size(); ++step) {
+    std::optional<size_t> nearest;
+    for (size_t index = 0; index < labels.size(); ++index) {
+      if (taken[index]) continue;
+      if (!nearest || distanceOf(labels[index]) < distanceOf(labels[*nearest])) nearest = index;
+    }
+    taken[*nearest] = true;
+    order.push_back(labels[*nearest]);
+  }
+  return order;
+}
+
 /// The processed labels of the tier's range by number, except that those with leaders share out their places by the
 /// distance of their features from the middle of the map: the outer ones have room to give way.
 Visits PlanVisits(Eng& eng, const Tier& tier) {
@@ -163,8 +182,14 @@ Visits PlanVisits(Eng& eng, const Tier& tier) {
   }
 
   const Point2D centre = EnvelopeCentre(eng.mapExtent());
-  std::ranges::stable_sort(
-      boxed, {}, [&](int ilab) { return PointDistance(FeatureFirstPoint(eng, LabelFeatureIndex(eng, ilab)), centre); });
+  const auto distanceOf = [&](int ilab) {
+    return PointDistance(FeatureFirstPoint(eng, LabelFeatureIndex(eng, ilab)), centre);
+  };
+  if (IsPlainRun(eng)) {
+    boxed = NearestFirstBySelection(boxed, distanceOf);
+  } else {
+    std::ranges::stable_sort(boxed, {}, distanceOf);  // The same order at once.
+  }
   for (size_t index = 0; index < boxed.size(); ++index) visits.labels[boxedPlaces[index]] = boxed[index];
 
   const auto isDue = [&](int ilab) { return IsDue(eng, tier, ilab); };
@@ -178,7 +203,9 @@ void MoveWithPartner(Eng& eng, const MovePass& pass, int ilab, FeatureRasterOutH
   int partner = PairedLabelWithPositions(eng, ilab);
   if (partner != 0 && !IsLabelActive(eng, partner)) partner = 0;
   const bool leftToPartner = pass.purpose == PassPurpose::Optimum && partner > ilab && GetLabelPassMark(eng, partner);
-  if (!leftToPartner) LabelMover(eng, pass, featuresHeld).Move(ilab, partner);
+  if (leftToPartner) return;
+  if (IsPlainRun(eng)) return LabelMover(eng, pass).Move(ilab, partner);  // Its features go back after its move.
+  LabelMover(eng, pass, featuresHeld).Move(ilab, partner);
 }
 
 void MovePhase(Eng& eng, const Tier& tier, const Visits& visits, AreaPhase phase) {

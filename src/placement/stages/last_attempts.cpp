@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -130,7 +131,8 @@ struct AroundAreaSearch {
 };
 
 void GenerateAroundArea(Eng& eng, int ilab, AroundAreaSearch& search) {
-  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), &search.memo);
+  AreaPushMemo* const memo = IsPlainRun(eng) ? nullptr : &search.memo;
+  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), memo);
   for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
     if (position->ftrAnchor.Exists()) search.anyLeader = true;
   }
@@ -172,7 +174,8 @@ LeastOverlap SweepOffsets(Eng& eng, int ilab, AroundAreaSearch& search, Followed
     }
   }
   // A paired label's choice also moves its partner, which the next sweep may leave where this one put it.
-  const bool isFollowed = followed == Followed::WhenLeadersMade && search.anyLeader && PairedLabel(eng, ilab) == 0;
+  const bool isFollowed =
+      !IsPlainRun(eng) && followed == Followed::WhenLeadersMade && search.anyLeader && PairedLabel(eng, ilab) == 0;
   if (least && isFollowed) return least;
   return TryOffset(eng, ilab, bestPercent, search);
 }
@@ -189,7 +192,7 @@ bool FindRoomAroundArea(Eng& eng, int ilab, AroundAreaSearch& search) {
     return overlap == 0;
   }
   // Without a leader, the sweep would make every step again to the same end: it leaves the label as this one did.
-  if (!search.anyLeader) return false;
+  if (!search.anyLeader && !IsPlainRun(eng)) return false;
   eng.scoreState().m_calloutOverlapWeight = 0;
   return SweepOffsets(eng, ilab, search, Followed::Never) == 0;
 }
@@ -267,9 +270,9 @@ void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo:
   Revive(eng, ilab, iftr);
   const FeatureRasterOutGuard featureOut(eng, iftr, FeatureRasterMode::Erase);
   AroundAreaSearch search;
-  search.memo.Take(std::move(handedOn));
+  if (!IsPlainRun(eng)) search.memo.Take(std::move(handedOn));
   const bool found = FindRoomAroundArea(eng, ilab, search);
-  handedOn = search.memo.HandOn();
+  if (!IsPlainRun(eng)) handedOn = search.memo.HandOn();
   Conclude(eng, ilab, found, code);
 }
 

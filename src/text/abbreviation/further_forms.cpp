@@ -33,8 +33,10 @@ class WordShortener {
   }
 
   const std::u16string& text() const { return m_text; }
-  /// Shortening never takes a word's first character, so this holds for every form of it.
-  bool StartsWithPunctuation() const { return m_startsWithPunctuation; }
+  /// Shortening never takes a word's first character, so this holds for every form of it. A plain run looks again.
+  bool StartsWithPunctuation(bool plain) const {
+    return plain ? IsPunctuation(m_text.front()) : m_startsWithPunctuation;
+  }
   WordGroup group() const { return m_group; }
   bool IsActive() const { return m_active; }
   bool IsShortened() const { return m_shortened; }
@@ -125,14 +127,14 @@ void LengthenDictionaryWords(Shorteners& words) {
   }
 }
 
-std::u16string BuildForm(const Shorteners& words) {
+std::u16string BuildForm(const Shorteners& words, bool plain) {
   std::u16string form;
   for (size_t index = 0; index < words.size(); ++index) {
     const WordShortener& word = words[index];
     const WordShortener* const next = index + 1 < words.size() ? &words[index + 1] : nullptr;
     form += word.text();
     if (word.IsShortened() && !(next && next->text().starts_with(u'.'))) form += u'.';
-    if (next && !word.StartsWithPunctuation() && !next->StartsWithPunctuation()) form += u' ';
+    if (next && !word.StartsWithPunctuation(plain) && !next->StartsWithPunctuation(plain)) form += u' ';
   }
   return form;
 }
@@ -147,10 +149,12 @@ bool ShortenText(Shorteners& words) {
 
 }  // namespace
 
-std::vector<std::u16string> MakeFurtherForms(const Words& words, const std::vector<bool>& matchedWords) {
+std::vector<std::u16string> MakeFurtherForms(const Words& words, const std::vector<bool>& matchedWords, bool plain) {
   Shorteners shorteners = MakeShorteners(words, matchedWords);
   std::vector<std::u16string> forms;
-  while (std::ssize(forms) < c_maxFurtherForms && ShortenText(shorteners)) forms.push_back(BuildForm(shorteners));
+  while (std::ssize(forms) < c_maxFurtherForms && ShortenText(shorteners)) {
+    forms.push_back(BuildForm(shorteners, plain));
+  }
   return forms;
 }
 

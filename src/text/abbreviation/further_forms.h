@@ -14,6 +14,8 @@ inline constexpr int c_maxFurtherForms = 100;
 ///
 /// `matchedWords` marks, by their place, the words that a dictionary has abbreviated already. Those are used up before
 /// each step on another word, and get one letter back after it. A word beyond the marks has none. No word may be empty.
-std::vector<std::u16string> MakeFurtherForms(const Words& words, const std::vector<bool>& matchedWords);
+/// With `plain`, whether a word starts with punctuation is looked at for each form, not once per word.
+std::vector<std::u16string> MakeFurtherForms(const Words& words, const std::vector<bool>& matchedWords,
+                                             bool plain = false);
 
 }  // namespace pondra

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
@@ -42,7 +43,8 @@ std::vector<std::u16string> ComputeFurtherForms(const Eng& eng, int ilab, const 
                                                 const std::u16string& fullText) {
   if (iprm_rb_lab_abb(eng, ilab) <= AbbreviationMode::Dictionary) return {};
   const std::u16string& text = dictionary.abbreviated.empty() ? fullText : dictionary.abbreviated.back().text;
-  return MakeFurtherForms(SplitLabelWords(text, *LabelObject(eng, ilab).properties()).words, dictionary.matchedWords);
+  return MakeFurtherForms(SplitLabelWords(text, *LabelObject(eng, ilab).properties()).words, dictionary.matchedWords,
+                          IsPlainRun(eng));
 }
 
 /// A class that also drops letters never hyphenates.
@@ -188,10 +190,11 @@ void RebuildLabelWords(Eng& eng, int ilab) {
   state.g_hyphenPointByLevel.assign(1, 0);
   if (state.m_abbActive && IsLabelNumber(eng, ilab) && HasTextEndMarker(eng, ilab)) {
     std::u16string fullText = StoredText(eng, ScanTextEndMarkers(eng, ilab)->saved);
-    if (TakeKeptForms(eng, ilab, fullText)) return;
+    const bool plain = IsPlainRun(eng);  // A plain run builds the forms every time.
+    if (!plain && TakeKeptForms(eng, ilab, fullText)) return;
     BuildLevels(eng, ilab, fullText);
     state.m_formCount = static_cast<int32_t>(state.forms.size());
-    KeepBuiltForms(eng, ilab, std::move(fullText));
+    if (!plain) KeepBuiltForms(eng, ilab, std::move(fullText));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
@@ -9,8 +10,20 @@
 #include "text/measure/stacking.h"
 
 namespace pondra {
+namespace {
+
+/// Each character looked up as a separator: the plain way.
+int CountLabelSeparatorCharsOneByOne(const Eng& eng, int ilab) {
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  int count = 0;
+  for (int cell = text.first; cell <= text.last; ++cell) count += IsLabelCharForcedSeparator(eng, ilab, cell);
+  return count;
+}
+
+}  // namespace
 
 int CountLabelSeparatorChars(const Eng& eng, int ilab) {
+  if (IsPlainRun(eng)) return CountLabelSeparatorCharsOneByOne(eng, ilab);
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
   const StackingProperties* stacking = properties ? properties->stackingProperties : nullptr;
   if (!stacking) return 0;

@@ -326,7 +326,7 @@ void MeasureLabel(Eng& eng, int ilab) {
 
 KeptLabelMeasuresScope::KeptLabelMeasuresScope(Eng& eng, int ilab) : m_eng(eng) {
   KeptMeasures& kept = eng.currentLabel().keptMeasures;
-  if (kept.open || ilab == 0) return;
+  if (kept.open || ilab == 0 || IsPlainRun(eng)) return;  // A plain run measures every time.
   m_owns = true;
   kept.open = true;
   kept.ilab = ilab;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/label_ranges.h"
@@ -78,7 +79,10 @@ void InitJoinedLabelLinkColumns(Eng& eng, int ilab) {
 
   // A label on its street is only in conflict with the features that are drawn over the street.
   const bool onStreet = alignment == c_streetCurved || alignment == c_streetStraight;
-  if (onStreet) {
+  if (IsPlainRun(eng)) {  // A walk over the features for each kind.
+    const auto findRange = onStreet ? FindKindLabelRangeOrdered : FindKindLabelRange;
+    for (const PlacementKind kind : c_reportedKinds) findRange(eng, ilab, kind);
+  } else if (onStreet) {
     FindLabelRangesOfAllKindsOrdered(eng, ilab);
   } else {
     FindLabelRangesOfAllKinds(eng, ilab);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/run/run_state.h"
 #include "geometry/ring.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
@@ -40,7 +41,7 @@ bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr) {
 
 bool IsBoxSurelyInAreaFeature(const Eng& eng, const Envelope& box, int iftr) {
   const AreaStripIndex* index = PreparedIndexOf(eng, iftr);
-  if (!index || !index->GridContainsEnvelope(box)) return false;
+  if (IsPlainRun(eng) || !index || !index->GridContainsEnvelope(box)) return false;
   // No point of a ring lies beyond the ring's extent.
   return std::ranges::none_of(FeatureObject(eng, iftr).holes(),
                               [&](const Polyline& hole) { return !EnvelopesDisjointStrict(hole.Envelope(), box); });
@@ -51,10 +52,17 @@ bool IsInEnvelopeAndArea(const Eng& eng, int iftr, Point2D point) {
 }
 
 AreaPointTest::AreaPointTest(const Eng& eng, int iftr)
-    : m_eng(eng), m_iftr(iftr), m_envelope(FeatureEnvelope(eng, iftr)), m_index(PreparedIndexOf(eng, iftr)) {}
+    : m_eng(eng),
+      m_iftr(iftr),
+      m_envelope(FeatureEnvelope(eng, iftr)),
+      m_index(PreparedIndexOf(eng, iftr)),
+      m_plain(IsPlainRun(eng)) {}
 
 AreaBoundaryTest::AreaBoundaryTest(const Eng& eng, int iftr)
-    : m_area(FeatureObject(eng, iftr)), m_envelope(FeatureEnvelope(m_area)), m_index(PreparedIndexOf(eng, iftr)) {}
+    : m_area(FeatureObject(eng, iftr)),
+      m_envelope(FeatureEnvelope(m_area)),
+      m_index(PreparedIndexOf(eng, iftr)),
+      m_plain(IsPlainRun(eng)) {}
 
 bool AreaBoundaryTest::Contains(Point2D point) const {
   if (!EnvelopeContainsPoint(m_envelope, point)) return false;
@@ -64,7 +72,7 @@ bool AreaBoundaryTest::Contains(Point2D point) const {
 }
 
 std::optional<bool> AreaBoundaryTest::UniformAnswerOver(const Envelope& box) const {
-  if (!m_index || !m_index->IsBoxClearOfEdges(box)) return std::nullopt;
+  if (m_plain || !m_index || !m_index->IsBoxClearOfEdges(box)) return std::nullopt;
   if (EnvelopesDisjointStrict(box, m_envelope)) return false;
   // A point of both boxes speaks for all of the box within the envelope.
   const Point2D centre = EnvelopeCentre(box);

@@ -21,7 +21,7 @@ bool IsPointInAreaFeature(const Eng& eng, int iftr, Point2D point);
 bool IsPointInAreaFeatureOnBoundary(const Eng& eng, Point2D point, int iftr);
 
 /// True only when every point of the box is in the area as `IsPointInAreaFeatureOnBoundary` tells, and the prepared
-/// area's grid tells it at once; false tells nothing.
+/// area's grid tells it at once; false tells nothing, and is all that a plain run is told.
 bool IsBoxSurelyInAreaFeature(const Eng& eng, const Envelope& box, int iftr);
 
 /// `IsPointInAreaFeature` for a point that may well lie far away: the envelope is tried first.
@@ -41,7 +41,7 @@ class AreaPointTest {
   /// Whether `Contains` is known at once, by the grid of the prepared area, to hold for every point of `box`. False
   /// where that would take the point tests, and for an area that is not in the current prepared slot.
   bool SurelyContains(const Envelope& box) const {
-    return m_index && EnvelopeContainsEnvelope(m_envelope, box) && m_index->GridContainsEnvelope(box);
+    return !m_plain && m_index && EnvelopeContainsEnvelope(m_envelope, box) && m_index->GridContainsEnvelope(box);
   }
 
  private:
@@ -49,6 +49,7 @@ class AreaPointTest {
   int m_iftr;
   Envelope m_envelope;
   const AreaStripIndex* m_index;  ///< Null when the area is not in the current prepared slot.
+  bool m_plain;                   ///< The grid answers nothing at once: every point is tested.
 };
 
 /// `IsPointInAreaFeatureOnBoundary` for many points of one area, which looks up the area and its index once, and is
@@ -69,6 +70,7 @@ class AreaBoundaryTest {
   const Feature& m_area;
   Envelope m_envelope;
   const AreaStripIndex* m_index;  ///< Null when the area is not in the current prepared slot.
+  bool m_plain;                   ///< No answer is known for a box: every point is tested.
 };
 
 /// Whether every vertex of feature `iftr` lies in area `iftrArea`.

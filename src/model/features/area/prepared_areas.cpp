@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "engine/run/run_state.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/feature_tables.h"
 
@@ -55,6 +56,7 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
   AreaStripIndex& index = prepared.m_indexes[current];
   prepared.m_preparedAreaFtrs[current] = iftr;
   // An index is kept only once its area is asked for a second time, so that an area prepared once costs no copy.
+  if (IsPlainRun(eng)) return index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));  // Built each time.
   const PreparedAreas::IndexKey key = KeyOf(area);
   auto& kept = prepared.m_keptIndexes;
   const auto found = kept.empty() ? kept.end() : kept.find(key);
@@ -86,7 +88,7 @@ LentAreaIndex::LentAreaIndex(Eng& eng, int iftr)
     : m_prepared(eng.preparedAreas()), m_savedFtrs(m_prepared.m_preparedAreaFtrs) {
   m_prepared.m_preparedAreaFtrs = {};
   const Feature& area = FeatureObject(eng, iftr);
-  if (!IsIndexExactFor(area)) return;
+  if (!IsIndexExactFor(area) || IsPlainRun(eng)) return;  // A plain run's tests read the rings themselves.
   using enum PreparedAreas::LentState;
   if (m_prepared.m_lentState == None || !m_prepared.m_lentRings.Match(area)) {
     m_prepared.m_lentRings = KeptRings(area);

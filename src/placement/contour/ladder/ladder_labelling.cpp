@@ -7,6 +7,7 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "geometry/path/path.h"
 #include "placement/contour/contour_lines.h"
@@ -41,6 +42,7 @@ class [[nodiscard]] ContourRunsScope {
  public:
   explicit ContourRunsScope(Eng& eng) : m_runs(eng.contourSlopes().m_contourRuns) {
     m_runs.assign(static_cast<size_t>(FeatureCount(eng)) + 1, std::nullopt);
+    if (IsPlainRun(eng)) return;  // A ladder is tested against every segment of a contour.
     for (const Slope& slope : eng.contourSlopes().m_slopes) {
       for (const LadderPoint& point : slope.points) {
         std::optional<PathSegmentRuns>& runs = m_runs.at(static_cast<size_t>(point.m_ftrId));

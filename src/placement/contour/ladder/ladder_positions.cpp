@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -82,9 +83,10 @@ int GenerateRungPositions(Eng& eng, int iftr, int ilab, Point2D crossing, Contou
   return valid;
 }
 
+/// The scan reads the label raster only, and stops at the first label that it meets; a plain run scores in full.
 bool CoversOtherLabels(Eng& eng, int ilab) {
-  return RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), {.mode = ScoreMode::Labels, .cutoff = 0})
-             .labelSum > 0;
+  const ScoreRequest request = IsPlainRun(eng) ? ScoreRequest{} : ScoreRequest{.mode = ScoreMode::Labels, .cutoff = 0};
+  return RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), request).labelSum > 0;
 }
 
 /// Positions of the laying that the choice was made among are overwritten where they stand.
@@ -123,8 +125,9 @@ RungClearance ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& la
       SelectScoredLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1);
   SetChosenPosition(eng, ilab, chosen.ipos);
   // The choice scored its position against the label raster as the test finds it.
-  const bool covers =
-      chosen.plainCost ? CoversLabelsAsKnown(eng, ilab, chosen.ipos, *chosen.plainCost) : CoversOtherLabels(eng, ilab);
+  const bool covers = chosen.plainCost && !layouts.IsPlain()
+                          ? CoversLabelsAsKnown(eng, ilab, chosen.ipos, *chosen.plainCost)
+                          : CoversOtherLabels(eng, ilab);
   if (laying != 0) {
     const RawLabel& label = LabelObject(eng, ilab);
     RungChoice choice{
@@ -210,7 +213,7 @@ std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope
   // raster as it is stays clear unless a footprint written since reaches the cells that its test reads.
   std::vector<WrittenRung> written;
   const auto staysClear = [&](int ilab, const std::optional<CellRect>& cells) {
-    return cells && std::ranges::find(testedClear, ilab) != testedClear.end() &&
+    return !layouts.IsPlain() && cells && std::ranges::find(testedClear, ilab) != testedClear.end() &&
            std::ranges::all_of(
                written, [&](const WrittenRung& other) { return IsWrittenFootprintClearOf(eng, other.ilab, *cells); });
   };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
@@ -33,11 +34,13 @@ PositionCost CostInPlace(Eng& eng, int ilab, const ScoreRequest& request) {
   return cost;
 }
 
-/// Each of these asks for one sum only, so the scan reads one raster.
+/// Each of these asks for one sum only, so the scan reads one raster; a plain run scores in full.
 bool CoversOtherLabelsInPlace(Eng& eng, int ilab) {
+  if (IsPlainRun(eng)) return CostInPlace(eng, ilab, {}).labelSum > 0;
   return CostInPlace(eng, ilab, {.mode = ScoreMode::Labels, .cutoff = 0}).labelSum > 0;
 }
 int32_t FeatureSumInPlace(Eng& eng, int ilab) {
+  if (IsPlainRun(eng)) return CostInPlace(eng, ilab, {}).featureSum;
   return CostInPlace(eng, ilab, {.mode = ScoreMode::Features}).featureSum;
 }
 
@@ -96,6 +99,7 @@ class LadderScorer {
   /// Each was clear of all labels in the raster when it was written; only the labels written after it can have come
   /// over it since.
   bool StaysClear(int ilab) const {
+    if (IsPlainRun(m_eng)) return false;
     const auto found = std::ranges::find(m_written, ilab, &WrittenRung::ilab);
     return found != m_written.end() &&
            StaysClearOfLaterRungs(m_eng, m_written, static_cast<size_t>(found - m_written.begin()));

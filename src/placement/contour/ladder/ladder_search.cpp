@@ -6,6 +6,7 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -55,7 +56,8 @@ class LadderSearch {
         m_numLadders(numLadders),
         m_tails(FindSharedSlopeTails(eng, slope)),
         m_inner(ContourPolyline(eng, slope.Contour(0))),
-        m_outer(ContourPolyline(eng, slope.Contour(slope.Last()))) {}
+        m_outer(ContourPolyline(eng, slope.Contour(slope.Last()))),
+        m_layouts(IsPlainRun(eng)) {}
 
   void Run() {
     FindBest();
@@ -170,7 +172,7 @@ class LadderSearch {
                m_tolerance, count, ScoreLadder(m_eng, m_slope, count, ladder, m_tolerance, written)};
     if (m_tried.evaluation.failsUpToLevel > 0) failsUpToLevel = m_tried.evaluation.failsUpToLevel;
     const bool labelsUnchanged = m_eng.generation().m_labelChanges == labelChanges;
-    if (labelsUnchanged && m_tried.evaluation.failed && m_tried.evaluation.failsUpToLevel == 0) {
+    if (!IsPlainRun(m_eng) && labelsUnchanged && m_tried.evaluation.failed && m_tried.evaluation.failsUpToLevel == 0) {
       m_settledFailures[{place.pcntInn, place.pcntOut}] = {labelGap, m_tolerance, count, m_tried.evaluation};
     }
     return true;
@@ -269,15 +271,20 @@ void DeleteSlopeLabelsFrom(Eng& eng, const Slope& slope, int first, EDelLabReaso
 
 void ResetSlopeLabels(Eng& eng, const Slope& slope) {
   // Nothing moves the placed labels between their being written and this, so their noted cells hold their footprints.
+  // A plain run lays each out again to erase it.
+  const bool plain = IsPlainRun(eng);
   std::vector<int> placed;
   for (const LadderPoint& point : slope.points) {
     const int ilab = LastContourLabel(eng, point.m_ftrId);
-    if (ilab != 0 && IsContourLabelPlaced(eng, ilab)) placed.push_back(ilab);
+    if (!plain && ilab != 0 && IsContourLabelPlaced(eng, ilab)) placed.push_back(ilab);
   }
   ClearLabelsFromRasterByNotedCells(eng, placed, GetLabelRasterGeometryMode(eng));
   for (const LadderPoint& point : slope.points) {
     const int ilab = LastContourLabel(eng, point.m_ftrId);
     if (ilab == 0) continue;
+    if (plain && IsContourLabelPlaced(eng, ilab)) {
+      ClearLabelFromRaster(eng, ilab, ChosenPosition(eng, ilab), GetLabelRasterGeometryMode(eng));
+    }
     LabelObject(eng, ilab).ClearTrialPositions();
     SetChosenPosition(eng, ilab, 0);
   }
