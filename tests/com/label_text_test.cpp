@@ -107,6 +107,21 @@ TEST(ThaiText, SaraAmIsSplitAroundTheToneMark) {
   EXPECT_EQ(text, u"\u0E19\u0E4D\u0E49\u0E32\u0E04\u0E4D\u0E32");
 }
 
+// Blanks are trimmed outside the tags at either end of a line. A "<" that stands for itself, not followed by a ">" of
+// its own, opens no tag, so the blanks beside it are text.
+TEST(TaggedText, LosesTheBlanksOutsideItsTags) {
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"<b>x < y</b>", u"<b>x < y</b>"},
+      {u"  <b>  x   <   y  </b>  ", u"<b>x < y</b>"},
+      {u"<i>x</i> <", u"<i>x</i> <"},
+      {u"<b> a > b </b>", u"<b>a > b</b>"},
+      {u"<b a='1'>  One  </b>\r\n <i> Two  < </i>", u"<b a='1'>One</b>\r\n<i>Two <</i>"},
+      {u"<b>  </b>", u"<b></b>"},
+  };
+  for (const auto& [given, wanted] : cases)
+    EXPECT_EQ(ToUtf8(NormaliseLabelText(given)), ToUtf8(wanted)) << ToUtf8(given);
+}
+
 TEST(TaggedText, IsBrokenWhereItsShownTextWas) {
   using enum PondraEngine::LineBreakKind;
   const PondraEngine::LineBreak breaks[] = {

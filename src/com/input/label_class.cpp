@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "com/host_calls.h"
 #include "com/input/font_metrics.h"
@@ -94,36 +95,38 @@ PondraEngine::BoxProperties* ConvertBox(OverposterState& state, const PondraEngi
   return box;
 }
 
-/// False when the text symbol's size is not a number or beyond any label's, or a measure of it in map units is not a
-/// number or infinite: the labels of such a class would have no place on the map. The size and the leading are tested
-/// as given, in points, since the results hand them back as they stand even where the host cannot convert them to map
-/// units.
-bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation) {
+/// False when a measure of the text symbol that the class reads would give numbers that are not finite: a size that is
+/// not a number or beyond any label's, or a measure that is not finite as given or in map units. The character spacing
+/// is read only where the language lets characters stand apart, the word spacing only where the class does not stretch
+/// it, and the mask size only for a halo; each counts only then. The size and the leading are tested as given, in
+/// points, since the results hand them back as they stand even where the host cannot convert them to map units.
+bool HasUsableMeasures(const ComPtr<HostTextSymbol>& symbol, IHostTransformation* transformation,
+                       const PondraEngine::LabelPlacementProperties& properties, PrimaryLanguage language) {
   const auto formatted = Query<HostFormattedTextSymbol>(symbol);
   const auto mask = Query<HostTextMask>(symbol);
   if (!(std::abs(Ask(symbol, &HostTextSymbol::GetSize)) <= c_largestTextPoints)) return false;
-  const double measures[] = {
-      PointsToMap(transformation, Ask(symbol, &HostTextSymbol::GetSize)),
-      Ask(formatted, &HostFormattedTextSymbol::GetCharacterWidth, c_normalPercent),
-      Ask(formatted, &HostFormattedTextSymbol::GetCharacterSpacing),
-      Ask(formatted, &HostFormattedTextSymbol::GetWordSpacing, c_normalPercent),
-      Ask(formatted, &HostFormattedTextSymbol::GetLeading),
-      PointsToMap(transformation, Ask(formatted, &HostFormattedTextSymbol::GetLeading)),
-      PointsToMap(transformation, Ask(mask, &HostTextMask::GetMaskSize)),
+  const bool halo = Ask(mask, &HostTextMask::GetMaskStyle) == HostMaskStyle::Halo;
+  const std::pair<bool, double> measures[] = {
+      {true, PointsToMap(transformation, Ask(symbol, &HostTextSymbol::GetSize))},
+      {true, Ask(formatted, &HostFormattedTextSymbol::GetCharacterWidth, c_normalPercent)},
+      {language != PrimaryLanguage::Arabic, Ask(formatted, &HostFormattedTextSymbol::GetCharacterSpacing)},
+      {!properties.GetStretchWordSpacing(), Ask(formatted, &HostFormattedTextSymbol::GetWordSpacing, c_normalPercent)},
+      {true, Ask(formatted, &HostFormattedTextSymbol::GetLeading)},
+      {true, PointsToMap(transformation, Ask(formatted, &HostFormattedTextSymbol::GetLeading))},
+      {halo, halo ? PointsToMap(transformation, Ask(mask, &HostTextMask::GetMaskSize)) : 0.0},
   };
-  return std::ranges::all_of(measures, [](double measure) { return std::isfinite(measure); });
+  return std::ranges::all_of(measures,
+                             [](const auto& measure) { return !measure.first || std::isfinite(measure.second); });
 }
 
-/// False when a measure of the box behind the text, in map units, is not finite or is beyond any label's size: the box
-/// and its leader would have no place on the map.
-bool HasUsableMeasures(const PondraEngine::BoxDescription& box, IHostTransformation* transformation) {
-  const double largest = std::abs(PointsToMap(transformation, c_largestTextPoints));
-  const double measures[] = {box.borderWidth, box.leftMargin,      box.rightMargin,   box.topMargin, box.bottomMargin,
-                             box.calloutSize, box.leaderTolerance, box.sideAllowance, box.minHeight, box.minWidth};
-  // A transformation that cannot say how large that is leaves only the test for numbers.
-  const bool bounded = largest > 0.0;
-  return std::ranges::all_of(
-      measures, [&](double measure) { return std::isfinite(measure) && (!bounded || std::abs(measure) <= largest); });
+/// False when the class has a box behind its text and a size of it in map units is not finite: the box and its leader
+/// would have no place on the map. A size that is large but finite makes a large box. The threshold of the leader is no
+/// size: it is only compared with distances, and one larger than any of them gives no leader.
+bool HasUsableMeasures(const PondraEngine::BoxDescription& box) {
+  if (box.type == PondraEngine::BoxType::None) return true;
+  const double sizes[] = {box.borderWidth, box.leftMargin,    box.rightMargin, box.topMargin, box.bottomMargin,
+                          box.calloutSize, box.sideAllowance, box.minHeight,   box.minWidth};
+  return std::ranges::all_of(sizes, [](double size) { return std::isfinite(size); });
 }
 
 }  // namespace
@@ -139,14 +142,16 @@ PondraEngine::LabelClass* ConvertLabelClass(OverposterState& state, HostLabelCla
                                            &HostScaleSource::FollowsReferenceScale, VARIANT_TRUE);
   const ClearReferenceScale scope(followsReferenceScale ? nullptr : state.m_displayTransformation.Get());
 
-  if (!HasUsableMeasures(symbol, state.m_displayTransformation.Get())) return nullptr;
   const PondraEngine::BoxDescription background =
       GetTextSymbolBackground(state.m_displayTransformation.Get(), state.m_display.Get(), symbol.Get());
-  if (!HasUsableMeasures(background, state.m_displayTransformation.Get())) return nullptr;
+  if (!HasUsableMeasures(background)) return nullptr;
 
   auto* const properties =
       ConvertLabelProperties(*state.m_engine, hostProperties.Get(), state.m_displayTransformation.Get());
   if (!properties) return nullptr;
+  // Which measures the class reads follows from its properties. A class refused here leaves them to the engine unused.
+  if (!HasUsableMeasures(symbol, state.m_displayTransformation.Get(), *properties, state.language.language))
+    return nullptr;
   properties->SetIsCJK(
       IsTrue(Query<HostTextSymbolOrientation>(symbol), &HostTextSymbolOrientation::IsVerticalScript, VARIANT_TRUE));
   if (extension) properties->SetPriority(Ask(extension, &HostLabelClassExtension::GetPriority, 1));

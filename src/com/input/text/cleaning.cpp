@@ -1,7 +1,8 @@
 #include "com/input/text/cleaning.h"
 
 #include <algorithm>
-#include <vector>
+#include <optional>
+#include <utility>
 
 #include "support/text16.h"
 
@@ -13,16 +14,25 @@ using PondraEngine::SeparatorType;
 constexpr std::u16string_view c_lineBreak = u"\r\n";
 constexpr size_t npos = std::u16string_view::npos;
 
-/// Tells, character by character, whether a walk through a text is in a tag. The brackets count as in it.
+/// Tells, character by character, whether a walk through a text is in a tag. The brackets count as in it. A walk
+/// backwards meets a tag's ">" first.
 class TagTracker {
  public:
+  enum class Direction : int8_t { Forwards, Backwards };
+
+  explicit TagTracker(Direction direction = Direction::Forwards)
+      : m_opening(direction == Direction::Forwards ? u'<' : u'>'),
+        m_closing(direction == Direction::Forwards ? u'>' : u'<') {}
+
   bool IsInTag(char16_t character) {
-    const bool inTag = m_open || character == u'<';
-    m_open = inTag && character != u'>';
+    const bool inTag = m_open || character == m_opening;
+    m_open = inTag && character != m_closing;
     return inTag;
   }
 
  private:
+  char16_t m_opening;
+  char16_t m_closing;
   bool m_open = false;
 };
 
@@ -32,25 +42,54 @@ std::u16string LineBreaksToMarks(std::u16string_view text) {
   return marked;
 }
 
+/// Drops the blanks outside tags before the line's first shown character, and returns where that character stands then:
+/// the line's length when it has none.
+size_t TrimLeftOutsideTags(std::u16string& line) {
+  TagTracker tags;
+  std::u16string kept;
+  size_t end = 0;
+  for (; end < line.size(); ++end) {
+    const bool inTag = tags.IsInTag(line[end]);
+    if (!inTag && line[end] != u' ') break;
+    if (inTag) kept += line[end];
+  }
+  line.replace(0, end, kept);
+  return kept.size();
+}
+
+/// Drops the blanks outside tags after the line's last shown character, and returns where that character stands. The
+/// tags are found walking backwards, so that a "<" shown as itself opens none. A line without a shown character is left
+/// as it is.
+std::optional<size_t> TrimRightOutsideTags(std::u16string& line) {
+  TagTracker tags(TagTracker::Direction::Backwards);
+  std::u16string kept;
+  for (size_t at = line.size(); at-- > 0;) {
+    const bool inTag = tags.IsInTag(line[at]);
+    if (!inTag && line[at] != u' ') {
+      line.replace(at + 1, npos, std::u16string(kept.rbegin(), kept.rend()));
+      return at;
+    }
+    if (inTag) kept += line[at];
+  }
+  return std::nullopt;
+}
+
+/// Makes each run of blanks from `first` up to, but without, `end` one blank.
+void CollapseSpaces(std::u16string& line, size_t first, size_t end) {
+  std::u16string collapsed;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (!(i > first && i < end && line[i] == u' ' && line[i - 1] == u' ')) collapsed += line[i];
+  }
+  line = std::move(collapsed);
+}
+
 /// The blanks before a line's first shown character and after its last are dropped, and runs of blanks between the two
 /// become one. The tags at either end stay as they are.
 std::u16string CleanTaggedLine(std::u16string_view line) {
-  std::vector<bool> inTag;
-  TagTracker tags;
-  size_t first = npos;
-  size_t last = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    inTag.push_back(tags.IsInTag(line[i]));
-    if (inTag[i] || line[i] == u' ') continue;
-    first = std::min(first, i);
-    last = i;
-  }
-
-  std::u16string clean;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const bool between = i > first && i < last;
-    if (line[i] != u' ' || (between ? line[i - 1] != u' ' : inTag[i])) clean += line[i];
-  }
+  std::u16string clean(line);
+  const size_t first = TrimLeftOutsideTags(clean);
+  const std::optional<size_t> last = TrimRightOutsideTags(clean);
+  CollapseSpaces(clean, first, last ? *last + 1 : clean.size());
   return clean;
 }
 

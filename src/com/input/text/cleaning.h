@@ -17,9 +17,9 @@ inline constexpr char16_t c_lineMark = u'\x01';
 bool HasEndTag(std::u16string_view text);
 bool HasLineBreaks(std::u16string_view text);
 
-/// The text without empty lines at its ends, and each line without white space at its ends or runs of blanks. An empty
-/// line in the middle holds one tab. A line mark counts as a line break, and so does a lone CR in a text that has
-/// others.
+/// The text without empty lines at its ends, and each line without white space at its ends or runs of blanks; in a text
+/// with tags, the tags at a line's ends stay, with the blanks inside them. An empty line in the middle holds one tab. A
+/// line mark counts as a line break, and so does a lone CR in a text that has others.
 std::u16string NormaliseLabelText(std::u16string_view text);
 
 /// The line, from 1, that holds the baseline tag; 0 for none.
