@@ -437,6 +437,22 @@ std::optional<Envelope> RestOfMovedLabel(Eng& eng, int ilab, int ipos, const Are
   return stored ? std::optional(rest.extent) : std::nullopt;
 }
 
+/// Halves the gap between a step count at which a pushed label still touches its area and one at which it is free,
+/// until it is within the tolerance, and leaves the label at the free end. `moveTo` moves the label by a step count and
+/// gives it back; `isFree` tests the label where it stands.
+template <typename MoveTo, typename IsFree>
+void HalveToFreeStep(double touching, double free, MoveTo& moveTo, IsFree& isFree) {
+  double last = free;
+  while (free - touching > c_bisectionTolerance) {
+    const double middle = (free + touching) / 2.0;
+    // Where the label is tiny beside its place, the step counts grow so large that none lies between the two.
+    if (middle == free || middle == touching) break;
+    last = moveTo(middle);
+    (isFree() ? free : touching) = middle;
+  }
+  if (last != free) moveTo(free);
+}
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
 /// at some point that was tested.
@@ -522,15 +538,7 @@ std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, i
     free *= 2.0;
     moveTo(free);
   }
-  double last = free;
-  while (free - touching > c_bisectionTolerance) {
-    const double middle = (free + touching) / 2.0;
-    // Where the label is tiny beside its place, the step counts grow so large that none lies between the two.
-    if (middle == free || middle == touching) break;
-    last = moveTo(middle);
-    (isFree() ? free : touching) = middle;
-  }
-  if (last != free) moveTo(free);
+  HalveToFreeStep(touching, free, moveTo, isFree);
   const bool onMap = label.IsOnMapNow();
   if (onMap) {
     label.Lay();
@@ -628,15 +636,7 @@ void PushAppendedPositionPlainly(Eng& eng, const AreaPointFrame& frame, int ilab
     if (isFree()) break;
     touching = free;
   }
-  double last = free;
-  while (free - touching > c_bisectionTolerance) {
-    const double middle = (free + touching) / 2.0;
-    // As in the ordinary push, the search ends once no step count lies between the two.
-    if (middle == free || middle == touching) break;
-    last = moveTo(middle);
-    (isFree() ? free : touching) = middle;
-  }
-  if (last != free) moveTo(free);
+  HalveToFreeStep(touching, free, moveTo, isFree);
   if (!IsOnMap(eng, position.cnt)) {
     label.PopTrialPosition();
     return;
