@@ -23,11 +23,11 @@ constexpr int64_t c_maxOutsideBands = 4096;
 constexpr int64_t c_leastColumnsToLookUp = 32;
 
 /// Cells outside those written are all 0, and the counts kept by column read a tall footprint at one step a column.
-void CountCells(Eng& eng, const CellRect& cells, bool plain) {
+void CountCells(Eng& eng, const CellRect& cells, bool plain, bool wholly) {
   ScoreState& state = eng.scoreState();
   LabelRaster& labels = eng.labelRaster();
   const CellRect written = cells.ClippedTo(labels.written);
-  const int32_t covered = plain ? Raster_CountNonZero(labels.m_labelRaster, cells)
+  const int32_t covered = plain ? Raster_CountNonZero(labels.m_labelRaster, wholly ? cells : written)
                                 : SaturateScore(labels.nonZeroCounts.SumUpTo(labels.m_labelRaster, written, INT64_MAX));
   state.m_numCoveredCells = SaturatingAdd(state.m_numCoveredCells, covered);
   state.m_numFreeCells = SaturatingAdd(state.m_numFreeCells, CellCount(cells) - covered);
@@ -78,7 +78,7 @@ bool SpanCosts::ScoreSpan(const CellRect& cells, CellsGoTo goTo) {
       AddAreaGridCost(m_eng, cells);
       return false;
     case CellsGoTo::CellCounts:
-      CountCells(m_eng, cells.ClippedTo(m_window.bounds), m_plain);
+      CountCells(m_eng, cells.ClippedTo(m_window.bounds), m_plain, ReadsPlainly(cells));
       return false;
     case CellsGoTo::RasterCosts:
       break;
@@ -90,8 +90,8 @@ bool SpanCosts::ScoreSpan(const CellRect& cells, CellsGoTo goTo) {
 void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
   const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad);
   if (!shape) return;
-  if (m_plain) return ScanColumns(*shape);
   const CellRange columns = ColumnsOf(m_window, *shape);
+  if (ScansPlainly(columns)) return ScanColumns(*shape);
   // Each section lies within the shape's range in y, and so do its rows.
   const Interval y = shape->YRange();
   const bool meetsWindow = !columns.ClippedTo(m_window.bounds.Columns()).Empty() &&
@@ -353,7 +353,7 @@ std::optional<int32_t> SpanCosts::NextAreaColumnInWindow(CellRange columns, int3
 }
 
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
-  if (m_plain) {
+  if (ReadsPlainly(cells)) {
     if (m_rule.SumsFeatures()) AddFeatureCost(FeatureSumOver(cells));
     if (m_rule.SumsLabels()) m_labelSum = SaturatingAdd(m_labelSum, LabelSumOver(cells));
     return IsCutoffPassed();
@@ -373,14 +373,17 @@ bool SpanCosts::RectCostInWindow(const CellRect& cells) {
 
 int32_t SpanCosts::FeatureSumOver(const CellRect& cells) const {
   FeatureRaster& state = m_eng.featureRaster();
-  if (m_plain) return WeightOfStoredSum(state.m_featureRaster, Raster_SumRect(state.m_featureRaster, cells));
+  if (ReadsPlainly(cells))
+    return WeightOfStoredSum(state.m_featureRaster, Raster_SumRect(state.m_featureRaster, cells));
+  if (m_plain) return RasterRectSum(state.m_featureRaster, cells);
   return WeightOfStoredSum(state.m_featureRaster, state.rectSums.SumUpTo(state.m_featureRaster, cells, c_maxScore));
 }
 
 int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
   LabelRaster& state = m_eng.labelRaster();
-  if (m_plain) return WeightOfStoredSum(state.m_labelRaster, Raster_SumRect(state.m_labelRaster, cells));
+  if (ReadsPlainly(cells)) return WeightOfStoredSum(state.m_labelRaster, Raster_SumRect(state.m_labelRaster, cells));
   const CellRect written = cells.ClippedTo(state.written);
+  if (m_plain) return RasterRectSum(state.m_labelRaster, written);
   return WeightOfStoredSum(state.m_labelRaster, state.rectSums.SumUpTo(state.m_labelRaster, written, c_maxScore));
 }
 

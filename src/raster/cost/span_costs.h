@@ -60,7 +60,7 @@ class SpanCosts {
     const CellRange columns = ColumnsOf(m_window, shape);
     if (columns.Empty()) return;
     const CellsGoTo goTo = WhereCellsGo();
-    if (m_plain) return ScanEveryColumn(shape, columns, goTo);
+    if (ScansPlainly(columns)) return ScanEveryColumn(shape, columns, goTo);
     if (goTo == CellsGoTo::AreaScore) return ScanAreaColumns(shape, columns);
     const bool outsideAddsNothing = OutsideCellsAddNothing(goTo);
     for (int32_t first = columns.first;;) {
@@ -228,7 +228,16 @@ class SpanCosts {
 
   Eng& m_eng;
   const RasterWindow& m_window;
-  bool m_plain;  ///< A plain run: no shortcut of the scan is taken.
+  /// A plain run: no shortcut of the scan is taken, but for shapes of more than `c_plainMostColumns` columns and
+  /// rectangles of more than `c_plainMostCells` cells. Only a label far larger than the map has those, and each of its
+  /// characters would read the whole raster again, column by column, where the shortcuts bound the work.
+  bool m_plain;
+  static constexpr int64_t c_plainMostColumns = 4096;
+  static constexpr int64_t c_plainMostCells = 65536;
+  bool ScansPlainly(CellRange columns) const {
+    return m_plain && int64_t{columns.last} - columns.first < c_plainMostColumns;
+  }
+  bool ReadsPlainly(const CellRect& cells) const { return m_plain && cells.CellCount() <= c_plainMostCells; }
   ScanRule m_rule;
   int32_t m_overlapWeight;
   int32_t m_outsideWeight;
