@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "features/feature_filter.h"
@@ -35,7 +36,7 @@ std::vector<int> LinesWithSides(const Eng& eng) {
 }
 
 EnvelopeIndex IndexSpecialAreas(const Eng& eng) {
-  EnvelopeIndex areas(eng.mapExtent());
+  EnvelopeIndex areas(eng.mapExtent(), IsPlainRun(eng));
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
     if (IsSpecialArea(eng, iftr)) areas.Insert(FeatureEnvelope(eng, iftr), iftr);
   }

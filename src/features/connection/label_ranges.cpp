@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -88,6 +89,10 @@ class RangeSearch {
 
 /// The searches of all kinds that `FeatureKind` reports, in one walk over the features instead of one walk a kind.
 void SearchAllFeaturesForEachKind(Eng& eng, int ilab, Candidates candidates) {
+  if (IsPlainRun(eng)) {
+    for (const PlacementKind kind : c_reportedKinds) RangeSearch(eng, ilab, kind, candidates).SearchAllFeatures();
+    return;
+  }
   std::vector<RangeSearch> searches;
   searches.reserve(c_reportedKinds.size());
   for (const PlacementKind kind : c_reportedKinds) searches.emplace_back(eng, ilab, kind, candidates);

@@ -89,14 +89,17 @@ struct PointStanding {
 /// The first multiple of `step` along `path` at which the points `reach` to its left and right are both free: within
 /// the map, and off `bands` when they are given; 0 when there is none. A step too short for the path is lengthened to
 /// make at most `c_mostSteps`. Where a point lies in the box of a band, the steps at which it stays there for certain
-/// are passed over: none of them is free.
-double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, double reach, JunctionBands* bands) {
+/// are passed over: none of them is free. A plain run tests every step, each against the member's bands as they lie.
+double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, double reach, JunctionBands* bands,
+                         int record, int iftr) {
+  const bool plain = IsPlainRun(eng);
   if (!(step > 0.0)) return 0.0;
   step = std::max(step, PolylineLength(path) / c_mostSteps);
   const std::vector<double>& lengths = path.CumulativeLengths();
   const auto standing = [&](Point2D point) -> PointStanding {
     if (!IsPointInExtent(eng, point)) return {};
     if (bands == nullptr) return {.free = true};
+    if (plain) return {.free = !IsPointOnJunctionMemberBand(eng, record, iftr, point)};
     const JunctionBands::Hit hit = bands->Find(point);
     return {.free = !hit.onBand, .box = hit.box};
   };
@@ -153,7 +156,7 @@ double MeasureJunctionStretch(Eng& eng, int ilab, FeatureEnd end, int record) {
   std::optional<JunctionBands> bands;
   if (!isMainStreet) bands.emplace(eng, record, iftr);
   return FirstFreeDistance(eng, WorkingPath(eng, c_basePathSlot), JunctionWalkStep(eng), 0.5 * GetLabelDimY1(eng, ilab),
-                           bands ? &*bands : nullptr);
+                           bands ? &*bands : nullptr, record, iftr);
 }
 
 /// The base path must be the label's own.

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -96,11 +97,13 @@ NearFeatures ListPointObstacles(Eng& eng, int own, const Envelope& box, Reach re
   // Those of a slice that stand lower than any reach below the box are passed over at once: on a large map, a slice
   // holds many.
   const double lowest = box.ymin - reachLimit;
+  const bool plain = IsPlainRun(eng);
   for (int start = range.first; start <= range.last;) {
     const int sliceLast =
         std::min(groups.m_ftrCellTable[FeatureGroupCode(eng, GroupListEntry(eng, start))].last, range.last);
     const NumberRange slice{start, sliceLast};
-    AppendPointObstaclesOfRun(eng, own, box, reachOf, {FirstPositionNotBelow(eng, slice, lowest), sliceLast});
+    const int first = plain ? start : FirstPositionNotBelow(eng, slice, lowest);
+    AppendPointObstaclesOfRun(eng, own, box, reachOf, {first, sliceLast});
     start = sliceLast + 1;
   }
   SortNeighbourList(eng);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_state.h"
@@ -62,7 +63,7 @@ void BuildBarrierGroup(Eng& eng) {
   groups.m_numBarriers =
       FillGroup(eng, 0, [&](int iftr) { return !IsFeaturePurged(eng, iftr) && iprm_rb_ftr_xovl(eng, iftr) > 0; });
 
-  groups.barrierIndex = EnvelopeIndex(eng.mapExtent());
+  groups.barrierIndex = EnvelopeIndex(eng.mapExtent(), IsPlainRun(eng));
   for (const int iftr : GroupListEntries(eng, 0, groups.m_numBarriers)) {
     groups.barrierIndex.Insert(FeatureEnvelopeWithSymbolSize(FeatureObject(eng, iftr)), iftr);
   }
@@ -89,7 +90,7 @@ void CollectAreaPointObstacles(Eng& eng) {
            (iprm_rb_ftr_wgt(eng, iftr) > 0 || iprm_rb_ftr_int_wgt(eng, iftr) > 0);
   });
 
-  groups.areaPointIndex = EnvelopeIndex(eng.mapExtent());
+  groups.areaPointIndex = EnvelopeIndex(eng.mapExtent(), IsPlainRun(eng));
   for (const int iftr : GroupListEntries(eng, groups.AreaPointObstacleBase(), groups.m_numAreaPointObstacles)) {
     const double buffer = rprm_rb_ftr_buf(eng, iftr);
     groups.areaPointIndex.Insert(GrowEnvelope(FeatureEnvelope(eng, iftr), buffer, buffer), iftr);

@@ -45,7 +45,7 @@ void AreaStripIndex::ForEachEdge(const Path& outerRing, std::span<const Polyline
   }
 }
 
-void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent) {
+void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent, bool plain) {
   m_edges.clear();
   m_strips.clear();
   m_cells.numColumns = 0;
@@ -64,14 +64,14 @@ void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> hole
         std::max({magnitude, std::abs(edge.from.x), std::abs(edge.from.y), std::abs(edge.to.x), std::abs(edge.to.y)});
   });
   // Also false where a coordinate is not a number.
-  m_edgesBounded = closed && magnitude <= c_largestClearedCoordinate;
+  m_edgesBounded = !plain && closed && magnitude <= c_largestClearedCoordinate;
   m_edgeMagnitude = magnitude;
 
-  BuildStrips(outerRing, holes);
-  BuildCells(outerRing, holes);
+  BuildStrips(outerRing, holes, plain);
+  if (!plain) BuildCells(outerRing, holes);
 }
 
-void AreaStripIndex::BuildStrips(const Path& outerRing, std::span<const Polyline> holes) {
+void AreaStripIndex::BuildStrips(const Path& outerRing, std::span<const Polyline> holes, bool plain) {
   // Narrow strips make short lists, but an edge is listed in each strip that it passes: no more strips than keep the
   // lists together at about twice the edges, however often the rings wander to and fro across the area.
   const double width = EnvelopeWidth(m_envelope);
@@ -83,7 +83,7 @@ void AreaStripIndex::BuildStrips(const Path& outerRing, std::span<const Polyline
   });
   const double fewEnoughStrips = travel > 0.0 ? numEdges / travel : numEdges;
   const double manyStrips = static_cast<double>(numEdges) / c_edgesPerStrip;
-  const int numStrips = std::max(TruncateToInt(std::min(manyStrips, fewEnoughStrips)), c_minStrips);
+  const int numStrips = plain ? 1 : std::max(TruncateToInt(std::min(manyStrips, fewEnoughStrips)), c_minStrips);
   m_stripsPerUnit = numStrips / width;
   m_strips.assign(numStrips + 1, AreaStrip{.ylo = m_envelope.ymax, .yhi = m_envelope.ymin, .firstEdge = 0});
 

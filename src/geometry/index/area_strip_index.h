@@ -22,8 +22,9 @@ class Polyline;
 class AreaStripIndex {
  public:
   /// Starts afresh with an area's outer ring, its holes and its extent. An area without width or height contains no
-  /// point.
-  void Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent);
+  /// point. A `plain` index has one strip that holds every edge and no grid, and tells no box clear of the edges, so
+  /// that each test casts its ray against all the edges.
+  void Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent, bool plain = false);
 
   /// Whether the point lies in the area; the edges of the outer ring and of the holes belong to it.
   bool ContainsPoint(Point2D point) const {
@@ -80,7 +81,7 @@ class AreaStripIndex {
   template <class Visit>
   static void ForEachEdge(const Path& outerRing, std::span<const Polyline> holes, Visit visit);
 
-  void BuildStrips(const Path& outerRing, std::span<const Polyline> holes);
+  void BuildStrips(const Path& outerRing, std::span<const Polyline> holes, bool plain);
   void BuildCells(const Path& outerRing, std::span<const Polyline> holes);
 
   /// The test by the strips alone.

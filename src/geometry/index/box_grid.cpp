@@ -16,7 +16,7 @@ int DivisionOf(double value, double low, double cellSize, int divisions) {
 
 }  // namespace
 
-BoxGrid::BoxGrid(const Envelope& region, size_t expectedCount) : m_region(region) {
+BoxGrid::BoxGrid(const Envelope& region, size_t expectedCount, bool plain) : m_region(region), m_plain(plain) {
   const double wanted = std::sqrt(static_cast<double>(expectedCount) / c_boxesPerCell);
   int divisions = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(c_maxDivisions)));
   while (true) {
@@ -59,6 +59,12 @@ int32_t BoxGrid::Insert(const Envelope& box, int number) {
 }
 
 void BoxGrid::Query(const Envelope& box, std::vector<int>& found) const {
+  if (m_plain) {
+    for (const Item& item : m_items) {
+      if (!EnvelopesDisjoint(item.box, box)) found.push_back(item.number);
+    }
+    return;
+  }
   for (const Level& level : m_levels) {
     const CellSpan span = SpanOf(level, box);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
@@ -77,6 +83,7 @@ void BoxGrid::Query(const Envelope& box, std::vector<int>& found) const {
 bool BoxGrid::Finds(int32_t item, const Envelope& box) const {
   // A search looks at the cells of its span, and reports an item from the first of them that holds it.
   const Item& filed = m_items[static_cast<size_t>(item)];
+  if (m_plain) return !EnvelopesDisjoint(filed.box, box);
   return SharesCell(filed, SpanOf(m_levels[filed.level], box)) && !EnvelopesDisjoint(filed.box, box);
 }
 

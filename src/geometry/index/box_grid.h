@@ -15,8 +15,9 @@ namespace pondra {
 /// outside the region lie in the nearest cells.
 class BoxGrid {
  public:
-  /// Sized for about `expectedCount` boxes; the finest grid has at most `c_maxDivisions` columns and rows.
-  BoxGrid(const Envelope& region, size_t expectedCount);
+  /// Sized for about `expectedCount` boxes; the finest grid has at most `c_maxDivisions` columns and rows. A `plain`
+  /// grid answers each search by testing every box inserted, in the order of insertion.
+  BoxGrid(const Envelope& region, size_t expectedCount, bool plain = false);
 
   /// Returns the place of the box among all inserted, from 0, for `Finds`.
   int32_t Insert(const Envelope& box, int number);
@@ -66,6 +67,7 @@ class BoxGrid {
   static bool SharesCell(const Item& item, const CellSpan& span);
 
   Envelope m_region;
+  bool m_plain = false;
   std::vector<Level> m_levels;  ///< From the finest to a single cell.
   std::vector<Item> m_items;
 };

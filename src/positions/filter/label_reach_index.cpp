@@ -51,7 +51,7 @@ void NoteNewLabelPositions(Eng& eng, int ilab) {
 
 void UpdateLabelReachIndex(Eng& eng) {
   LabelReachIndex& index = eng.zoneGrid().reach;
-  if (!index.grid) index.grid.emplace(eng.mapExtent(), LabelCount(eng));
+  if (!index.grid) index.grid.emplace(eng.mapExtent(), LabelCount(eng), IsPlainRun(eng));
 
   LastFeatureReach last;
   while (index.numFiled < LabelCount(eng)) FileLabel(eng, index, ++index.numFiled, last);

@@ -116,11 +116,14 @@ bool PeelRow(LocalAreaGrid& grid, int32_t row, int32_t layer) {
 
   // No cell of the row outside its traced columns can come off.
   CellRange& traced = grid.peeling.tracedColumns[row];
-  if (traced.Empty()) return false;
+  const bool plain = grid.peeling.plain;
+  if (traced.Empty() && !plain) return false;
   CellRange& span = grid.peeling.rowSpans[row];
   while (!span.Empty() && peel({span.first, row})) ++span.first;
   while (!span.Empty() && peel({span.last, row})) --span.last;
-  for (int32_t column = std::min(span.last, traced.last); column > std::max(span.first, traced.first - 1); --column) {
+  const int32_t fromColumn = plain ? span.last : std::min(span.last, traced.last);
+  const int32_t beforeColumn = plain ? span.first : std::max(span.first, traced.first - 1);
+  for (int32_t column = fromColumn; column > beforeColumn; --column) {
     if (peel({column, row})) convex = false;
   }
   traced = {};
@@ -129,9 +132,10 @@ bool PeelRow(LocalAreaGrid& grid, int32_t row, int32_t layer) {
 
 }  // namespace
 
-void StartPeeling(LocalAreaGrid& grid) {
+void StartPeeling(LocalAreaGrid& grid, bool plain) {
   AreaPeeling& peeling = grid.peeling;
   peeling = {};
+  peeling.plain = plain;
   peeling.searchRows = grid.window.Rows();
   for (int32_t row = grid.window.firstRow; row <= grid.window.lastRow; ++row) {
     CellRange& span = peeling.rowSpans[row];

@@ -8,8 +8,9 @@ namespace pondra {
 
 struct LocalAreaGrid;
 
-/// Starts on an area that has just been drawn.
-void StartPeeling(LocalAreaGrid& grid);
+/// Starts on an area that has just been drawn. A `plain` start has each peel look at every column of a row, not only
+/// at those that the trace reached.
+void StartPeeling(LocalAreaGrid& grid, bool plain);
 
 /// Makes the cells along the contours of what is left `c_tracedCell`, and returns their number.
 int32_t TraceAreaBoundaryCells(LocalAreaGrid& grid);

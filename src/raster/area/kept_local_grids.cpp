@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "model/features/feature_tables.h"
@@ -86,7 +87,7 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
 
 bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (grid.keptGrids.empty()) return false;
+  if (grid.keptGrids.empty() || IsPlainRun(eng)) return false;
   const auto found = grid.keptGrids.find(key.bits);
   if (found == grid.keptGrids.end() || !found->second.rings.Match(FeatureObject(eng, key.iftr))) return false;
   const KeptLocalGrid& kept = found->second;
@@ -109,7 +110,7 @@ bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
 
 void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (!grid.askedGrids.Note(HashOfKey(key.bits))) return;
+  if (IsPlainRun(eng) || !grid.askedGrids.Note(HashOfKey(key.bits))) return;
   KeptLocalGrid kept;
   kept.ftrWindow = eng.featureStore().m_ftrWindow;
   kept.laid = LaidCells(eng);

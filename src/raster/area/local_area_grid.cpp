@@ -104,7 +104,7 @@ void RasteriseAreaIntoLocalGrid(Eng& eng, int iftr, AreaHoles holes) {
   if (const std::optional<CellRect> taken = BoundsOfPositiveCells(grid.work, grid.window)) {
     grid.window = CellRect::Of(taken->Columns(), {1, taken->lastRow});
   }
-  StartPeeling(grid);
+  StartPeeling(grid, IsPlainRun(eng));
 }
 
 void BuildAreaOutlineRaster(Eng& eng, int iftr, AreaHoles holes) {

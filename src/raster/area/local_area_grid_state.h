@@ -46,6 +46,7 @@ struct AreaPeeling {
   /// By row: columns that hold all the cells traced since the last layer came off, so that a peel need not look
   /// beyond them.
   std::array<CellRange, AreaGrid::c_maxCells + 1> tracedColumns;
+  bool plain = false;  ///< A peel looks at every column of each row's span, traced or not.
 };
 
 /// A local grid as it was built, kept so that it need not be built again.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/run/run_state.h"
 #include "positions/common/layout/corner_state.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/cell_sums.h"
@@ -93,7 +94,7 @@ GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t column
 bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows) {
   const LocalAreaGrid& grid = eng.localAreaGrid();
   // Most boxes are asked about for a point on the area, whose own cell answers at once.
-  if (grid.window.Contains(centre.column, centre.row) && grid.work[centre] != 0) return true;
+  if (!IsPlainRun(eng) && grid.window.Contains(centre.column, centre.row) && grid.work[centre] != 0) return true;
   const auto isInArea = [&](GridCell cell) { return grid.work[cell] != 0; };
   return FindCell(BoxAround(centre, columns, rows).ClippedTo(grid.window), isInArea).has_value();
 }

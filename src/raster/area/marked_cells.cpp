@@ -91,10 +91,14 @@ Random SeededRandom(LocalAreaGrid& grid, int32_t seed) {
 }
 
 /// Selection sampling: each cell stays with the chance that leaves `wanted` of them in the end.
-void ThinMarkedCells(LocalAreaGrid& grid, Random& random, int32_t wanted) {
+void ThinMarkedCells(LocalAreaGrid& grid, Random& random, int32_t wanted, bool plain) {
   int32_t remaining = 0;
   ForEachCell(grid.window, [&](GridCell cell) { remaining += grid.layers[cell] != 0 ? 1 : 0; });
-  random = SeededRandom(grid, remaining);
+  if (plain) {
+    random.Seed(remaining);
+  } else {
+    random = SeededRandom(grid, remaining);
+  }
 
   ForEachCell(grid.window, [&](GridCell cell) {
     if (grid.layers[cell] == 0 || remaining <= wanted) return;
@@ -121,7 +125,7 @@ std::optional<GridCell> FirstMarkedCellFrom(const LocalAreaGrid& grid, GridCell 
 double SampleBoundaryCells(Eng& eng, int ilab, int numVariants, EdgeTrim trim) {
   const double marginPercent = AreaFitMarginPercent(eng, ilab);
   if (trim == EdgeTrim::ByLabelSize) TrimByLabelSize(eng, ilab, marginPercent);
-  ThinMarkedCells(eng.localAreaGrid(), eng.runState().m_random, SampleSize(eng, numVariants, trim));
+  ThinMarkedCells(eng.localAreaGrid(), eng.runState().m_random, SampleSize(eng, numVariants, trim), IsPlainRun(eng));
   return marginPercent;
 }
 

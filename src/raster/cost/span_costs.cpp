@@ -23,11 +23,12 @@ constexpr int64_t c_maxOutsideBands = 4096;
 constexpr int64_t c_leastColumnsToLookUp = 32;
 
 /// Cells outside those written are all 0, and the counts kept by column read a tall footprint at one step a column.
-void CountCells(Eng& eng, const CellRect& cells) {
+void CountCells(Eng& eng, const CellRect& cells, bool plain, bool wholly) {
   ScoreState& state = eng.scoreState();
   LabelRaster& labels = eng.labelRaster();
   const CellRect written = cells.ClippedTo(labels.written);
-  const int32_t covered = SaturateScore(labels.nonZeroCounts.SumUpTo(labels.m_labelRaster, written, INT64_MAX));
+  const int32_t covered = plain ? Raster_CountNonZero(labels.m_labelRaster, wholly ? cells : written)
+                                : SaturateScore(labels.nonZeroCounts.SumUpTo(labels.m_labelRaster, written, INT64_MAX));
   state.m_numCoveredCells = SaturatingAdd(state.m_numCoveredCells, covered);
   state.m_numFreeCells = SaturatingAdd(state.m_numFreeCells, CellCount(cells) - covered);
 }
@@ -55,6 +56,7 @@ OutsideBandCells::Key OutsideBandKey(const Quad& quad, const RasterWindow& windo
 SpanCosts::SpanCosts(Eng& eng, int ilab, const ScanRule& rule, const PositionCost& start)
     : m_eng(eng),
       m_window(eng.rasterWindow()),
+      m_plain(IsPlainRun(eng)),
       m_rule(rule),
       m_overlapWeight(eng.scoreState().g_overlapWeight),
       m_outsideWeight(PairedLabel(eng, ilab) != 0 ? 0 : OutsideWeightSwitch(eng)),
@@ -76,7 +78,7 @@ bool SpanCosts::ScoreSpan(const CellRect& cells, CellsGoTo goTo) {
       AddAreaGridCost(m_eng, cells);
       return false;
     case CellsGoTo::CellCounts:
-      CountCells(m_eng, cells.ClippedTo(m_window.bounds));
+      CountCells(m_eng, cells.ClippedTo(m_window.bounds), m_plain, ReadsPlainly(cells));
       return false;
     case CellsGoTo::RasterCosts:
       break;
@@ -89,6 +91,7 @@ void SpanCosts::ScoreQuadOnRaster(const Quad& quad) {
   const std::optional<QuadColumns> shape = QuadColumns::SetupQuadEdges(quad);
   if (!shape) return;
   const CellRange columns = ColumnsOf(m_window, *shape);
+  if (ScansPlainly(columns)) return ScanColumns(*shape);
   // Each section lies within the shape's range in y, and so do its rows.
   const Interval y = shape->YRange();
   const bool meetsWindow = !columns.ClippedTo(m_window.bounds.Columns()).Empty() &&
@@ -350,6 +353,11 @@ std::optional<int32_t> SpanCosts::NextAreaColumnInWindow(CellRange columns, int3
 }
 
 bool SpanCosts::RectCostInWindow(const CellRect& cells) {
+  if (ReadsPlainly(cells)) {
+    if (m_rule.SumsFeatures()) AddFeatureCost(FeatureSumOver(cells));
+    if (m_rule.SumsLabels()) m_labelSum = SaturatingAdd(m_labelSum, LabelSumOver(cells));
+    return IsCutoffPassed();
+  }
   if (cells != m_lastRect.cells) m_lastRect = {cells, std::nullopt, std::nullopt};
   // A sum that has reached the most a score holds gains nothing from more cells, which weigh at least 0.
   if (m_rule.SumsFeatures() && m_featureSum < c_maxScore) {
@@ -365,12 +373,17 @@ bool SpanCosts::RectCostInWindow(const CellRect& cells) {
 
 int32_t SpanCosts::FeatureSumOver(const CellRect& cells) const {
   FeatureRaster& state = m_eng.featureRaster();
+  if (ReadsPlainly(cells))
+    return WeightOfStoredSum(state.m_featureRaster, Raster_SumRect(state.m_featureRaster, cells));
+  if (m_plain) return RasterRectSum(state.m_featureRaster, cells);
   return WeightOfStoredSum(state.m_featureRaster, state.rectSums.SumUpTo(state.m_featureRaster, cells, c_maxScore));
 }
 
 int32_t SpanCosts::LabelSumOver(const CellRect& cells) const {
   LabelRaster& state = m_eng.labelRaster();
+  if (ReadsPlainly(cells)) return WeightOfStoredSum(state.m_labelRaster, Raster_SumRect(state.m_labelRaster, cells));
   const CellRect written = cells.ClippedTo(state.written);
+  if (m_plain) return RasterRectSum(state.m_labelRaster, written);
   return WeightOfStoredSum(state.m_labelRaster, state.rectSums.SumUpTo(state.m_labelRaster, written, c_maxScore));
 }
 

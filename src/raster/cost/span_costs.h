@@ -60,6 +60,7 @@ class SpanCosts {
     const CellRange columns = ColumnsOf(m_window, shape);
     if (columns.Empty()) return;
     const CellsGoTo goTo = WhereCellsGo();
+    if (ScansPlainly(columns)) return ScanEveryColumn(shape, columns, goTo);
     if (goTo == CellsGoTo::AreaScore) return ScanAreaColumns(shape, columns);
     const bool outsideAddsNothing = OutsideCellsAddNothing(goTo);
     for (int32_t first = columns.first;;) {
@@ -194,6 +195,17 @@ class SpanCosts {
       first = nextColumn(last + 1);
     }
   }
+  /// `ScanColumns` in a plain run: every column in turn, each read whole, until the cut-off is passed.
+  void ScanEveryColumn(const ColumnShape auto& shape, CellRange columns, CellsGoTo goTo) {
+    for (int32_t first = columns.first;;) {
+      const int32_t last = m_window.bounds.Columns().Contains(first) ? first : EndOfOutsideBand(columns, first);
+      const bool passed =
+          ScoreSpan(CellRect::Of({first, last}, RowsOf(m_window, shape, first + (last - first) / 2)), goTo);
+      if (last == columns.last) return;
+      if (passed) return MarkPruned();
+      first = last + 1;
+    }
+  }
   /// Whether the sum that cells beyond the local window add to is full, so that they add nothing more.
   bool AreaSumIsFull() const;
   /// Whether all rows of all columns of a shape, as far as they are known, lie beyond the local window.
@@ -216,6 +228,16 @@ class SpanCosts {
 
   Eng& m_eng;
   const RasterWindow& m_window;
+  /// A plain run: no shortcut of the scan is taken, but for shapes of more than `c_plainMostColumns` columns and
+  /// rectangles of more than `c_plainMostCells` cells. Only a label far larger than the map has those, and each of its
+  /// characters would read the whole raster again, column by column, where the shortcuts bound the work.
+  bool m_plain;
+  static constexpr int64_t c_plainMostColumns = 4096;
+  static constexpr int64_t c_plainMostCells = 65536;
+  bool ScansPlainly(CellRange columns) const {
+    return m_plain && int64_t{columns.last} - columns.first < c_plainMostColumns;
+  }
+  bool ReadsPlainly(const CellRect& cells) const { return m_plain && cells.CellCount() <= c_plainMostCells; }
   ScanRule m_rule;
   int32_t m_overlapWeight;
   int32_t m_outsideWeight;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/run/change_tracking.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
@@ -191,7 +192,7 @@ void InvalidateScoresNearFeature(Eng& eng, int iftr, std::optional<PlacementKind
     InvalidateLabelsWhere(eng, [](int) { return true; });
   } else {
     const CellRect cells = WorldToRasterRect(eng, FeatureEnvelope(eng, iftr), rprm_rb_ftr_sym_wid(eng, iftr));
-    if (eng.scoreState().rememberStreetExtents) {
+    if (eng.scoreState().rememberStreetExtents && !IsPlainRun(eng)) {
       InvalidateLabelsNearCellsKeepingStreetExtents(eng, cells);
     } else {
       InvalidateLabelsWhere(eng, [&](int ilab) { return LabelPositionsNearCells(eng, ilab, cells); });

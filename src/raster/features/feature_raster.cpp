@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/run/callbacks.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
 #include "model/features/area/prepared_areas.h"
@@ -131,7 +132,7 @@ void FeatureRasterOutHold::EndScope() {
   if (!m_out) return;
   const auto onlyCells = [&](int feature) { return TraceOfDrawing(m_eng, feature) != DrawingTrace::Other; };
   const bool holdable = onlyCells(m_iftr) && (m_partnerFeature <= 0 || onlyCells(m_partnerFeature));
-  if (holdable && MarkOfErase() == m_mark) {
+  if (holdable && !IsPlainRun(m_eng) && MarkOfErase() == m_mark) {
     m_heldOver = true;
   } else {
     PutBack();

@@ -1,6 +1,7 @@
 #include "raster/features/span_recording.h"
 
 #include "engine/eng.h"
+#include "engine/run/run_state.h"
 #include "raster/cell_weights.h"
 #include "raster/features/feature_raster_state.h"
 
@@ -23,7 +24,7 @@ void BeginFeatureSpanRecording(Eng& eng, int iftr) {
   FeatureRaster& state = eng.featureRaster();
   if (state.erased.owner != 0) return;
   ForgetFeatureSpanList(eng);
-  state.erased.Start(iftr, state.rectSums.MadeAnySums());
+  state.erased.Start(iftr, !IsPlainRun(eng) && state.rectSums.MadeAnySums());
   state.erasedPartner = 0;
 }
 

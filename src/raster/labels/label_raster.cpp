@@ -4,6 +4,7 @@
 
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
@@ -89,8 +90,9 @@ void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
 void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weight, EraseLayout layout) {
   WrittenFootprint& footprint = NotedFootprint(eng, ilab);
   const FootprintKey key = KeyOf(eng, ipos, geometryMode, weight);
-  const bool fromNotedCells = layout != EraseLayout::Always && footprint.state == WrittenFootprint::State::InRaster &&
-                              footprint.key == key && (layout == EraseLayout::FromNotedCells || footprint.layoutNoted);
+  const bool fromNotedCells = layout != EraseLayout::Always && !IsPlainRun(eng) &&
+                              footprint.state == WrittenFootprint::State::InRaster && footprint.key == key &&
+                              (layout == EraseLayout::FromNotedCells || footprint.layoutNoted);
   footprint.state = WrittenFootprint::State::Unknown;
   footprint.erasedWithNotedLayout = fromNotedCells && footprint.layoutNoted;
   footprint.putBackLeavesLayout = false;
@@ -151,7 +153,8 @@ void ApplyFootprint(Eng& eng, int ilab, FootprintAction action, int ipos, int ge
 
 void StartSpanRecording(Eng& eng, int ilab) {
   LabelRaster& raster = eng.labelRaster();
-  raster.erased.Start(ilab, ilab != 0 && (raster.rectSums.MadeAnySums() || raster.nonZeroCounts.MadeAnySums()));
+  raster.erased.Start(
+      ilab, ilab != 0 && !IsPlainRun(eng) && (raster.rectSums.MadeAnySums() || raster.nonZeroCounts.MadeAnySums()));
   raster.erasedPartner = 0;
 }
 
@@ -199,6 +202,7 @@ void RemoveLabels(Eng& eng, LabelSet set, int geometryMode) {
 /// written, where they are known. The last footprint that comes out is laid out all the same, so that the layout of a
 /// label is left behind as it was.
 void RemoveAllLabelsFromNotedCells(Eng& eng, int geometryMode) {
+  if (IsPlainRun(eng)) return RemoveLabels(eng, LabelSet::All, geometryMode);
   int last = 0;
   ForEachPlacedLabel(eng, LabelSet::All, [&](int ilab, int ipos) {
     if (RasterCount(eng, ilab) == 1 && HasFootprint(eng, ilab, ipos)) last = ilab;
@@ -252,7 +256,7 @@ void Lab_AddToRaster(Eng& eng, int ilab, int ipos, int geometryMode, int pass) {
 
 bool IsWrittenFootprintClearOf(const Eng& eng, int ilab, const CellRect& cells) {
   const std::vector<WrittenFootprint>& footprints = eng.labelRaster().footprints;
-  if (static_cast<size_t>(ilab) >= footprints.size()) return false;
+  if (IsPlainRun(eng) || static_cast<size_t>(ilab) >= footprints.size()) return false;
   const WrittenFootprint& footprint = footprints[ilab];
   if (footprint.state != WrittenFootprint::State::InRaster) return false;
   return std::ranges::none_of(footprint.cells,
@@ -287,7 +291,8 @@ void ClearLabelsFromRasterByNotedCells(Eng& eng, std::span<const int> labels, in
   const auto erases = [&](int ilab) {
     return RasterCount(eng, ilab) > 0 && HasFootprint(eng, ilab, ChosenPosition(eng, ilab));
   };
-  const auto last = std::find_if(labels.rbegin(), labels.rend(), erases).base();  // just after the last that erases
+  // A plain run lays each label out for its erase.
+  const auto last = IsPlainRun(eng) ? labels.begin() : std::find_if(labels.rbegin(), labels.rend(), erases).base();
   bool erasedBefore = false;
   for (auto label = labels.begin(); label != labels.end(); ++label) {
     const int ilab = *label;
@@ -295,7 +300,7 @@ void ClearLabelsFromRasterByNotedCells(Eng& eng, std::span<const int> labels, in
     // Another label laid out before this one would have left that one current.
     if (isLast && erasedBefore) eng.currentLabel().m_currentLabel = 0;
     erasedBefore = erasedBefore || erases(ilab);
-    const EraseLayout layout = isLast ? EraseLayout::Always : EraseLayout::FromNotedCells;
+    const EraseLayout layout = isLast || IsPlainRun(eng) ? EraseLayout::Always : EraseLayout::FromNotedCells;
     while (RasterCount(eng, ilab) > 0) {
       RemoveFromRaster(eng, ilab, ChosenPosition(eng, ilab), geometryMode, EraseRecord::None, layout);
     }

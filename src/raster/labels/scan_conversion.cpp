@@ -77,7 +77,7 @@ void FootprintWriter::FillRecordedCellRect(const CellRect& inside, int32_t repea
 }
 
 FootprintRunMerge::Scope::Scope(Eng& eng)
-    : m_eng(eng), m_outermost(!IsPlainRun(eng) && eng.labelRaster().runMerge.m_runsLeft > c_runsWrittenAtOnce) {
+    : m_eng(eng), m_outermost(eng.labelRaster().runMerge.m_runsLeft > c_runsWrittenAtOnce) {
   if (!m_outermost) return;
   FootprintRunMerge& merge = eng.labelRaster().runMerge;
   merge.m_runsLeft = c_runsWrittenAtOnce;

@@ -71,7 +71,8 @@ class FootprintWriter {
 class FootprintRunMerge {
  public:
   /// While it lives, the runs of a footprint are counted and gathered; one that lives while another does adds its runs
-  /// to the other's. In the plain run every run is written as it comes.
+  /// to the other's. It bounds the memory and time that a footprint far larger than the map takes, and so works in a
+  /// plain run too.
   class Scope {
    public:
     explicit Scope(Eng& eng);

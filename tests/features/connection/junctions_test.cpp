@@ -1,3 +1,4 @@
+#include "engine/run/run_state.h"
 #include "features/connection/junction_members.h"
 #include "features/connection/junction_sides.h"
 #include "features/connection/line_end_measures.h"
@@ -122,14 +123,18 @@ TEST(LineEndMeasures, WalkThroughTheBandOfAWiderStreetThatRunsAlongTheEnd) {
     std::pair<double, double> measures;
   };
   // The text's sides leave the band at the first step of 6 / 16 beyond its square end at x = 150; a band along the
-  // whole street leaves no step free.
-  for (const Case& test : {Case{{{100, 100}, {150, 100}}, {50.25, 0.0}}, Case{{{100, 100}, {200, 100}}, {0.0, 0.0}}}) {
-    StreetMap map;
-    map.Street({{100, 100}, {200, 100}});
-    map.Street(test.wider, u"Oak", 30.0);
-    Eng& eng = map.Junctions(ConnectionMode::AllVertices);
-    MeasureLineEndJunctions(eng, 1);
-    EXPECT_EQ(MeasuresOf(eng, 1), test.measures);
+  // whole street leaves no step free. A plain run tests every step against the band as it lies, and finds the same.
+  for (const bool plain : {false, true}) {
+    for (const Case& test :
+         {Case{{{100, 100}, {150, 100}}, {50.25, 0.0}}, Case{{{100, 100}, {200, 100}}, {0.0, 0.0}}}) {
+      StreetMap map;
+      map.Street({{100, 100}, {200, 100}});
+      map.Street(test.wider, u"Oak", 30.0);
+      Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+      eng.runState().m_plain = plain;
+      MeasureLineEndJunctions(eng, 1);
+      EXPECT_EQ(MeasuresOf(eng, 1), test.measures) << plain;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "features/obstacles/cell_index.h"
 #include "street_map.h"
 
@@ -86,6 +87,15 @@ TEST_F(LabelRanges, OfAllKindsAreThoseOfEachKind) {
         SetLabelRangeB(eng, c_reportedKinds[kind], ilab, before[kind].second);
       }
       (ordered ? FindLabelRangesOfAllKindsOrdered : FindLabelRangesOfAllKinds)(eng, ilab);
+      EXPECT_EQ(ranges(ilab), expected) << ilab << ordered;
+      // A plain run walks the features once for each kind.
+      for (size_t kind = 0; kind < c_reportedKinds.size(); ++kind) {
+        SetLabelRangeA(eng, c_reportedKinds[kind], ilab, before[kind].first);
+        SetLabelRangeB(eng, c_reportedKinds[kind], ilab, before[kind].second);
+      }
+      eng.runState().m_plain = true;
+      (ordered ? FindLabelRangesOfAllKindsOrdered : FindLabelRangesOfAllKinds)(eng, ilab);
+      eng.runState().m_plain = false;
       EXPECT_EQ(ranges(ilab), expected) << ilab << ordered;
     }
   }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "features/obstacles/positions_extent.h"
@@ -48,6 +49,11 @@ TEST_F(NearObstacles, BarriersAreThoseThatTouchTheLabelsExtent) {
   Build();
   SetFeatureDelCode(eng, 5, EDelLabReason::FeatureDeleted);
   EXPECT_THAT(Listed(CollectGroup1Neighbours(eng, c_label)), ElementsAre(2, 6));
+  // A plain run walks all the barriers instead of asking their index.
+  eng.runState().m_plain = true;
+  BuildBarrierGroup(eng);
+  EXPECT_THAT(Listed(CollectGroup1Neighbours(eng, c_label)), ElementsAre(2, 6));
+  eng.runState().m_plain = false;
 
   LabelObject(eng, c_label).ClearTrialPositions();
   EXPECT_THAT(Listed(CollectGroup1Neighbours(eng, c_label)), IsEmpty());
@@ -75,6 +81,10 @@ TEST_P(PointObstacles, SlicesFindWhatAPlainSearchFinds) {
     const Envelope sure = GrowEnvelope(box, std::min(reach, TestMap::c_pointSize), reach);
 
     const std::vector<int> found = Listed(CollectPointObstaclesNearPosition(eng, c_label));
+    // A plain run walks each slice from its lowest obstacle.
+    eng.runState().m_plain = true;
+    ASSERT_EQ(Listed(CollectPointObstaclesNearPosition(eng, c_label)), found) << "query " << query;
+    eng.runState().m_plain = false;
     std::vector<int> expected;
     for (int iftr = 2; iftr <= GetParam() + 1; ++iftr) {
       const Point2D point = FeatureFirstPoint(eng, iftr);

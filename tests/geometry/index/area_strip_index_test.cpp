@@ -16,10 +16,10 @@
 namespace pondra {
 namespace {
 
-AreaStripIndex IndexOf(const std::vector<Point2D>& ring, const std::vector<Polyline>& holes = {}) {
+AreaStripIndex IndexOf(const std::vector<Point2D>& ring, const std::vector<Polyline>& holes = {}, bool plain = false) {
   const Path path = Path::FromPointVector(ring);
   AreaStripIndex index;
-  index.Build(path, holes, path.Envelope());
+  index.Build(path, holes, path.Envelope(), plain);
   return index;
 }
 
@@ -71,6 +71,7 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsOnRandomRings) {
     const std::vector<Point2D> ring = RandomGridRing(random, numVertices, 0, 20);
     const Path path = Path::FromPointVector(ring);
     const AreaStripIndex index = IndexOf(ring);
+    const AreaStripIndex plain = IndexOf(ring, {}, true);
     for (const Point2D point : RandomGridRing(random, 200, -1, 21)) {
       bool onBoundary = false;
       for (size_t i = 1; i < ring.size(); ++i) {
@@ -79,6 +80,7 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsOnRandomRings) {
       }
       const bool inside = LocatePointInRing(point, ring) == RingLocation::Inside;
       ASSERT_EQ(index.ContainsPoint(point), inside || onBoundary) << numVertices << testing::PrintToString(point);
+      ASSERT_EQ(plain.ContainsPoint(point), inside || onBoundary) << numVertices << testing::PrintToString(point);
       ASSERT_TRUE(onBoundary || PointInCoordRing(point, path) == inside) << numVertices;
     }
   }
@@ -110,6 +112,8 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsThroughoutAWavyAreaWithAHole) {
   const std::vector<Point2D> hole = WavyRing(centre + Point2D{150.0, -80.0}, 300.0, 90);
   const Path path = Path::FromPointVector(outer);
   const AreaStripIndex index = IndexOf(outer, {Polyline(hole)});
+  // The plain index casts every ray against all the edges, with no grid and no strips.
+  const AreaStripIndex plain = IndexOf(outer, {Polyline(hole)}, true);
 
   const Envelope extent = path.Envelope();
   constexpr int c_steps = 120;
@@ -121,9 +125,15 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsThroughoutAWavyAreaWithAHole) {
       const bool inside = LocatePointInRing(point, outer) == RingLocation::Inside &&
                           LocatePointInRing(point, hole) == RingLocation::Outside;
       ASSERT_EQ(index.ContainsPoint(point), inside) << testing::PrintToString(point);
+      ASSERT_EQ(plain.ContainsPoint(point), inside) << testing::PrintToString(point);
     }
   }
-  for (const Point2D vertex : {outer[10], outer[211], hole[5]}) EXPECT_TRUE(index.ContainsPoint(vertex));
+  for (const Point2D vertex : {outer[10], outer[211], hole[5]}) {
+    EXPECT_TRUE(index.ContainsPoint(vertex));
+    EXPECT_TRUE(plain.ContainsPoint(vertex));
+  }
+  EXPECT_FALSE(plain.IsBoxClearOfEdges({centre.x - 10, centre.y - 10, centre.x + 10, centre.y + 10}));
+  EXPECT_FALSE(plain.GridContainsEnvelope({centre.x - 10, centre.y - 10, centre.x + 10, centre.y + 10}));
 }
 
 // Whatever box the grid vouches for, the point test agrees at every point of it; and it vouches for a box well inside.

@@ -27,6 +27,7 @@ TEST(BoxGrid, FindsWhatALookAtEveryBoxFinds) {
   std::uniform_real_distribution<double> large(0.0, 90.0);
   std::vector<Envelope> boxes;
   BoxGrid grid(c_region, 20000);
+  BoxGrid plain(c_region, 20000, true);
   for (int number = 0; number < 1000; ++number) {
     const double x = place(random);
     const double y = place(random);
@@ -34,6 +35,7 @@ TEST(BoxGrid, FindsWhatALookAtEveryBoxFinds) {
     const double height = number % 10 == 0 ? large(random) : small(random);
     boxes.push_back({x, y, x + width, y + height});
     grid.Insert(boxes.back(), number);
+    plain.Insert(boxes.back(), number);
   }
   for (int query = 0; query < 300; ++query) {
     const double x = place(random);
@@ -48,6 +50,14 @@ TEST(BoxGrid, FindsWhatALookAtEveryBoxFinds) {
     grid.Query(box, found);
     std::ranges::sort(found);
     EXPECT_EQ(found, expected) << x << " " << y;
+    // The plain grid walks every box in the order they came.
+    found.clear();
+    plain.Query(box, found);
+    EXPECT_EQ(found, expected) << x << " " << y;
+    for (int number = 0; number < static_cast<int>(boxes.size()); number += 37) {
+      EXPECT_EQ(plain.Finds(number, box), std::ranges::binary_search(expected, number));
+      EXPECT_EQ(grid.Finds(number, box), std::ranges::binary_search(expected, number));
+    }
   }
 }
 

@@ -20,10 +20,10 @@ namespace {
 
 class LocalAreaGridTest : public AreaGridFixture {
  protected:
-  Picture Peeled(const Picture& area) {
+  Picture Peeled(const Picture& area, bool plain = false) {
     Paint(grid.work, area);
     grid.layers = {};
-    StartPeeling(grid);
+    StartPeeling(grid, plain);
     for (int32_t layer = 1; TraceAreaBoundaryCells(grid) > 0; ++layer) PeelBoundaryLayer(grid, layer);
     return PictureOf(grid.layers);
   }
@@ -78,11 +78,25 @@ TEST_F(LocalAreaGridTest, AThinAreaHasFlatCellsAndStaysInTheGrid) {
 }
 
 TEST_F(LocalAreaGridTest, PeelingReachesEveryPartOfAnAreaThatFallsApart) {
-  EXPECT_EQ(Peeled({"1", "1", "1"}), Picture(3, "1"));
-  EXPECT_EQ(Peeled({"111.111", "111.111", "111.111"}), (Picture{"111.111", "121.121", "111.111"}));
-  // Every row is one run, but the first layer takes the waist away.
-  EXPECT_EQ(Peeled({"11111", "11111", "11111", "..1..", "11111", "11111", "11111"}),
-            (Picture{"11111", "12221", "11211", "..1..", "11211", "12221", "11111"}));
+  // The plain peel looks at every column of a row, the other only at those that the trace reached.
+  for (const bool plain : {false, true}) {
+    EXPECT_EQ(Peeled({"1", "1", "1"}, plain), Picture(3, "1"));
+    EXPECT_EQ(Peeled({"111.111", "111.111", "111.111"}, plain), (Picture{"111.111", "121.121", "111.111"}));
+    // Every row is one run, but the first layer takes the waist away.
+    EXPECT_EQ(Peeled({"11111", "11111", "11111", "..1..", "11111", "11111", "11111"}, plain),
+              (Picture{"11111", "12221", "11211", "..1..", "11211", "12221", "11111"}));
+  }
+}
+
+TEST_F(LocalAreaGridTest, APeelOfTheTracedColumnsAloneLeavesThePlainLayers) {
+  // Rows whose runs the trace reaches only in part: a hole, a notch from above and a ring round an island.
+  const Picture areas[] = {
+      {"1111111", "1111111", "11...11", "11...11", "1111111", "1111111"},
+      {"11...11", "11...11", "1111111", "1111111", "1111111"},
+      {"111111111", "1.......1", "1.11111.1", "1.11111.1", "1.......1", "111111111"},
+      {"11111111", "11111111", "111..111", "1111.111", "11111111", "111111.."},
+  };
+  for (const Picture& area : areas) EXPECT_EQ(Peeled(area, false), Peeled(area, true));
 }
 
 TEST_F(LocalAreaGridTest, DistancesFromTheCentreAreThoseOfPlainGeometry) {

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/run/run_state.h"
 #include "raster/cost/score_state.h"
 #include "raster/cost/span_costs.h"
 #include "raster/footprint_fixture.h"
@@ -90,6 +91,46 @@ TEST_F(KnownQuadSumsTest, GivesTheSumsOfAFreshScanForEveryMove) {
         // The fresh scan has emptied the store: fill it again as the run had it.
         for (size_t earlier = 0; earlier <= index; earlier += 37) Score(quads[earlier], rule);
         Score(quads[index], rule);
+      }
+    }
+  }
+}
+
+// The scans of a plain run, which keep nothing, sum every cell of each column and pass over no column, give what the
+// scans with every shortcut give: for turned boxes that moves inside the window, across its edges and wholly beyond it,
+// and for a long thin band from far off the map into it, at every border weight, in every mode and under cut-offs.
+TEST_F(KnownQuadSumsTest, GivesTheSumsOfAPlainScan) {
+  const PositionCost whole = ScoreAfresh(Turned({}, 0.3), {});
+  const std::vector<ScanRule> rules{
+      {},
+      {ScoreMode::Features, whole.featureSum / 2},
+      {ScoreMode::Labels, whole.labelSum / 3},
+      {ScoreMode::Rasters, whole.featureSum},
+      {ScoreMode::Conflict, whole.labelSum / 2},
+      {ScoreMode::FullWithCutoff, whole.featureSum / 2, 7},
+  };
+  std::vector<Quad> quads;
+  for (const Point2D place : {Point2D{}, Point2D{-95.0, 0.0}, Point2D{60.0, 75.0}, Point2D{400.0, -300.0}}) {
+    for (const double move : {0.0, 1e-9, 0.01, 0.5, 3.0}) {
+      quads.push_back(Turned(place + Point2D{move, 0.0}, 0.3));
+      quads.push_back(Turned(place, 0.3 + move * 1e-2));
+    }
+  }
+  const Quad band = QuadFromEnvelope({-5000.2, 99.6, 150.3, 101.4});
+  quads.push_back(RotatedQuad(band, {100, 100}, std::cos(0.002), std::sin(0.002)));
+  quads.push_back(band);
+
+  for (const int32_t border : {10, 0, 1, -1}) {
+    eng.options().m_overlapBorder = border;
+    for (const ScanRule& rule : rules) {
+      eng.scoreState().knownQuadSums = {};
+      for (size_t index = 0; index < quads.size(); ++index) {
+        const PositionCost fast = Score(quads[index], rule);
+        eng.runState().m_plain = true;
+        const PositionCost plain = Score(quads[index], rule);
+        eng.runState().m_plain = false;
+        EXPECT_EQ(Fields(fast), Fields(plain)) << "quad " << index << ", mode " << static_cast<int>(rule.mode)
+                                               << ", cut-off " << rule.cutoff << ", border " << border;
       }
     }
   }

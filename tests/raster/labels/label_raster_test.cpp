@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/run/change_tracking.h"
+#include "engine/run/run_state.h"
 #include "placement/label_status.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/corner_state.h"
@@ -424,6 +425,15 @@ TEST_F(LabelRasterTest, ClearsLabelsByTheirNotedCellsAsErasingEachAfreshWould) {
   EXPECT_EQ(eng.corners().g_searchBox, laidOutAfresh) << "the last label is laid out";
   for (const int ilab : cleared) EXPECT_EQ(LabelObject(eng, ilab).flags.rasterCount, 0);
   EXPECT_EQ(LabelObject(eng, 4).flags.rasterCount, 1);
+
+  // A plain run lays every label out for its erase, and leaves the same.
+  Remove(4);
+  ASSERT_EQ(OccupiedCells(), 0);
+  eng.runState().m_plain = true;
+  setUp();
+  ClearLabelsFromRasterByNotedCells(eng, cleared, 0);
+  EXPECT_TRUE(labels() == erasedAfresh);
+  EXPECT_EQ(eng.corners().g_searchBox, laidOutAfresh);
 }
 
 TEST_F(LabelRasterTest, WeighsALeaderTenTimesItsLabel) {

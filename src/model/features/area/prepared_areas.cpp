@@ -64,7 +64,7 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
     index = found->second.index;
     return;
   }
-  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area), IsPlainRun(eng));
   if (!prepared.m_askedAreas.Note(HashOfKey(key))) return;
 
   if (found != kept.end()) {
@@ -96,7 +96,7 @@ LentAreaIndex::LentAreaIndex(Eng& eng, int iftr)
     return;
   }
   if (m_prepared.m_lentState == Seen) {
-    m_prepared.m_lentIndex.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+    m_prepared.m_lentIndex.Build(area.geometry(), area.holes(), FeatureEnvelope(area), IsPlainRun(eng));
     m_prepared.m_lentState = Built;
   }
   const int slot = m_prepared.m_areaRotated;
