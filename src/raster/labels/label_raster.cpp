@@ -54,9 +54,20 @@ FootprintKey KeyOf(const Eng& eng, int ipos, int geometryMode, int32_t weight) {
           window.rowOffset};
 }
 
+/// What laying a label out may change of its position.
+struct PositionPlace {
+  Point2D cnt;
+  float psnId = 0.0f;
+  float angle = 0.0f;
+  bool operator==(const PositionPlace&) const = default;
+};
+
+PositionPlace PlaceOf(const TrialPosition& position) { return {position.cnt, position.psnId, position.angle}; }
+
 /// Notes what the layout just made for the footprint has left, where that is all it leaves for later steps.
 void NoteLayout(Eng& eng, int ilab, int ipos, WrittenFootprint& footprint) {
-  footprint.layoutNoted = !FootprintMovesSearchBox(eng, ilab, ipos) && !IsLaidAlongStreet(eng, ilab);
+  footprint.layoutNoted =
+      footprint.layoutKeepsPosition && !FootprintMovesSearchBox(eng, ilab, ipos) && !IsLaidAlongStreet(eng, ilab);
   footprint.boundsStored = eng.corners().Count() > 0;
   footprint.searchBox = eng.corners().g_searchBox;
 }
@@ -77,6 +88,7 @@ void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   WrittenFootprint& footprint = NotedFootprint(eng, ilab);
   footprint.state = WrittenFootprint::State::Unknown;
   footprint.cells.clear();
+  const PositionPlace before = PlaceOf(PositionAt(eng, ilab, ipos));
   {
     const ScopedRestore noting(raster.recording);
     raster.recording = &footprint;
@@ -84,6 +96,7 @@ void WriteFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   }
   footprint.state = WrittenFootprint::State::InRaster;
   footprint.key = KeyOf(eng, ipos, geometryMode, weight);
+  footprint.layoutKeepsPosition = PlaceOf(PositionAt(eng, ilab, ipos)) == before;
   NoteLayout(eng, ilab, ipos, footprint);
 }
 
@@ -92,6 +105,7 @@ void EraseFootprint(Eng& eng, int ilab, int ipos, int geometryMode, int32_t weig
   const FootprintKey key = KeyOf(eng, ipos, geometryMode, weight);
   const bool fromNotedCells = layout != EraseLayout::Always && !IsPlainRun(eng) &&
                               footprint.state == WrittenFootprint::State::InRaster && footprint.key == key &&
+                              footprint.layoutKeepsPosition &&
                               (layout == EraseLayout::FromNotedCells || footprint.layoutNoted);
   footprint.state = WrittenFootprint::State::Unknown;
   footprint.erasedWithNotedLayout = fromNotedCells && footprint.layoutNoted;

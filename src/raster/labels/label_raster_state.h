@@ -45,6 +45,10 @@ struct WrittenFootprint {
   /// a turned box of one quadrilateral, whose bounds are not its search box, nor for one laid along a street.
   bool layoutNoted = false;
   bool boundsStored = false;
+  /// Laying the label out left its position's point, number and angle as they were, so laying it out again from them
+  /// would as well. A text whose spacing is stretched moves its point as it is laid, each time anew and so by a
+  /// rounding, and an erase must then lay it out as writing it did.
+  bool layoutKeepsPosition = false;
   Envelope searchBox;
 
   /// The footprint was erased from its noted cells, and its noted layout is that of the erased position.
