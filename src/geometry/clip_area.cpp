@@ -57,8 +57,9 @@ void AppendBoxCorners(Polyline& piece, const Envelope& window, BoxSide from, Box
 }
 
 /// Connects the piece that ends at `from` to the one that ends at `to`, the next crossing clockwise. The result is in
-/// the piece of `from`; a piece connected to itself has become a ring.
-void JoinAlongBorder(std::vector<Polyline>& pieces, const BoxCrossing& from, const BoxCrossing& to,
+/// the piece of `from`; a piece connected to itself has become a ring. The stretch from the last crossing to the
+/// first `wrapsRound` the corner where the border begins; when all crossings are at one point, it is the whole border.
+void JoinAlongBorder(std::vector<Polyline>& pieces, const BoxCrossing& from, const BoxCrossing& to, bool wrapsRound,
                      const Envelope& window) {
   Polyline& kept = pieces[from.piece];
   Polyline& added = pieces[to.piece];
@@ -66,7 +67,7 @@ void JoinAlongBorder(std::vector<Polyline>& pieces, const BoxCrossing& from, con
   const bool joinsAtStart = from.point == kept.First();
   if (!samePiece && (to.point == added.First()) == joinsAtStart) added.Reverse();
 
-  if (from.side != to.side || from.perimeterPos > to.perimeterPos) {
+  if (wrapsRound || from.side != to.side || from.perimeterPos > to.perimeterPos) {
     if (joinsAtStart) {
       AppendBoxCorners(added, window, to.side, from.side, BorderDirection::CounterClockwise);
     } else {
@@ -86,7 +87,7 @@ std::vector<Polyline> JoinPieces(std::vector<Polyline> pieces, std::vector<BoxCr
   for (size_t next = firstStretch == FirstStretch::InArea ? 0 : 1; next < count; next += 2) {
     const BoxCrossing from = crossings[(next + count - 1) % count];
     const BoxCrossing to = crossings[next];
-    JoinAlongBorder(pieces, from, to, window);
+    JoinAlongBorder(pieces, from, to, next == 0, window);
     for (BoxCrossing& crossing : crossings) {
       if (crossing.piece == to.piece) crossing.piece = from.piece;
     }

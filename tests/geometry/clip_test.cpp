@@ -64,6 +64,9 @@ TEST(ClipArea, ClosesThePiecesAlongTheBorder) {
       {"over a corner", {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, {{{5, 0}, {5, 5}, {0, 5}, {0, 0}}}},
       {"along two sides", {{0, 0}, {0, 5}, {15, 5}, {15, 0}, {0, 0}}, {{{0, 0}, {0, 5}, {10, 5}, {10, 0}}}},
       {"flat on the border", {{0, 0}, {15, 0}, {-5, 0}, {0, 0}}, {}},
+      {"flat on the border through a point of it", {{0, 0}, {5, 0}, {15, 0}, {-5, 0}}, {}},
+      {"a spike in from outside", {{-5, -5}, {-1, -5}, {-1, 15}, {4, 15}, {4, 5}, {4, 15}, {-5, 15}}, {}},
+      {"inside, open, its ends on two sides", {{0, 5}, {5, 5}, {5, 10}}, {{{0, 5}, {5, 5}, {5, 10}}}},
       {"two prongs",
        {{-5, 1}, {4, 1}, {4, 3}, {-2, 3}, {-2, 6}, {4, 6}, {4, 8}, {-5, 8}},
        {{{0, 1}, {4, 1}, {4, 3}, {0, 3}}, {{0, 6}, {4, 6}, {4, 8}, {0, 8}}}},
@@ -97,6 +100,46 @@ testing::AssertionResult ClipCoversTheSame(const Polyline& ring, const Envelope&
   return testing::AssertionSuccess();
 }
 
+TEST(ClipArea, KeepsWhatTheRingCoversWhereItTouchesOrRetracesTheBorder) {
+  const Points aroundTheWindow{{-5, -5}, {15, -5}, {15, 15}, {-5, 15}};
+  const Points keyhole{{-5, -5}, {30, -5}, {30, 15}, {-5, 15}, {-5, 5}, {4, 5},  {4, 7},
+                       {6, 7},   {6, 3},   {4, 3},   {4, 5},   {-5, 5}, {-5, -5}};
+  const struct {
+    const char* name;
+    Points ring;
+    size_t numParts;
+  } cases[] = {
+      {"a lake joined to the outline by a cut", keyhole, 1},
+      {"a spike to the border and back", {{-5, -5}, {15, -5}, {15, 15}, {4, 15}, {4, 5}, {4, 15}, {-5, 15}}, 1},
+      {"a spike in through a corner", {{-5, -5}, {3, 3}, {-5, -5}, {-5, 15}, {15, 15}, {15, -5}}, 1},
+      {"a spike along the border",
+       {{-5, -5}, {15, -5}, {15, 15}, {5, 15}, {5, 10}, {2, 10}, {5, 10}, {5, 15}, {-5, 15}},
+       1},
+      {"a lake cut in through a corner",
+       {{-5, -5}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {-5, -5}, {-5, 15}, {15, 15}, {15, -5}},
+       1},
+      {"a lake and its cut, the outline off the window",
+       {{-5, 5}, {4, 5}, {4, 7}, {6, 7}, {6, 3}, {4, 3}, {4, 5}, {-5, 5}, {-5, 20}, {-20, 20}},
+       1},
+      {"through a corner", {{-5, -5}, {5, 5}, {-5, 5}}, 1},
+      {"along the bottom through a corner",
+       {{-5, 0}, {15, 0}, {15, -5}, {5, -5}, {5, 5}, {4, 5}, {4, -5}, {-5, -5}},
+       1},
+      {"through two corners", {{-5, -5}, {15, 15}, {-5, 15}}, 1},
+      {"around the window", aroundTheWindow, 1},
+      {"around, touching a corner", {{-5, -5}, {15, -5}, {10, 10}, {15, 15}, {-5, 15}}, 1},
+      {"wholly inside", {{1, 1}, {1, 4}, {4, 4}}, 1},
+      {"inside, touching the border", {{0, 2}, {3, 1}, {3, 3}}, 1},
+      {"the border itself", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 1},
+      {"a band across the window, as of a hole", {{-5, 3}, {15, 3}, {15, 7}, {-5, 7}}, 1},
+  };
+  for (const auto& [name, ring, numParts] : cases) {
+    EXPECT_TRUE(ClipCoversTheSame(Polyline(ring), c_window)) << name;
+    // The caller takes each part of an outline for an area on its own.
+    EXPECT_EQ(ClipAreaToEnvelope(Polyline(ring), c_window).size(), numParts) << name;
+  }
+}
+
 TEST(ClipArea, AgreesWithContainmentOnRandomRings) {
   std::mt19937 random(1);
   for (int trial = 0; trial < 3000; ++trial) {
@@ -108,6 +151,32 @@ TEST(ClipArea, AgreesWithContainmentOnRandomRings) {
     const auto inTenths = [](double value) { return 0.7 + value * 0.1; };
     for (Point2D& point : ring) point = {inTenths(point.x), inTenths(point.y)};
     ASSERT_TRUE(ClipCoversTheSame(Polyline(ring), {inTenths(0), inTenths(0), inTenths(4), inTenths(4)}));
+  }
+}
+
+/// `ring` with a detour from its vertex `at` that comes back the way it went: out to a point and back, or round a lake
+/// and back.
+Points WithDetour(Points ring, size_t at, const Points& way, bool roundALake) {
+  Points detour = way;
+  if (roundALake) {
+    detour.push_back(way.front());
+  } else {
+    detour.insert(detour.end(), way.rbegin() + 1, way.rend());
+  }
+  detour.push_back(ring[at]);
+  ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(at) + 1, detour.begin(), detour.end());
+  return ring;
+}
+
+TEST(ClipArea, AgreesWithContainmentOnRingsThatRetraceThemselves) {
+  std::mt19937 random(2);
+  const Points aroundTheWindow{{-2, -2}, {6, -2}, {6, 6}, {-2, 6}, {-2, -2}};
+  for (int trial = 0; trial < 3000; ++trial) {
+    const Points outline = trial % 3 == 0 ? RandomGridRing(random, 3 + trial % 5, -2, 6) : aroundTheWindow;
+    const Points way = RandomGridRing(random, 1 + static_cast<int>(random() % 4), -2, 6);
+    const Points ring =
+        WithDetour(outline, random() % (outline.size() - 1), Points(way.begin(), way.end() - 1), random() % 2 == 1);
+    ASSERT_TRUE(ClipCoversTheSame(Polyline(ring), {0, 0, 4, 4}));
   }
 }
 

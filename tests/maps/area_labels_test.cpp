@@ -80,6 +80,41 @@ TEST(AreaLabels, KeepToThePartOfTheAreaThatIsOnTheMap) {
   EXPECT_THAT(label, AllOf(IsInsideRing(ring), IsInside(TestMap::c_defaultBounds)));
 }
 
+TEST(AreaLabels, OfAnAreaThatCoversTheMapAndRetracesItselfAtTheEdgeStayOnTheMapAndOutOfItsLake) {
+  const TestMap::Points spike{{200, 500}, {200, 250}};
+  const struct {
+    const char* name;
+    TestMap::Points ring;
+    Matcher<ResultLabel> clearOf;
+  } cases[] = {
+      {"a lake joined to the outline by a cut",
+       {{-50, -50},
+        {550, -50},
+        {550, 550},
+        {-50, 550},
+        {-50, 250},
+        {200, 250},
+        {200, 350},
+        {300, 350},
+        {300, 150},
+        {200, 150},
+        {200, 250},
+        {-50, 250},
+        {-50, -50}},
+       IsClearOf(Envelope{200, 150, 300, 350})},
+      {"a spike to the edge and back",
+       {{-50, -50}, {550, -50}, {550, 550}, {200, 550}, {200, 250}, {200, 550}, {-50, 550}},
+       IsClearOfLine(spike)},
+  };
+  for (const auto& [name, ring, clearOf] : cases) {
+    TestMap map;
+    map.AddArea(ring, u"Atlantis");
+    const MapResult result = map.Place();
+    ASSERT_TRUE(result.IsPlaced(u"Atlantis")) << name;
+    EXPECT_THAT(result.Label(u"Atlantis"), AllOf(IsInside(TestMap::c_defaultBounds), clearOf)) << name;
+  }
+}
+
 TEST(AreaLabels, FollowTheLongAxisOfTiltedAreas) {
   struct Case {
     Point2D centre;
