@@ -523,11 +523,19 @@ class BrokenGeometry : public HostObject<HostGeometry> {
 
 class FailingProgress : public HostObject<HostProgress> {
  public:
+  /// `asked` is set at the first question whether to go on.
+  explicit FailingProgress(bool& asked) : m_asked(asked) {}
   HRESULT GetIndicator(IUnknown** out) override {
     *out = nullptr;
     return E_FAIL;
   }
-  HRESULT ShouldContinue(VARIANT_BOOL*) override { return E_FAIL; }
+  HRESULT ShouldContinue(VARIANT_BOOL*) override {
+    m_asked = true;
+    return E_FAIL;
+  }
+
+ private:
+  bool& m_asked;
 };
 
 bool Finite(const Points& points) {
@@ -536,8 +544,35 @@ bool Finite(const Points& points) {
   return true;
 }
 
-/// Reads every label of a list, and says which of its values is not sound.
-std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& count, int32_t& failedCalls) {
+/// Adds values to a 64-bit FNV-1a hash, byte by byte, so that equal digests mean equal values bit for bit.
+class Digest {
+ public:
+  explicit Digest(uint64_t& value) : m_value(value) {}
+  void Add(const void* data, size_t size) {
+    for (const auto* byte = static_cast<const unsigned char*>(data); size--; ++byte)
+      m_value = (m_value ^ *byte) * 0x100000001B3ull;
+  }
+  template <typename Value>
+  void Add(const Value& value) {
+    Add(&value, sizeof value);
+  }
+  void Add(const Points& path) {
+    Add(path.size());
+    for (const ZtPoint& point : path) {
+      Add(point.x);
+      Add(point.y);
+    }
+  }
+
+ private:
+  uint64_t& m_value;
+};
+
+/// Reads every label of a list, says which of its values is not sound, and adds every value to `outcome.digest`.
+std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& count, Outcome& outcome) {
+  int32_t& failedCalls = outcome.failedCalls;
+  Digest digest(outcome.digest);
+  digest.Add(placed);
   ComPtr<IEnumPondraPlacedLabel> labels;
   const HRESULT listed =
       placed ? overposter.EnumPlacedLabels(labels.Put()) : overposter.EnumUnplacedLabels(labels.Put());
@@ -557,11 +592,23 @@ std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& coun
     ++shown;
     double size = 0.0;
     label->GetFontSize(&size);
+    int32_t layer = 0;
+    int32_t id = 0;
+    label->GetLabelClassIndex(&layer);
+    label->GetFeatureId(&id);
+    LabelGeometryKind kind{};
+    label->GetGeometryKind(&kind);
+    LabelJustification justification{};
+    label->GetJustification(&justification);
+    VARIANT_BOOL vertical = VARIANT_FALSE;
+    label->IsVerticalText(&vertical);
+    digest.Add(layer);
+    digest.Add(id);
+    digest.Add(size);
+    digest.Add(kind);
+    digest.Add(justification);
+    digest.Add(vertical);
     if (std::getenv("HOSTILE_DESCRIBE")) {
-      int32_t layer = 0;
-      int32_t id = 0;
-      label->GetLabelClassIndex(&layer);
-      label->GetFeatureId(&id);
       std::printf("  %s: layer %d, feature %d, size %g\n", placed ? "placed" : "unplaced", layer, id, size);
     }
     if (!std::isfinite(size)) return "a font size that is not finite";
@@ -573,23 +620,33 @@ std::string ReadLabels(IPondraOverposter& overposter, bool placed, int32_t& coun
     for (const auto& [get, name] : spacings) {
       double value = 0.0;
       ((*label).*get)(&value);
+      digest.Add(value);
       if (!std::isfinite(value)) return std::string("a ") + name + " that is not finite";
     }
     BString text;
     label->GetText(text.Put());
+    const std::u16string_view characters = text.View();
+    digest.Add(characters.size());
+    digest.Add(characters.data(), characters.size() * sizeof(char16_t));
     ComPtr<HostGeometry> geometry;
     label->GetGeometry(geometry.Put());
-    for (const Points& path : PathsOf(geometry.Get()))
+    for (const Points& path : PathsOf(geometry.Get())) {
+      digest.Add(path);
       if (!Finite(path)) return "a label coordinate that is not finite";
+    }
     ComPtr<HostPoint> anchor;
     label->GetAnchorPoint(anchor.Put());
-    if (ZtPoint end; anchor && Succeeded(anchor->GetCoordinates(&end.x, &end.y)) && !Finite({end}))
-      return "a leader end that is not finite";
+    if (ZtPoint end; anchor && Succeeded(anchor->GetCoordinates(&end.x, &end.y))) {
+      digest.Add(Points{end});
+      if (!Finite({end})) return "a leader end that is not finite";
+    }
     ComPtr<HostPolygon> bounds;
     label->GetBoundingPolygon(bounds.Put());
     if (bounds)
-      for (const Points& path : PathsOf(Query<HostGeometry>(bounds).Get()))
+      for (const Points& path : PathsOf(Query<HostGeometry>(bounds).Get())) {
+        digest.Add(path);
         if (!Finite(path)) return "a bounding polygon coordinate that is not finite";
+      }
   }
   if (Failed(status)) ++failedCalls;
   count += shown;
@@ -687,12 +744,12 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
   const double started = ProcessorSeconds();
   double stopAsked = -1.0;  // when the timed stop was first asked for
   const auto wantsStop = [&] {
-    if (++polls == mischief.stopAtPoll) return true;
+    if (++polls == mischief.stopAtPoll) return outcome.stopped = true;
     if (stopAfter < 0.0) return false;
-    if (stopAsked >= 0.0) return true;
+    if (stopAsked >= 0.0) return outcome.stopped = true;
     if (ProcessorSeconds() - started < stopAfter) return false;
     stopAsked = ProcessorSeconds();
-    return true;
+    return outcome.stopped = true;
   };
   ComPtr<HostProgress> progress = MakeProgress({.wantsStop = wantsStop, .show = {}});
   std::string lateStop;
@@ -706,7 +763,7 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
   const auto maybeOutOfOrder = [&] {
     if (mischief.wrongOrder && dice.OneIn(4)) CallOutOfOrder(overposter, dice, place);
   };
-  if (mischief.progressFails) progress = Make<FailingProgress>();
+  if (mischief.progressFails) progress = Make<FailingProgress>(outcome.stopped);
 
   Dice breaker(mischief.brokenGeometrySeed);
   const auto geometryOf = [&](const Shape& shape) -> ComPtr<HostGeometry> {
@@ -739,8 +796,8 @@ std::string RunOnce(IPondraOverposter& overposter, const HostileScene& hostile, 
   maybeOutOfOrder();
   place();
   maybeOutOfOrder();
-  std::string fault = ReadLabels(overposter, true, outcome.placed, outcome.failedCalls);
-  if (fault.empty()) fault = ReadLabels(overposter, false, outcome.unplaced, outcome.failedCalls);
+  std::string fault = ReadLabels(overposter, true, outcome.placed, outcome);
+  if (fault.empty()) fault = ReadLabels(overposter, false, outcome.unplaced, outcome);
   for (const DebugMark& mark : display->Marks())
     if (fault.empty() && !Finite(mark.points)) fault = "a debugging mark that is not finite";
   return fault.empty() ? lateStop : fault;

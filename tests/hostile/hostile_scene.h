@@ -67,6 +67,11 @@ struct Outcome {
   int32_t placed = 0;
   int32_t unplaced = 0;
   int32_t failedCalls = 0;
+  /// A hash of every value of every label read back, placed and unplaced, in their order, bit for bit.
+  uint64_t digest = 0xCBF29CE484222325ull;
+  /// The user asked for a stop, or the question whether to go on failed: when that happened depends on the clock, and
+  /// so do the labels.
+  bool stopped = false;
 };
 
 /// Runs a scene through a new overposter made from the module at `module`; `HostClasses` must be in force.

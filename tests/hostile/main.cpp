@@ -4,7 +4,9 @@
 // scene that takes longer than the limit is a hang and ends the program. The limit counts the processor time of the
 // program, not the time on the clock, so that a busy machine makes no hangs; a scene that waits for ten times the
 // limit on the clock is a hang too. With HOSTILE_STOP_AFTER=SECONDS each run is also stopped after that much processor
-// time, and a stop that takes more than two seconds to be obeyed is a fault.
+// time, and a stop that takes more than two seconds to be obeyed is a fault. With HOSTILE_DIGEST set, prints for each
+// scene "digest SEED HASH", a hash of every value of its labels, or "digest SEED stopped" when a stop was asked for,
+// whose moment depends on the clock: two runs of a seed, one plain and one not, can be compared by these lines.
 
 #include <sys/time.h>
 #include <unistd.h>
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   int passed = 0;
   int failed = 0;
   const bool describe = std::getenv("HOSTILE_DESCRIBE") != nullptr;
+  const bool digest = std::getenv("HOSTILE_DIGEST") != nullptr;
   // A file that always holds the seed of the running scene and its place in the list, counted from 0.
   const char* const trace = std::getenv("HOSTILE_TRACE");
   for (size_t place = 0; place < seeds.size(); ++place) {
@@ -110,12 +113,19 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     SetTimeLimit(limit);
     std::string fault;
+    pondra::host::hostile::Outcome outcome;
     try {
-      fault = pondra::host::hostile::RunHostileScene(module, seed).fault;
+      outcome = pondra::host::hostile::RunHostileScene(module, seed);
+      fault = outcome.fault;
     } catch (const std::exception& error) {
       fault = std::string("exception: ") + error.what();
     }
     SetTimeLimit(0);
+    if (digest && outcome.stopped)
+      std::printf("digest %llu stopped\n", static_cast<unsigned long long>(seed));
+    else if (digest)
+      std::printf("digest %llu %016llx\n", static_cast<unsigned long long>(seed),
+                  static_cast<unsigned long long>(outcome.digest));
     if (fault.empty()) {
       ++passed;
     } else {
