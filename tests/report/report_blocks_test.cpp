@@ -88,6 +88,7 @@ TEST_F(ReportBlocks, AFinishedRunHasItsColumnsAndIsLeftAsItWas) {
            "\n*iqlt_lvl(): 3 ",
            "\n*rprm_rb_ftr_sym_wid(iftr):          4.0000 ",
            "\n*iprm_rb_lab_wgt(ilab):  256 ",
+           "\n*iprm_rb_lab_box(ilab): 0 ",
            "\n*metrics for character: O 100.000% 100.000% -25.000%",
            "\ne: 500.0000 ",
            "pondra run parameters - run:          0-[0] [1:         0:  [",

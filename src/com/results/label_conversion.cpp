@@ -95,6 +95,7 @@ class Conversion {
     m_values.m_resultFlag = m_label.GetResultStatus() == PondraEngine::ResultStatus::Unplaced ? 1 : 0;
     m_values.m_labelClassIndex = m_record.classIndex;
     m_values.m_fontSize = FontReductionRatio(m_label) * Ask(m_record.textSymbol, &HostTextSymbol::GetSize);
+    m_values.m_charWidthPercent = LabelFont().GetWidthFactor() * 100.0;
     if (laidOut) ConvertSpacing();
     m_values.m_leading = Ask(m_symbol, &HostFormattedTextSymbol::GetLeading) + LeadingChange();
     m_values.m_justification = m_form == TextForm::ByCharacter
@@ -177,13 +178,17 @@ class Conversion {
     std::ranges::replace(m_values.m_text, u'\t', u' ');
   }
 
+  /// The font in which the label is set.
+  const PondraEngine::Font& LabelFont() const {
+    return *(m_label.GetOwnFont() ? m_label.GetOwnFont() : m_label.GetFont());
+  }
+
   void ConvertSpacing() {
-    const PondraEngine::Font& font = *(m_label.GetOwnFont() ? m_label.GetOwnFont() : m_label.GetFont());
+    const PondraEngine::Font& font = LabelFont();
     const double unit = font.DefaultWordSpacing() * font.GetWidthFactor();
     const double letterGap = m_label.GetAverageLetterGap();
     const double wordExcess = m_label.GetAverageWordGap() - 2.0 * letterGap - font.GetSpaceWidth();
 
-    m_values.m_charWidthPercent = font.GetWidthFactor() * 100.0;
     // A unit too small to divide by, as for a font squeezed to almost no width, gives the plain spacing.
     const auto percentOf = [unit](double ratio, double plain) {
       const double percent = ratio * 100.0;

@@ -36,7 +36,7 @@ struct PlacedLabelValues {
 
 /// Says what the host must draw for one of the engine's results. A label that the overposter did not make gives the
 /// starting values, and a geometry that the host cannot make stays null. In a right-to-left run the label's words are
-/// reordered, so a label is converted once.
+/// reordered the first time it is converted; converting it again gives the same.
 PlacedLabelValues ConvertPlacedLabel(const OverposterState& state, PondraEngine::PlacedLabel& label);
 
 }  // namespace pondra

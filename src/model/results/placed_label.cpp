@@ -49,10 +49,12 @@ void PlacedLabel::AssignFrom(const PlacedLabel& source) {
   CopyOwnFontFrom(source);
   m_placedText = source.m_placedText;
   boxes = source.boxes;
+  m_wordsReversed = source.m_wordsReversed;
 }
 
 void PlacedLabel::SetPlacedText(std::u16string text) {
   m_placedText = std::move(text);
+  m_wordsReversed = false;
   std::ranges::replace(m_placedText, c_runSpace, u' ');
   segments.SetCharacterCount(static_cast<int>(m_placedText.size()));
 }

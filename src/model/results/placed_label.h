@@ -37,6 +37,8 @@ class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel
   std::vector<Point2D> GetLeaderLine() final;
   int CountLineBreaks() const final;
   std::vector<PondraEngine::LineBreak> GetLineBreaks() const final;
+  /// Reverses the words once: a label is converted for the host again, as for a drawing before the results are read,
+  /// without turning its words back. A new layout brings them back to the order of the text.
   void ReverseWordOrder() final;
   bool IsReadingDownward() const final;
 
@@ -73,6 +75,7 @@ class PlacedLabel : public FormedLabel, public virtual PondraEngine::PlacedLabel
   void ResetPlacement();
 
   std::u16string m_placedText;
+  bool m_wordsReversed = false;
 };
 
 }  // namespace pondra

@@ -1,6 +1,7 @@
 #include "model/results/text_order.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/results/placed_label.h"
 
@@ -35,6 +36,7 @@ void ReverseLineOrder(PlacedLabel& label) {
 }
 
 void PlacedLabel::ReverseWordOrder() {
+  if (std::exchange(m_wordsReversed, true)) return;
   ReverseLineOrder(*this);
   for (int word = 0; word < GetPartCount(); ++word) ReverseCharacters(*this, GetPart(word));
 }

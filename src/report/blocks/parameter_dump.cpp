@@ -33,7 +33,9 @@ struct Format {
   char suffix = '\0';
 };
 
+/// Flags and the codes of one digit.
 constexpr Format c_flag{1};
+/// Alignment, separator and symbol codes.
 constexpr Format c_code{2};
 constexpr Format c_number{3};
 constexpr Format c_weight{4};
@@ -181,7 +183,7 @@ void WriteTextParameters(Eng& eng, int ilab) {
               {"rprmp_rb_lab_wrd_spc", c_percent, rprmp_rb_lab_wrd_spc(eng, ilab)},
               {"rprmp_rb_lab_wrd_spc_max", c_percent, rprmp_rb_lab_wrd_spc_max(eng, ilab)},
               {"rprmp_rb_lab_hor_spc_ml", c_percent},
-              {"iprm_rb_lab_box", c_code, iprm_rb_lab_box(LabelObject(eng, ilab))},
+              {"iprm_rb_lab_box", c_flag, iprm_rb_lab_box(LabelObject(eng, ilab))},
               {"rprm_rb_lab_box_brd_wid", c_real, rprm_rb_lab_box_brd_wid(eng, ilab)},
               {"rprm_rb_lab_box_buf_wid", c_real, rprm_rb_lab_box_buf_wid(eng, ilab)}});
 }

@@ -155,6 +155,13 @@ TEST_F(PlacedLabels, ReverseTheirBoxesWithinEachLine) {
   PlacedLabel& byWord = Lay(text);
   byWord.ReverseWordOrder();
   EXPECT_THAT(columns(byWord), ElementsAre(3, 4, 2, 0, 1, 5, 0, 1));
+  // Once, however often the label is converted for the host; a copy is reversed as its source is.
+  byWord.ReverseWordOrder();
+  EXPECT_THAT(columns(byWord), ElementsAre(3, 4, 2, 0, 1, 5, 0, 1));
+  PlacedLabel copy(byWord.engine());
+  copy.AssignFrom(byWord);
+  copy.ReverseWordOrder();
+  EXPECT_THAT(columns(copy), ElementsAre(3, 4, 2, 0, 1, 5, 0, 1));
 }
 
 TEST(BoxShapes, HaveTheirPointsAndTipSizes) {

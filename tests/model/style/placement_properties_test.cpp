@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/eng.h"
@@ -14,6 +15,7 @@
 #include "model/style/label_class.h"
 #include "model/style/line_placement_properties.h"
 #include "model/style/point_placement_properties.h"
+#include "pondra/utf.h"
 
 namespace pondra {
 namespace {
@@ -82,9 +84,25 @@ TEST_F(PlacementProperties, KeepPriorityWeightAndZonesWithinTheStagesTables) {
 }
 
 TEST_F(PlacementProperties, ReadNamedValuesFromText) {
-  for (const auto& [text, weight] : {std::pair{u" 512kg", 512}, {u"x1", 0}, {u"5000", 1000}, {u"-3", 0}}) {
+  // Read as a text stream reads the text in ASCII: other characters are no white space and no digits, and a number
+  // too large for an integer is the largest integer. The weight itself is held within 0 to 1000.
+  for (const auto& [text, weight] : {std::pair{u" 512kg", 512},
+                                     {u"\t\n\v\f\r+7", 7},
+                                     {u"x1", 0},
+                                     {u"5000", 1000},
+                                     {u"-3", 0},
+                                     {u"\u00A0512", 0},
+                                     {u"\u2003512", 0},
+                                     {u"\uFF15", 0},
+                                     {u"12\u00B3", 12},
+                                     {u"3000000000", 1000},
+                                     {u"99999999999999999999999", 1000},
+                                     {u"0x20", 0},
+                                     {u"+-5", 0},
+                                     {u"- 5", 0}}) {
+    point.SetLabelWeight(256);
     point.SetNamedPlacementProperty(u"labelWeight", text);
-    EXPECT_EQ(point.labelWeight, weight);
+    EXPECT_EQ(point.labelWeight, weight) << ToUtf8(text);
   }
   for (const auto& [text, on] : {std::pair{u"t", true}, {u"yes", false}, {u"True", true}, {u"", false}, {u"1", true}}) {
     point.SetNamedPlacementProperty(u"neverDelete", text);
@@ -94,6 +112,10 @@ TEST_F(PlacementProperties, ReadNamedValuesFromText) {
   }
   point.SetNamedPlacementProperty(u"prefZones", u"3 99\t4 x 7");
   EXPECT_EQ(point.zonePreferences, (ZonePreferences{3, 0, 4}));
+  point.SetNamedPlacementProperty(u"prefZones", u"1 2\u00A03 4");
+  EXPECT_EQ(point.zonePreferences, (ZonePreferences{1, 2}));
+  point.SetNamedPlacementProperty(u"prefZones", u"1 3000000000 5");
+  EXPECT_EQ(point.zonePreferences, (ZonePreferences{1}));
 
   line.SetNamedPlacementProperty(u"LabelWeight", u"1");
   line.SetNamedPlacementProperty(u"labelWeight", nullptr);
@@ -118,6 +140,31 @@ TEST_F(PlacementProperties, TakeContourWeightsOnlyWithContourSettings) {
   line.SetNamedPlacementProperty(u"contourWgtTotalLadderAngleScore", u"none");
   line.SetNamedPlacementProperty(u"contourWgtMaxLadderAngleScore", u"-6");
   EXPECT_THAT(weights(), ElementsAre(0.5, 2, 3, 40, 0, -6));
+
+  // As a text stream reads a real: a field that only begins like a number, such as "1e", is none, and a number too
+  // large for a double is the largest double.
+  constexpr double c_largest = std::numeric_limits<double>::max();
+  for (const auto& [text, weight] : {std::pair{u" +.25e+1x", 2.5},
+                                     {u"5.", 5.0},
+                                     {u"2.5.1", 2.5},
+                                     {u"007", 7.0},
+                                     {u"1e", 0.0},
+                                     {u"7e+", 0.0},
+                                     {u".", 0.0},
+                                     {u"-", 0.0},
+                                     {u".e5", 0.0},
+                                     {u"inf", 0.0},
+                                     {u"nan", 0.0},
+                                     {u"0x1p3", 0.0},
+                                     {u"\u00A00.5", 0.0},
+                                     {u"1e999", c_largest},
+                                     {u"-1e999", -c_largest},
+                                     {u"1e99999999999999999999", c_largest},
+                                     {u"1e-999", 0.0},
+                                     {u"1e-99999999999999999999", 0.0}}) {
+    line.SetNamedPlacementProperty(u"contourWgtLabelRasterScore", text);
+    EXPECT_EQ(contour.labelRasterScore, weight) << ToUtf8(text);
+  }
 }
 
 TEST_F(PlacementProperties, ScaleDistancesButNotPercentagesOrAngles) {
