@@ -48,6 +48,17 @@ void ForEachLineInWindow(const Eng& eng, CellBrush brush, LineKind kind, CellRan
   }
 }
 
+/// A band of width `width` along the segment, its rows worked out afresh at the middle of every line it crosses. Unlike
+/// the band of a line, a flat edge is not counted down from its last row.
+void WriteStreetBand(Eng& eng, const Segment& segment, double width, CellBrush brush) {
+  const SegmentSweep sweep(eng.rasterWindow(), segment);
+  const double reach = sweep.BandReach(width);
+  ForEachLineInWindow(eng, brush, sweep.kind, sweep.AllLines(), [&](int32_t line) {
+    const double y = sweep.CrossingAt(line);
+    AddCellRun(eng, brush, {sweep.kind, line, sweep.across.CellsOf(y - reach, y + reach)});
+  });
+}
+
 /// A band of width `width` whose ends are cut square at the segment's ends.
 void WriteStreetRect(Eng& eng, const Segment& segment, double width, CellBrush brush) {
   const SegmentSweep sweep(eng.rasterWindow(), segment);
@@ -337,7 +348,7 @@ void RasteriseStreetSegments(Eng& eng, int iftr, CellBrush brush, const std::opt
       continue;
     }
     if (!withJunctions) {
-      WriteSegmentBand(eng, band, width, brush);
+      WriteStreetBand(eng, band, width, brush);
       continue;
     }
 

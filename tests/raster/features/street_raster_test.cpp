@@ -182,4 +182,29 @@ TEST_F(StreetRaster, WhatIsDrawnOverAStreetGoesWithItsEraseInFull) {
 }
 
 }  // namespace
+
+/// At every column the rows of a street band come from the middle of that column, whichever way the street runs: here
+/// y = 6.4 - 0.1 (x - 1) and half height sqrt(1.01), so column c (x = c - 0.5) gets rows round(y -+ 1.005 + 0.5).
+TEST_F(StreetRaster, WithoutJunctionsAFlatStreetGetsTheSameRowsInBothDirections) {
+  map.Street({{1, 6.4}, {21, 4.4}});
+  map.Street({{21, 24.4}, {1, 26.4}});
+  Eng& eng = Prepare();
+  eng.quality().lqlt_ras_2 = false;
+  RasteriseFeatureGeometry(eng, Add, 1);
+  RasteriseFeatureGeometry(eng, Add, 2);
+  const RasterGrid& raster = eng.featureRaster().m_featureRaster;
+  const auto rowsOf = [&](int32_t column, int32_t firstRow) {
+    std::string rows;
+    for (int32_t row = firstRow; row < firstRow + 10; ++row) rows += raster.Cell(column, row) != 0 ? '1' : '.';
+    return rows;
+  };
+  for (const int32_t shift : {0, 20}) {
+    EXPECT_EQ(rowsOf(1, 1 + shift), "..........");
+    EXPECT_EQ(rowsOf(2, 1 + shift), ".....111..");   // y 6.35: rows 6 to 8
+    EXPECT_EQ(rowsOf(12, 1 + shift), "....111...");  // y 5.35: rows 5 to 7
+    EXPECT_EQ(rowsOf(22, 1 + shift), "...111....");  // y 4.35: rows 4 to 6
+    EXPECT_EQ(rowsOf(23, 1 + shift), "..........");
+  }
+}
+
 }  // namespace pondra
