@@ -50,6 +50,8 @@ void SetExtentSwitch(Eng& eng, bool RunState::*extentSwitch, bool on) {
 
 bool IsPlainRun(const Eng& eng) { return eng.runState().m_plain; }
 
+Shortcuts RunShortcuts(const Eng& eng) { return IsPlainRun(eng) ? Shortcuts::Bypass : Shortcuts::Take; }
+
 void SetEngineErrorCode(Eng& eng, int32_t code) { eng.runState().EngineErrorCode = code; }
 
 bool IsEngineErrorSet(const Eng& eng) { return eng.runState().EngineErrorCode != 0; }

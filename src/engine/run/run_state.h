@@ -79,6 +79,9 @@ struct RunState {
 /// Whether this run works every step the plain way, without the shortcuts that exist only for speed.
 bool IsPlainRun(const Eng& eng);
 
+/// The same, for routines that know no run.
+Shortcuts RunShortcuts(const Eng& eng);
+
 // Errors and counters.
 
 void SetEngineErrorCode(Eng& eng, int32_t code);

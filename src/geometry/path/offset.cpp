@@ -158,7 +158,7 @@ bool IsSpike(Point2D before, Point2D tip, Point2D after) {
 /// Builds a parallel segment by segment, and keeps it free of loops and spikes as it grows.
 class ParallelBuilder {
  public:
-  explicit ParallelBuilder(double distance) : m_distance(distance) {}
+  ParallelBuilder(double distance, Shortcuts shortcuts) : m_distance(distance), m_shortcuts(shortcuts) {}
 
   /// Adds the parallel of the next segment, which must have a length.
   void AddSegment(Point2D from, Point2D to) {
@@ -217,12 +217,13 @@ class ParallelBuilder {
   }
 
   /// Cuts off every loop that `step` closes, the latest first. Runs of segments that lie clearly beside the line of
-  /// the step are passed over whole: none of them straddles it.
+  /// the step are passed over whole: none of them straddles it. Bypassing shortcuts, every segment is tested.
   void CutOffsetLoops(const Segment& step, Point2D origin) {
     const Polyline& line = m_parallel.line;
+    const bool skipsRuns = m_shortcuts == Shortcuts::Take;
     // The last segment ends where the step begins, which is no crossing.
     for (int vertex = line.Size() - 3; vertex >= 0; --vertex) {
-      vertex = m_runs.SkipRunsBeside(vertex, step);
+      if (skipsRuns) vertex = m_runs.SkipRunsBeside(vertex, step);
       if (vertex < 0) break;
       const Segment earlier{line[vertex], line[vertex + 1]};
       if (!Straddles(earlier, step) || !Straddles(step, earlier)) continue;
@@ -249,6 +250,7 @@ class ParallelBuilder {
   }
 
   double m_distance;
+  Shortcuts m_shortcuts;
   Point2D m_previousOffset;
   TracedLine m_parallel;
   TracedLine m_longestLoop;
@@ -256,8 +258,8 @@ class ParallelBuilder {
   Envelope m_extent = c_emptyEnvelope;  ///< Of every point appended, also those cut off since.
 };
 
-TracedLine TraceParallel(const Polyline& source, double distance) {
-  ParallelBuilder builder(distance);
+TracedLine TraceParallel(const Polyline& source, double distance, Shortcuts shortcuts) {
+  ParallelBuilder builder(distance, shortcuts);
   for (int i = 1; i < source.Size(); ++i) {
     if (source[i - 1] != source[i]) builder.AddSegment(source[i - 1], source[i]);
   }
@@ -276,18 +278,20 @@ void CloseParallel(Polyline& parallel, Point2D ringStart, double distance) {
 
 }  // namespace
 
-Polyline OffsetPolyline(const Polyline& source, double distance) { return TraceParallel(source, distance).line; }
+Polyline OffsetPolyline(const Polyline& source, double distance, Shortcuts shortcuts) {
+  return TraceParallel(source, distance, shortcuts).line;
+}
 
-Polyline OffsetPolyline(const Polyline& source, double distance, Polyline& correspondence) {
-  TracedLine parallel = TraceParallel(source, distance);
+Polyline OffsetPolyline(const Polyline& source, double distance, Polyline& correspondence, Shortcuts shortcuts) {
+  TracedLine parallel = TraceParallel(source, distance, shortcuts);
   correspondence = std::move(parallel.origins);
   return std::move(parallel.line);
 }
 
-Polyline OffsetRing(const Polyline& ring, double distance) {
+Polyline OffsetRing(const Polyline& ring, double distance, Shortcuts shortcuts) {
   if (distance == 0.0) return ring;
   const bool clockwise = PolylineSignedArea(ring) > c_minClockwiseArea;
-  Polyline parallel = OffsetPolyline(ring, clockwise ? distance : -distance);
+  Polyline parallel = OffsetPolyline(ring, clockwise ? distance : -distance, shortcuts);
   if (!parallel.Empty() && !parallel.IsClosed()) CloseParallel(parallel, ring.First(), distance);
   return parallel;
 }

@@ -10,6 +10,7 @@
 #include "geometry/path/coord_arrays.h"
 #include "geometry/path/path_walk.h"
 #include "geometry/point.h"
+#include "support/plain_mode.h"
 
 namespace pondra {
 
@@ -118,8 +119,9 @@ class Path {
   Point2D PointAtDistance(double distance, PathCursor from = {}) const;
 
   /// The points at the fractions 0, 1 / `steps`, ..., 1 of its length, each as PointAtDistance finds it from the
-  /// start. Worked out once for the last number of steps asked for, and kept until an edit.
-  std::span<const Point2D> PointsAtFractions(int steps) const;
+  /// start. Worked out once for the last number of steps asked for, and kept until an edit; bypassing shortcuts, worked
+  /// out anew into `plainPoints`, which the answer then views, and nothing is kept.
+  std::span<const Point2D> PointsAtFractions(int steps, Shortcuts shortcuts, std::vector<Point2D>& plainPoints) const;
 
   /// Moves a position by a signed distance, round and round: an open path is closed by a step from its last vertex to
   /// its first. A walk that ends on a vertex gives fraction 0 of the segment that starts there. On a path without

@@ -115,13 +115,19 @@ Point2D Path::PointAtDistance(double distance, PathCursor from) const {
   return FindSegmentAtDistance(coords(), from, distance).cursor.Point(coords());
 }
 
-std::span<const Point2D> Path::PointsAtFractions(int steps) const {
-  if (!m_fractionPoints || m_fractionPoints->first != steps) {
+std::span<const Point2D> Path::PointsAtFractions(int steps, Shortcuts shortcuts,
+                                                 std::vector<Point2D>& plainPoints) const {
+  const auto pointsAtFractions = [&] {
     std::vector<Point2D> points;
     points.reserve(static_cast<size_t>(std::max(steps, 0)) + 1);
     for (int step = 0; step <= steps; ++step) points.push_back(PointAtDistance(Length() * step / steps));
-    m_fractionPoints = {steps, std::move(points)};
+    return points;
+  };
+  if (shortcuts == Shortcuts::Bypass) {
+    plainPoints = pointsAtFractions();
+    return plainPoints;
   }
+  if (!m_fractionPoints || m_fractionPoints->first != steps) m_fractionPoints = {steps, pointsAtFractions()};
   return m_fractionPoints->second;
 }
 

@@ -21,10 +21,21 @@ Point2D PointBeyondEnd(const Points& points, double distance) {
   return other == points.end() ? end : end + ScaleVectorToLength(end - *other, distance);
 }
 
+/// The end of the first segment whose cumulative length reaches `distance`, or the line's size: a binary search finds
+/// the one that a walk would, as the lengths never fall.
+int EndOfSegmentReaching(const std::vector<double>& lengths, double distance, Shortcuts shortcuts) {
+  if (shortcuts == Shortcuts::Take) {
+    return static_cast<int>(std::lower_bound(lengths.begin() + 1, lengths.end(), distance) - lengths.begin());
+  }
+  int end = 1;
+  while (end < std::ssize(lengths) && lengths[end] < distance) ++end;
+  return end;
+}
+
 /// The point at a positive distance along a line that has a length.
-Point2D PointAlong(const Polyline& line, double distance) {
+Point2D PointAlong(const Polyline& line, double distance, Shortcuts shortcuts) {
   const std::vector<double>& lengths = line.CumulativeLengths();
-  const int end = static_cast<int>(std::lower_bound(lengths.begin() + 1, lengths.end(), distance) - lengths.begin());
+  const int end = EndOfSegmentReaching(lengths, distance, shortcuts);
   if (end == line.Size()) return line.Last();
   if (lengths[end] == distance) return line[end];
   const double fraction = (distance - lengths[end - 1]) / PointDistance(line[end - 1], line[end]);
@@ -70,7 +81,7 @@ double TurnBetween(double fromHeading, double toHeading) {
 
 }  // namespace
 
-Point2D PolylinePointAtFraction(const Polyline& line, double fraction) {
+Point2D PolylinePointAtFraction(const Polyline& line, double fraction, Shortcuts shortcuts) {
   if (line.Empty()) return {};
   const double length = PolylineLength(line);
   if (length == 0.0) return line.Last();
@@ -78,7 +89,7 @@ Point2D PolylinePointAtFraction(const Polyline& line, double fraction) {
   const double distance = fraction * length;
   if (fraction < 0.0) return PointBeyondEnd(line.points(), -distance);
   if (fraction > 1.0) return PointBeyondEnd(std::views::reverse(line.points()), distance - length);
-  return distance == 0.0 ? line.First() : PointAlong(line, distance);
+  return distance == 0.0 ? line.First() : PointAlong(line, distance, shortcuts);
 }
 
 double PolylineFractionAtPoint(const Polyline& line, Point2D point) {

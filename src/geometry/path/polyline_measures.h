@@ -4,14 +4,16 @@
 #include <span>
 
 #include "geometry/point.h"
+#include "support/plain_mode.h"
 
 namespace pondra {
 
 class Polyline;
 
 /// The point at `fraction` of the length. Below 0 and above 1 the line is continued straight beyond its end.
-/// A line of no length gives its last point, one without points (0, 0).
-Point2D PolylinePointAtFraction(const Polyline& line, double fraction);
+/// A line of no length gives its last point, one without points (0, 0). With `Shortcuts::Bypass` the segment is found
+/// by a walk over the lengths instead of a binary search of them.
+Point2D PolylinePointAtFraction(const Polyline& line, double fraction, Shortcuts shortcuts = Shortcuts::Take);
 
 /// The fraction of the length at which `point` lies on the line; negative on its continuation behind the start.
 /// The point is not projected: any other point counts as lying beyond the end, by its distance from the last point.

@@ -1,5 +1,6 @@
 #include "placement/contour/slope_queries.h"
 
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "geometry/path/path.h"
 #include "geometry/path/path_meeting.h"
@@ -19,7 +20,8 @@ std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder
   const Path& contour = FeatureCoordArrays(eng, iftr);
   const std::vector<std::optional<PathSegmentRuns>>& runs = eng.contourSlopes().m_contourRuns;
   const auto index = static_cast<size_t>(iftr);
-  if (index < runs.size() && runs[index]) return PolylineMeetsPath(line, contour, *runs[index]);
+  // A plain run tests every segment of the contour.
+  if (!IsPlainRun(eng) && index < runs.size() && runs[index]) return PolylineMeetsPath(line, contour, *runs[index]);
   return PolylineMeetsPath(line, contour);
 }
 

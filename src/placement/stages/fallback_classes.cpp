@@ -36,11 +36,11 @@ PlacementKind KindOfClass(const LabelClass& labelClass) {
 }
 
 /// The outline of a line's symbol, or of a thin band along it when the label's offset does not count from the symbol.
-Polyline BandAround(const Feature& line, const LabelPlacementProperties& properties) {
+Polyline BandAround(const Feature& line, const LabelPlacementProperties& properties, Shortcuts shortcuts) {
   Polyline thereAndBack;
   AppendPathOutlineToPolyline(thereAndBack, line.geometry());
   const double halfWidth = properties.offset.mode == OffsetMode::FromSymbolEdge ? line.symbol()->GetRadius() : 0.0;
-  return OffsetRing(thereAndBack, std::max(halfWidth, c_minBandHalfWidth));
+  return OffsetRing(thereAndBack, std::max(halfWidth, c_minBandHalfWidth), shortcuts);
 }
 
 /// Adds the last piece that the map leaves of `outline` to the run, and returns its number; 0 when there is none. The
@@ -83,7 +83,7 @@ void ConvertLineLabelToAreaLabel(Eng& eng, int ilab) {
   if (!fallback || !IsAreaKind(KindOfClass(*fallback))) return;
 
   const int line = LabelFeatureIndex(eng, ilab);
-  const int area = AddAreaToRun(eng, BandAround(FeatureObject(eng, line), *label.properties()));
+  const int area = AddAreaToRun(eng, BandAround(FeatureObject(eng, line), *label.properties(), RunShortcuts(eng)));
   if (area == 0) return;
   if (eng.featureStore().m_ftrRasterRefs[line] != 0) {
     DerasteriseFeature(eng, FeatureRasterMode::Erase, line, EraseRecord::None);

@@ -47,11 +47,17 @@ PathPlace PlaceOnSegment(Eng& eng, const Polyline& path, int segment, double dis
 }
 
 /// A place just short of a vertex counts as on the segment behind it. The segment is the first, from the hint on, that
-/// ends beyond the place; as the lengths only grow, a binary search finds the one that a walk would.
+/// ends beyond the place; as the lengths only grow, a binary search finds the one that a walk would. A plain run walks.
 PathPlace FindInnerPlace(Eng& eng, const Polyline& path, double distance) {
   const std::vector<double>& lengths = path.CumulativeLengths();
   const int hint = eng.chordCursor().searchHint;
   const bool hintHolds = hint >= 0 && hint < path.Size() - 1 && lengths[hint] <= distance;
+  if (IsPlainRun(eng)) {
+    for (int segment = hintHolds ? hint + 1 : 1; segment < path.Size(); ++segment) {
+      if (distance <= lengths[segment] - c_slack) return PlaceOnSegment(eng, path, segment, distance);
+    }
+    return {path.Last(), path.Size() - 1, distance};
+  }
   const auto first = lengths.begin() + (hintHolds ? hint + 1 : 1);
   const auto end =
       std::partition_point(first, lengths.end(), [&](double length) { return !(distance <= length - c_slack); });

@@ -198,10 +198,10 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
     Polyline made;
     if (tableRow != 0) {
       Polyline origins;
-      made = OffsetPolyline(paths.slots[source], distance, origins);
+      made = OffsetPolyline(paths.slots[source], distance, origins, Shortcuts::Bypass);
       FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made, origins);
     } else {
-      made = OffsetPolyline(paths.slots[source], distance);
+      made = OffsetPolyline(paths.slots[source], distance, Shortcuts::Bypass);
     }
     SimplifyPolyline(made, tolerance);
     parallel = std::move(made);

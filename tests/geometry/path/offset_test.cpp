@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <numbers>
+#include <random>
 
 #include "geometry/path/polyline.h"
 #include "geometry/path/polyline_measures.h"
 #include "support/point_matchers.h"
+#include "support/random_ring.h"
 
 namespace pondra {
 namespace {
@@ -76,6 +79,53 @@ TEST(OffsetPolyline, DropsTheTipOfASpike) {
   const Polyline parallel = OffsetPolyline(Polyline({{0, 0}, {40, 30}, {70, 60}}), 5);
   const double shift = 5 / c_root2;
   EXPECT_THAT(parallel.points(), AreAt({{-3, 4}, {40 - shift, 30 + shift}, {70 - shift, 60 + shift}}));
+}
+
+TEST(OffsetPolyline, GivesTheSameWhenEverySegmentIsTestedForLoops) {
+  // Runs of the parallel that lie beside a new segment are passed over only with shortcuts; lines long enough for runs
+  // of every length, with crossings far behind the end and segments that only touch or lie along earlier ones.
+  std::vector<std::pair<const char*, Points>> sources;
+  Points far;  // 600 steps along, up, back and down across the start.
+  for (int x = 0; x <= 600; ++x) far.push_back({static_cast<double>(x), 0});
+  far.insert(far.end(), {{600, 20}, {50, 20}, {50, -20}});
+  sources.emplace_back("far behind", far);
+  Points along;  // Back at 4 above the way out: at 2 to the left both parallels run on the same line.
+  for (int x = 0; x <= 5000; ++x) along.push_back({static_cast<double>(x), 0});
+  along.insert(along.end(), {{5000, 4}, {0, 4}, {0, -4}, {2500, -4}, {2500, 8}});
+  sources.emplace_back("along itself", along);
+  Points spiral;  // Five thousand points winding in, then straight out across every turn.
+  for (int i = 0; i < 5000; ++i) {
+    const double angle = i * 0.01;
+    const double radius = 1000.0 - i * 0.19;
+    spiral.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  spiral.push_back({2000, 0});
+  sources.emplace_back("spiral", spiral);
+  std::mt19937 random(7);
+  for (int seed = 0; seed < 6; ++seed) {
+    Points grid = RandomGridRing(random, 3000, 0, 40);
+    grid.pop_back();
+    sources.emplace_back("on a coarse grid", grid);
+  }
+
+  for (const auto& [name, points] : sources) {
+    const Polyline source(points);
+    for (const double distance : {2.0, -2.0, 0.5, -7.0}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << distance);
+      Polyline fastOrigins;
+      Polyline plainOrigins;
+      const Polyline fast = OffsetPolyline(source, distance, fastOrigins);
+      const Polyline plain = OffsetPolyline(source, distance, plainOrigins, Shortcuts::Bypass);
+      ASSERT_FALSE(plain.Empty());
+      EXPECT_EQ(fast.points(), plain.points());
+      EXPECT_EQ(fastOrigins.points(), plainOrigins.points());
+      EXPECT_EQ(OffsetRing(source, distance).points(), OffsetRing(source, distance, Shortcuts::Bypass).points());
+    }
+  }
+  // The plain search cuts the loops too: the parallel of the far loop is the loop, from (48, -2) back to it.
+  const Polyline loop = OffsetPolyline(Polyline(far), -2, Shortcuts::Bypass);
+  EXPECT_THAT(loop.First(), IsAt({48, -2}));
+  EXPECT_THAT(loop.Last(), IsAt({48, -2}));
 }
 
 TEST(OffsetRing, GrowsAndShrinksWhicheverWayTheRingRuns) {

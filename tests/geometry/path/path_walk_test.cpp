@@ -1,11 +1,17 @@
 #include "geometry/path/path_walk.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "geometry/path/path.h"
 #include "support/point_matchers.h"
 
 namespace pondra {
 namespace {
 
 using testing::IsEmpty;
+using Points = std::vector<Point2D>;
 
 Path Corner() { return PathThrough({{0, 0}, {10, 0}, {10, 20}}); }
 
@@ -33,15 +39,31 @@ TEST(PathWalk, GoesBothWaysAndRunsOnBeyondTheEnds) {
   }
 }
 
-// The points are kept, and follow the path once it is edited or asked for another number of steps.
+// The points are kept, and follow the path once it is edited or asked for another number of steps. Worked out plainly
+// they are the same, and nothing is kept: the kept points still follow the edits.
 TEST(PathWalk, FindsThePointsAtEvenFractionsOfTheLength) {
   Path path = Corner();
-  EXPECT_THAT(path.PointsAtFractions(4), AreAt({{0, 0}, {7.5, 0}, {10, 5}, {10, 12.5}, {10, 20}}));
-  EXPECT_THAT(path.PointsAtFractions(2), AreAt({{0, 0}, {10, 5}, {10, 20}}));
+  std::vector<Point2D> plain;
+  const auto pointsAt = [&](int steps, const Points& expected) {
+    SCOPED_TRACE(steps);
+    const std::span<const Point2D> plainPoints = path.PointsAtFractions(steps, Shortcuts::Bypass, plain);
+    EXPECT_EQ(plainPoints.data(), plain.data());
+    EXPECT_THAT(Points(plainPoints.begin(), plainPoints.end()), AreAt(expected));
+    const std::span<const Point2D> kept = path.PointsAtFractions(steps, Shortcuts::Take, plain);
+    EXPECT_THAT(Points(kept.begin(), kept.end()), AreAt(expected));
+    EXPECT_TRUE(std::ranges::equal(kept, plain));
+  };
+  pointsAt(4, {{0, 0}, {7.5, 0}, {10, 5}, {10, 12.5}, {10, 20}});
+  pointsAt(2, {{0, 0}, {10, 5}, {10, 20}});
   path.SetVertex(2, {10, -10});
-  EXPECT_THAT(path.PointsAtFractions(2), AreAt({{0, 0}, {10, 0}, {10, -10}}));
+  pointsAt(2, {{0, 0}, {10, 0}, {10, -10}});
   path.Reverse();
-  EXPECT_THAT(path.PointsAtFractions(2), AreAt({{10, -10}, {10, 0}, {0, 0}}));
+  pointsAt(2, {{10, -10}, {10, 0}, {0, 0}});
+  // Asked plainly for 3 steps in between, the kept points for 2 are still those of the reversed path.
+  path.PointsAtFractions(2, Shortcuts::Take, plain);
+  path.PointsAtFractions(3, Shortcuts::Bypass, plain);
+  path.SetVertex(0, {10, -20});
+  pointsAt(2, {{10, -20}, {10, -5}, {0, 0}});
 }
 
 TEST(PathWalk, CopesWithPathsWithoutLength) {

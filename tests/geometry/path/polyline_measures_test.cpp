@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "geometry/path/polyline.h"
 #include "support/point_matchers.h"
 
@@ -19,9 +21,29 @@ TEST(PolylineFractions, ConvertBothWaysAlsoBeyondTheEnds) {
   } cases[] = {{-0.25, {-5, 0}}, {0, {0, 0}}, {0.5, {10, 0}}, {0.75, {10, 5}}, {1, {10, 10}}, {1.25, {10, 15}}};
   const Polyline stuttering({{0, 0}, {0, 0}, {10, 0}, {10, 0}, {10, 10}, {10, 10}});
   for (const auto& [fraction, point] : cases) {
-    EXPECT_EQ(PolylinePointAtFraction(Corner(), fraction), point);
-    EXPECT_EQ(PolylinePointAtFraction(stuttering, fraction), point);
+    for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+      EXPECT_EQ(PolylinePointAtFraction(Corner(), fraction, shortcuts), point);
+      EXPECT_EQ(PolylinePointAtFraction(stuttering, fraction, shortcuts), point);
+    }
     EXPECT_EQ(PolylineFractionAtPoint(Corner(), point), fraction);
+  }
+}
+
+TEST(PolylineFractions, FindTheSameSegmentByAWalkAsByABinarySearch) {
+  // Steps of 0.1 and repeated points, so that lengths are rounded and tie, and fractions land just short of a vertex,
+  // just beyond it and, through rounding, a little beyond the end.
+  Points points{{0, 0}};
+  for (int step = 1; step <= 500; ++step) {
+    points.push_back({step * 0.1, (step % 7) * 0.03});
+    if (step % 50 == 0) points.push_back(points.back());
+  }
+  const Polyline line(points);
+  for (int share = -10; share <= 1010; ++share) {
+    const double fraction = share / 1000.0;
+    SCOPED_TRACE(fraction);
+    EXPECT_EQ(PolylinePointAtFraction(line, fraction), PolylinePointAtFraction(line, fraction, Shortcuts::Bypass));
+    const double justShort = std::nextafter(fraction, 0.0);
+    EXPECT_EQ(PolylinePointAtFraction(line, justShort), PolylinePointAtFraction(line, justShort, Shortcuts::Bypass));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "positions/path/path_points.h"
 
+#include <array>
+
+#include "engine/run/run_state.h"
 #include "positions/common/layout/layout_check_guard.h"
 #include "positions/path/working_paths.h"
 #include "support/layout_fixture.h"
@@ -47,6 +50,38 @@ TEST_F(PathPoints, APlaceLiesOnThePathOrOnItsContinuation) {
   eng.chordCursor().searchHint = 17;
   PointAtPathPercent(eng, path, {10});
   EXPECT_THAT(start.point, IsAt({10, 0}));
+}
+
+TEST_F(PathPoints, APlainRunWalksToThePlaceThatTheSearchFinds) {
+  // Repeated points, and places just short of a vertex, which count as on the segment behind it, from every hint.
+  const Polyline& path =
+      SetPath({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 10}, {20, 10}, {30, 10}, {30, 40}});
+  const LayoutCheckGuard check(eng);
+  for (const double percent :
+       {0.5, 14.28, 14.2857, 14.29, 28.57, 28.5714, 28.58, 42.857, 42.86, 57.1428, 57.15, 99.99}) {
+    for (const double added : {0.0, -0.005, -0.02, 0.005}) {
+      for (int hint = -1; hint < path.Size(); ++hint) {
+        SCOPED_TRACE(testing::Message() << percent << " + " << added << " from " << hint);
+        std::array<PathPlace, 2> places;
+        for (const bool plain : {false, true}) {
+          eng.runState().m_plain = plain;
+          eng.chordCursor().searchHint = hint;
+          PointAtPathPercent(eng, path, {percent, added});
+          places[plain ? 1 : 0] = start;
+        }
+        eng.runState().m_plain = false;
+        EXPECT_EQ(places[0].point, places[1].point);
+        EXPECT_EQ(places[0].segment, places[1].segment);
+      }
+    }
+  }
+  // Along 70, 0.005 short of the vertex at 20 counts as on the segment after it, which starts there.
+  eng.runState().m_plain = true;
+  eng.chordCursor().searchHint = 0;
+  PointAtPathPercent(eng, path, {0, 19.995});
+  EXPECT_THAT(start.point, IsAt({9.995, 10}));
+  EXPECT_EQ(start.segment, 4);
+  eng.runState().m_plain = false;
 }
 
 TEST_F(PathPoints, AChordEndsAtItsLengthAsTheCrowFlies) {

@@ -87,14 +87,14 @@ void AreaFeature::ResetPlacementData() {
   m_interiorPoint.reset();
 }
 
-Path BuildOffsetFeatureRing(const Feature& feature, double distance) {
+Path BuildOffsetFeatureRing(const Feature& feature, double distance, Shortcuts shortcuts) {
   const Envelope& envelope = FeatureEnvelope(feature);
   if (std::abs(distance) > std::max(EnvelopeWidth(envelope), EnvelopeHeight(envelope))) {
     return CircleAround(feature, std::abs(distance));
   }
   Polyline ring;
   AppendPathToPolyline(ring, feature.geometry());
-  return Path::FromPointVector(OffsetRing(ring, distance).points(), Closure::Closed);
+  return Path::FromPointVector(OffsetRing(ring, distance, shortcuts).points(), Closure::Closed);
 }
 
 bool IsFeatureRingDegenerate(const Eng& eng, int iftr) {

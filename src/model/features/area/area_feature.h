@@ -4,6 +4,7 @@
 #include <span>
 
 #include "model/features/feature.h"
+#include "support/plain_mode.h"
 
 namespace pondra {
 
@@ -75,7 +76,7 @@ inline const AreaFeature* AsArea(const Feature& feature) {
 
 /// A closed ring at `distance` outside the feature's ring (negative: inside). When the distance exceeds both sides of
 /// the envelope, the shape no longer matters and the ring is a circle around the whole feature.
-Path BuildOffsetFeatureRing(const Feature& feature, double distance);
+Path BuildOffsetFeatureRing(const Feature& feature, double distance, Shortcuts shortcuts = Shortcuts::Take);
 
 /// Whether feature `iftr` encloses nothing: it has fewer than four vertices, is open, or has no width or no height.
 bool IsFeatureRingDegenerate(const Eng& eng, int iftr);

@@ -113,7 +113,7 @@ LentAreaIndex::~LentAreaIndex() {
 void OffsetAreaFeatureGeometry(Eng& eng, int iftr, double distance) {
   if (distance == 0.0) return;
   eng.preparedAreas().m_spareFtrGeometry =
-      MakeCounted<Path>(BuildOffsetFeatureRing(FeatureObject(eng, iftr), distance));
+      MakeCounted<Path>(BuildOffsetFeatureRing(FeatureObject(eng, iftr), distance, RunShortcuts(eng)));
 }
 
 void SwapFeatureGeometry(Eng& eng, int iftr) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
@@ -160,7 +161,9 @@ void GenerateRiverCntCrvPositions(Eng& eng, int ilab) {
     spare.StartVariant(variant, c_onLine);
     for (int numSteps = 0; numSteps * step < c_middlePercent; ++numSteps) {
       const double percent = c_middlePercent + (numSteps % 2 == 0 ? 1 : -1) * numSteps * step;
-      if (spare.LayOutAt(PolylinePointAtFraction(river, percent / 100.0), percent, OutlineCase::Placing)) spare.Keep();
+      if (spare.LayOutAt(PolylinePointAtFraction(river, percent / 100.0, RunShortcuts(eng)), percent,
+                         OutlineCase::Placing))
+        spare.Keep();
     }
   }
 }

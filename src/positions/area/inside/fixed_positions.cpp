@@ -1,6 +1,7 @@
 #include "positions/area/inside/fixed_positions.h"
 
-#include "engine/store/label_parameters.h"
+#include "engine//store/label_parameters.h"
+#include "engine/run/run_state.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/style/area_placement_properties.h"
@@ -29,7 +30,7 @@ bool FollowsGraticule(const Eng& eng, int ilab) {
 void GrowArea(Eng& eng, int iftr, double distance) {
   if (distance == 0.0) return;
   Feature& area = FeatureObject(eng, iftr);
-  Path ring = BuildOffsetFeatureRing(area, distance);
+  Path ring = BuildOffsetFeatureRing(area, distance, RunShortcuts(eng));
   if (!ring.Empty()) area.ShareGeometry(MakeCounted<Path>(std::move(ring)));
 }
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "engine/engine_options.h"
+#include "engine//engine_options.h"
 #include "engine/run/map_extent.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
@@ -58,7 +59,7 @@ bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
 void KeepOffsetFromArea(Eng& eng, int iftr, double offset, OffsetRingMemo* rings) {
   if (offset == 0.0) return;
   Feature& feature = FeatureObject(eng, iftr);
-  Path ring = rings ? rings->RingOf(feature, offset) : BuildOffsetFeatureRing(feature, offset);
+  Path ring = rings ? rings->RingOf(feature, offset) : BuildOffsetFeatureRing(feature, offset, RunShortcuts(eng));
   if (ring.count() < c_minRingVertices) return;
   feature.SetGeometry(std::move(ring));
   FeatureStore& store = eng.featureStore();

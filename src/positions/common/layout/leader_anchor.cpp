@@ -88,7 +88,8 @@ void ChooseLeaderAnchorOnFeature(Eng& eng, int ilab, int ipos) {
   const LeaderLengthBound bound(footprint);
   double shortest = std::numeric_limits<double>::max();
   const bool plain = IsPlainRun(eng);
-  for (const Point2D anchor : line.PointsAtFractions(c_numAnchorSteps)) {
+  std::vector<Point2D> plainAnchors;
+  for (const Point2D anchor : line.PointsAtFractions(c_numAnchorSteps, RunShortcuts(eng), plainAnchors)) {
     if (!plain && bound.LeastSquared(anchor) >= shortest) continue;
     const Leader leader = box->BuildLeader(anchor, footprint.corners, attachment);
     if (leader.points().empty()) continue;
