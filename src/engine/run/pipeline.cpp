@@ -35,6 +35,8 @@
 #include "raster/features/raster_stage.h"
 #include "raster/labels/label_raster_state.h"
 #include "raster/raster_tools.h"
+#include "report/blocks/run_blocks.h"
+#include "report/run_report.h"
 #include "support/settings.h"
 #include "support/timer.h"
 #include "text/measure/label_dimensions.h"
@@ -151,6 +153,9 @@ void RunStages(Eng& eng, ProcessNumber last) {
   for (const Stage& stage : c_stages) {
     if (stage.process <= last) stage.run(eng);
   }
+  if (last < ProcessNumber::EndPlacement || !IsRunReportOn()) return;
+  ReportFinalCheckSt(eng);
+  ReportFinalCheckPl(eng);
 }
 
 void DrawRunForDebugging(Eng& eng, const RunFrame& frame) {

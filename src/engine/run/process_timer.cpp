@@ -1,11 +1,13 @@
 #include "engine/run/process_timer.h"
 
 #include <array>
+#include <exception>
 
 #include "engine/eng.h"
 #include "engine/run/working_state.h"
 #include "engine/store/chosen_position.h"
 #include "pondra/clock.h"
+#include "report/run_report.h"
 #include "report/run_statistics.h"
 #include "report/status_log.h"
 #include "support/log.h"
@@ -28,11 +30,22 @@ constexpr std::array<std::string_view, 17> StepNames = {
 }  // namespace
 
 ProcessTimer::ProcessTimer(Eng& eng, ProcessNumber process, std::string_view name)
-    : m_eng(eng), m_process(process), m_name(name), m_startClock(ClockMilliseconds()) {
+    : m_eng(eng),
+      m_process(process),
+      m_name(name),
+      m_startClock(ClockMilliseconds()),
+      m_uncaughtExceptions(std::uncaught_exceptions()) {
   Start();
 }
 
-ProcessTimer::~ProcessTimer() { Stop(); }
+ProcessTimer::~ProcessTimer() noexcept(false) {
+  // The step is closed even when its report halts the run.
+  struct StopOnExit {
+    ProcessTimer& timer;
+    ~StopOnExit() { timer.Stop(); }
+  } const stop{*this};
+  if (std::uncaught_exceptions() == m_uncaughtExceptions && IsRunReportOn()) ReportStepEnd(m_eng, m_process);
+}
 
 void ProcessTimer::Start() {
   SetProcessNumber(m_eng, m_process);

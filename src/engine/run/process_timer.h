@@ -8,12 +8,13 @@
 namespace pondra {
 
 /// The scope of one step of a run. A stage declares one on entry. It makes the step the current process, forgets the
-/// working state of the last label at both ends, and on every way out writes the step's time to the log.
+/// working state of the last label at both ends, and on every way out writes the step's time to the log. A step that
+/// ends normally also writes its block of the run report, which may halt the run.
 class ProcessTimer {
  public:
   /// `name` must outlive the timer.
   ProcessTimer(Eng& eng, ProcessNumber process, std::string_view name);
-  ~ProcessTimer();
+  ~ProcessTimer() noexcept(false);
 
   ProcessTimer(const ProcessTimer&) = delete;
   ProcessTimer& operator=(const ProcessTimer&) = delete;
@@ -26,6 +27,7 @@ class ProcessTimer {
   ProcessNumber m_process;
   std::string_view m_name;
   int64_t m_startClock;
+  int m_uncaughtExceptions;  ///< At the start: more at the end mean the step is being left by an exception.
 };
 
 /// Row `process`, 0..16, of StepNames: the title of a step in the run report, padded with blanks to 28 characters.

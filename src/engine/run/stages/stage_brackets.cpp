@@ -28,7 +28,10 @@
 #include "raster/labels/label_raster.h"
 #include "raster/labels/label_raster_state.h"
 #include "raster/raster_window.h"
+#include "report/blocks/parameter_dump.h"
+#include "report/blocks/run_blocks.h"
 #include "report/capacity_table.h"
+#include "report/run_report.h"
 #include "text/abbreviation/abbreviation_room.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_store.h"
@@ -89,8 +92,11 @@ void ActivateEverything(Eng& eng) {
 
 void PrepareTextsForAbbreviation(Eng& eng) {
   ClearAllTextMarkers(eng);
+  if (IsRunReportOn()) ReportSeparationModule(eng, SeparationNote::Start, 0);
   SeparateLabelTexts(eng);
-  if (CheckLabelCharRangesOrdered(eng) > TextOrder::Shared) {
+  const TextOrder order = CheckLabelCharRangesOrdered(eng);
+  if (IsRunReportOn()) ReportSeparationModule(eng, SeparationNote::Module, static_cast<int32_t>(order));
+  if (order > TextOrder::Shared) {
     SetupAllLabelAbbreviations(eng);
   } else {
     PrepareAbbreviationRoom(eng);
@@ -130,6 +136,7 @@ void BEGIN_PROCESSES_ST(Eng& eng) {
   DeriveSwitchesFromInput(eng);
   eng.abbreviation().m_abbActive = true;
   RepackLabelTexts(eng);
+  if (IsRunReportOn()) ReportStoreLabelCharacters(eng);
   ResetStateForOpening(eng);
   ComputeAreaCentroids(eng);
 }
@@ -142,6 +149,7 @@ void END_PROCESSES_ST(Eng& eng) {
   ClearChosenPositions(eng);
   ResetStateBetweenStages(eng);
   eng.runState().m_runEndTime = std::time(nullptr);
+  if (IsRunReportOn()) ReportConnectionEnd(eng);
 }
 
 void BEGIN_PROCESSES_PL(Eng& eng) {
@@ -153,6 +161,7 @@ void BEGIN_PROCESSES_PL(Eng& eng) {
   DetectPointFeaturesWithoutSymbol(eng);
   DeriveSwitchesFromInput(eng);
   ResetAllLabelTexts(eng);
+  if (IsRunReportOn()) ReportCopyLabelCharacters(eng);
   eng.connectionState().linkCounter = 0;
   ResetPlacementModes(eng);
   ResetStateForOpening(eng);
@@ -160,6 +169,9 @@ void BEGIN_PROCESSES_PL(Eng& eng) {
   get_ftrx_ras_wgtm(eng);
   ClearLabelRaster(eng);
   DetermineRasterScoring(eng);
+  if (!IsRunReportOn()) return;
+  ReportPlacementStart(eng);
+  ReportParameters(eng);
 }
 
 void END_PROCESSES_PL(Eng& eng) {
@@ -168,6 +180,7 @@ void END_PROCESSES_PL(Eng& eng) {
   ResetBracketWorkingState(eng);
   eng.runState().m_runEndTime = std::time(nullptr);
   ReleasePurgedFeatureLabels(eng);
+  if (IsRunReportOn()) ReportPlacementEnd(eng);
 }
 
 void InitCapacityTable(Eng& eng) {
