@@ -25,8 +25,8 @@ namespace {
 
 constexpr double c_stepsPerCharacter = 16.0;
 
-/// A walk of more steps could only come from a line thousands of cells long with no free point on it; and on a line
-/// long enough, a step below the rounding of the distance walked would add nothing to it.
+/// A walk of more steps could only come from a line thousands of cells long with no free point near its end; and on a
+/// line long enough, a step below the rounding of the distance walked would add nothing to it.
 constexpr double c_mostSteps = 65536.0;
 
 DimX ColumnOf(FeatureEnd end) { return end == FeatureEnd::First ? DimX::StartJunction : DimX::EndJunction; }
@@ -87,14 +87,18 @@ struct PointStanding {
 };
 
 /// The first multiple of `step` along `path` at which the points `reach` to its left and right are both free: within
-/// the map, and off `bands` when they are given; 0 when there is none. A step too short for the path is lengthened to
-/// make at most `c_mostSteps`. Where a point lies in the box of a band, the steps at which it stays there for certain
-/// are passed over: none of them is free. A plain run tests every step, each against the member's bands as they lie.
+/// the map, and off `bands` when they are given; 0 when there is none. Past its first `c_mostSteps` steps, a walk on a
+/// path too long for its step goes on in steps lengthened to make at most as many again, so that every free point
+/// within that many steps of the end is found where the step finds it. Where a point lies in the box of a band, the
+/// steps at which it stays there for certain are passed over: none of them is free. A plain run tests every step, each
+/// against the member's bands as they lie.
 double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, double reach, JunctionBands* bands,
                          int record, int iftr) {
   const bool plain = IsPlainRun(eng);
   if (!(step > 0.0)) return 0.0;
-  step = std::max(step, PolylineLength(path) / c_mostSteps);
+  const double stepsReach = step * c_mostSteps;
+  const double longStep = std::max(step, PolylineLength(path) / c_mostSteps);
+  const auto following = [&](double distance) { return distance + (distance < stepsReach ? step : longStep); };
   const std::vector<double>& lengths = path.CumulativeLengths();
   const auto standing = [&](Point2D point) -> PointStanding {
     if (!IsPointInExtent(eng, point)) return {};
@@ -106,7 +110,7 @@ double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, doub
   int segment = 0;
   int directionSegment = -1;
   Point2D direction;
-  for (double distance = 0.0; distance < PolylineLength(path); distance += step) {
+  for (double distance = 0.0; distance < PolylineLength(path); distance = following(distance)) {
     while (lengths[segment + 1] <= distance) ++segment;
     if (segment != directionSegment) {
       direction = UnitDirection(path[segment], path[segment + 1]);
@@ -127,7 +131,7 @@ double FirstFreeDistance(const Eng& eng, const Polyline& path, double step, doub
     const double lastAlong = LastAlongSurelyInBox(*blocked.box, path[segment], direction, offset, along,
                                                   lengths[segment + 1] - lengths[segment]);
     for (;;) {
-      const double next = distance + step;
+      const double next = following(distance);
       if (!(next < PolylineLength(path) && next < lengths[segment + 1] && next - lengths[segment] <= lastAlong)) break;
       distance = next;
     }

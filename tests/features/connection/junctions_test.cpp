@@ -156,6 +156,20 @@ TEST(LineEndMeasures, ATextNarrowerThanACellIsWalkedInSixteenthsOfACell) {
   }
 }
 
+TEST(LineEndMeasures, AStreetFarLongerThanItsTextIsWalkedInTheTextsStepsNearItsEnd) {
+  // The band of the wider street ends at x = 150.03, so the text's sides are free from the first step of 6 / 16 past
+  // it, at 50.25, however long the street runs on. On a street of 30 000, steps of a 65 536th of its length would
+  // give 50.354 instead.
+  for (const double length : {100.0, 30000.0}) {
+    StreetMap map({0.0, 0.0, 200.0 + length, 500.0});
+    map.Street({{100, 100}, {100 + length, 100}});
+    map.Street({{100, 100}, {150.03, 100}}, u"Oak", 30.0);
+    Eng& eng = map.Junctions(ConnectionMode::AllVertices);
+    MeasureLineEndJunctions(eng, 1);
+    EXPECT_EQ(GetLineEndMeasure(eng, 1, FeatureEnd::First), 50.25) << length;
+  }
+}
+
 TEST(LineEndMeasures, AddTheClearanceOrGiveUpTheLabel) {
   struct Case {
     TestMap::Points street;

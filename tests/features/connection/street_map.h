@@ -18,7 +18,7 @@ namespace pondra {
 /// A map of streets that the load leaves as they are given: features and labels are numbered in the order of adding.
 class StreetMap : public TestMap {
  public:
-  StreetMap() { eng().SetConnection(false); }
+  explicit StreetMap(const Envelope& bounds = c_defaultBounds) : TestMap(bounds) { eng().SetConnection(false); }
 
   TestFeature& Street(const Points& line, std::u16string_view name = u"Elm", double width = c_lineWidth) {
     return AddStreet(line, name).SetSymbol(eng().CreateLineSymbol(width, PondraEngine::LineSymbolCode::Plain, 0.0, 0));
