@@ -8,6 +8,7 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "placement/overlap/overlap_steps.h"
+#include "positions/common/trial_position.h"
 #include "report/blocks/report_row.h"
 #include "report/run_statistics.h"
 #include "support/numeric.h"
@@ -138,10 +139,14 @@ void ReportOptimumProbability(Eng& eng) {
 }
 
 PositionCost CostOfChosenPosition(Eng& eng, int ilab, int variant) {
+  const int ipos = ChosenPosition(eng, ilab);
+  // The score is for the report alone: the position keeps the cached scores it had.
+  const TrialPosition kept = PositionAt(eng, ilab, ipos);
   const FeatureRasterOutGuard featureOut(eng, LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
   LiftLabel(eng, ilab, EraseRecord::Keep);
-  const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ChosenPosition(eng, ilab), {.variant = variant});
+  const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos, {.variant = variant});
   SetDownLabel(eng, ilab);
+  PositionAt(eng, ilab, ipos) = kept;
   return cost;
 }
 
