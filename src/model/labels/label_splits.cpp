@@ -17,6 +17,11 @@ namespace {
 /// A trial position has one bit for each separator of its text.
 constexpr int c_maxMaskedSeparators = 64;
 
+/// A plain run keeps the searches of texts of more optional breaks than this, and only those. No real label has so
+/// many; a long text's search tries some hundred thousand splits, and its copies and forms ask for it thousands of
+/// times.
+constexpr int c_plainMostBreaks = 16;
+
 SeparatorType SeparatorTypeAt(const RawLabel& label, int cell) {
   return label.properties()->GetSeparatorType(LabelChar(label.engine(), cell));
 }
@@ -87,8 +92,9 @@ SplitIdRange BuildLabelSplits(RawLabel& label) {
   std::vector<SplitRecord>& splits = candidates.m_labelSplits;
   if (problem.numOptional > 0 && forcedLines < problem.limits.maxLines) {
     problem.prefersStacking = IsStackingCandidate(eng, label.ilab);
-    // A plain run searches every time.
-    splits = IsPlainRun(eng) ? SearchSplits(problem) : FindOrSearchSplits(candidates, std::move(problem));
+    // A plain run searches every time, but for a text of many breaks.
+    const bool searchesAgain = IsPlainRun(eng) && problem.numOptional <= c_plainMostBreaks;
+    splits = searchesAgain ? SearchSplits(problem) : FindOrSearchSplits(candidates, std::move(problem));
   } else {
     splits.assign(1, SplitRecord{});
   }

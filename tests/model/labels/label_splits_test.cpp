@@ -1,5 +1,6 @@
 #include "model/labels/label_splits.h"
 
+#include "engine/run/run_state.h"
 #include "model/labels/label_fixture.h"
 #include "model/labels/split_candidates.h"
 
@@ -68,6 +69,20 @@ TEST_F(LabelSplits, KeepTheSplitsOfEachTextAsMoreTextsComeAndGo) {
   for (int round = 0; round < 2; ++round) {
     for (size_t text = 0; text < texts.size(); ++text) EXPECT_EQ(SplitMasksOf(texts[text]), first[text]) << text;
     for (size_t text = texts.size(); text-- > 0;) EXPECT_EQ(SplitMasksOf(texts[text]), first[text]) << text;
+  }
+}
+
+TEST_F(LabelSplits, APlainRunKeepsOnlyTheSearchesOfTextsOfVeryManyBreaks) {
+  stacking.maxLines = 100;
+  stacking.maxCharsPerLine = 9;
+  eng.runState().m_plain = true;
+  for (const auto& [words, kept] : {std::pair{17, false}, std::pair{18, true}}) {
+    std::u16string text = u"aa";
+    for (int word = 1; word < words; ++word) text += u" aa";  // a break before every word but the first
+    eng.splitCandidates().m_searches.clear();
+    const std::vector<uint64_t> first = SplitMasksOf(text);
+    EXPECT_EQ(eng.splitCandidates().m_searches.size(), kept ? 1u : 0u) << words;
+    EXPECT_EQ(SplitMasksOf(text), first) << words;
   }
 }
 
