@@ -70,6 +70,23 @@ struct ParallelMemo {
   }
 };
 
+/// Lines simplified lately, with what simplifying them gave. A street is simplified whenever it is taken up again for
+/// another trial, and a long jagged one takes far longer to simplify than to lay a text along.
+struct SimplifiedLineMemo {
+  struct Entry {
+    std::vector<Point2D> line;   ///< As it was given, compared bit for bit.
+    uint64_t toleranceBits = 0;  ///< The bits of the tolerance.
+    Polyline simplified;
+    uint64_t lastUse = 0;
+  };
+  static constexpr int c_mostEntries = 4;
+
+  std::vector<Entry> entries;
+  uint64_t uses = 0;
+
+  void Clear() { entries.clear(); }
+};
+
 /// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
 enum class OverrunMode : int8_t { None = 0, Start = 1, Finish = 2, Both = 3 };
 
@@ -110,6 +127,7 @@ struct WorkingPaths {
   WorkingPathSlots slots;
   OffsetPathCache offsetPaths;
   ParallelMemo parallels;
+  SimplifiedLineMemo simplifiedLines;
   WorkingLabelState workingLabel;
 
   std::array<OffsetLengthRow, 9> OffsetLengthTable{};  ///< Rows 1 to 8.
