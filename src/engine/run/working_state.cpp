@@ -31,6 +31,7 @@ void ResetWorkingState(Eng& eng) {
   eng.workingPaths().m_offsetPathLabel = 0;
   eng.workingPaths().parallels.Clear();
   eng.workingPaths().simplifiedLines.Clear();
+  eng.workingPaths().readingWays.Clear();
   eng.workingPaths().ResetWorkingLabelState();
 }
 

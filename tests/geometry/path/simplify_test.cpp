@@ -121,8 +121,12 @@ TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
   ring.push_back(ring.front());
   Points still(50, Point2D{3, 4});
   still[20] = still[30] = {3, 9};
-  for (const auto& [name, line] : {std::pair{"zigzag", zigzag}, {"ladder", ladder}, {"bent", bent},
-                                   {"jagged", jagged}, {"ring", ring}, {"still", still}}) {
+  for (const auto& [name, line] : {std::pair{"zigzag", zigzag},
+                                   {"ladder", ladder},
+                                   {"bent", bent},
+                                   {"jagged", jagged},
+                                   {"ring", ring},
+                                   {"still", still}}) {
     for (const double tolerance : {0.0, 0.5, 1.0, 1.5, 2.0, 5.0}) {
       EXPECT_EQ(After(SimplifyPolyline, line, tolerance), SimplifiedAsItReads(line, tolerance))
           << name << " at " << tolerance;

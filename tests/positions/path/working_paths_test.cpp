@@ -72,10 +72,12 @@ TEST_F(WorkingPathsTest, AStreetSimplifiedAgainIsSimplifiedAsItIsNow) {
   map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
   Measure();
   // Bumps too small to keep and too large to drop, and lines that differ only in the sign of a zero.
-  const std::vector<TestMap::Points> lines{
-      {{100, 100}, {200, 100.001}, {300, 100}}, {{100, 100}, {200, 140}, {300, 100}},
-      {{0.0, 100}, {200, 100.001}, {300, 100}}, {{-0.0, 100}, {200, 100.001}, {300, 100}},
-      {{100, 100}, {150, 130}, {200, 100}, {250, 130}, {300, 100}}, {{100, 100}, {200, 60}, {300, 100}}};
+  const std::vector<TestMap::Points> lines{{{100, 100}, {200, 100.001}, {300, 100}},
+                                           {{100, 100}, {200, 140}, {300, 100}},
+                                           {{0.0, 100}, {200, 100.001}, {300, 100}},
+                                           {{-0.0, 100}, {200, 100.001}, {300, 100}},
+                                           {{100, 100}, {150, 130}, {200, 100}, {250, 130}, {300, 100}},
+                                           {{100, 100}, {200, 60}, {300, 100}}};
   std::vector<TestMap::Points> plainly;
   eng.runState().m_plain = true;
   for (const TestMap::Points& line : lines) {
