@@ -6,6 +6,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "model/api/callbacks.h"
+#include "model/style/placement_properties.h"
 #include "placement/label_pairs.h"
 #include "support/layout_fixture.h"
 #include "support/level_graticule.h"
@@ -96,6 +97,23 @@ TEST_F(WorkingPathsTest, AStreetSimplifiedAgainIsSimplifiedAsItIsNow) {
       for (size_t point = 0; point < Slot(0).size(); ++point) {
         EXPECT_EQ(std::signbit(Slot(0)[point].x), std::signbit(plainly[i][point].x)) << i;
         EXPECT_EQ(Slot(0)[point], plainly[i][point]) << i;
+      }
+    }
+  }
+}
+
+TEST_F(WorkingPathsTest, AStreetTurnedAgainReadsAsItsLineAndSettingsAreNow) {
+  map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
+  Measure();
+  const TestMap::Points forth{{100, 100}, {200, 150}, {300, 100}};
+  const TestMap::Points back{{300, 100}, {200, 150}, {100, 100}};
+  for (int round = 0; round < 2; ++round) {
+    for (const bool keepUpright : {true, false}) {
+      for (const TestMap::Points& line : {back, forth, back}) {
+        SetLabelGeometry(line);
+        Lab_Properties(eng, c_label)->keepUpright = keepUpright;
+        ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+        EXPECT_THAT(Slot(0), AreAt(keepUpright ? forth : line)) << round << keepUpright;
       }
     }
   }
