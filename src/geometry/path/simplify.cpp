@@ -51,27 +51,41 @@ void TrimEnd(Polyline& line, double length) {
   }
 }
 
-/// The distance of a point from the chord that would replace it. Unlike a distance to a computed foot, it is exactly 0
-/// for a point in line, which a tolerance of 0 relies on.
-double DistanceFromChord(Point2D point, Point2D start, Point2D end) {
-  if (start == end) return PointDistanceHypot(start, point);
-  const Point2D chord = end - start;
-  const double along = Dot(point - start, chord);
-  if (along <= 0.0) return PointDistance(start, point);
-  if (along >= Dot(chord, chord)) return PointDistance(end, point);
-  return std::abs(Cross(chord, point - start)) / VectorLength(chord);
-}
-
 /// The first of the vertices between `first` and `last` that are farthest from their chord, if beyond the tolerance.
+/// A distance is to the nearer end beyond the ends of the chord, and across it between them; unlike a distance to a
+/// computed foot, it is exactly 0 for a point in line, which a tolerance of 0 relies on. What depends on the chord
+/// alone is worked out once.
 std::optional<int> FarthestVertex(const Polyline& line, int first, int last, double tolerance) {
   std::optional<int> farthest;
   double farthestDistance = tolerance;
-  for (int vertex = first + 1; vertex < last; ++vertex) {
-    const double distance = DistanceFromChord(line[vertex], line[first], line[last]);
+  const Point2D start = line[first];
+  const Point2D end = line[last];
+  const std::span<const Point2D> inner = std::span(line.points()).subspan(first + 1, last - first - 1);
+  auto keep = [&](int offset, double distance) {
     if (distance > farthestDistance) {
       farthestDistance = distance;
-      farthest = vertex;
+      farthest = first + 1 + offset;
     }
+  };
+  if (start == end) {
+    for (int offset = 0; offset < std::ssize(inner); ++offset) keep(offset, PointDistanceHypot(start, inner[offset]));
+    return farthest;
+  }
+  const Point2D chord = end - start;
+  const double chordSquared = Dot(chord, chord);
+  const double chordLength = VectorLength(chord);
+  for (int offset = 0; offset < std::ssize(inner); ++offset) {
+    const Point2D point = inner[offset];
+    const double along = Dot(point - start, chord);
+    double distance = 0.0;
+    if (along <= 0.0) {
+      distance = PointDistance(start, point);
+    } else if (along >= chordSquared) {
+      distance = PointDistance(end, point);
+    } else {
+      distance = std::abs(Cross(chord, point - start)) / chordLength;
+    }
+    keep(offset, distance);
   }
   return farthest;
 }

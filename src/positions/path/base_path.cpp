@@ -1,15 +1,19 @@
 // The path in slot 1: the label's stretch of its feature, or the graticule under one of its positions.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/run/callbacks.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/simplify.h"
 #include "geometry/ring.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
+#include "model/style/placement_properties.h"
 #include "placement/label_pairs.h"
 #include "positions/common/upright_text.h"
 #include "positions/path/working_paths.h"
@@ -67,11 +71,39 @@ bool IsMostlyUpright(const Eng& eng, int ilab, const Polyline& path) {
   return upsideDown <= upright;
 }
 
+/// `IsMostlyUpright`, told again for a line that was tested before under the same settings.
+bool IsHeldMostlyUpright(Eng& eng, int ilab, const Polyline& path) {
+  if (IsPlainRun(eng)) return IsMostlyUpright(eng, ilab, path);
+  const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
+  ReadingWayMemo::Entry key;
+  key.keepUpright = properties->keepUpright;
+  key.isCJK = properties->isCJK;
+  key.invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng));
+  ReadingWayMemo& memo = eng.workingPaths().readingWays;
+  for (const ReadingWayMemo::Entry& entry : memo.entries) {
+    if (entry.keepUpright == key.keepUpright && entry.isCJK == key.isCJK &&
+        entry.invertedToleranceBits == key.invertedToleranceBits && entry.line.size() == path.points().size() &&
+        std::memcmp(entry.line.data(), path.points().data(), entry.line.size() * sizeof(Point2D)) == 0) {
+      return entry.mostlyUpright;
+    }
+  }
+  const bool mostlyUpright = IsMostlyUpright(eng, ilab, path);
+  key.line = path.points();
+  key.mostlyUpright = mostlyUpright;
+  if (std::ssize(memo.entries) < ReadingWayMemo::c_mostEntries) {
+    memo.entries.push_back(std::move(key));
+  } else {
+    memo.entries[memo.cursor] = std::move(key);
+  }
+  memo.cursor = (memo.cursor + 1) % ReadingWayMemo::c_mostEntries;
+  return mostlyUpright;
+}
+
 void OrientWorkingPathForReading(Eng& eng, int ilab) {
   Polyline& path = eng.workingPaths().slots[c_basePathSlot];
   if (path.IsClosed()) {
     OrientClosedWorkingPath(path);
-  } else if (!IsMostlyUpright(eng, ilab, path)) {
+  } else if (!IsHeldMostlyUpright(eng, ilab, path)) {
     path.Reverse();
   }
 }

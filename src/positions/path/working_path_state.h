@@ -70,6 +70,44 @@ struct ParallelMemo {
   }
 };
 
+/// Lines simplified lately, with what simplifying them gave. A street is simplified whenever it is taken up again for
+/// another trial, and a long jagged one takes far longer to simplify than to lay a text along.
+struct SimplifiedLineMemo {
+  struct Entry {
+    std::vector<Point2D> line;   ///< As it was given, compared bit for bit.
+    uint64_t toleranceBits = 0;  ///< The bits of the tolerance.
+    Polyline simplified;
+    uint64_t lastUse = 0;
+  };
+  static constexpr int c_mostEntries = 4;
+
+  std::vector<Entry> entries;
+  uint64_t uses = 0;
+
+  void Clear() { entries.clear(); }
+};
+
+/// Which way lately turned lines read. Turning a line reads the direction of each of its segments, and a street is
+/// turned whenever it is taken up again for another trial.
+struct ReadingWayMemo {
+  struct Entry {
+    std::vector<Point2D> line;  ///< As it was given, compared bit for bit.
+    bool keepUpright = false;   ///< What the test of a segment reads besides the segment.
+    bool isCJK = false;
+    uint64_t invertedToleranceBits = 0;
+    bool mostlyUpright = false;
+  };
+  static constexpr int c_mostEntries = 4;
+
+  std::vector<Entry> entries;
+  int32_t cursor = 0;  ///< The entry to be written next.
+
+  void Clear() {
+    entries.clear();
+    cursor = 0;
+  }
+};
+
 /// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
 enum class OverrunMode : int8_t { None = 0, Start = 1, Finish = 2, Both = 3 };
 
@@ -110,6 +148,8 @@ struct WorkingPaths {
   WorkingPathSlots slots;
   OffsetPathCache offsetPaths;
   ParallelMemo parallels;
+  SimplifiedLineMemo simplifiedLines;
+  ReadingWayMemo readingWays;
   WorkingLabelState workingLabel;
 
   std::array<OffsetLengthRow, 9> OffsetLengthTable{};  ///< Rows 1 to 8.

@@ -187,7 +187,33 @@ void AssignReversedPath(const Polyline& source, Polyline& destination) {
 }
 
 void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
-  SimplifyPolyline(eng.workingPaths().slots[slot], SimplifyTolerance(eng, ilab));
+  Polyline& path = eng.workingPaths().slots[slot];
+  const double tolerance = SimplifyTolerance(eng, ilab);
+  if (IsPlainRun(eng) || path.Size() <= 2) {
+    SimplifyPolyline(path, tolerance);
+    return;
+  }
+  SimplifiedLineMemo& memo = eng.workingPaths().simplifiedLines;
+  const uint64_t toleranceBits = std::bit_cast<uint64_t>(tolerance);
+  ++memo.uses;
+  for (SimplifiedLineMemo::Entry& entry : memo.entries) {
+    if (entry.toleranceBits == toleranceBits && SameBits(entry.line, path.points())) {
+      entry.lastUse = memo.uses;
+      path = entry.simplified;
+      return;
+    }
+  }
+  SimplifiedLineMemo::Entry* made = nullptr;
+  if (std::ssize(memo.entries) < SimplifiedLineMemo::c_mostEntries) {
+    made = &memo.entries.emplace_back();
+  } else {
+    made = &*std::ranges::min_element(memo.entries, {}, &SimplifiedLineMemo::Entry::lastUse);
+  }
+  made->line = path.points();
+  made->toleranceBits = toleranceBits;
+  made->lastUse = memo.uses;
+  SimplifyPolyline(path, tolerance);
+  made->simplified = path;
 }
 
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {

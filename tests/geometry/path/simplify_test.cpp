@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+#include <random>
+
 #include "geometry/path/polyline.h"
 #include "support/point_matchers.h"
 
@@ -59,6 +63,74 @@ TEST(SimplifyPolyline, KeepsWhatLiesBeyondTheTolerance) {
   };
   for (const auto& [name, line, tolerance, simplified] : cases) {
     EXPECT_EQ(After(SimplifyPolyline, line, tolerance), simplified) << name;
+  }
+}
+
+/// Douglas-Peucker as it reads: each span searched for the first of its farthest vertices, each distance worked out
+/// from the chord's ends alone, and the halves simplified in turn.
+void KeepFarthest(const Points& line, int first, int last, double tolerance, Points& kept) {
+  std::optional<int> farthest;
+  double farthestDistance = tolerance;
+  const Point2D start = line[first];
+  const Point2D end = line[last];
+  for (int vertex = first + 1; vertex < last; ++vertex) {
+    const Point2D point = line[vertex];
+    double distance = 0.0;
+    if (start == end) {
+      distance = std::hypot(point.x - start.x, point.y - start.y);
+    } else if (Dot(point - start, end - start) <= 0.0) {
+      distance = PointDistance(start, point);
+    } else if (Dot(point - start, end - start) >= Dot(end - start, end - start)) {
+      distance = PointDistance(end, point);
+    } else {
+      distance = std::abs(Cross(end - start, point - start)) / VectorLength(end - start);
+    }
+    if (distance > farthestDistance) {
+      farthestDistance = distance;
+      farthest = vertex;
+    }
+  }
+  if (!farthest) return;
+  KeepFarthest(line, first, *farthest, tolerance, kept);
+  kept.push_back(line[*farthest]);
+  KeepFarthest(line, *farthest, last, tolerance, kept);
+}
+
+Points SimplifiedAsItReads(const Points& line, double tolerance) {
+  if (line.size() <= 2) return line;
+  Points kept{line.front()};
+  KeepFarthest(line, 0, static_cast<int>(line.size()) - 1, std::max(tolerance, 0.0), kept);
+  kept.push_back(line.back());
+  return kept;
+}
+
+TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
+  Points zigzag;
+  Points ladder;  // runs in line, and rungs that stand equally far from every chord across them
+  Points bent;    // a zigzag along a curve, so that its corners are nearly, but not quite, as far
+  Points jagged;
+  std::mt19937 draw(7);
+  std::uniform_real_distribution<double> jag(-3.0, 3.0);
+  for (int i = 0; i < 400; ++i) {
+    zigzag.push_back({0.5 * i, i % 2 == 0 ? 0.0 : 2.0});
+    ladder.push_back({static_cast<double>(i / 4), (i / 2) % 2 == 0 ? 0.0 : 1.0});
+    bent.push_back({0.5 * i, 40.0 * std::sin(i / 60.0) + (i % 2 == 0 ? -1.5 : 1.5)});
+    jagged.push_back({0.25 * i, 20.0 * std::cos(i / 90.0) + jag(draw)});
+  }
+  Points ring = zigzag;
+  ring.push_back(ring.front());
+  Points still(50, Point2D{3, 4});
+  still[20] = still[30] = {3, 9};
+  for (const auto& [name, line] : {std::pair{"zigzag", zigzag},
+                                   {"ladder", ladder},
+                                   {"bent", bent},
+                                   {"jagged", jagged},
+                                   {"ring", ring},
+                                   {"still", still}}) {
+    for (const double tolerance : {0.0, 0.5, 1.0, 1.5, 2.0, 5.0}) {
+      EXPECT_EQ(After(SimplifyPolyline, line, tolerance), SimplifiedAsItReads(line, tolerance))
+          << name << " at " << tolerance;
+    }
   }
 }
 

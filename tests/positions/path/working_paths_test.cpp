@@ -1,7 +1,12 @@
 #include "positions/path/working_paths.h"
 
+#include <cmath>
+#include <vector>
+
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "model/api/callbacks.h"
+#include "model/style/placement_properties.h"
 #include "placement/label_pairs.h"
 #include "support/layout_fixture.h"
 #include "support/level_graticule.h"
@@ -62,6 +67,56 @@ TEST_F(WorkingPathsTest, AStreetIsTurnedSimplifiedAndCutAtItsJunctions) {
   SetLabelGeometry({});
   ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
   EXPECT_THAT(Slot(1), testing::IsEmpty());
+}
+
+TEST_F(WorkingPathsTest, AStreetSimplifiedAgainIsSimplifiedAsItIsNow) {
+  map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
+  Measure();
+  // Bumps too small to keep and too large to drop, and lines that differ only in the sign of a zero.
+  const std::vector<TestMap::Points> lines{{{100, 100}, {200, 100.001}, {300, 100}},
+                                           {{100, 100}, {200, 140}, {300, 100}},
+                                           {{0.0, 100}, {200, 100.001}, {300, 100}},
+                                           {{-0.0, 100}, {200, 100.001}, {300, 100}},
+                                           {{100, 100}, {150, 130}, {200, 100}, {250, 130}, {300, 100}},
+                                           {{100, 100}, {200, 60}, {300, 100}}};
+  std::vector<TestMap::Points> plainly;
+  eng.runState().m_plain = true;
+  for (const TestMap::Points& line : lines) {
+    SetLabelGeometry(line);
+    ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+    plainly.push_back(Slot(0));
+  }
+  ASSERT_EQ(plainly[0].size(), 2u);
+  ASSERT_EQ(plainly[1].size(), 3u);
+  eng.runState().m_plain = false;
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SetLabelGeometry(lines[i]);
+      ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+      ASSERT_EQ(Slot(0).size(), plainly[i].size()) << i;
+      for (size_t point = 0; point < Slot(0).size(); ++point) {
+        EXPECT_EQ(std::signbit(Slot(0)[point].x), std::signbit(plainly[i][point].x)) << i;
+        EXPECT_EQ(Slot(0)[point], plainly[i][point]) << i;
+      }
+    }
+  }
+}
+
+TEST_F(WorkingPathsTest, AStreetTurnedAgainReadsAsItsLineAndSettingsAreNow) {
+  map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
+  Measure();
+  const TestMap::Points forth{{100, 100}, {200, 150}, {300, 100}};
+  const TestMap::Points back{{300, 100}, {200, 150}, {100, 100}};
+  for (int round = 0; round < 2; ++round) {
+    for (const bool keepUpright : {true, false}) {
+      for (const TestMap::Points& line : {back, forth, back}) {
+        SetLabelGeometry(line);
+        Lab_Properties(eng, c_label)->keepUpright = keepUpright;
+        ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+        EXPECT_THAT(Slot(0), AreAt(keepUpright ? forth : line)) << round << keepUpright;
+      }
+    }
+  }
 }
 
 TEST_F(WorkingPathsTest, TheLengthTableTellsWhatAParallelHasGained) {
