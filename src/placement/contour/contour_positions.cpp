@@ -249,8 +249,10 @@ class Candidate {
   std::optional<double> m_width;
 };
 
+/// Every position is measured: keeping a position can measure the label again, and the width found then may differ
+/// from the first in its last bits.
 void GenerateContourPositionsInRange(Eng& eng, int ilab, NumberRange percents) {
-  TextWidth textWidth(IsPlainRun(eng));
+  TextWidth textWidth(true);
   VisitFromMiddle(percents,
                   [&](int percent) { Candidate(eng, ilab, percent, textWidth).KeepIfUsable(Scoring::Strict); });
 }
