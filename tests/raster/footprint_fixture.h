@@ -5,9 +5,11 @@
 #include "engine/engine_options.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
+#include "positions/common/layout/label_geometry.h"
 #include "raster/cell_weights.h"
 #include "raster/cost/cell_sums.h"
 #include "raster/features/feature_raster_state.h"
+#include "raster/labels/box_rectangle.h"
 #include "raster/labels/label_raster.h"
 #include "raster/labels/label_raster_state.h"
 #include "support/test_map.h"
@@ -41,6 +43,17 @@ class FootprintFixture : public testing::Test {
     position.justId = c_justifyCentre;
     SetChosenPosition(eng, ilab, LabelPositionCount(eng, ilab));
     return ChosenPosition(eng, ilab);
+  }
+
+  /// Gives the point class a marker box with margins of 1, 2, 3 and 4 on the left, right, top and bottom, measures
+  /// "Oslo", adds its centred position and gives back that position's box.
+  Envelope AddMarkerWithFourMargins() {
+    map.pointClass().SetBox(
+        {.type = PondraEngine::BoxType::Marker, .leftMargin = 1, .rightMargin = 2, .topMargin = 3, .bottomMargin = 4});
+    Measure();
+    AddPosition(1);
+    BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, 1);
+    return BuildHorzBoxRect(eng, 1, 1);
   }
 
   void Add(int ilab) { Lab_AddToRaster(eng, ilab, ChosenPosition(eng, ilab), 0); }

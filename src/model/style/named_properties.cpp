@@ -61,8 +61,7 @@ class NumberReader {
   int32_t NextInt() {
     if (m_failed) return 0;
     const std::string_view number = Take(&NumberReader::IntegerLength);
-    std::string_view digits = number;
-    if (digits.starts_with('+')) digits.remove_prefix(1);
+    const std::string_view digits = WithoutPlus(number);
     int32_t value = 0;
     const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
     if (error == std::errc::result_out_of_range) {
@@ -74,8 +73,7 @@ class NumberReader {
   double NextDouble() {
     if (m_failed) return 0.0;
     const std::string_view number = Take(&NumberReader::RealLength);
-    std::string_view digits = number;
-    if (digits.starts_with('+')) digits.remove_prefix(1);
+    const std::string_view digits = WithoutPlus(number);
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     // What looks like a number but is none as a whole, such as "1e", gives 0 as well.
@@ -88,6 +86,11 @@ class NumberReader {
   }
 
  private:
+  /// The number as the conversion reads it, which takes a minus sign but not a plus.
+  static std::string_view WithoutPlus(std::string_view number) {
+    return number.starts_with('+') ? number.substr(1) : number;
+  }
+
   /// An optional sign and decimal digits.
   size_t IntegerLength() const {
     const size_t sign = !m_rest.empty() && IsSign(m_rest.front()) ? 1 : 0;

@@ -462,12 +462,7 @@ TEST(LeaderFootprint, EndsInABandAcrossAPointWhereItsLastSegmentHasNoLength) {
 }
 
 TEST_F(LabelRasterTest, GivesABoxEachOfItsMargins) {
-  map.pointClass().SetBox(
-      {.type = BoxType::Marker, .leftMargin = 1, .rightMargin = 2, .topMargin = 3, .bottomMargin = 4});
-  Measure();
-  AddPosition(1);
-  BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, 1);
-  const Envelope box = BuildHorzBoxRect(eng, 1, 1);
+  const Envelope box = AddMarkerWithFourMargins();
   EXPECT_DOUBLE_EQ(box.xmin, 88 - 1);
   EXPECT_DOUBLE_EQ(box.xmax, 112 + 2);
   EXPECT_DOUBLE_EQ(EnvelopeHeight(box), 3 + test_font::c_size + 4);
@@ -484,12 +479,7 @@ TEST_F(LabelRasterTest, GivesABoxEachOfItsMargins) {
 // A turned box is written as the rectangle that has each margin on its own side, which the label leaves behind as its
 // search box, and so as the box that it leaves when it is taken out, however the erase is made.
 TEST_F(LabelRasterTest, LeavesTheMarginRectangleOfATurnedBoxAsItsSearchBox) {
-  map.pointClass().SetBox(
-      {.type = BoxType::Marker, .leftMargin = 1, .rightMargin = 2, .topMargin = 3, .bottomMargin = 4});
-  Measure();
-  AddPosition(1);
-  BuildLabelGeometry(eng, 1, OutlineCase::LabelRaster, 1);
-  const Envelope box = BuildHorzBoxRect(eng, 1, 1);
+  const Envelope box = AddMarkerWithFourMargins();
   // Turned by a right angle about (100, 100).
   const Envelope turned{200 - box.ymax, box.xmin, 200 - box.ymin, box.xmax};
   AddPosition(1, c_centre, 90.0f);
