@@ -157,11 +157,24 @@ bool IsBesideSearch(const Envelope& box, const Search& search) {
          std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -search.sideMargin; });
 }
 
+/// How far a crossing of the search with a segment within a box may lie outside that box. `magnitude` is that of a box
+/// that holds it.
+double CrossingSlack(double magnitude, const Search& search) {
+  return c_crossingRounding * (1.0 + std::max(magnitude, search.magnitude));
+}
+
+/// Whether the search can meet no segment within the box. A line that stands just beyond the end of the search still
+/// meets it where the crossing, worked out in doubles, rounds onto that end: such a box is not passed over.
+bool MissesSearch(const Envelope& box, double magnitude, const Search& search) {
+  const double slack = CrossingSlack(magnitude, search);
+  return EnvelopesDisjointStrict(search.box, GrowEnvelope(box, slack, slack));
+}
+
 /// Whether no crossing within the box can be nearer to the start of the search than `distanceSquared`: the box lies at
 /// least that far from it, by a margin for the rounding of a crossing. `magnitude` is that of a box that holds it.
 bool IsNoNearerThan(const Envelope& box, double magnitude, const Search& search, double distanceSquared) {
   const Point2D from = search.from;
-  const double slack = c_crossingRounding * (1.0 + std::max(magnitude, search.magnitude));
+  const double slack = CrossingSlack(magnitude, search);
   const double dx = std::max({box.xmin - from.x, from.x - box.xmax, 0.0});
   const double dy = std::max({box.ymin - from.y, from.y - box.ymax, 0.0});
   const double nearX = std::max(dx - slack, 0.0);
@@ -176,7 +189,7 @@ std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& c
   std::optional<PolylineCrossing> nearest;
   double nearestDistance = nearerThan;
   for (const SegmentRun& run : contour.runs) {
-    if (EnvelopesDisjointStrict(search.box, run.box) || IsBesideSearch(run.box, search)) continue;
+    if (MissesSearch(run.box, contour.magnitude, search) || IsBesideSearch(run.box, search)) continue;
     // A run no nearer than the crossing in hand cannot give a nearer one, nor come first among equally near ones.
     if (IsNoNearerThan(run.box, contour.magnitude, search, nearestDistance)) continue;
     const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(run.points, search.from, search.to);
@@ -207,7 +220,8 @@ std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, P
   const Search search(from, to);
   for (const SimplifiedContour* contour : all) {
     const Envelope& box = contour->polyline.Envelope();
-    if (EnvelopesDisjointStrict(search.box, box) || IsNoNearerThan(box, contour->magnitude, search, nearestDistance)) {
+    if (MissesSearch(box, contour->magnitude, search) ||
+        IsNoNearerThan(box, contour->magnitude, search, nearestDistance)) {
       continue;
     }
     const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, search, nearestDistance);
