@@ -32,27 +32,27 @@ void RemoveExtensions(Polyline& line) {
   line.EraseRange(0, 1);
 }
 
-void SmoothAtScale(Polyline& line, double scale) {
+void SmoothAtScale(Polyline& line, double scale, Shortcuts shortcuts) {
   if (line.Size() < 2) return;
   SimplifyPolyline(line, c_smoothingTolerance * scale);
   ExtendEnds(line, c_smoothingExtension * std::abs(scale));
   // A swing to either side and back irons out the bends that are tighter than the swing.
   for (int round = 0; round < c_numSmoothingRounds; ++round) {
-    for (const double swing : {-scale, 2.0 * scale, -scale}) line = OffsetPolyline(line, swing);
+    for (const double swing : {-scale, 2.0 * scale, -scale}) line = OffsetPolyline(line, swing, shortcuts);
   }
   RemoveExtensions(line);
 }
 
-void OffsetAndSmooth(Polyline& line, double distance, int numSmoothings) {
+void OffsetAndSmooth(Polyline& line, double distance, int numSmoothings, Shortcuts shortcuts) {
   const bool isClosed = line.IsClosed();
   if (!isClosed) ExtendEnds(line, c_offsetExtension * std::abs(distance));
-  line = OffsetPolyline(line, distance);
+  line = OffsetPolyline(line, distance, shortcuts);
 
   const double swing = numSmoothings * distance;
   for (int round = 0; round < numSmoothings; ++round) {
-    line = OffsetPolyline(line, swing);
+    line = OffsetPolyline(line, swing, shortcuts);
     for (int cut = 0; cut < c_numCornerCuts; ++cut) CutPolylineCorners(line);
-    line = OffsetPolyline(line, -swing);
+    line = OffsetPolyline(line, -swing, shortcuts);
   }
 
   if (!isClosed) {
@@ -66,20 +66,20 @@ void OffsetAndSmooth(Polyline& line, double distance, int numSmoothings) {
 
 void Feature::AppendGeometryTo(Polyline& line) const { AppendPathToPolyline(line, geometry()); }
 
-const Polyline& Feature::GetOffsetOutline(double scale) const {
+const Polyline& Feature::GetOffsetOutline(double scale, Shortcuts shortcuts) const {
   Polyline& outline = m_smoothedOutlines[scale];
   if (outline.Empty()) {
     AppendGeometryTo(outline);
-    SmoothAtScale(outline, scale);
+    SmoothAtScale(outline, scale, shortcuts);
   }
   return outline;
 }
 
-const Polyline& Feature::GetOffsetOutlineFrom(double distance, int numSmoothings) const {
+const Polyline& Feature::GetOffsetOutlineFrom(double distance, int numSmoothings, Shortcuts shortcuts) const {
   Polyline& outline = m_offsetOutlines[distance];
   if (outline.Empty()) {
     AppendPathToPolyline(outline, geometry());
-    if (distance != 0.0) OffsetAndSmooth(outline, distance, numSmoothings);
+    if (distance != 0.0) OffsetAndSmooth(outline, distance, numSmoothings, shortcuts);
   }
   return outline;
 }
