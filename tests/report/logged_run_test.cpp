@@ -117,6 +117,25 @@ TEST_F(LoggedRun, ShowsTheCountsOfTheMap) {
   EXPECT_THAT(text, HasSubstr("processing error: not found"));
 }
 
+TEST_F(LoggedRun, NotesTheLargestWeightsOfBothRasters) {
+  map.AddPoint({200, 50}, u"Narvik").SetWeight(250);
+  PointClass& heavy = map.NewPointClass();
+  heavy->SetLabelWeight(600);
+  map.AddPoint({50, 250}, u"Tromso", heavy).SetWeight(40);
+  const LogCapture log({u"Debug"});
+  map.Place();
+  const std::string text = log.Text();
+
+  // The heaviest symbol outweighs the border, which counts 1 while the raster is sized; the heaviest label is Tromso.
+  const std::string frame = "\n\\*[ 0-9]{2}\\*";
+  const std::string ticks = "\\* +[0-9]+\\*";
+  EXPECT_THAT(
+      text, ContainsRegex(frame + "get features maximum rasterisation weight: {7}" + Right(250, 10) + " {3}" + ticks));
+  EXPECT_THAT(text,
+              ContainsRegex(frame + "get labels maximum rasterisation weight: {7}" + Right(600, 10) + " {5}" + ticks));
+  EXPECT_LT(text.find("get labels maximum"), text.find("pondra run parameters"));
+}
+
 TEST_F(LoggedRun, WritesNothingWithoutItsCategory) {
   const LogCapture log({u"Statistic"});
   ASSERT_EQ(map.Place().placed.size(), 2U);
