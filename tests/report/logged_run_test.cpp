@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -134,6 +135,58 @@ TEST_F(LoggedRun, NotesTheLargestWeightsOfBothRasters) {
   EXPECT_THAT(text,
               ContainsRegex(frame + "get labels maximum rasterisation weight: {7}" + Right(600, 10) + " {5}" + ticks));
   EXPECT_LT(text.find("get labels maximum"), text.find("pondra run parameters"));
+}
+
+TEST(LoggedRunAbbreviations, CountTheLabelsThatStandAbbreviated) {
+  using enum PondraEngine::DictionaryRecordType;
+  struct Case {
+    const char* name;
+    std::function<void(TestMap&)> build;
+    std::u16string_view text;
+    std::u16string_view placedAs;
+  };
+  const auto street = [](double end) {
+    return [end](TestMap& map) {
+      map.streetClass()->SetAbbreviation(AbbreviationMode::Dictionary);
+      map.streetClass()->SetDictionaryIndex(map.AddDictionary(u"streets", {{u"Street", u"St", Tran}}));
+      map.AddStreet({{100, 250}, {end, 250}}, u"Elm Street");
+    };
+  };
+  const auto fixedRight = [](TestMap& map, int32_t priority) -> PointClass& {
+    PointClass& labelClass = map.NewPointClass();
+    labelClass->SetPlacementCode(PointPlacementCode::Right);
+    labelClass->SetPriority(priority);
+    return labelClass;
+  };
+  // "Elm Street" is 60 wide: a street of 45 takes it only as "Elm St", one of 200 whole. The town's label gives way to
+  // the capital's by its dictionary form.
+  const std::vector<Case> cases = {
+      {"short street", street(145), u"Elm Street", u"Elm St"},
+      {"long street", street(300), u"Elm Street", u"Elm Street"},
+      {"town before a capital",
+       [&](TestMap& map) {
+         PointClass& yielding = fixedRight(map, 2);
+         yielding->SetAbbreviation(AbbreviationMode::Dictionary);
+         yielding->SetDictionaryIndex(map.AddDictionary(u"places", {{u"Valley", u"Vy", Tran}}));
+         map.AddPoint({290, 250}, u"Capital", fixedRight(map, 1)).SetWeight(0);
+         map.AddPoint({200, 250}, u"Upper Long Valley", yielding);
+       },
+       u"Upper Long Valley", u"Upper Long Vy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMap map;
+    c.build(map);
+    const LogCapture log({u"Debug"});
+    const MapResult result = map.Place();
+    ASSERT_TRUE(result.IsPlaced(c.text));
+    EXPECT_EQ(result.Label(c.text).text, c.placedAs);
+    const int32_t abbreviated = c.placedAs != c.text;
+    for (const int process : {11, 12}) {
+      EXPECT_THAT(log.Text(), HasSubstr("\n*" + Right(process, 2) +
+                                        "*number of labels abbreviated: " + Right(abbreviated, 10) + " "));
+    }
+  }
 }
 
 TEST_F(LoggedRun, WritesNothingWithoutItsCategory) {
