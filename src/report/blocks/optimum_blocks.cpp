@@ -13,8 +13,10 @@
 #include "report/run_statistics.h"
 #include "support/numeric.h"
 #include "support/percent.h"
+#include "support/scoped_restore.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/fit_scale_state.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
@@ -143,8 +145,10 @@ void ReportOptimumProbability(Eng& eng) {
 
 PositionCost CostOfChosenPosition(Eng& eng, int ilab, int variant) {
   const int ipos = ChosenPosition(eng, ilab);
-  // The score is for the report alone: the position keeps the cached scores it had.
+  // The score is for the report alone: the position keeps the cached scores it had, and the label that was current
+  // stays so with its measures as they were, since the steps that follow take those as they find them.
   const TrialPosition kept = PositionAt(eng, ilab, ipos);
+  const ScopedRestore keptCurrentLabel(eng.currentLabel());
   const FeatureRasterOutGuard featureOut(eng, LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
   LiftLabel(eng, ilab, EraseRecord::Keep);
   const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos, {.variant = variant});
