@@ -22,6 +22,9 @@ inline constexpr double c_middlePercent = 50.0;
 /// A path of fewer points is straight.
 inline constexpr int c_leastPointsOfBend = 3;
 
+/// By how much a parallel is longer than its line, up to each thousandth of the way.
+using OffsetLengthRow = std::array<double, 1001>;
+
 /// The last few parallels made of street lines.
 struct OffsetPathCache {
   struct Entry {
@@ -44,7 +47,8 @@ struct ParallelMemo {
     Polyline parallel;
     Polyline origins;         ///< For each point of the parallel, the point of the line that it was made from.
     bool hasOrigins = false;  ///< Made only when asked for.
-    std::optional<Polyline> simplified;  ///< The parallel simplified at the tolerance below, once asked for.
+    std::optional<OffsetLengthRow> lengthRow;  ///< What the parallel gains on its line, once asked for.
+    std::optional<Polyline> simplified;        ///< The parallel simplified at the tolerance below, once asked for.
     double simplifiedTolerance = 0.0;
     uint64_t lastUse = 0;        ///< The count of uses when it was last asked for.
     uint32_t older = c_noPlace;  ///< The places of the entries asked for last before and after it.
@@ -189,9 +193,6 @@ struct WorkingLabelState {
   int32_t slotBase = 0;              ///< The group in use begins behind this slot.
   double g_workPathLength = 0.0;     ///< The length of the slot that was selected last.
 };
-
-/// By how much a parallel is longer than its line, up to each thousandth of the way.
-using OffsetLengthRow = std::array<double, 1001>;
 
 /// The paths of the label that is being laid out.
 struct WorkingPaths {

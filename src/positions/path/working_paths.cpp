@@ -70,6 +70,7 @@ void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
     entry.parallel = OffsetPolyline(entry.line, entry.distance);
   }
   entry.hasOrigins = origins == Origins::Wanted;
+  entry.lengthRow.reset();
 }
 
 uint64_t ParallelKey(const Polyline& line, double distance) {
@@ -277,7 +278,10 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
   } else {
     ParallelMemo::Entry& made =
         ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
-    if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made.parallel, made.origins);
+    if (tableRow != 0) {
+      if (!made.lengthRow) FillOffsetLengthRow(made.lengthRow.emplace(), made.parallel, made.origins);
+      paths.OffsetLengthTable[tableRow] = *made.lengthRow;
+    }
     if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
       made.simplified = made.parallel;
       SimplifyPolyline(*made.simplified, tolerance);
