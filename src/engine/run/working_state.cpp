@@ -32,6 +32,8 @@ void ResetWorkingState(Eng& eng) {
   eng.workingPaths().parallels.Clear();
   eng.workingPaths().simplifiedLines.Clear();
   eng.workingPaths().readingWays.Clear();
+  eng.workingPaths().streetPaths.Clear();
+  eng.workingPaths().reversedLines.Clear();
   eng.workingPaths().ResetWorkingLabelState();
 }
 

@@ -1,5 +1,6 @@
 #include "geometry/path/path.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -110,7 +111,14 @@ void Path::Close() {
   if (!Empty() && First() != Last()) LineTo(First());
 }
 
+uint64_t Path::ContentStamp() const {
+  static std::atomic<uint64_t> s_lastStamp{0};
+  if (m_stamp.value == 0) m_stamp.value = s_lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+  return m_stamp.value;
+}
+
 void Path::InvalidateCaches() {
+  m_stamp.value = 0;
   m_envelope.reset();
   m_length.reset();
   m_fractionPoints.reset();

@@ -79,6 +79,10 @@ class Path {
   /// empty path.
   Point2D VertexCyclic(int index) const;
 
+  /// A number that the present vertices of this path have, and those of its copies while neither is edited; never 0. A
+  /// path that is edited gets a new one when it is next asked for. Lines made from a path can be kept under it.
+  uint64_t ContentStamp() const;
+
   /// Whether there are two vertices or more, and the last is exactly the first.
   bool IsClosed() const { return count() > 1 && First() == Last(); }
 
@@ -188,8 +192,22 @@ class Path {
   void Close();
   void InvalidateCaches();
 
+  /// A stamp goes with the vertices when a path is moved, and leaves 0, none yet, behind.
+  struct Stamp {
+    uint64_t value = 0;
+    Stamp() = default;
+    Stamp(const Stamp&) = default;
+    Stamp& operator=(const Stamp&) = default;
+    Stamp(Stamp&& other) noexcept : value(std::exchange(other.value, 0)) {}
+    Stamp& operator=(Stamp&& other) noexcept {
+      value = std::exchange(other.value, 0);
+      return *this;
+    }
+  };
+
   std::vector<double> m_x;
   std::vector<double> m_y;
+  mutable Stamp m_stamp;
   std::optional<std::vector<VertexMark>> m_marks;  ///< One for each vertex, in a path with vertex types.
   mutable std::optional<ZtEnvelope> m_envelope;
   mutable std::optional<double> m_length;

@@ -7,10 +7,43 @@
 
 namespace pondra {
 
+Polyline::Polyline(std::vector<Point2D> points) : m_shared(std::make_shared<Shared>()) {
+  m_shared->points = std::move(points);
+}
+
+const std::vector<Point2D>& Polyline::NoPoints() {
+  static const std::vector<Point2D> c_none;
+  return c_none;
+}
+
+std::vector<Point2D>& Polyline::MutablePoints() {
+  if (!m_shared) {
+    m_shared = std::make_shared<Shared>();
+  } else if (m_shared.use_count() > 1) {
+    auto own = std::make_shared<Shared>();
+    own->points = m_shared->points;
+    m_shared = std::move(own);
+  } else {
+    m_shared->lengthsValid = m_shared->envelopeValid = false;
+  }
+  return m_shared->points;
+}
+
+std::vector<Point2D>& Polyline::EmptiedPoints() {
+  if (m_shared && m_shared.use_count() > 1) m_shared.reset();
+  std::vector<Point2D>& points = MutablePoints();
+  points.clear();
+  return points;
+}
+
+void Polyline::Reserve(int count) {
+  if (count > static_cast<int>(points().capacity())) MutablePoints().reserve(count);
+}
+
 void Polyline::EraseRange(int first, int last) {
   if (first >= last) return;
-  InvalidateCaches();
-  m_points.erase(m_points.begin() + first, m_points.begin() + last);
+  std::vector<Point2D>& points = MutablePoints();
+  points.erase(points.begin() + first, points.begin() + last);
 }
 
 Polyline& Polyline::Reverse() {
@@ -23,17 +56,30 @@ void Polyline::RotateAbout(Point2D centre, double sine, double cosine) {
   for (Point2D& point : MutablePoints()) point = RotatePoint(point, centre, cosine, sine);
 }
 
-void Polyline::ComputeCumulativeLengths() const {
-  m_lengths.assign(m_points.size(), 0.0);
-  for (int index = 1; index < Size(); ++index) {
-    m_lengths[index] = m_lengths[index - 1] + PointDistance(m_points[index - 1], m_points[index]);
+const std::vector<double>& Polyline::CumulativeLengths() const {
+  static const std::vector<double> c_none;
+  if (!m_shared) return c_none;
+  Shared& shared = *m_shared;
+  if (!shared.lengthsValid) {
+    const std::vector<Point2D>& points = shared.points;
+    shared.lengths.assign(points.size(), 0.0);
+    for (size_t index = 1; index < points.size(); ++index) {
+      shared.lengths[index] = shared.lengths[index - 1] + PointDistance(points[index - 1], points[index]);
+    }
+    shared.lengthsValid = true;
   }
-  m_lengthsValid = true;
+  return shared.lengths;
 }
 
-void Polyline::ComputeEnvelope() const {
-  m_envelope = Empty() ? ZtEnvelope{} : ExpandEnvelopeByPoints(EnvelopeFromPoint(First()), m_points);
-  m_envelopeValid = true;
+const ZtEnvelope& Polyline::Envelope() const {
+  static const ZtEnvelope c_none{};
+  if (!m_shared || m_shared->points.empty()) return c_none;
+  Shared& shared = *m_shared;
+  if (!shared.envelopeValid) {
+    shared.envelope = ExpandEnvelopeByPoints(EnvelopeFromPoint(shared.points.front()), shared.points);
+    shared.envelopeValid = true;
+  }
+  return shared.envelope;
 }
 
 double PolylinePercentPerUnit(const Polyline& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -12,56 +13,53 @@ namespace pondra {
 class Path;
 
 /// The engine's general list of points, counted from 0. Its cumulative lengths and its envelope are computed when first
-/// asked for, and kept (also by a copy) until the points may have changed.
+/// asked for, and kept until the points may have changed. A copy shares the points, and what was computed of them, with
+/// its original until either is written to: working paths are copied whole for every trial of a label, and a long line
+/// would otherwise be copied, and measured, far more often than it is read.
 class Polyline {
  public:
   Polyline() = default;
-  explicit Polyline(std::vector<Point2D> points) : m_points(std::move(points)) {}
-  Polyline(int count, Point2D point) : m_points(count, point) {}
+  explicit Polyline(std::vector<Point2D> points);
+  Polyline(int count, Point2D point) : Polyline(std::vector<Point2D>(count, point)) {}
 
-  const std::vector<Point2D>& points() const { return m_points; }
-  int Size() const { return static_cast<int>(m_points.size()); }
-  bool Empty() const { return m_points.empty(); }
-  const Point2D& operator[](int index) const { return m_points[index]; }
-  const Point2D& First() const { return m_points.front(); }
-  const Point2D& Last() const { return m_points.back(); }
-  auto begin() const { return m_points.begin(); }
-  auto end() const { return m_points.end(); }
+  const std::vector<Point2D>& points() const { return m_shared ? m_shared->points : NoPoints(); }
+  int Size() const { return static_cast<int>(points().size()); }
+  bool Empty() const { return points().empty(); }
+  const Point2D& operator[](int index) const { return points()[index]; }
+  const Point2D& First() const { return points().front(); }
+  const Point2D& Last() const { return points().back(); }
+  auto begin() const { return points().begin(); }
+  auto end() const { return points().end(); }
 
   /// Whether the first and the last point are exactly equal. True for a single point, false for none.
   bool IsClosed() const { return !Empty() && First() == Last(); }
 
+  /// Whether the two hold the very same points, unwritten since one was copied from the other (or from a third). Lines
+  /// without points share none.
+  bool SharesPointsWith(const Polyline& other) const { return m_shared && m_shared == other.m_shared; }
+
   /// The distance along the line to each point: 0 first, the whole length last.
-  const std::vector<double>& CumulativeLengths() const {
-    if (!m_lengthsValid) ComputeCumulativeLengths();
-    return m_lengths;
-  }
+  const std::vector<double>& CumulativeLengths() const;
 
   /// The extent of the points; all zero when there are none.
-  const ZtEnvelope& Envelope() const {
-    if (!m_envelopeValid) ComputeEnvelope();
-    return m_envelope;
-  }
+  const ZtEnvelope& Envelope() const;
 
   /// The point of the line nearest to `point`, the first of equally near ones; (0, 0) when there are no points.
   Point2D NearestPoint(Point2D point) const;
 
   /// Access for writing, which drops the caches: read through the members above instead. Finish writing before you next
-  /// ask for a length or the envelope.
-  std::vector<Point2D>& MutablePoints() {
-    InvalidateCaches();
-    return m_points;
-  }
+  /// ask for a length or the envelope, or copy the line.
+  std::vector<Point2D>& MutablePoints();
   Point2D& At(int index) { return MutablePoints()[index]; }
   Point2D& Front() { return MutablePoints().front(); }
   Point2D& Back() { return MutablePoints().back(); }
 
-  void Reserve(int count) { m_points.reserve(count); }
+  void Reserve(int count);
   void Append(Point2D point) { MutablePoints().push_back(point); }
 
   /// Cuts the line to `count` points, or fills it up with copies of `point`.
   void Resize(int count, Point2D point = {}) { MutablePoints().resize(count, point); }
-  void AssignRepeated(int count, Point2D point) { MutablePoints().assign(count, point); }
+  void AssignRepeated(int count, Point2D point) { EmptiedPoints().assign(count, point); }
 
   /// Removes the points from index `first` up to, but not including, `last`.
   void EraseRange(int first, int last);
@@ -71,22 +69,27 @@ class Polyline {
   void RotateAbout(Point2D centre, double sine, double cosine);
 
   /// Removes all points, and keeps their room for the next use.
-  void Clear() { MutablePoints().clear(); }
+  void Clear() { EmptiedPoints(); }
 
   /// Removes all points and gives back all memory.
   void ReleaseStorage() { *this = Polyline(); }
   void Swap(Polyline& other) { std::swap(*this, other); }
 
  private:
-  void InvalidateCaches() { m_lengthsValid = m_envelopeValid = false; }
-  void ComputeCumulativeLengths() const;
-  void ComputeEnvelope() const;
+  /// The points and what was computed of them, which all the copies that share them see.
+  struct Shared {
+    std::vector<Point2D> points;
+    std::vector<double> lengths;
+    ZtEnvelope envelope;
+    bool lengthsValid = false;
+    bool envelopeValid = false;
+  };
 
-  std::vector<Point2D> m_points;
-  mutable std::vector<double> m_lengths;
-  mutable ZtEnvelope m_envelope;
-  mutable bool m_lengthsValid = false;
-  mutable bool m_envelopeValid = false;
+  static const std::vector<Point2D>& NoPoints();
+  /// The points for writing, emptied, without copying shared ones first.
+  std::vector<Point2D>& EmptiedPoints();
+
+  std::shared_ptr<Shared> m_shared;  ///< None for a line that was never written to.
 };
 
 /// The whole length; 0 without points.

@@ -127,7 +127,7 @@ Point2D Polyline::NearestPoint(Point2D point) const {
   if (Empty()) return {};
   Point2D nearest = First();
   for (int vertex = 1; vertex < Size(); ++vertex) {
-    const Point2D candidate = NearestPointOfSegment(m_points[vertex - 1], m_points[vertex], point);
+    const Point2D candidate = NearestPointOfSegment(points()[vertex - 1], points()[vertex], point);
     if (PointDistanceSquared(point, candidate) < PointDistanceSquared(point, nearest)) nearest = candidate;
   }
   return nearest;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
@@ -121,6 +122,59 @@ void PrepareStreetPaths(Eng& eng, int ilab) {
   ReverseWorkingPath(eng, c_basePathSlot, c_reversedStreetSlot);
 }
 
+/// What the slots of a label laid along an open street are made from, when they may be kept; none for any other label,
+/// and in a plain run.
+std::optional<StreetPathsMemo::Key> KeptStreetPathsKey(Eng& eng, int ilab, SubPathForm form) {
+  if (IsPlainRun(eng) || form != SubPathForm::ForReading || LabelFeatureKind(eng, ilab) != PlacementKind::Street ||
+      !IsLaidAlongStreet(eng, ilab)) {
+    return std::nullopt;
+  }
+  const Path& street = FeatureOf(eng, ilab).geometry();
+  if (street.count() > 0 && street.First() == street.Last()) return std::nullopt;
+  const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
+  StreetPathsMemo::Key key{.feature = LabelFeatureIndex(eng, ilab),
+                           .lineStamp = street.ContentStamp(),
+                           .isPart = IsSplitPartLabel(eng, ilab),
+                           .keepUpright = properties->keepUpright,
+                           .isCJK = properties->isCJK,
+                           .invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng)),
+                           .toleranceBits = std::bit_cast<uint64_t>(SimplifyTolerance(eng, ilab)),
+                           .startCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::StartJunction)),
+                           .endCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::EndJunction))};
+  if (key.isPart) {
+    key.partStartBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::PartStart));
+    key.partEndBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimY::PartEnd));
+  }
+  return key;
+}
+
+/// Fills slots 0 to 3 as they were made from the same line and settings, if they were made lately.
+bool TakeKeptStreetPaths(Eng& eng, const StreetPathsMemo::Key& key) {
+  StreetPathsMemo& memo = eng.workingPaths().streetPaths;
+  ++memo.uses;
+  for (StreetPathsMemo::Entry& entry : memo.entries) {
+    if (entry.key == key) {
+      entry.lastUse = memo.uses;
+      std::ranges::copy(entry.slots, eng.workingPaths().slots.begin());
+      return true;
+    }
+  }
+  return false;
+}
+
+void KeepStreetPaths(Eng& eng, const StreetPathsMemo::Key& key) {
+  StreetPathsMemo& memo = eng.workingPaths().streetPaths;
+  StreetPathsMemo::Entry* kept = nullptr;
+  if (std::ssize(memo.entries) < StreetPathsMemo::c_mostEntries) {
+    kept = &memo.entries.emplace_back();
+  } else {
+    kept = &*std::ranges::min_element(memo.entries, {}, &StreetPathsMemo::Entry::lastUse);
+  }
+  kept->key = key;
+  kept->lastUse = memo.uses;
+  std::copy_n(eng.workingPaths().slots.begin(), kept->slots.size(), kept->slots.begin());
+}
+
 /// A parallel of more points on each side would only come from a text far longer than any map, or a word spacing too
 /// small to see: such a parallel keeps its reach, in this many longer steps, and its points stay within memory.
 constexpr int32_t c_mostGraticuleHalfCount = 32768;
@@ -156,6 +210,8 @@ void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   Polyline& path = eng.workingPaths().slots[c_basePathSlot];
   path.Clear();
   if (ilab == 0) return;
+  const std::optional<StreetPathsMemo::Key> key = KeptStreetPathsKey(eng, ilab, form);
+  if (key && TakeKeptStreetPaths(eng, *key)) return;
 
   const Path& line = FeatureOf(eng, ilab).geometry();
   const bool isPart = IsSplitPartLabel(eng, ilab);
@@ -169,6 +225,7 @@ void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   const PlacementKind kind = LabelFeatureKind(eng, ilab);
   if (kind == PlacementKind::Street || (kind == PlacementKind::Area && isPart)) OrientWorkingPathForReading(eng, ilab);
   if (kind == PlacementKind::Street) PrepareStreetPaths(eng, ilab);
+  if (key) KeepStreetPaths(eng, *key);
 }
 
 bool IsWorkingPathReversed(const Eng& eng, int ilab) {

@@ -7,6 +7,7 @@
 
 #include "engine/eng.h"
 #include "engine/eng_records.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -42,6 +43,9 @@
 
 namespace pondra {
 namespace {
+
+/// The points at the fractions 0, 1/2 and 1 of a line.
+constexpr int c_halves = 2;
 
 /// The text that a split into three shows whole in its middle.
 constexpr int c_threeWords = 3;
@@ -712,7 +716,13 @@ void BuildStreetLabelGeometry(Eng& eng, int ilab, int ipos) {
   TrialPosition& position = PositionAt(eng, ilab, ipos);
   if (layout.g_geometryFailed) {
     const Path& line = FeatureObject(eng, iftr).geometry();
-    position.cnt = line.PointAtDistance(line.Length() * 0.5);
+    if (IsPlainRun(eng)) {
+      position.cnt = line.PointAtDistance(line.Length() * 0.5);
+    } else {
+      // The middle of the line, which every position that fails takes, is walked to once.
+      std::vector<Point2D> unused;
+      position.cnt = line.PointsAtFractions(c_halves, Shortcuts::Take, unused)[1];
+    }
   } else {
     position.cnt = MeanOfCorners(eng, c_cornersPerSlot * GetLabelCharRange(eng, ilab).length());
   }

@@ -22,6 +22,9 @@ inline constexpr double c_middlePercent = 50.0;
 /// A path of fewer points is straight.
 inline constexpr int c_leastPointsOfBend = 3;
 
+/// By how much a parallel is longer than its line, up to each thousandth of the way.
+using OffsetLengthRow = std::array<double, 1001>;
+
 /// The last few parallels made of street lines.
 struct OffsetPathCache {
   struct Entry {
@@ -44,7 +47,8 @@ struct ParallelMemo {
     Polyline parallel;
     Polyline origins;         ///< For each point of the parallel, the point of the line that it was made from.
     bool hasOrigins = false;  ///< Made only when asked for.
-    std::optional<Polyline> simplified;  ///< The parallel simplified at the tolerance below, once asked for.
+    std::optional<OffsetLengthRow> lengthRow;  ///< What the parallel gains on its line, once asked for.
+    std::optional<Polyline> simplified;        ///< The parallel simplified at the tolerance below, once asked for.
     double simplifiedTolerance = 0.0;
     uint64_t lastUse = 0;        ///< The count of uses when it was last asked for.
     uint32_t older = c_noPlace;  ///< The places of the entries asked for last before and after it.
@@ -108,6 +112,56 @@ struct ReadingWayMemo {
   }
 };
 
+/// Streets made ready lately: the slots that taking up a street for its text fills, with all that they were made from.
+/// The labels repeated along a long street each take it up again for every trial, and each time the line was copied,
+/// turned, simplified, trimmed and reversed anew.
+struct StreetPathsMemo {
+  /// What the slots are made from besides the label's feature: its line, by its stamp, and the label's settings.
+  struct Key {
+    int32_t feature = 0;
+    uint64_t lineStamp = 0;
+    bool isPart = false;  ///< Whether the label covers a stretch of the line, from `partStart` to `partEnd`.
+    uint64_t partStartBits = 0;
+    uint64_t partEndBits = 0;
+    bool keepUpright = false;
+    bool isCJK = false;
+    uint64_t invertedToleranceBits = 0;
+    uint64_t toleranceBits = 0;  ///< Of the simplification.
+    uint64_t startCutBits = 0;   ///< The junctions cut off.
+    uint64_t endCutBits = 0;
+
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Key key;
+    std::array<Polyline, 4> slots;  ///< Slots 0 to 3.
+    uint64_t lastUse = 0;
+  };
+  static constexpr int c_mostEntries = 4;
+
+  std::vector<Entry> entries;
+  uint64_t uses = 0;
+
+  void Clear() { entries.clear(); }
+};
+
+/// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
+struct ReversedLineMemo {
+  struct Entry {
+    Polyline line;
+    Polyline reversed;
+  };
+  static constexpr int c_mostEntries = 8;
+
+  std::vector<Entry> entries;
+  int32_t cursor = 0;  ///< The entry to be written next.
+
+  void Clear() {
+    entries.clear();
+    cursor = 0;
+  }
+};
+
 /// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
 enum class OverrunMode : int8_t { None = 0, Start = 1, Finish = 2, Both = 3 };
 
@@ -140,9 +194,6 @@ struct WorkingLabelState {
   double g_workPathLength = 0.0;     ///< The length of the slot that was selected last.
 };
 
-/// By how much a parallel is longer than its line, up to each thousandth of the way.
-using OffsetLengthRow = std::array<double, 1001>;
-
 /// The paths of the label that is being laid out.
 struct WorkingPaths {
   WorkingPathSlots slots;
@@ -150,6 +201,8 @@ struct WorkingPaths {
   ParallelMemo parallels;
   SimplifiedLineMemo simplifiedLines;
   ReadingWayMemo readingWays;
+  StreetPathsMemo streetPaths;
+  ReversedLineMemo reversedLines;
   WorkingLabelState workingLabel;
 
   std::array<OffsetLengthRow, 9> OffsetLengthTable{};  ///< Rows 1 to 8.

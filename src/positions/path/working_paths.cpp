@@ -54,6 +54,8 @@ void FillOffsetLengthRow(OffsetLengthRow& row, const Polyline& parallel, const P
 // What the memo of parallels holds at most: enough for the lines of a stacked text at each step of a push.
 constexpr size_t c_mostMemoParallels = 1024;
 constexpr int64_t c_mostMemoPoints = int64_t{1} << 20;
+/// How many of the parallels made last are looked at for one of a line that shares its points.
+constexpr int c_parallelsOfSharedLine = 16;
 
 /// Exactly the same numbers, so that the same line gives the same parallel: -0.0 is not 0.0 there.
 bool SameBits(std::span<const Point2D> a, std::span<const Point2D> b) {
@@ -68,6 +70,7 @@ void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
     entry.parallel = OffsetPolyline(entry.line, entry.distance);
   }
   entry.hasOrigins = origins == Origins::Wanted;
+  entry.lengthRow.reset();
 }
 
 uint64_t ParallelKey(const Polyline& line, double distance) {
@@ -129,23 +132,38 @@ void DropEntry(ParallelMemo& memo, uint32_t place) {
 /// The parallel of `line` at `distance`, from the memo when it was made lately.
 Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
   ++memo.uses;
+  const auto take = [&memo, origins](uint32_t place) -> Entry& {
+    Entry& entry = memo.entries[place];
+    if (origins == Origins::Wanted && !entry.hasOrigins) MakeParallel(entry, origins);
+    entry.lastUse = memo.uses;
+    Unchain(memo, place);
+    ChainAsNewest(memo, place);
+    return entry;
+  };
+  // The parallels of the line in hand are among the last made, and that line shares its points with theirs: no need
+  // to read all of them.
+  uint32_t place = memo.newest;
+  for (int tried = 0; tried < c_parallelsOfSharedLine && place != c_noPlace; ++tried) {
+    const Entry& entry = memo.entries[place];
+    if (entry.line.SharesPointsWith(line) &&
+        std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance)) {
+      return take(place);
+    }
+    place = entry.older;
+  }
   const uint64_t key = ParallelKey(line, distance);
-  for (auto [place, last] = memo.places.equal_range(key); place != last; ++place) {
-    Entry& entry = memo.entries[place->second];
+  for (auto [found, last] = memo.places.equal_range(key); found != last; ++found) {
+    Entry& entry = memo.entries[found->second];
     if (std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance) &&
         SameBits(entry.line.points(), line.points())) {
-      if (origins == Origins::Wanted && !entry.hasOrigins) MakeParallel(entry, origins);
-      entry.lastUse = memo.uses;
-      Unchain(memo, place->second);
-      ChainAsNewest(memo, place->second);
-      return entry;
+      return take(found->second);
     }
   }
   while (!memo.entries.empty() &&
          (memo.entries.size() >= c_mostMemoParallels || memo.numPoints + line.Size() > c_mostMemoPoints)) {
     DropEntry(memo, memo.oldest);
   }
-  const auto place = static_cast<uint32_t>(memo.entries.size());
+  place = static_cast<uint32_t>(memo.entries.size());
   memo.places.emplace(key, place);
   Entry& made = memo.entries.emplace_back();
   made.key = key;
@@ -158,14 +176,14 @@ Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Ori
   return made;
 }
 
-double SimplifyTolerance(const Eng& eng, int ilab) { return c_simplifyTolerance * Lab_FontWordSpacing(eng, ilab); }
-
 WorkingPosition WorkingPositionOf(const Eng& eng, int ilab, int ipos, const PathOverrun& overrun) {
   const TrialPositionTextLayout& layout = PositionLayout(eng, ilab, ipos);
   return {std::abs(layout.off), overrun, layout.sSSplId, layout.crvTextMode, layout.ReduceLeading};
 }
 
 }  // namespace
+
+double SimplifyTolerance(const Eng& eng, int ilab) { return c_simplifyTolerance * Lab_FontWordSpacing(eng, ilab); }
 
 const Polyline& WorkingPath(const Eng& eng, int slot) { return eng.workingPaths().slots[slot]; }
 
@@ -178,12 +196,38 @@ void CopyWorkingPath(Eng& eng, int destination, int source, double percent) {
 }
 
 void ReverseWorkingPath(Eng& eng, int source, int destination) {
-  AssignReversedPath(WorkingPath(eng, source), eng.workingPaths().slots[destination]);
+  WorkingPaths& paths = eng.workingPaths();
+  const Polyline& line = paths.slots[source];
+  if (IsPlainRun(eng) || line.Size() <= 2) {
+    AssignReversedPath(line, paths.slots[destination]);
+    return;
+  }
+  // A line reversed twice is the line again.
+  ReversedLineMemo& memo = paths.reversedLines;
+  for (const ReversedLineMemo::Entry& entry : memo.entries) {
+    if (line.SharesPointsWith(entry.line)) {
+      paths.slots[destination] = entry.reversed;
+      return;
+    }
+    if (line.SharesPointsWith(entry.reversed)) {
+      paths.slots[destination] = entry.line;
+      return;
+    }
+  }
+  ReversedLineMemo::Entry made{.line = line, .reversed = {}};
+  AssignReversedPath(line, made.reversed);
+  paths.slots[destination] = made.reversed;
+  if (std::ssize(memo.entries) < ReversedLineMemo::c_mostEntries) {
+    memo.entries.push_back(std::move(made));
+  } else {
+    memo.entries[static_cast<size_t>(memo.cursor)] = std::move(made);
+  }
+  memo.cursor = (memo.cursor + 1) % ReversedLineMemo::c_mostEntries;
 }
 
 void AssignReversedPath(const Polyline& source, Polyline& destination) {
-  destination.MutablePoints() = source.points();
-  destination.Reverse();
+  const std::vector<Point2D>& points = source.points();
+  destination = Polyline(std::vector<Point2D>(points.rbegin(), points.rend()));
 }
 
 void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
@@ -234,7 +278,10 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
   } else {
     ParallelMemo::Entry& made =
         ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
-    if (tableRow != 0) FillOffsetLengthRow(paths.OffsetLengthTable[tableRow], made.parallel, made.origins);
+    if (tableRow != 0) {
+      if (!made.lengthRow) FillOffsetLengthRow(made.lengthRow.emplace(), made.parallel, made.origins);
+      paths.OffsetLengthTable[tableRow] = *made.lengthRow;
+    }
     if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
       made.simplified = made.parallel;
       SimplifyPolyline(*made.simplified, tolerance);

@@ -52,6 +52,9 @@ void CopyWorkingPath(Eng& eng, int destination, int source, double percent = 0.0
 void ReverseWorkingPath(Eng& eng, int source, int destination);
 void AssignReversedPath(const Polyline& source, Polyline& destination);
 
+/// The tolerance of simplifying a path of the label: bends smaller than this do not show in its text.
+double SimplifyTolerance(const Eng& eng, int ilab);
+
 /// Drops the bends that are too small to show in the label's text.
 void SimplifyWorkingPath(Eng& eng, int slot, int ilab);
 

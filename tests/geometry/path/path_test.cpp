@@ -62,6 +62,38 @@ TEST(Path, MeasuresAfreshAfterEveryEdit) {
   }
 }
 
+TEST(Path, KeepsItsStampWithItsVerticesOnly) {
+  const std::function<void(Path&)> edits[] = {
+      [](Path& path) {
+        path.SetVertex(1, Point2D{4, 5});
+      },  // The same point: still an edit.
+      [](Path& path) { path.LineTo(Point2D{}); },
+      [](Path& path) { path.Reverse(); },
+      [](Path& path) { path.RemoveRepeatedPoints(); },
+      [](Path& path) { path.Transform({}); },
+      [](Path& path) { path.KeepRange(0, 3); },
+      [](Path& path) {
+        path = PathThrough({{1, 1}});
+      },
+  };
+  for (const auto& edit : edits) {
+    Path path = PathThrough({{1, 1}, {4, 5}, {4, 6}});
+    const uint64_t stamp = path.ContentStamp();
+    EXPECT_NE(stamp, 0u);
+    EXPECT_EQ(path.ContentStamp(), stamp);
+    const Path copy = path;
+    EXPECT_EQ(copy.ContentStamp(), stamp);
+    edit(path);
+    EXPECT_NE(path.ContentStamp(), stamp);
+    EXPECT_EQ(copy.ContentStamp(), stamp);
+  }
+  Path path = PathThrough({{1, 1}, {4, 5}});
+  const uint64_t stamp = path.ContentStamp();
+  const Path moved = std::move(path);
+  EXPECT_EQ(moved.ContentStamp(), stamp);
+  EXPECT_NE(path.ContentStamp(), stamp);  // NOLINT(bugprone-use-after-move): what a move leaves behind
+}
+
 TEST(Path, TransformScalesThenRotatesThenShifts) {
   Path path = PathThrough({{2, 3}});
   path.Transform({.cosine = 0, .sine = 1, .xScale = 2, .yScale = 3, .origin = {1, 1}, .shift = {10, 20}});

@@ -31,6 +31,13 @@ TEST(Polyline, MeasuresAfreshAfterEveryEdit) {
       [](Polyline& line) { line.Clear(); },
       [](Polyline& line) { line.ReleaseStorage(); },
       [](Polyline& line) { AppendPathToPolyline(line, Path::MakeCircle(4, 20, Point2D{})); },
+      [](Polyline& line) {
+        line.Append({7, 7});
+      },
+      [](Polyline& line) {
+        line.RotateAbout({0, 0}, 1, 0);
+      },
+      [](Polyline& line) { line.MutablePoints().pop_back(); },
   };
   const Polyline original({{1, 1}, {4, 5}, {4, 6}});
   ASSERT_EQ(PolylineLength(original), 6);
@@ -42,6 +49,11 @@ TEST(Polyline, MeasuresAfreshAfterEveryEdit) {
     EXPECT_NE(line.points(), original.points());
     EXPECT_EQ(line.CumulativeLengths(), fresh.CumulativeLengths());
     EXPECT_EQ(line.Envelope(), fresh.Envelope());
+    // The line it was copied from, which shared its points and measures, keeps them.
+    EXPECT_EQ(original.points(), (std::vector<Point2D>{{1, 1}, {4, 5}, {4, 6}}));
+    EXPECT_EQ(PolylineLength(original), 6);
+    EXPECT_EQ(original.Envelope(), (Envelope{1, 1, 4, 6}));
+    EXPECT_FALSE(line.SharesPointsWith(original));
   }
 }
 

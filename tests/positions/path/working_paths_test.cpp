@@ -119,6 +119,57 @@ TEST_F(WorkingPathsTest, AStreetTurnedAgainReadsAsItsLineAndSettingsAreNow) {
   }
 }
 
+TEST_F(WorkingPathsTest, AStreetTakenUpAgainIsMadeFromItsLineAndCutsAsTheyAreNow) {
+  map.AddStreet({{100, 100}, {300, 100}}, u"Strand");
+  Measure();
+  SetLabelGeometry({{100, 100}, {150, 140}, {200, 100}, {300, 100}});
+  struct State {
+    Point2D bend;  // Moved in place, which leaves the feature's line the same object.
+    double startCut = 0.0;
+    double endCut = 0.0;
+  };
+  const std::vector<State> states{{{150, 140}}, {{150, 140}, 10}, {{150, 60}, 10}, {{150, 60}, 10, 5}, {{150, 140}}};
+  const auto extract = [&](const State& state) {
+    LabelObject(eng, c_label).GetFeature()->geometry().SetVertex(1, state.bend);
+    LabelDim(eng, c_label, DimX::StartJunction) = state.startCut;
+    LabelDim(eng, c_label, DimX::EndJunction) = state.endCut;
+    ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+    return std::vector<TestMap::Points>{Slot(0), Slot(1), Slot(2), Slot(3)};
+  };
+  eng.runState().m_plain = true;
+  std::vector<std::vector<TestMap::Points>> plainly;
+  for (const State& state : states) plainly.push_back(extract(state));
+  const double firstLength = std::hypot(50.0, 40.0);
+  ASSERT_THAT(plainly[1][1],
+              AreAt({{100 + 10 * 50 / firstLength, 100 + 10 * 40 / firstLength}, {150, 140}, {200, 100}, {300, 100}}));
+  eng.runState().m_plain = false;
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < states.size(); ++i) EXPECT_EQ(extract(states[i]), plainly[i]) << round << " " << i;
+  }
+}
+
+TEST_F(WorkingPathsTest, ALineReversedOrOffsetAgainFollowsItsPointsNotThoseOfItsCopies) {
+  MeasurePointLabel(u"Oslo");
+  Polyline& line = eng.workingPaths().slots[1];
+  line = Polyline({{0, 0}, {100, 0}, {100, 100}});
+  for (int round = 0; round < 2; ++round) {
+    ReverseWorkingPath(eng, 1, 2);
+    EXPECT_THAT(Slot(2), AreAt({{100, 100}, {100, 0}, {0, 0}}));
+    ReverseWorkingPath(eng, 2, 4);
+    EXPECT_THAT(Slot(4), AreAt({{0, 0}, {100, 0}, {100, 100}}));
+    OffsetWorkingPath(eng, 3, 1, c_label, 10.0);
+    EXPECT_THAT(Slot(3), AreAt({{0, 10}, {90, 10}, {90, 100}}));
+  }
+  // Written in place: the copies in the slots and in the memos keep the old points, and must not be taken for it.
+  line.At(2) = {200, 0};
+  ReverseWorkingPath(eng, 1, 2);
+  EXPECT_THAT(Slot(2), AreAt({{200, 0}, {100, 0}, {0, 0}}));
+  OffsetWorkingPath(eng, 3, 1, c_label, 10.0);
+  EXPECT_THAT(Slot(3), AreAt({{0, 10}, {200, 10}}));
+  ReverseWorkingPath(eng, 1, 1);
+  EXPECT_THAT(Slot(1), AreAt({{200, 0}, {100, 0}, {0, 0}}));
+}
+
 TEST_F(WorkingPathsTest, TheLengthTableTellsWhatAParallelHasGained) {
   MeasurePointLabel(u"Oslo");
   const OffsetLengthRow& row = eng.workingPaths().OffsetLengthTable[2];
