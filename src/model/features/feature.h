@@ -13,6 +13,7 @@
 #include "model/api/features.h"
 #include "model/object.h"
 #include "support/counted_ptr.h"
+#include "support/plain_mode.h"
 
 namespace pondra {
 
@@ -143,8 +144,9 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   /// Appends the line that labels follow: the vertices of the current geometry, or the centre line of an area.
   virtual void AppendGeometryTo(Polyline& line) const;
 
-  /// The line of `AppendGeometryTo`, rid of the bends that are smaller than `scale`.
-  const Polyline& GetOffsetOutline(double scale) const;
+  /// The line of `AppendGeometryTo`, rid of the bends that are smaller than `scale`. The shortcuts are those of its
+  /// simplification, which keeps the same points either way.
+  const Polyline& GetOffsetOutline(double scale, Shortcuts shortcuts) const;
 
   /// The current geometry moved `distance` to its left (negative: right) and smoothed `numSmoothings` times.
   const Polyline& GetOffsetOutlineFrom(double distance, int numSmoothings) const;

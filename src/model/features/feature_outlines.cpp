@@ -32,9 +32,9 @@ void RemoveExtensions(Polyline& line) {
   line.EraseRange(0, 1);
 }
 
-void SmoothAtScale(Polyline& line, double scale) {
+void SmoothAtScale(Polyline& line, double scale, Shortcuts shortcuts) {
   if (line.Size() < 2) return;
-  SimplifyPolyline(line, c_smoothingTolerance * scale);
+  SimplifyPolyline(line, c_smoothingTolerance * scale, shortcuts);
   ExtendEnds(line, c_smoothingExtension * std::abs(scale));
   // A swing to either side and back irons out the bends that are tighter than the swing.
   for (int round = 0; round < c_numSmoothingRounds; ++round) {
@@ -66,11 +66,11 @@ void OffsetAndSmooth(Polyline& line, double distance, int numSmoothings) {
 
 void Feature::AppendGeometryTo(Polyline& line) const { AppendPathToPolyline(line, geometry()); }
 
-const Polyline& Feature::GetOffsetOutline(double scale) const {
+const Polyline& Feature::GetOffsetOutline(double scale, Shortcuts shortcuts) const {
   Polyline& outline = m_smoothedOutlines[scale];
   if (outline.Empty()) {
     AppendGeometryTo(outline);
-    SmoothAtScale(outline, scale);
+    SmoothAtScale(outline, scale, shortcuts);
   }
   return outline;
 }

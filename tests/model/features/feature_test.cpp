@@ -54,7 +54,7 @@ TEST_F(Features, AnOffsetOutlineRunsBesideTheLineUntilTheUnitsChange) {
 TEST_F(Features, ASmoothedOutlineLosesTheWigglesAndKeepsTheEnds) {
   const LineFeature& line = Line({{0, 0}, {10, 1}, {20, -1}, {30, 1}, {40, 0}});
   line.GetOffsetOutlineFrom(4.0, 0);  // The two kinds of outline must not be taken for each other.
-  const Polyline& smoothed = line.GetOffsetOutline(4.0);
+  const Polyline& smoothed = line.GetOffsetOutline(4.0, Shortcuts::Take);
   EXPECT_THAT(smoothed.First(), IsAt({0, 0}));
   EXPECT_THAT(smoothed.Last(), IsAt({40, 0}));
   EXPECT_NEAR(PolylineLength(smoothed), 40.0, 1e-9);

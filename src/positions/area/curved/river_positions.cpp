@@ -150,7 +150,7 @@ void AppendPositionsOfZone(const Eng& eng, SparePosition& spare, const ZonedOutl
 
 const Polyline& RiverLine(const Eng& eng, int ilab) {
   const RawLabel& label = LabelObject(eng, ilab);
-  return label.GetFeature()->GetOffsetOutline(label.font()->GetSize());
+  return label.GetFeature()->GetOffsetOutline(label.font()->GetSize(), RunShortcuts(eng));
 }
 
 void GenerateRiverCntCrvPositions(Eng& eng, int ilab) {

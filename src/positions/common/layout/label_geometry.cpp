@@ -52,7 +52,8 @@ void SmoothBasePathOfRiver(Eng& eng, int ilab) {
   const RawLabel& label = LabelObject(eng, ilab);
   const LineLabelPlacementProperties* const properties = LabelLineProperties(label);
   if (!properties || properties->lineLabelType != LineLabelType::River) return;
-  eng.workingPaths().slots[c_basePathSlot] = label.GetFeature()->GetOffsetOutline(label.font()->GetSize());
+  eng.workingPaths().slots[c_basePathSlot] =
+      label.GetFeature()->GetOffsetOutline(label.font()->GetSize(), RunShortcuts(eng));
 }
 
 void BuildCurvedLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos) {
