@@ -2,6 +2,7 @@
 
 // The search of Douglas-Peucker: of the vertices between two, the first of those farthest from the chord between them.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,38 +42,64 @@ inline double DistanceFromChord(const Chord& chord, Point2D point) {
   return std::abs(Cross(chord.direction, point - chord.start)) / chord.length;
 }
 
-/// At least what `DistanceFromChord` gives, as computed, for any point of the box. Meant for boxes of points whose
-/// coordinates are at most `c_largestBoundedCoordinate` in size, and for chords that are degenerate or at least
+struct Interval {
+  double low = 0.0;
+  double high = 0.0;
+};
+
+/// A rectangle that holds a run of vertices: the points origin + a * direction + b * LeftNormal(direction) with a in
+/// `along` and b in `across`. It follows the way the run goes, so a run along a slanting line is held closely.
+struct VertexRectangle {
+  Point2D origin;
+  Point2D direction{1.0, 0.0};  ///< Its larger coordinate is 1 to 2 in size.
+  Interval along;
+  Interval across;
+};
+
+/// A rectangle that holds every vertex of the run, and that is of a size that `DistanceBound` can work with when the
+/// run's coordinates are at most `c_largestBoundedCoordinate` in size.
+VertexRectangle VertexRectangleOf(std::span<const Point2D> run);
+
+/// A rectangle along `direction`, which must have a larger coordinate of 1 to 2 in size, that holds both.
+VertexRectangle EnclosingRectangle(const VertexRectangle& first, const VertexRectangle& second, Point2D direction);
+
+/// At least what `DistanceFromChord` gives, as computed, for any point of the rectangle. Meant for rectangles of points
+/// whose coordinates are at most `c_largestBoundedCoordinate` in size, and for chords that are degenerate or at least
 /// `c_shortestBoundedChord` long; for others it may fall short.
-double DistanceBound(const Chord& chord, const Envelope& box);
+double DistanceBound(const Chord& chord, const VertexRectangle& rectangle);
 
 /// Coordinates up to this size square and multiply without overflow.
 inline constexpr double c_largestBoundedCoordinate = 0x1p500;
 /// A shorter chord may divide the rounding of underflowed products into a sizeable error.
 inline constexpr double c_shortestBoundedChord = 0x1p-400;
 
-/// Searches the spans of one line, which must outlive it. With `Shortcuts::Take` a long line gets a balanced tree of
-/// the boxes of its vertices, and a long span's search passes over the runs of vertices that cannot be strictly farther
-/// than the farthest found before them; with `Bypass` every vertex is measured. Either way the result is the same.
+/// Searches the spans of one line, which must outlive it. With `Shortcuts::Take` a long line whose spans have cost a
+/// few scans of it gets a balanced tree of rectangles that hold runs of its vertices, and a long span's search passes
+/// over the runs that cannot be strictly farther than the farthest found before them; with `Bypass` every vertex is
+/// measured. Either way the result is the same.
 class FarthestVertexSearch {
  public:
   FarthestVertexSearch(std::span<const Point2D> points, Shortcuts shortcuts);
 
   /// The first of the vertices strictly between `first` and `last` that are farthest from the chord between them, if
   /// that distance is greater than `tolerance`.
-  std::optional<int> Between(int first, int last, double tolerance) const;
+  std::optional<int> Between(int first, int last, double tolerance);
 
  private:
   struct Farthest;
   struct Query;
+  void MakeRectangles();
+  void MakeRectangle(int node, int firstLeaf, int endLeaf);
   void Scan(const Query& query, int from, int to, Farthest& farthest) const;
   void Search(const Query& query, Farthest& farthest) const;
   void VisitNode(int node, const Query& query, Farthest& farthest) const;
 
   std::span<const Point2D> m_points;
-  int m_leaves = 0;  ///< A power of two, at least the number of runs of vertices; 0 without boxes.
+  bool m_rectanglesWanted = false;
+  int64_t m_scanned = 0;  ///< Vertices measured by scans of whole spans so far.
+  int m_leaves = 0;       ///< A power of two, at least the number of runs of vertices; 0 without rectangles.
   /// In heap order: node k holds nodes 2k and 2k + 1, and leaf i is node `m_leaves` + i. Node 0 is not used.
-  std::vector<Envelope> m_boxes;
+  std::vector<VertexRectangle> m_rectangles;
 };
 
 }  // namespace pondra

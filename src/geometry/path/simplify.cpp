@@ -71,7 +71,7 @@ void TrimPolylineEnds(Polyline& line, double startCut, double endCut) {
 void SimplifyPolyline(Polyline& line, double tolerance, Shortcuts shortcuts) {
   if (line.Size() <= 2) return;
   tolerance = std::max(tolerance, 0.0);
-  const FarthestVertexSearch search(line.points(), shortcuts);
+  FarthestVertexSearch search(line.points(), shortcuts);
 
   std::vector<Point2D> kept{line.First()};
   int lastKept = 0;

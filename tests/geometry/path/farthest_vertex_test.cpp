@@ -11,60 +11,61 @@ namespace {
 
 using Points = std::vector<Point2D>;
 
-/// A box that holds both points, and points spread over it: its corners, and points inside and on its sides at random.
-struct SampledBox {
-  Envelope box;
-  Points points;
-};
-
-SampledBox SampleBox(Point2D a, Point2D b, std::mt19937& draw) {
-  const Envelope box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-  Points points{LowerLeft(box), LowerRight(box), UpperLeft(box), UpperRight(box)};
-  std::uniform_real_distribution<double> share(0.0, 1.0);
-  for (int i = 0; i < 40; ++i) {
-    const double x = box.xmin + share(draw) * (box.xmax - box.xmin);
-    const double y = box.ymin + share(draw) * (box.ymax - box.ymin);
-    points.push_back({std::clamp(x, box.xmin, box.xmax), std::clamp(y, box.ymin, box.ymax)});
-    points.push_back({std::clamp(x, box.xmin, box.xmax), i % 2 == 0 ? box.ymin : box.ymax});
+/// Runs of vertices along a slanting line, in a zigzag or jagged, and clustered.
+Points RandomRun(Point2D start, double scale, int kind, std::mt19937& draw) {
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const Point2D step{scale * unit(draw), scale * unit(draw)};
+  Points run;
+  for (int i = 0; i < 16; ++i) {
+    const Point2D across{-step.y, step.x};
+    Point2D point = start + step * static_cast<double>(i);
+    if (kind == 1) point += across * (i % 2 == 0 ? 2.0 : -2.0);
+    if (kind == 2) point += across * (3.0 * unit(draw));
+    if (kind == 3) point = start + Point2D{scale * unit(draw), scale * unit(draw)};
+    run.push_back(point);
   }
-  return {box, points};
+  return run;
 }
 
-// Boxes that lie beside a chord, across its ends, around it, and on a chord of no length; at the sizes of a map, of a
-// hair, and at the edges of what the bounds allow.
-TEST(DistanceBound, HoldsForEveryPointOfTheBox) {
+// Rectangles of runs and of pairs of runs beside a chord, across its ends, around it, and on a chord of no length; at
+// the sizes of a map, of a hair, far from the origin, and at the edges of what the bounds allow.
+TEST(DistanceBound, HoldsForEveryVertexOfTheRectangle) {
   std::mt19937 draw(11);
   for (const double scale : {1.0, 1e-3, 1e5, 1e140, 1e-110}) {
     std::uniform_real_distribution<double> coordinate(-100.0 * scale, 100.0 * scale);
-    std::uniform_real_distribution<double> nearby(-2.0 * scale, 2.0 * scale);
     for (int round = 0; round < 400; ++round) {
       const Point2D start{coordinate(draw), coordinate(draw)};
       const Point2D end = round % 10 == 0 ? start : Point2D{coordinate(draw), coordinate(draw)};
       const Chord chord(start, end);
-      // Near an end, near the chord's middle, and anywhere.
-      const Point2D centre = round % 3 == 0   ? end
-                             : round % 3 == 1 ? Midpoint(start, end)
-                                              : Point2D{coordinate(draw), 0};
-      const Point2D corner{centre.x + nearby(draw), centre.y + nearby(draw)};
-      const Point2D other = round % 4 == 0 ? Point2D{coordinate(draw), coordinate(draw)}
-                                           : Point2D{centre.x + nearby(draw), centre.y + nearby(draw)};
-      const auto [box, points] = SampleBox(corner, other, draw);
-      const double bound = DistanceBound(chord, box);
-      for (const Point2D point : points) {
-        ASSERT_LE(DistanceFromChord(chord, point), bound) << "scale " << scale << ", round " << round;
+      // Near an end, near the chord's middle, and anywhere; far from the origin.
+      Point2D near = round % 3 == 0 ? end : round % 3 == 1 ? Midpoint(start, end) : Point2D{coordinate(draw), 0};
+      if (round % 7 == 0) near += Point2D{6.5e6, -4.4e6} * scale;
+      const Points first = RandomRun(near, scale, round % 4, draw);
+      const Points second = RandomRun(first.back(), scale, (round / 4) % 4, draw);
+      Points both = first;
+      both.insert(both.end(), second.begin(), second.end());
+      const VertexRectangle one = VertexRectangleOf(first);
+      const VertexRectangle joined = EnclosingRectangle(one, VertexRectangleOf(second), {1.5, -0.25});
+      for (const Point2D point : first) {
+        ASSERT_LE(DistanceFromChord(chord, point), DistanceBound(chord, one)) << "scale " << scale << ", " << round;
+      }
+      for (const Point2D point : both) {
+        ASSERT_LE(DistanceFromChord(chord, point), DistanceBound(chord, joined)) << "scale " << scale << ", " << round;
       }
     }
   }
 }
 
-TEST(DistanceBound, IsTheFarthestCornerOfABoxBesideTheChord) {
-  const Chord chord({0, 0}, {100, 0});
-  EXPECT_NEAR(DistanceBound(chord, {10, 3, 20, 7}), 7.0, 1e-9);
-  EXPECT_NEAR(DistanceBound(chord, {10, -9, 20, 7}), 9.0, 1e-9);
-  // Beyond the end: (105, 4) is sqrt(41) from it; the bound may add the 5 it reaches beyond, but no more.
-  EXPECT_GE(DistanceBound(chord, {90, 1, 105, 4}), std::sqrt(41.0));
-  EXPECT_LE(DistanceBound(chord, {90, 1, 105, 4}), 9.0 + 1e-9);
-  EXPECT_NEAR(DistanceBound(Chord({1, 1}, {1, 1}), {4, 5, 4, 5}), 5.0, 1e-9);
+TEST(DistanceBound, IsCloseToTheFarthestVertexOfARunAlongASlantingLine) {
+  Points run;
+  for (int i = 0; i < 16; ++i) run.push_back(Point2D{3.0 * i, 4.0 * i} + (i % 2 == 0 ? Point2D{} : Point2D{-0.8, 0.6}));
+  const VertexRectangle rectangle = VertexRectangleOf(run);
+  // The chord runs along the line, 10 to its right: the zigzag's far corners are 11 from it, its near ones 10.
+  EXPECT_NEAR(DistanceBound(Chord({-22, -46}, {98, 114}), rectangle), 11.0, 1e-6);
+  // The chord ends 25 before the last vertex along the line, which is sqrt(25^2 + 11^2) from that end.
+  const double beyond = DistanceBound(Chord({-22, -46}, {38, 34}), rectangle);
+  EXPECT_GE(beyond, std::sqrt(746.0));
+  EXPECT_LE(beyond, 11.0 + 25.0 + 1e-6);
 }
 
 /// Lines whose spans have many vertices equally far, or all but equally far, from their chords.
@@ -93,8 +94,8 @@ std::vector<Points> AwkwardLines() {
 TEST(FarthestVertexSearch, FindsTheVertexThatAScanFindsOnEverySpan) {
   std::mt19937 draw(5);
   for (const Points& line : AwkwardLines()) {
-    const FarthestVertexSearch boxed(line, Shortcuts::Take);
-    const FarthestVertexSearch scanned(line, Shortcuts::Bypass);
+    FarthestVertexSearch boxed(line, Shortcuts::Take);
+    FarthestVertexSearch scanned(line, Shortcuts::Bypass);
     const int size = static_cast<int>(line.size());
     std::uniform_int_distribution<int> vertex(0, size - 1);
     for (int round = 0; round < 300; ++round) {
