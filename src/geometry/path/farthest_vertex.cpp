@@ -49,7 +49,8 @@ Interval Joined(Interval a, Interval b) { return {std::min(a.low, b.low), std::m
 double Magnitude(Point2D vector) { return std::max(std::abs(vector.x), std::abs(vector.y)); }
 
 /// The way a run of vertices goes, from the middle of its first two to the middle of its last two, so that a zigzag
-/// goes along its middle; scaled by a power of two to a larger coordinate of 1 to 2. Across when the run comes back.
+/// goes along its middle; scaled by a power of two to a larger coordinate of 1 to 2. Along x for a run that ends where
+/// it starts.
 Point2D RunDirection(std::span<const Point2D> run) {
   Point2D direction = run.back() - run.front();
   if (run.size() >= 4) direction = (run[run.size() - 1] + run[run.size() - 2]) - (run[0] + run[1]);
@@ -114,48 +115,54 @@ FarthestVertexSearch::FarthestVertexSearch(std::span<const Point2D> points, Shor
       m_rectanglesWanted(shortcuts == Shortcuts::Take && std::ssize(points) >= c_leastBoxedLine &&
                          RectanglesCanBound(points)) {}
 
+// The first vertex is the origin, so the sides start from 0.
 VertexRectangle VertexRectangleOf(std::span<const Point2D> run) {
-  VertexRectangle rectangle{.origin = run.front(), .direction = RunDirection(run), .along = {}, .across = {}};
-  const Point2D direction = rectangle.direction;
+  const Point2D origin = run.front();
+  const Point2D direction = RunDirection(run);
   const double scale = 1.0 / Dot(direction, direction);
-  rectangle.along = {0.0, 0.0};
-  rectangle.across = {0.0, 0.0};
+  Interval along;
+  Interval across;
   double reach = 0.0;
   for (const Point2D point : run) {
-    const Point2D offset = point - rectangle.origin;
-    const Interval at{Dot(offset, direction) * scale, Dot(offset, direction) * scale};
-    rectangle.along = Joined(rectangle.along, at);
-    const double across = Cross(direction, offset) * scale;
-    rectangle.across = Joined(rectangle.across, {across, across});
+    const Point2D offset = point - origin;
+    const double a = Dot(offset, direction) * scale;
+    const double b = Cross(direction, offset) * scale;
+    along = Joined(along, {a, a});
+    across = Joined(across, {b, b});
     reach = std::max(reach, Magnitude(offset));
   }
   const double slack = reach * c_sideMargin + c_sideFloor;
-  rectangle.along = Widened(rectangle.along, slack);
-  rectangle.across = Widened(rectangle.across, slack);
-  return rectangle;
+  return {.origin = origin, .direction = direction, .along = Widened(along, slack), .across = Widened(across, slack)};
 }
 
-VertexRectangle EnclosingRectangle(const VertexRectangle& first, const VertexRectangle& second, Point2D direction) {
-  VertexRectangle rectangle{.origin = first.origin, .direction = direction, .along = {}, .across = {}};
+namespace {
+
+/// The sides of a rectangle from `origin` along `direction` that holds `part`: where the corners of `part` lie in it.
+VertexRectangle Holding(const VertexRectangle& part, Point2D origin, Point2D direction) {
+  const Point2D offset = part.origin - origin;
+  const double lead = Dot(part.direction, direction);
+  const double turn = Cross(part.direction, direction);
+  const double alongAtOrigin = Dot(offset, direction);
+  const double acrossAtOrigin = Cross(direction, offset);
+  const Interval along = alongAtOrigin + (Scaled(lead, part.along) + Scaled(turn, part.across));
+  const Interval across = acrossAtOrigin + (Scaled(-turn, part.along) + Scaled(lead, part.across));
+  const double magnitude = std::abs(alongAtOrigin) + std::abs(acrossAtOrigin) +
+                           (std::abs(lead) + std::abs(turn)) * (Magnitude(part.along) + Magnitude(part.across));
+  const double slack = magnitude * c_sideMargin + c_sideFloor;
   const double scale = 1.0 / Dot(direction, direction);
-  bool started = false;
-  for (const VertexRectangle* part : {&first, &second}) {
-    const Point2D offset = part->origin - rectangle.origin;
-    const double lead = Dot(part->direction, direction);
-    const double turn = Cross(part->direction, direction);
-    const double alongAtOrigin = Dot(offset, direction);
-    const double acrossAtOrigin = Cross(direction, offset);
-    const Interval along = alongAtOrigin + (Scaled(lead, part->along) + Scaled(turn, part->across));
-    const Interval across = acrossAtOrigin + (Scaled(-turn, part->along) + Scaled(lead, part->across));
-    const double magnitude = std::abs(alongAtOrigin) + std::abs(acrossAtOrigin) +
-                             (std::abs(lead) + std::abs(turn)) * (Magnitude(part->along) + Magnitude(part->across));
-    const double slack = magnitude * c_sideMargin + c_sideFloor;
-    const Interval scaledAlong = Widened({along.low * scale, along.high * scale}, slack);
-    const Interval scaledAcross = Widened({across.low * scale, across.high * scale}, slack);
-    rectangle.along = started ? Joined(rectangle.along, scaledAlong) : scaledAlong;
-    rectangle.across = started ? Joined(rectangle.across, scaledAcross) : scaledAcross;
-    started = true;
-  }
+  return {.origin = origin,
+          .direction = direction,
+          .along = Widened({along.low * scale, along.high * scale}, slack),
+          .across = Widened({across.low * scale, across.high * scale}, slack)};
+}
+
+}  // namespace
+
+VertexRectangle EnclosingRectangle(const VertexRectangle& first, const VertexRectangle& second, Point2D direction) {
+  VertexRectangle rectangle = Holding(first, first.origin, direction);
+  const VertexRectangle other = Holding(second, first.origin, direction);
+  rectangle.along = Joined(rectangle.along, other.along);
+  rectangle.across = Joined(rectangle.across, other.across);
   return rectangle;
 }
 

@@ -42,6 +42,7 @@ inline double DistanceFromChord(const Chord& chord, Point2D point) {
   return std::abs(Cross(chord.direction, point - chord.start)) / chord.length;
 }
 
+/// The values from `low` to `high`, both included.
 struct Interval {
   double low = 0.0;
   double high = 0.0;
