@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/eng.h"
+#include "engine/run/run_state.h"
 #include "geometry/angle.h"
 #include "model/features/feature_table.h"
 #include "model/features/feature_tables.h"
@@ -347,6 +348,41 @@ TEST(ContourSlopes, ATraceCrossesLongContoursInTheOrderInWhichTheyLie) {
   std::vector<double> heights;
   for (const LadderPoint& point : slopes.front().points) heights.push_back(point.m_height);
   EXPECT_THAT(heights, testing::AnyOf(ElementsAre(400, 300, 200, 100), ElementsAre(100, 200, 300, 400)));
+}
+
+/// The features of each slope that `CalcSlopes` finds, plainly or with its shortcuts.
+std::vector<std::vector<int>> SlopeFeatures(Eng& eng, bool plain) {
+  eng.runState().m_plain = plain;
+  std::vector<Slope> slopes;
+  CalcSlopes(eng.featureTables().m_placementFtrTable->lineList(), slopes);
+  std::vector<std::vector<int>> features;
+  for (const Slope& slope : slopes) {
+    std::vector<int>& feature = features.emplace_back();
+    for (const LadderPoint& point : slope.points) feature.push_back(point.m_ftrId);
+  }
+  return features;
+}
+
+// A trace from the middle of a contour goes a third of the map's diagonal along its normal. A contour that stands one
+// step of the coordinates beyond that end lies apart from the search in exact terms, yet the meeting of the two lines,
+// worked out in doubles, falls on the search's end. The runs that the search passes over are those that the plain
+// search cannot meet either, so both find the same slopes.
+TEST(ContourSlopes, ASearchPassesOverAContourOnlyWhereThePlainSearchMissesItToo) {
+  const double reach = EnvelopeDiagonal(TestMap::c_defaultBounds) / 3.0;
+  for (const double lean : {238.901, 239.273, 239.645}) {
+    const Point2D start{250, 200};
+    const Point2D end{lean, 300};
+    const Point2D searchEnd = Midpoint(start, end) + ScaleVectorToLength(LeftNormal(end - start), reach);
+    const double beyond = std::nextafter(searchEnd.x, -1e9);
+    TestMap map;
+    LineClass& contours = map.NewLineClass();
+    contours->SetLineLabelType(LineLabelType::Contour);
+    map.AddLine({start, end}, u"100", contours);
+    map.AddLine({{beyond, searchEnd.y - 50}, {beyond, searchEnd.y + 50}}, u"200", contours);
+    Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
+    const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
+    EXPECT_EQ(SlopeFeatures(eng, false), plain) << "leaning to " << lean;
+  }
 }
 
 TEST(LadderSearchWindows, RunAlongTheLastContourFirst) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -59,6 +60,8 @@ TEST_F(LoggedRun, WritesTheBlocksInTheOrderOfTheRun) {
       "actual time: 00:00:[0-9]{2}",
       "\\* 2\\*" + step + "EXTRACT LAND/SEA AREAS ",
       "\\*[ 0-9]{2}\\*copy labels characters\\(ensureR +\\*",
+      "get features maximum rasterisation weight:",
+      "get labels maximum rasterisation weight:",
       "pondra run parameters - run: +0-\\[0\\]",
       "quality level: 3 scaling factor:",
       "map bounds - w: +0\\.0000 +[0-9]+\\.0000 +500\\.0000",
@@ -70,9 +73,13 @@ TEST_F(LoggedRun, WritesTheBlocksInTheOrderOfTheRun) {
       "\\* 7\\*" + step + "RASTERISE FEATURES - pixels: +[0-9]+ x +[0-9]+ ",
       "\\* 8\\*" + step + "GET LABELS TRIAL POSITIONS ",
       "\\* 9\\*" + step + "FILTER LABEL TRIAL POSITIONS +\\[024\\] ",
+      "\\* 9\\*labels optimum position - scores:",
       "\\*10\\*" + step + "GET LABELS OPTIMUM POSITION - number of passes: [0-9]\\*",
+      "\\*10\\*labels optimum position - scores:",
       "\\*11\\*" + step + "FILTER OVERLAPPING LABELS - number of passes: [0-9] ",
+      "\\*11\\*labels optimum position - scores:",
       "\\*12\\*" + step + "GET LABELS FINAL POSITION ",
+      "\\*12\\*labels optimum position - scores:",
       "actual time: 00:00:[0-9]{2}     average: ",
       "\\*13\\*" + step + "CONNECT FEATURES OL ",
       "\\*finalcheck st +[0-9]+  ok ",
@@ -115,6 +122,77 @@ TEST_F(LoggedRun, ShowsTheCountsOfTheMap) {
   EXPECT_THAT(text, HasSubstr("    max " + Padded("Strategy characters", 26) + " " + Right(400, 10) + " utl: "));
   EXPECT_THAT(text, HasSubstr("processing capacity utilizations:" + Right(10, 11)));
   EXPECT_THAT(text, HasSubstr("processing error: not found"));
+}
+
+TEST_F(LoggedRun, NotesTheLargestWeightsOfBothRasters) {
+  map.AddPoint({200, 50}, u"Narvik").SetWeight(250);
+  PointClass& heavy = map.NewPointClass();
+  heavy->SetLabelWeight(600);
+  map.AddPoint({50, 250}, u"Tromso", heavy).SetWeight(40);
+  const LogCapture log({u"Debug"});
+  map.Place();
+  const std::string text = log.Text();
+
+  // The heaviest symbol outweighs the border, which counts 1 while the raster is sized; the heaviest label is Tromso.
+  const std::string frame = "\n\\*[ 0-9]{2}\\*";
+  const std::string ticks = "\\* +[0-9]+\\*";
+  EXPECT_THAT(
+      text, ContainsRegex(frame + "get features maximum rasterisation weight: {7}" + Right(250, 10) + " {3}" + ticks));
+  EXPECT_THAT(text,
+              ContainsRegex(frame + "get labels maximum rasterisation weight: {7}" + Right(600, 10) + " {5}" + ticks));
+  EXPECT_LT(text.find("get labels maximum"), text.find("pondra run parameters"));
+}
+
+TEST(LoggedRunAbbreviations, CountTheLabelsThatStandAbbreviated) {
+  using enum PondraEngine::DictionaryRecordType;
+  struct Case {
+    const char* name;
+    std::function<void(TestMap&)> build;
+    std::u16string_view text;
+    std::u16string_view placedAs;
+  };
+  const auto street = [](double end) {
+    return [end](TestMap& map) {
+      map.streetClass()->SetAbbreviation(AbbreviationMode::Dictionary);
+      map.streetClass()->SetDictionaryIndex(map.AddDictionary(u"streets", {{u"Street", u"St", Tran}}));
+      map.AddStreet({{100, 250}, {end, 250}}, u"Elm Street");
+    };
+  };
+  const auto fixedRight = [](TestMap& map, int32_t priority) -> PointClass& {
+    PointClass& labelClass = map.NewPointClass();
+    labelClass->SetPlacementCode(PointPlacementCode::Right);
+    labelClass->SetPriority(priority);
+    return labelClass;
+  };
+  // "Elm Street" is 60 wide: a street of 45 takes it only as "Elm St", one of 200 whole. The town's label gives way to
+  // the capital's by its dictionary form.
+  const std::vector<Case> cases = {
+      {"short street", street(145), u"Elm Street", u"Elm St"},
+      {"long street", street(300), u"Elm Street", u"Elm Street"},
+      {"town before a capital",
+       [&](TestMap& map) {
+         PointClass& yielding = fixedRight(map, 2);
+         yielding->SetAbbreviation(AbbreviationMode::Dictionary);
+         yielding->SetDictionaryIndex(map.AddDictionary(u"places", {{u"Valley", u"Vy", Tran}}));
+         map.AddPoint({290, 250}, u"Capital", fixedRight(map, 1)).SetWeight(0);
+         map.AddPoint({200, 250}, u"Upper Long Valley", yielding);
+       },
+       u"Upper Long Valley", u"Upper Long Vy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMap map;
+    c.build(map);
+    const LogCapture log({u"Debug"});
+    const MapResult result = map.Place();
+    ASSERT_TRUE(result.IsPlaced(c.text));
+    EXPECT_EQ(result.Label(c.text).text, c.placedAs);
+    const int32_t abbreviated = c.placedAs != c.text;
+    for (const int process : {11, 12}) {
+      EXPECT_THAT(log.Text(), HasSubstr("\n*" + Right(process, 2) +
+                                        "*number of labels abbreviated: " + Right(abbreviated, 10) + " "));
+    }
+  }
 }
 
 TEST_F(LoggedRun, WritesNothingWithoutItsCategory) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <sstream>
@@ -17,6 +18,8 @@
 #include "report/run_statistics.h"
 #include "support/log_capture.h"
 #include "support/test_map.h"
+#include "text/measure/current_label.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
@@ -138,6 +141,20 @@ TEST_F(ReportBlocks, LabelsThatThePurgeReleasedArePassedOver) {
   EXPECT_THAT(report, Not(HasSubstr("\n label:          2 classes:")));
   EXPECT_THAT(report, Not(HasSubstr("\n label: Bergen")));
   EXPECT_THAT(report, HasSubstr("number of area-line features and labels:"));
+}
+
+TEST_F(ReportBlocks, TheScoresOfTheChosenPositionsLeaveTheCurrentLabelAsItWas) {
+  Eng& eng = Run(ProcessNumber::OptimumPositions);
+  const int oslo = map.LabelNumber(u"Oslo");
+  SelectCurrentLabel(eng, oslo);
+  const CurrentLabel before = eng.currentLabel();
+
+  // Bergen is scored after Oslo, and its layout would be the one that the overlap filter finds current.
+  EXPECT_THAT(TextOf([&] { ReportProcessStep(eng); }), HasSubstr("\n*10*labels optimum position - scores:"));
+  const CurrentLabel& after = eng.currentLabel();
+  EXPECT_EQ(after.m_currentLabel, oslo);
+  EXPECT_EQ(std::memcmp(&after.block, &before.block, sizeof before.block), 0);
+  EXPECT_EQ(after.chars.size(), before.chars.size());
 }
 
 TEST_F(ReportBlocks, TheDateAndTimeShowTheHourAndTheMinute) {

@@ -28,7 +28,6 @@ std::optional<Point2D> PointMeetsLine(Point2D point, const Line& line) {
   return std::nullopt;
 }
 
-constexpr int c_segmentsPerRun = 8;
 constexpr double c_roundingShare = 1e-7;  ///< Of the largest coordinate.
 
 /// How far beyond the box of a segment a point may lie that PointOnSegment takes to be on it: a point within the span
@@ -51,12 +50,14 @@ void ForSegmentsNear(CoordArrays path, const PathSegmentRuns* runs, Point2D line
     return;
   }
   const Envelope reach = ReachOfSegment(lineStart, lineEnd);
-  for (const PathSegmentRuns::Run& run : runs->runs()) {
-    if (EnvelopesDisjointStrict(reach, run.reach)) continue;
-    for (int pathSegment = run.first; pathSegment < run.last; ++pathSegment) {
-      if (!EnvelopesDisjointStrict(reach, runs->SegmentReach(pathSegment))) meet(pathSegment);
-    }
-  }
+  // A segment whose box lies within a run's, or a group's, that the reach misses is missed too.
+  runs->Tree().ForEachInOrder(
+      [&](const Envelope& box) { return EnvelopesDisjointStrict(reach, box); },
+      [&](size_t pathSegment) {
+        if (!EnvelopesDisjointStrict(reach, runs->SegmentReach(static_cast<int>(pathSegment)))) {
+          meet(static_cast<int>(pathSegment));
+        }
+      });
 }
 
 std::optional<Point2D> NearestMeetingOfSegments(const Polyline& line, CoordArrays path, const PathSegmentRuns* runs) {
@@ -92,12 +93,7 @@ PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) 
   for (int segment = 0; segment + 1 < path.Size(); ++segment) {
     m_segmentReaches.push_back(ReachOfSegment(path[segment], path[segment + 1]));
   }
-  for (int first = 0; first + 1 < path.Size(); first += c_segmentsPerRun) {
-    Run run{first, std::min(first + c_segmentsPerRun, path.Size() - 1), SegmentReach(first)};
-    for (int segment = first + 1; segment < run.last; ++segment)
-      run.reach = UnionEnvelope(run.reach, SegmentReach(segment));
-    m_runs.push_back(run);
-  }
+  m_tree = OrderedBoxTree(m_segmentReaches);
 }
 
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/envelope.h"
+#include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/coord_arrays.h"
 #include "geometry/point.h"
 
@@ -16,27 +17,25 @@ class Polyline;
 /// crow flies. Either may be a single point. A vertex touches a segment within the tolerance of PointOnSegment.
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path);
 
-/// A path's segments in runs of a few, each with a box that holds every point at which anything may meet one of them:
-/// the box of its points, widened by what PointOnSegment allows across a segment and a little more for rounding.
+/// A path's segments, each with a box that holds every point at which anything may meet it: the box of its points,
+/// widened by what PointOnSegment allows across a segment and a little more for rounding. The boxes are grouped in runs
+/// of a few consecutive segments, the runs in groups, and so on, so that a line is tested only against the segments
+/// that it comes near, in their order along the path.
 class PathSegmentRuns {
  public:
   explicit PathSegmentRuns(CoordArrays path);
 
-  struct Run {
-    int first = 0;  ///< The vertex at which the run starts; it ends at the first of the next.
-    int last = 0;
-    Envelope reach;
-  };
-  const std::vector<Run>& runs() const { return m_runs; }
   int vertexCount() const { return m_vertexCount; }
 
-  /// Such a box of one segment alone, counted from 0: a line that comes near a run may come near only a few of its
-  /// segments.
+  /// Such a box of one segment alone, counted from 0.
   const Envelope& SegmentReach(int segment) const { return m_segmentReaches[static_cast<size_t>(segment)]; }
 
+  /// The boxes of the segments under those of their runs.
+  const OrderedBoxTree& Tree() const { return m_tree; }
+
  private:
-  std::vector<Run> m_runs;
   std::vector<Envelope> m_segmentReaches;
+  OrderedBoxTree m_tree;
   int m_vertexCount = 0;
 };
 

@@ -144,12 +144,12 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   /// Appends the line that labels follow: the vertices of the current geometry, or the centre line of an area.
   virtual void AppendGeometryTo(Polyline& line) const;
 
-  /// The line of `AppendGeometryTo`, rid of the bends that are smaller than `scale`. The shortcuts are those of its
-  /// simplification, which keeps the same points either way.
+  /// The line of `AppendGeometryTo`, rid of the bends that are smaller than `scale`. `shortcuts` says how a missing
+  /// outline is simplified and offset; either way gives the same outline.
   const Polyline& GetOffsetOutline(double scale, Shortcuts shortcuts) const;
 
   /// The current geometry moved `distance` to its left (negative: right) and smoothed `numSmoothings` times.
-  const Polyline& GetOffsetOutlineFrom(double distance, int numSmoothings) const;
+  const Polyline& GetOffsetOutlineFrom(double distance, int numSmoothings, Shortcuts shortcuts) const;
 
  protected:
   Feature(Eng& eng, FeatureType type, Path geometry);

@@ -38,21 +38,21 @@ void SmoothAtScale(Polyline& line, double scale, Shortcuts shortcuts) {
   ExtendEnds(line, c_smoothingExtension * std::abs(scale));
   // A swing to either side and back irons out the bends that are tighter than the swing.
   for (int round = 0; round < c_numSmoothingRounds; ++round) {
-    for (const double swing : {-scale, 2.0 * scale, -scale}) line = OffsetPolyline(line, swing);
+    for (const double swing : {-scale, 2.0 * scale, -scale}) line = OffsetPolyline(line, swing, shortcuts);
   }
   RemoveExtensions(line);
 }
 
-void OffsetAndSmooth(Polyline& line, double distance, int numSmoothings) {
+void OffsetAndSmooth(Polyline& line, double distance, int numSmoothings, Shortcuts shortcuts) {
   const bool isClosed = line.IsClosed();
   if (!isClosed) ExtendEnds(line, c_offsetExtension * std::abs(distance));
-  line = OffsetPolyline(line, distance);
+  line = OffsetPolyline(line, distance, shortcuts);
 
   const double swing = numSmoothings * distance;
   for (int round = 0; round < numSmoothings; ++round) {
-    line = OffsetPolyline(line, swing);
+    line = OffsetPolyline(line, swing, shortcuts);
     for (int cut = 0; cut < c_numCornerCuts; ++cut) CutPolylineCorners(line);
-    line = OffsetPolyline(line, -swing);
+    line = OffsetPolyline(line, -swing, shortcuts);
   }
 
   if (!isClosed) {
@@ -75,11 +75,11 @@ const Polyline& Feature::GetOffsetOutline(double scale, Shortcuts shortcuts) con
   return outline;
 }
 
-const Polyline& Feature::GetOffsetOutlineFrom(double distance, int numSmoothings) const {
+const Polyline& Feature::GetOffsetOutlineFrom(double distance, int numSmoothings, Shortcuts shortcuts) const {
   Polyline& outline = m_offsetOutlines[distance];
   if (outline.Empty()) {
     AppendPathToPolyline(outline, geometry());
-    if (distance != 0.0) OffsetAndSmooth(outline, distance, numSmoothings);
+    if (distance != 0.0) OffsetAndSmooth(outline, distance, numSmoothings, shortcuts);
   }
   return outline;
 }

@@ -1,5 +1,6 @@
 #include "model/results/core_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine_options.h"
@@ -26,7 +27,10 @@ ResultClass ResultClassOf(EDelLabReason code) {
   return IsPlacementDeletion(code) ? ResultClass::DeletedInPlacement : ResultClass::Excluded;
 }
 
-void ClassifyCoreLabelResult(CoreLabel& label) {
+/// Whether the label is reported at its chosen position, or as one that found none.
+enum class ResultPlace : bool { AsChosen, Unplaced };
+
+void ClassifyCoreLabelResult(CoreLabel& label, ResultPlace place) {
   const Eng& eng = label.engine();
   label.SetFeature(&FeatureObject(eng, LabelFeatureIndex(eng, label.ilab)));
 
@@ -36,6 +40,10 @@ void ClassifyCoreLabelResult(CoreLabel& label) {
   // A deleted label may have lost its positions while its choice among them still stands.
   const int chosen = ChosenPosition(eng, label.ilab);
   result.m_chosenPosition = chosen <= LabelObject(eng, label.ilab).PositionCount() ? chosen : 0;
+  if (place == ResultPlace::Unplaced && result.m_resultClass == ResultClass::Active) {
+    result.m_resultClass = ResultClass::DeletedInPlacement;
+    result.m_chosenPosition = 0;
+  }
 
   if (result.m_resultClass == ResultClass::Excluded) {
     result.m_resultStatus = ResultStatus::Excluded;
@@ -98,15 +106,30 @@ void TransformCharacterQuads(CoreLabel& label, const MapTransform& toMap) {
   label.UpdateBounds();
 }
 
-}  // namespace
+bool HasFiniteCharacters(const CoreLabel& label) {
+  const auto finite = [](Point2D corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
+  return std::ranges::all_of(label.boxes, [&](const Quad& box) { return std::ranges::all_of(box.corners, finite); });
+}
 
-std::unique_ptr<CoreLabel> BuildCoreLabels(const RawLabel& source, const MapTransform& toMap) {
+std::unique_ptr<CoreLabel> BuildCoreLabel(const RawLabel& source, const MapTransform& toMap, ResultPlace place) {
   auto label = std::make_unique<CoreLabel>(source);
-  ClassifyCoreLabelResult(*label);
+  ClassifyCoreLabelResult(*label, place);
   if (label->result.m_chosenPosition != 0) ApplyCoreLabelReduction(*label);
   if (label->GetResultStatus() != ResultStatus::Excluded) CheckCoreJustification(*label);
   if (Font* const font = label->ownFont()) font->Transform(toMap);
   if (!label->boxes.empty()) TransformCharacterQuads(*label, toMap);
+  return label;
+}
+
+}  // namespace
+
+std::unique_ptr<CoreLabel> BuildCoreLabels(const RawLabel& source, const MapTransform& toMap) {
+  std::unique_ptr<CoreLabel> label = BuildCoreLabel(source, toMap, ResultPlace::AsChosen);
+  // Characters whose coordinates are not finite, as those of a text whose spacing leaves the range of numbers, cannot
+  // be drawn there: such a label has found no place.
+  if (label->GetResultStatus() == ResultStatus::Placed && !HasFiniteCharacters(*label)) {
+    label = BuildCoreLabel(source, toMap, ResultPlace::Unplaced);
+  }
   return label;
 }
 

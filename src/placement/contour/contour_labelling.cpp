@@ -8,6 +8,7 @@
 #include "placement/contour/label_counts.h"
 #include "placement/contour/ladder/ladder_labelling.h"
 #include "placement/contour/repetition.h"
+#include "placement/contour/slope_queries.h"
 #include "pondra/clock.h"
 #include "raster/labels/label_raster.h"
 #include "report/log_writers.h"
@@ -61,6 +62,7 @@ void LabelByRepetition(Eng& eng, ContourScope scope, int level, ContourPass pass
 
 void LabelContours(Eng& eng) {
   SetLabelRasterGeometryMode(eng, c_plainFootprint);
+  const ContourRunsScope runs(eng);
   DumpSlopes(eng, DumpStage::BeforeLadders);
   LabelByLadder(eng);
   DumpSlopes(eng, DumpStage::AfterLadders);

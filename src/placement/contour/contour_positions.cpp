@@ -249,8 +249,10 @@ class Candidate {
   std::optional<double> m_width;
 };
 
-/// Every position is measured: keeping a position can measure the label again, and the width found then may differ
-/// from the first in its last bits.
+/// Every position is measured: the geometry of a kept position is built at the reduction that the position stores, in
+/// single precision, and building it takes that reduction and measures the label again; so the positions after the
+/// first kept one are measured at the fitting's reduction rounded to a float, and their width may differ from the
+/// first one's in its last bits.
 void GenerateContourPositionsInRange(Eng& eng, int ilab, NumberRange percents) {
   TextWidth textWidth(true);
   VisitFromMiddle(percents,

@@ -25,6 +25,19 @@ std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder
   return PolylineMeetsPath(line, contour);
 }
 
+ContourRunsScope::ContourRunsScope(Eng& eng) : m_runs(eng.contourSlopes().m_contourRuns) {
+  m_runs.assign(static_cast<size_t>(FeatureCount(eng)) + 1, std::nullopt);
+  if (IsPlainRun(eng)) return;  // A ladder is tested against every segment of a contour.
+  for (const Slope& slope : eng.contourSlopes().m_slopes) {
+    for (const LadderPoint& point : slope.points) {
+      std::optional<PathSegmentRuns>& runs = m_runs.at(static_cast<size_t>(point.m_ftrId));
+      if (!runs) runs.emplace(FeatureCoordArrays(eng, point.m_ftrId).coords());
+    }
+  }
+}
+
+ContourRunsScope::~ContourRunsScope() { m_runs.clear(); }
+
 std::optional<Point2D> LadderCrossing(const Eng& eng, const Slope& slope, int k, const Ladder& ladder) {
   if (k == 0) return ladder.inner;
   if (k == slope.Last()) return ladder.outer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "geometry/point.h"
 #include "placement/contour/contour_slopes.h"
@@ -15,7 +16,21 @@ struct Ladder {
   Point2D outer;
 };
 
+/// Where the ladder touches or crosses contour `iftr`: of several places, the one nearest to its inner end.
 std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder& ladder);
+
+/// Keeps the segment runs of the slopes' contours while it lasts, so that a ladder or a line of sight is tested only
+/// against the parts of a contour near it. A contour's line does not change while its labels are placed.
+class [[nodiscard]] ContourRunsScope {
+ public:
+  explicit ContourRunsScope(Eng& eng);
+  ContourRunsScope(const ContourRunsScope&) = delete;
+  ContourRunsScope& operator=(const ContourRunsScope&) = delete;
+  ~ContourRunsScope();
+
+ private:
+  std::vector<std::optional<PathSegmentRuns>>& m_runs;
+};
 
 /// Where the ladder crosses contour `k` of its slope. For the first and the last contour that is its end.
 std::optional<Point2D> LadderCrossing(const Eng& eng, const Slope& slope, int k, const Ladder& ladder);

@@ -14,6 +14,7 @@
 #include "engine/run/run_state.h"
 #include "features/network/line_analysis.h"
 #include "geometry/angle.h"
+#include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/polyline_measures.h"
 #include "geometry/path/simplify.h"
 #include "geometry/ring.h"
@@ -57,7 +58,8 @@ struct SimplifiedContour {
   const LineFeature* feature;
   Polyline polyline;
   std::vector<SegmentRun> runs;
-  double magnitude = 0.0;  ///< Of the box of its line, which holds those of its runs.
+  OrderedBoxTree runBoxes;  ///< Those of the runs, in groups.
+  double magnitude = 0.0;   ///< Of the box of its line, which holds those of its runs.
 };
 
 std::vector<SegmentRun> SplitIntoRuns(const Polyline& line) {
@@ -98,10 +100,13 @@ std::vector<SimplifiedContour> CollectContourPolylines(const LineFtrList& lines,
     if (!line || !line->isContour()) continue;
     Polyline polyline;
     AppendPathToPolyline(polyline, *line->GetGeometryHandle());
-    contours.push_back({line, Simplified(polyline, tolerance, shortcuts), {}});
+    contours.push_back({line, Simplified(polyline, tolerance, shortcuts), {}, {}});
   }
   for (SimplifiedContour& contour : contours) {
     contour.runs = SplitIntoRuns(contour.polyline);
+    std::vector<Envelope> boxes;
+    for (const SegmentRun& run : contour.runs) boxes.push_back(run.box);
+    contour.runBoxes = OrderedBoxTree(boxes);
     contour.magnitude = MagnitudeOf(contour.polyline.Envelope());
   }
   return contours;
@@ -158,16 +163,34 @@ bool IsBesideSearch(const Envelope& box, const Search& search) {
          std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -search.sideMargin; });
 }
 
-/// Whether no crossing within the box can be nearer to the start of the search than `distanceSquared`: the box lies at
-/// least that far from it, by a margin for the rounding of a crossing. `magnitude` is that of a box that holds it.
-bool IsNoNearerThan(const Envelope& box, double magnitude, const Search& search, double distanceSquared) {
+/// How far a crossing of the search with a segment within a box may lie outside that box. `magnitude` is that of a box
+/// that holds it.
+double CrossingSlack(double magnitude, const Search& search) {
+  return c_crossingRounding * (1.0 + std::max(magnitude, search.magnitude));
+}
+
+/// Whether the search can meet no segment within the box. A line that stands just beyond the end of the search still
+/// meets it where the crossing, worked out in doubles, rounds onto that end: such a box is not passed over.
+bool MissesSearch(const Envelope& box, double magnitude, const Search& search) {
+  const double slack = CrossingSlack(magnitude, search);
+  return EnvelopesDisjointStrict(search.box, GrowEnvelope(box, slack, slack));
+}
+
+/// The square of a distance from the start of the search that no crossing within the box can be nearer than: the
+/// box's, less a margin for the rounding of a crossing. `magnitude` is that of a box that holds it.
+double NearestPossibleSquared(const Envelope& box, double magnitude, const Search& search) {
   const Point2D from = search.from;
-  const double slack = c_crossingRounding * (1.0 + std::max(magnitude, search.magnitude));
+  const double slack = CrossingSlack(magnitude, search);
   const double dx = std::max({box.xmin - from.x, from.x - box.xmax, 0.0});
   const double dy = std::max({box.ymin - from.y, from.y - box.ymax, 0.0});
   const double nearX = std::max(dx - slack, 0.0);
   const double nearY = std::max(dy - slack, 0.0);
-  return nearX * nearX + nearY * nearY > distanceSquared;
+  return nearX * nearX + nearY * nearY;
+}
+
+/// Whether no crossing within the box can be nearer to the start of the search than `distanceSquared`.
+bool IsNoNearerThan(const Envelope& box, double magnitude, const Search& search, double distanceSquared) {
+  return NearestPossibleSquared(box, magnitude, search) > distanceSquared;
 }
 
 /// The crossing nearest to `from` of the search with the contour, the first along it of equally near ones. None
@@ -175,16 +198,33 @@ bool IsNoNearerThan(const Envelope& box, double magnitude, const Search& search,
 std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& contour, const Search& search,
                                                       double nearerThan) {
   std::optional<PolylineCrossing> nearest;
+  size_t nearestRun = 0;
   double nearestDistance = nearerThan;
-  for (const SegmentRun& run : contour.runs) {
-    if (EnvelopesDisjointStrict(search.box, run.box) || IsBesideSearch(run.box, search)) continue;
-    // A run no nearer than the crossing in hand cannot give a nearer one, nor come first among equally near ones.
-    if (IsNoNearerThan(run.box, contour.magnitude, search, nearestDistance)) continue;
-    const std::optional<PolylineCrossing> crossing = NearestPolylineCrossingNormal(run.points, search.from, search.to);
-    if (!crossing || PointDistanceSquared(search.from, crossing->point) >= nearestDistance) continue;
-    nearestDistance = PointDistanceSquared(search.from, crossing->point);
-    nearest = crossing;
-  }
+  // A run is passed over when its box misses the search, lies beside it, or is no nearer than the crossing in hand.
+  // Each of these holds, as worked out, of every box within a box of which it holds: the side of a point, and its
+  // distance from the start, grow or shrink steadily with each of its coordinates, rounding and all. So a group of runs
+  // is passed over whole when its box is. The runs nearest the start are taken first, as the nearest crossing is most
+  // often found there, and the others then need not be looked at; of equally near crossings the first along the
+  // contour is kept, as when the runs are taken in order.
+  const auto passOver = [&](const Envelope& box) {
+    return MissesSearch(box, contour.magnitude, search) || IsBesideSearch(box, search);
+  };
+  const auto bound = [&](const Envelope& box) { return NearestPossibleSquared(box, contour.magnitude, search); };
+  contour.runBoxes.ForEachNearestFirst(
+      bound, [&] { return nearestDistance; }, passOver,
+      [&](size_t index) {
+        const SegmentRun& run = contour.runs[index];
+        if (passOver(run.box) || bound(run.box) > nearestDistance) return;
+        const std::optional<PolylineCrossing> crossing =
+            NearestPolylineCrossingNormal(run.points, search.from, search.to);
+        if (!crossing) return;
+        const double distance = PointDistanceSquared(search.from, crossing->point);
+        const bool isFirstOfEquals = nearest && distance == nearestDistance && index < nearestRun;
+        if (distance >= nearestDistance && !isFirstOfEquals) return;
+        nearestDistance = distance;
+        nearest = crossing;
+        nearestRun = index;
+      });
   return nearest;
 }
 
@@ -208,7 +248,8 @@ std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, P
   const Search search(from, to);
   for (const SimplifiedContour* contour : all) {
     const Envelope& box = contour->polyline.Envelope();
-    if (EnvelopesDisjointStrict(search.box, box) || IsNoNearerThan(box, contour->magnitude, search, nearestDistance)) {
+    if (MissesSearch(box, contour->magnitude, search) ||
+        IsNoNearerThan(box, contour->magnitude, search, nearestDistance)) {
       continue;
     }
     const std::optional<PolylineCrossing> crossing = NearestCrossingOfRuns(*contour, search, nearestDistance);

@@ -1,26 +1,20 @@
 #include "placement/overlap/deletion_passes.h"
 
 #include <ranges>
-#include <span>
-#include <utility>
 
 #include "engine/run/change_tracking.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/obstacles/refilter_group.h"
-#include "model/labels/raw_label.h"
 #include "placement/label_status.h"
 #include "placement/label_status_counts.h"
 #include "placement/overlap/overlap_steps.h"
 #include "placement/pass_state.h"
 #include "placement/priority_buckets.h"
-#include "positions/common/position_list.h"
 #include "positions/filter/filter_pass_guard.h"
 #include "raster/labels/label_raster.h"
-#include "raster/labels/label_raster_state.h"
 
 namespace pondra {
 namespace {
@@ -38,34 +32,6 @@ void RefilterIfDue(Eng& eng, RefilterSchedule now) {
   schedule = RefilterSchedule::AtOnce;
 }
 
-/// That a label was found to overlap others at its chosen position, while the label raster had the stamp it has now.
-class OverlapFound {
- public:
-  OverlapFound(const Eng& eng, int ilab)
-      : m_position(ChosenPositionHandle(eng, ilab)), m_labels(eng.labelRaster().m_labelRaster.LastStamp()) {}
-
-  /// Known still while the label stands on the very record that was tested, over labels that no write has changed
-  /// since: its footprint and what lies under it are those that were scored. The choice of a position reorders the
-  /// list, so the same number may name another record; the handle that is kept lets no new record take the old one's
-  /// place. A plain run scores it again.
-  Overlap Now(const Eng& eng, int ilab) const {
-    const bool unchanged = !IsPlainRun(eng) && ChosenPositionHandle(eng, ilab) == m_position &&
-                           eng.labelRaster().m_labelRaster.LastStamp() == m_labels;
-    return unchanged ? Overlap::Known : Overlap::ToBeFound;
-  }
-
- private:
-  static TrialPositionHandle ChosenPositionHandle(const Eng& eng, int ilab) {
-    const int ipos = ChosenPosition(eng, ilab);
-    const std::span<const TrialPositionHandle> positions = std::as_const(LabelObject(eng, ilab)).Positions();
-    return ipos >= 1 && ipos <= static_cast<int>(positions.size()) ? positions[static_cast<size_t>(ipos - 1)]
-                                                                   : TrialPositionHandle{};
-  }
-
-  TrialPositionHandle m_position;
-  uint64_t m_labels;
-};
-
 /// Moves a label that overlaps others, and deletes it when that does not help. True when it was deleted. The label's
 /// feature is out of the feature raster for the move; `featureOut` may keep it out after that for the next label, as
 /// long as nothing reads the features in between: whether a label overlaps others, and whether that matters, are told
@@ -73,7 +39,6 @@ class OverlapFound {
 bool ExamineLabel(Eng& eng, int ilab, FeatureRasterOutHold& featureOut) {
   LiftLabelPair(eng, ilab, EraseRecord::Keep);
   if (OverlapsOtherLabels(eng, ilab)) {
-    const OverlapFound overlap(eng, ilab);
     featureOut.TakeOut(LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
     MoveToBestValidPosition(eng, ilab, StopMode::WhenClear);
     if (IsPlainRun(eng)) {
@@ -81,7 +46,9 @@ bool ExamineLabel(Eng& eng, int ilab, FeatureRasterOutHold& featureOut) {
     } else {
       featureOut.EndScope();
     }
-    if (!IsLabelProtected(eng, ilab) && OverlapsTooMuch(eng, ilab, overlap.Now(eng, ilab))) {
+    // Scored again even where its move left it as it was: the score lays the label out, and every layout of a text
+    // whose spacing is stretched centres it afresh, which can move it by a rounding.
+    if (!IsLabelProtected(eng, ilab) && OverlapsTooMuch(eng, ilab)) {
       featureOut.PutBack();
       DeleteLabelChain(eng, ilab, EDelLabReason::LostOverlapContest);
       DeleteLabelFeature(eng, ilab, EDelLabReason::LostOverlapContest, Derasterise::Yes, Refilter::Yes);

@@ -39,8 +39,8 @@ bool AnyForegroundLabel(const Eng& eng) { return AnyLabelInGroup(eng, LabelGroup
 
 bool OverlapsOtherLabels(Eng& eng, int ilab) { return ScoreChosenPosition(eng, ilab, ScoreMode::Labels).labelSum > 0; }
 
-bool OverlapsTooMuch(Eng& eng, int ilab, Overlap known) {
-  return (known == Overlap::Known || OverlapsOtherLabels(eng, ilab)) &&
+bool OverlapsTooMuch(Eng& eng, int ilab) {
+  return OverlapsOtherLabels(eng, ilab) &&
          (BoxWithinMaxOffset(eng, ilab) || IsLabelOverlapSignificant(eng, ilab, ChosenPosition(eng, ilab)));
 }
 

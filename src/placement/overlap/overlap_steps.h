@@ -40,12 +40,8 @@ bool AnyForegroundLabel(const Eng& eng);
 /// Whether the label covers another at its chosen position.
 bool OverlapsOtherLabels(Eng& eng, int ilab);
 
-/// Whether the overlap of a label with others at its chosen position is still to be found, or known already.
-enum class Overlap : int8_t { ToBeFound = 0, Known = 1 };
-
 /// Whether it does so badly enough to be deleted. Any overlap is that bad for a label that may have a leader.
-bool OverlapsTooMuch(Eng& eng, int ilab, Overlap known);
-inline bool OverlapsTooMuch(Eng& eng, int ilab) { return OverlapsTooMuch(eng, ilab, Overlap::ToBeFound); }
+bool OverlapsTooMuch(Eng& eng, int ilab);
 
 /// Chooses the best of the label's valid positions.
 void MoveToBestValidPosition(Eng& eng, int ilab, StopMode stopMode, int pass = 0);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/feature.h"
@@ -164,7 +165,7 @@ void BuildPartCurvePath(Eng& eng, int ilab, int ipos, CurvePart part, int slot) 
   Polyline& path = eng.workingPaths().slots[slot];
   const double distance = PartDistance(eng, ilab, ipos, part);
   if (const std::optional<int> smoothings = OutlineSmoothings(eng, ilab)) {
-    path = LabelObject(eng, ilab).GetFeature()->GetOffsetOutlineFrom(distance, *smoothings);
+    path = LabelObject(eng, ilab).GetFeature()->GetOffsetOutlineFrom(distance, *smoothings, RunShortcuts(eng));
     return;
   }
 

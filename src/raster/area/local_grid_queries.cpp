@@ -47,19 +47,23 @@ constexpr int32_t c_layerPassedOnLeft = 4;
 
 enum class ColumnVerdict { Clear, MayTouch, Undecided };
 
+/// The layer of a cell, 0 beyond the window as around the area, so that a label that leaves the grid is seen to.
+int32_t LayerAt(const LocalAreaGrid& grid, GridCell cell) {
+  return grid.window.Contains(cell.column, cell.row) ? grid.layers[cell] : 0;
+}
+
+/// `rows` may reach beyond the window, and the column may lie beyond it.
 ColumnVerdict TestBoundaryColumn(LocalAreaGrid& grid, const LabelEnd& end, CellRange rows, GridCell pointCell) {
   std::optional<GridCell> only;
+  // A cell beyond the window counts at once, so that the walk ends within two of them.
   for (int32_t row = rows.first; row <= rows.last; ++row) {
-    if (grid.layers.Cell(end.column, row) == end.passedLayer) continue;
+    if (LayerAt(grid, {end.column, row}) == end.passedLayer) continue;
     if (only) return ColumnVerdict::Undecided;
     only = GridCell{end.column, row};
   }
   if (!only) return ColumnVerdict::Clear;
 
-  const GridCell inner = *only + GridCell{end.inwards, 0};
-  if (grid.window.Columns().Contains(inner.column) && grid.layers[inner] == end.passedLayer) {
-    grid.window.*end.windowEdge = end.column;
-  }
+  if (LayerAt(grid, *only + GridCell{end.inwards, 0}) == end.passedLayer) grid.window.*end.windowEdge = end.column;
   return pointCell == *only ? ColumnVerdict::Clear : ColumnVerdict::MayTouch;
 }
 
@@ -182,11 +186,13 @@ bool ClassifyPointByBoundaryColumns(Eng& eng, Point2D point, int32_t firstRow) {
   LocalAreaGrid& grid = eng.localAreaGrid();
   const Envelope& searchBox = eng.corners().g_searchBox;
   const CellRect box = WorldToRasterRect(eng, searchBox);
-  const CellRange columns = box.Columns().ClampedTo(grid.window.Columns());
-  const CellRange rows = CellRange{firstRow, box.lastRow}.ClampedTo(grid.window.Rows());
+  // Each end is held back to the window on its own side only, and the rows at its top: a label that hangs out of
+  // the grid below or to one side meets the cells beyond it, which lie outside the area.
+  const CellRect& window = grid.window;
+  const CellRange rows{firstRow, std::min(box.lastRow, window.lastRow)};
 
-  LabelEnd nearer{columns.last, -1, c_layerPassedOnRight, &CellRect::firstColumn};
-  LabelEnd farther{columns.first, 1, c_layerPassedOnLeft, &CellRect::lastColumn};
+  LabelEnd nearer{std::min(box.lastColumn, window.lastColumn), -1, c_layerPassedOnRight, &CellRect::firstColumn};
+  LabelEnd farther{std::max(box.firstColumn, window.firstColumn), 1, c_layerPassedOnLeft, &CellRect::lastColumn};
   if (point.x < EnvelopeCentre(searchBox).x) std::swap(nearer, farther);
 
   const GridCell pointCell = RasterCellOf(eng, point);

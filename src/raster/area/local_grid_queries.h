@@ -56,8 +56,8 @@ std::optional<GridCell> FindLeastConnectedCell(const Eng& eng);
 bool NeighbourhoodHasLevel(const Eng& eng, GridCell cell, int32_t level);
 
 /// A first test of whether the label in the search box can touch the area, by the layers under its two ends from
-/// `firstRow` up. The end that is nearer to `point` is tried first. It may narrow the local window to an end's column:
-/// the caller puts that back.
+/// `firstRow` up; cells beyond the window count as outside the area. The end that is nearer to `point` is tried first.
+/// It may narrow the local window to an end's column: the caller puts that back.
 bool ClassifyPointByBoundaryColumns(Eng& eng, Point2D point, int32_t firstRow);
 
 }  // namespace pondra

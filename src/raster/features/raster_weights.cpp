@@ -70,11 +70,13 @@ void ClearFeatureRaster(Eng& eng) {
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) eng.featureStore().m_ftrRasterRefs[iftr] = 0;
 }
 
-void get_ftrx_ras_wgtm(Eng& eng) {
+int32_t get_ftrx_ras_wgtm(Eng& eng) {
   const Timer timer(LogCategory::DebugRaster, "get_ftrx_ras_wgtm", "ms", c_ticksPerMillisecond);
   eng.connectionState().records = std::vector<ConnectionRecord>();
   const int64_t largestCell = std::max(LargestCellOfTrial(eng), OutsideWeightSwitch(eng));
-  SetRasterLevelShift(eng.featureRaster().m_featureRaster, largestCell * LargestActiveWeight(eng) * c_cellHeadroom);
+  const int32_t largestWeight = LargestActiveWeight(eng);
+  SetRasterLevelShift(eng.featureRaster().m_featureRaster, largestCell * largestWeight * c_cellHeadroom);
+  return largestWeight;
 }
 
 void DetermineRasterScoring(Eng& eng) { eng.featureRaster().rasterScoring = AnythingHasWeight(eng); }

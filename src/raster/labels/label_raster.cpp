@@ -240,6 +240,14 @@ void ClearLabelRaster(Eng& eng) {
   StopOverlapCount(eng);
 }
 
+int32_t LargestLabelRasterWeight(const Eng& eng) {
+  int32_t largest = 0;
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    if (IsLabelProcessed(eng, ilab)) largest = std::max(largest, iprm_rb_lab_wgt(eng, ilab));
+  }
+  return largest;
+}
+
 int32_t LabelRasterCellInWindow(const Eng& eng, int32_t column, int32_t row) {
   return IsCellInRasterWindow(eng, column, row) ? RasterCellWeightAt(eng.labelRaster().m_labelRaster, column, row) : 0;
 }

@@ -20,6 +20,9 @@ struct TrialPosition;
 /// Empties the raster for the placement stage, and ends any counting of cells.
 void ClearLabelRaster(Eng& eng);
 
+/// The largest weight that a label of the run writes into the raster; 0 when none has a weight.
+int32_t LargestLabelRasterWeight(const Eng& eng);
+
 /// The weight of the labels on a cell; 0 outside the window.
 int32_t LabelRasterCellInWindow(const Eng& eng, int32_t column, int32_t row);
 

@@ -13,7 +13,10 @@
 #include "report/run_statistics.h"
 #include "support/numeric.h"
 #include "support/percent.h"
+#include "support/scoped_restore.h"
+#include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/fit_scale_state.h"
+#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
@@ -42,12 +45,14 @@ struct Totals {
   int32_t overlappingWithBuffer = 0;
   Shrinkage width;
   Shrinkage height;
+  int32_t abbreviated = 0;  ///< The labels whose text stands in one of its shorter forms.
 };
 
 Totals AddUpLabels(Eng& eng) {
   Totals totals;
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
     if (!IsLabelStanding(eng, ilab)) continue;
+    totals.abbreviated += IsLabelTextAbbreviated(eng, ilab);
     const PositionCost cost = CostOfChosenPosition(eng, ilab, c_expandedFootprint);
     totals.cost.total = SaturatingAdd(totals.cost.total, cost.total);
     totals.cost.featureSum = SaturatingAdd(totals.cost.featureSum, cost.featureSum);
@@ -83,7 +88,7 @@ void ReportOptimumScores(Eng& eng) {
   ReportHeavyRule();
   ReportRow::Framed(eng, "labels optimum position - scores:").Flush();
 
-  const auto [cost, overlapping, overlappingWithBuffer, width, height] = AddUpLabels(eng);
+  const auto [cost, overlapping, overlappingWithBuffer, width, height, abbreviated] = AddUpLabels(eng);
   const int32_t level = eng.quality().igop_lvl;
   ReportRow scores = ReportRow::Framed(eng, "raster scores[1]:");
   scores.Int(23, 32, cost.total)
@@ -95,12 +100,12 @@ void ReportOptimumScores(Eng& eng) {
   overlaps.Text(49, "[1]:").Int(54, 63, overlappingWithBuffer).Bracketed(65, 65, level).Flush();
   ReportRow::Framed(eng, "number of labels reduced:").Int(31, 40, width.count).Int(42, 51, height.count).Flush();
   ReportRow::Framed(eng, "average label reduction:").Point(30, {width.Average(), height.Average()}).Flush();
-  ReportRow::Framed(eng, "number of labels abbreviated:").Int(35, 44, 0).Flush();
+  ReportRow::Framed(eng, "number of labels abbreviated:").Int(35, 44, abbreviated).Flush();
 
   int entry = c_firstScoreStatistic;
   for (const int32_t total :
        {cost.total, cost.featureSum, cost.labelSum, overlapping, overlappingWithBuffer, width.count, height.count,
-        TruncateToInt(width.Average()), TruncateToInt(height.Average()), 0}) {
+        TruncateToInt(width.Average()), TruncateToInt(height.Average()), abbreviated}) {
     eng.runStatistics()[entry++] = total;
   }
 }
@@ -140,8 +145,10 @@ void ReportOptimumProbability(Eng& eng) {
 
 PositionCost CostOfChosenPosition(Eng& eng, int ilab, int variant) {
   const int ipos = ChosenPosition(eng, ilab);
-  // The score is for the report alone: the position keeps the cached scores it had.
+  // The score is for the report alone: the position keeps the cached scores it had, and the label that was current
+  // stays so with its measures as they were, since the steps that follow take those as they find them.
   const TrialPosition kept = PositionAt(eng, ilab, ipos);
+  const ScopedRestore keptCurrentLabel(eng.currentLabel());
   const FeatureRasterOutGuard featureOut(eng, LabelFeatureIndex(eng, ilab), FeatureRasterMode::EraseInFull);
   LiftLabel(eng, ilab, EraseRecord::Keep);
   const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos, {.variant = variant});

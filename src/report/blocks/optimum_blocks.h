@@ -2,7 +2,8 @@
 
 #include "raster/cost/position_cost.h"
 
-// The blocks of the run report that judge the chosen positions. They leave texts and rasters as they find them.
+// The blocks of the run report that judge the chosen positions. They leave texts, rasters and the current label as they
+// find them.
 
 namespace pondra {
 

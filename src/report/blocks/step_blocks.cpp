@@ -172,9 +172,7 @@ void ReportProcessStep(Eng& eng) {
   ReportLabelRepeatCount(eng);
   if (isPlacementStep || process == c_generateKeys) ReportTrialPositionCounts(eng);
   if (process == FinalPositions) ReportOptimumProbability(eng);
-  // Scoring every label leaves traces in the state that the choice and the overlap filter go on from, so that a logged
-  // run would label the map otherwise; the scores are written once the labels are chosen and filtered.
-  if (IsStep(eng, FilterOverlappingLabels, FinalPositions)) ReportOptimumScores(eng);
+  if (IsStep(eng, FilterTrialPositions, FinalPositions)) ReportOptimumScores(eng);
   if (process != None) ReportRasterPixelCounts(eng, {.store = isPlacementStep});
   ReportProcessingErrors(eng);
   ReportCapacityUtilisation(eng, ReportMoment::AfterStep);

@@ -94,6 +94,17 @@ void RebuildLabelAbbreviation(Eng& eng, int ilab, int level, Hyphenation mode) {
   state.m_abbCurrentMode = mode;
 }
 
+bool IsLabelTextAbbreviated(const Eng& eng, int ilab) {
+  const auto room = ScanTextEndMarkers(eng, ilab);
+  if (!room) return false;
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  if (text.length() != room->saved.length()) return true;
+  for (int offset = 0; offset < text.length(); ++offset) {
+    if (LabelChar(eng, text.first + offset) != LabelChar(eng, room->saved.first + offset)) return true;
+  }
+  return false;
+}
+
 void ResetLabelText(Eng& eng, int ilab) {
   if (eng.abbreviation().g_textHoldLabel != 0) return;
   if (const auto room = ScanTextEndMarkers(eng, ilab)) RestoreFullText(eng, ilab, *room);

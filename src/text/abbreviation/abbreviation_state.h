@@ -125,6 +125,9 @@ AbbreviatedText GetAbbreviatedLabelText(const Eng& eng, int ilab);
 /// does not exist, and an empty form, give the full text. A hyphen is put in only where it fits that length too.
 void RebuildLabelAbbreviation(Eng& eng, int ilab, int level, Hyphenation mode = Hyphenation::Off);
 
+/// Whether the label's text stands in another form than its full one. False for a label without room for its forms.
+bool IsLabelTextAbbreviated(const Eng& eng, int ilab);
+
 /// Gives the label its full text back and measures it, unless `g_textHoldLabel` is set.
 void ResetLabelText(Eng& eng, int ilab);
 

@@ -76,32 +76,38 @@ TEST(PolylineMeetsPath, GivesTheMeetingNearestToTheFirstPoint) {
 }
 
 TEST(PolylineMeetsPath, FindsTheSameWithTheSegmentRunsOfALongPath) {
-  // A zigzag of many runs, with a stretch that is all but level, on which a point counts as lying far beyond its end.
+  // A zigzag of runs in groups of groups, with a stretch that is all but level, on which a point counts as lying far
+  // beyond its end.
   std::vector<Point2D> zigzag;
-  for (int vertex = 0; vertex <= 40; ++vertex) zigzag.push_back({vertex * 10.0, vertex % 2 == 0 ? 0.0 : 10.0});
-  zigzag.push_back({410, 10});
-  zigzag.push_back({500, 10.000000001});
-  zigzag.push_back({500, 30});
+  for (int vertex = 0; vertex <= 200; ++vertex) zigzag.push_back({vertex * 10.0, vertex % 2 == 0 ? 0.0 : 10.0});
+  zigzag.push_back({2010, 10});
+  zigzag.push_back({2100, 10.000000001});
+  zigzag.push_back({2100, 30});
   const Path path = PathThrough(zigzag);
   const PathSegmentRuns runs(path.coords());
-  ASSERT_GT(runs.runs().size(), 3U);
+  ASSERT_GT(path.count(), 2 * OrderedBoxTree::c_groupSize * OrderedBoxTree::c_groupSize);
 
   const std::vector<Polyline> lines = {
-      Polyline({{-5, 5}, {450, 5}}),                        // Crosses every segment; the first is nearest.
-      Polyline({{80, -5}, {80, 20}}),                       // Through a vertex where two runs meet.
-      Polyline({{435, 5}, {435, 20}}),                      // Within the last runs only.
-      Polyline({{2000, 10.0000000005}, {2000, 50}}),        // Starts level with the almost level stretch, far off.
-      Polyline({{-50, -50}, {-40, -60}}),                   // Apart.
-      Polyline({{60, 0}, {60, -9}, {300, -9}, {300, 20}}),  // Several segments, touching a vertex first.
-      Polyline({{50, 20}, {50, 10}}),                       // Ends on a vertex within a run.
-      Polyline({{32, 20}, {38, 0}}),                        // Crosses one segment within a run.
+      Polyline({{-5, 5}, {2050, 5}}),                         // Crosses every segment; the first is nearest.
+      Polyline({{2050, 5}, {-5, 5}}),                         // The same from the other end; the last is nearest.
+      Polyline({{80, -5}, {80, 20}}),                         // Through a vertex where two runs meet.
+      Polyline({{640, -5}, {640, 20}}),                       // Through a vertex where two groups of runs meet.
+      Polyline({{2035, 5}, {2035, 20}}),                      // Within the last runs only.
+      Polyline({{5000, 10.0000000005}, {5000, 50}}),          // Starts level with the almost level stretch, far off.
+      Polyline({{-50, -50}, {-40, -60}}),                     // Apart.
+      Polyline({{60, 0}, {60, -9}, {1300, -9}, {1300, 20}}),  // Several segments, touching a vertex first.
+      Polyline({{50, 20}, {50, 10}}),                         // Ends on a vertex within a run.
+      Polyline({{32, 20}, {38, 0}}),                          // Crosses one segment within a run.
   };
   for (const Polyline& line : lines) {
     EXPECT_EQ(PolylineMeetsPath(line, path, runs), PolylineMeetsPath(line, path)) << line.First().x;
   }
-  EXPECT_TRUE(PolylineMeetsPath(lines[3], path).has_value());
-  EXPECT_EQ(PolylineMeetsPath(lines[6], path), Point2D(50, 10));
-  EXPECT_TRUE(PolylineMeetsPath(lines[7], path).has_value());
+  EXPECT_EQ(PolylineMeetsPath(lines[0], path), Point2D(5, 5));
+  EXPECT_EQ(PolylineMeetsPath(lines[1], path), Point2D(2005, 5));
+  EXPECT_EQ(PolylineMeetsPath(lines[3], path), Point2D(640, 0));
+  EXPECT_TRUE(PolylineMeetsPath(lines[5], path).has_value());
+  EXPECT_EQ(PolylineMeetsPath(lines[8], path), Point2D(50, 10));
+  EXPECT_TRUE(PolylineMeetsPath(lines[9], path).has_value());
 }
 
 }  // namespace

@@ -40,20 +40,20 @@ TEST_F(Features, TheNearestPointOfALineIsOnTheEarlierOfTwoEqualSegments) {
 
 TEST_F(Features, AnOffsetOutlineRunsBesideTheLineUntilTheUnitsChange) {
   LineFeature& line = Line({{0, 0}, {50, 0}, {50, 50}});
-  EXPECT_EQ(line.GetOffsetOutlineFrom(0.0, 2).points(), VerticesOf(line));
-  const Polyline left = line.GetOffsetOutlineFrom(2.0, 0);
+  EXPECT_EQ(line.GetOffsetOutlineFrom(0.0, 2, Shortcuts::Take).points(), VerticesOf(line));
+  const Polyline left = line.GetOffsetOutlineFrom(2.0, 0, Shortcuts::Take);
   EXPECT_THAT(left.First(), IsAt({0, 2}));
   EXPECT_THAT(left.Last(), IsAt({48, 50}));
 
   line.SetGeometry(Path::FromPointVector(Points{{0, 10}, {50, 10}}));
-  EXPECT_EQ(line.GetOffsetOutlineFrom(2.0, 0).points(), left.points());
+  EXPECT_EQ(line.GetOffsetOutlineFrom(2.0, 0, Shortcuts::Take).points(), left.points());
   line.Transform({.ty = 10.0});
-  EXPECT_THAT(line.GetOffsetOutlineFrom(2.0, 0).First(), IsAt({0, 22}));
+  EXPECT_THAT(line.GetOffsetOutlineFrom(2.0, 0, Shortcuts::Take).First(), IsAt({0, 22}));
 }
 
 TEST_F(Features, ASmoothedOutlineLosesTheWigglesAndKeepsTheEnds) {
   const LineFeature& line = Line({{0, 0}, {10, 1}, {20, -1}, {30, 1}, {40, 0}});
-  line.GetOffsetOutlineFrom(4.0, 0);  // The two kinds of outline must not be taken for each other.
+  line.GetOffsetOutlineFrom(4.0, 0, Shortcuts::Take);  // The two kinds of outline must not be taken for each other.
   const Polyline& smoothed = line.GetOffsetOutline(4.0, Shortcuts::Take);
   EXPECT_THAT(smoothed.First(), IsAt({0, 0}));
   EXPECT_THAT(smoothed.Last(), IsAt({40, 0}));

@@ -96,7 +96,7 @@ TEST_F(LocalGridQueries, TheSampleKeepsClearOfTheEdgeAndRepeats) {
   EXPECT_EQ(MarkedCells(), sample);
 }
 
-TEST_F(LocalGridQueries, BoundaryColumnsKeepToTheWindow) {
+TEST_F(LocalGridQueries, BoundaryColumnsCountTheCellsBeyondTheWindowAsOutsideTheArea) {
   const LocalWindowScope localWindow(eng, BuildSlab());
   const auto accepts = [&](const Envelope& box, Point2D point) {
     eng.corners().g_searchBox = box;
@@ -106,6 +106,10 @@ TEST_F(LocalGridQueries, BoundaryColumnsKeepToTheWindow) {
   EXPECT_TRUE(accepts({8000, 0, 9000, 9000}, {8000, 0}));
   EXPECT_FALSE(accepts({12, 22, 48, 28}, {40, 25})) << "only the third layer under the right end";
   EXPECT_FALSE(accepts({12, 12, 48, 18}, {45, 15})) << "only the point's own cell";
+  // The same box let down below the area: under each end the outer ring and the margin below it.
+  EXPECT_TRUE(accepts({12, -3, 48, 8}, {45, 5})) << "hanging out below";
+  EXPECT_TRUE(accepts({12, -300, 48, 8}, {45, 5})) << "hanging far out below";
+  EXPECT_FALSE(accepts({12, 60, 48, 70}, {45, 65})) << "wholly above";
 
   EXPECT_TRUE(accepts({12, 22, 88, 28}, {60, 25}));
   EXPECT_EQ(grid.window.firstColumn, 9);

@@ -17,6 +17,7 @@
 #include "placement/label_status.h"
 #include "placement/pass_state.h"
 #include "placement/stage_services.h"
+#include "pondra/clock.h"
 #include "positions/common/generation_state.h"
 #include "positions/filter/zone_grid_state.h"
 #include "positions/street/adjust/part_adjustment_state.h"
@@ -166,10 +167,16 @@ void BEGIN_PROCESSES_PL(Eng& eng) {
   ResetPlacementModes(eng);
   ResetStateForOpening(eng);
 
-  get_ftrx_ras_wgtm(eng);
+  const int64_t sizingStart = ClockMilliseconds();
+  const int32_t featureWeight = get_ftrx_ras_wgtm(eng);
+  const auto sizingTicks = static_cast<int32_t>(ClockMilliseconds() - sizingStart);
   ClearLabelRaster(eng);
   DetermineRasterScoring(eng);
   if (!IsRunReportOn()) return;
+  ReportFeatureMaxRasterWeight(eng, featureWeight, sizingTicks);
+  const int64_t labelStart = ClockMilliseconds();
+  const int32_t labelWeight = LargestLabelRasterWeight(eng);
+  ReportLabelMaxRasterWeight(eng, labelWeight, static_cast<int32_t>(ClockMilliseconds() - labelStart));
   ReportPlacementStart(eng);
   ReportParameters(eng);
 }

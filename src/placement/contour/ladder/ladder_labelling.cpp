@@ -37,26 +37,6 @@ int CountSlopeLadders(const Eng& eng, int maxLadders, const Slope& slope) {
   return maxLadders;
 }
 
-/// Keeps the segment runs of the slopes' contours while it lasts.
-class [[nodiscard]] ContourRunsScope {
- public:
-  explicit ContourRunsScope(Eng& eng) : m_runs(eng.contourSlopes().m_contourRuns) {
-    m_runs.assign(static_cast<size_t>(FeatureCount(eng)) + 1, std::nullopt);
-    if (IsPlainRun(eng)) return;  // A ladder is tested against every segment of a contour.
-    for (const Slope& slope : eng.contourSlopes().m_slopes) {
-      for (const LadderPoint& point : slope.points) {
-        std::optional<PathSegmentRuns>& runs = m_runs.at(static_cast<size_t>(point.m_ftrId));
-        if (!runs) runs.emplace(FeatureCoordArrays(eng, point.m_ftrId).coords());
-      }
-    }
-  }
-  ContourRunsScope(const ContourRunsScope&) = delete;
-  ~ContourRunsScope() { m_runs.clear(); }
-
- private:
-  std::vector<std::optional<PathSegmentRuns>>& m_runs;
-};
-
 void OrientAllSlopeLabels(Eng& eng) {
   for (const Slope& slope : eng.contourSlopes().m_slopes) {
     for (int k = 0; k < slope.Size(); ++k) {
@@ -79,7 +59,6 @@ void LabelContoursByLadder(Eng& eng, int numPasses) {
   }
   std::ranges::stable_sort(longestFirst, std::greater{}, &Slope::Size);
 
-  const ContourRunsScope runs(eng);
   for (int pass = 1; pass <= numPasses; ++pass) {
     for (const Slope* slope : longestFirst) {
       CheckHalt(eng);

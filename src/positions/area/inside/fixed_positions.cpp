@@ -54,7 +54,7 @@ void AppendFirstFormThatFits(Eng& eng, int ilab, const TextForms& forms, Overrun
       for (const int justification : JustificationsAtAnchor(eng, ilab, anchor, variant)) {
         const LineBreaking form{splitId, variant, justification};
         AreaCandidate candidate(eng, ilab, IdsOfForm(eng, ilab, form, overrun));
-        ApplyForm(eng, ilab, candidate.ipos(), form);
+        if (!ApplyForm(eng, ilab, candidate.ipos(), form)) continue;
         if (!SettleAtAnchor(eng, ilab, candidate, anchor, area)) continue;
         StorePositionBounds(eng, ilab, candidate.ipos());
         candidate.Keep();

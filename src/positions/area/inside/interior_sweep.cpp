@@ -170,11 +170,7 @@ class Sweeper {
     AreaCandidate candidate(m_eng, m_ilab, IdsOfForm(m_eng, m_ilab, form, m_sweep.overrun.stage));
     const int ipos = candidate.ipos();
     TrialPosition& position = candidate.position();
-    if (m_plain) {
-      ApplyForm(m_eng, m_ilab, ipos, form);
-    } else {
-      ApplyForm(m_eng, m_ilab, ipos, form, m_partMasks);
-    }
+    if (!(m_plain ? ApplyForm(m_eng, m_ilab, ipos, form) : ApplyForm(m_eng, m_ilab, ipos, form, m_partMasks))) return;
     position.cnt = point;
     if (m_followsGraticule) position.angle = static_cast<float>(GetLabelBaselineDirection(m_eng, m_ilab, ipos).angle);
 

@@ -31,14 +31,15 @@ PositionIds IdsOfForm(const Eng& eng, int ilab, const LineBreaking& form, Overru
           .justification = isStacked ? form.justification : c_justifyLeft};
 }
 
-void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form) {
+bool ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form) {
   PartMaskMemo memo;
-  ApplyForm(eng, ilab, ipos, form, memo);
+  return ApplyForm(eng, ilab, ipos, form, memo);
 }
 
-void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form, PartMaskMemo& memo) {
+bool ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form, PartMaskMemo& memo) {
   SetPositionPartMasks(eng, ilab, ipos, form.splitId, memo);
   PositionAt(eng, ilab, ipos).EditExtra().spacing = c_spacingNotComputed;
+  return !LabelObject(eng, ilab).IsPartMode() || (eng.generation().m_partMaskAll & PartBit(form.splitId)) != 0;
 }
 
 double SampleCellsForForms(Eng& eng, int ilab, const TextForms& forms, OverrunStage overrun) {

@@ -28,10 +28,12 @@ TextForms PrepareTextForms(Eng& eng, int ilab);
 /// The ids of a position in that form. A label that is not stacked keeps to one line in every variant.
 PositionIds IdsOfForm(const Eng& eng, int ilab, const LineBreaking& form, OverrunStage overrun);
 
-/// Gives a new position the line breaks of the form, and leaves the spacing of spread text to each layout.
-void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form);
+/// Gives a new position the line breaks of the form, and leaves the spacing of spread text to each layout. False when a
+/// label broken into parts no longer has the form's split, since measuring it again chose another: the position is
+/// then to be turned away.
+[[nodiscard]] bool ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form);
 /// The same, with the breaks of the last split kept in `memo`, for positions of a label whose text stays as it is.
-void ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form, PartMaskMemo& memo);
+[[nodiscard]] bool ApplyForm(Eng& eng, int ilab, int ipos, const LineBreaking& form, PartMaskMemo& memo);
 
 /// Starts the label's local grid afresh, and thins its marked cells to those at which the forms are tried. Returns the
 /// percentage of the label that may lie outside the area.

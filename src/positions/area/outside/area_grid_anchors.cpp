@@ -43,8 +43,11 @@ int32_t SampleFactor(double ratio) {
   return 1;
 }
 
-/// The spacing of `count` anchors over `length`; a single anchor stands at the start.
-double Spacing(double length, int count) { return count > 1 ? length / (count - 1) : 0.0; }
+/// How far anchor `index` of `count`, from 1, stands from the first over `length`, worked as a share of the whole
+/// length each time and not as a multiple of one spacing, which rounds otherwise. A single anchor stands at the start.
+double AnchorOffset(int index, double length, int count) {
+  return count > 1 ? (index - 1) * length / (count - 1) : 0.0;
+}
 
 }  // namespace
 
@@ -62,10 +65,11 @@ AreaGridAnchors::AreaGridAnchors(Eng& eng, int ilab, int iftr, double growth, An
 }
 
 void AreaGridAnchors::ForEach(const std::function<void(Point2D)>& visit) const {
-  const double dx = Spacing(EnvelopeWidth(m_extent), m_columns);
-  const double dy = Spacing(EnvelopeHeight(m_extent), m_rows);
+  const double width = EnvelopeWidth(m_extent);
+  const double height = EnvelopeHeight(m_extent);
   for (int column = 1; column <= m_columns; ++column) {
-    for (int row = 1; row <= m_rows; ++row) visit({m_extent.xmin + (column - 1) * dx, m_extent.ymax - (row - 1) * dy});
+    const double x = m_extent.xmin + AnchorOffset(column, width, m_columns);
+    for (int row = 1; row <= m_rows; ++row) visit({x, m_extent.ymax - AnchorOffset(row, height, m_rows)});
   }
 }
 

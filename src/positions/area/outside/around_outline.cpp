@@ -568,8 +568,10 @@ std::optional<CentreRay> RayFromCentre(const Polyline& outline, Point2D centre, 
   // Where the outline crosses the centre itself, the label is pushed out along the position's direction.
   const Point2D fromCentre = *crossing - centre;
   const double distance = std::hypot(fromCentre.x, fromCentre.y);
-  const Point2D step =
-      c_stepShareOfDiagonal * halfDiagonal * (distance == 0.0 ? direction : (1.0 / distance) * fromCentre);
+  if (distance == 0.0) return CentreRay{*crossing, c_stepShareOfDiagonal * halfDiagonal * direction};
+  // The step is worked out in this order, as the crossing's offset scaled and then divided by its length.
+  const Point2D step{fromCentre.x * c_stepShareOfDiagonal * halfDiagonal / distance,
+                     fromCentre.y * c_stepShareOfDiagonal * halfDiagonal / distance};
   return CentreRay{*crossing, step};
 }
 

@@ -1,5 +1,6 @@
 #include "positions/common/layout/corner_arrays.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/store/label_parameters.h"
@@ -74,6 +75,11 @@ void StorePositionBoundsFromCorners(Eng& eng, int ilab, int ipos) {
   SetSearchBoxFromCorners(eng);
   // The empty box of a layout without corners would read as bounds, and stretch the label's envelope to the origin.
   if (eng.corners().Count() > 0) StorePositionBounds(eng, ilab, ipos);
+}
+
+bool CornersAreFinite(const CornerArrays& corners) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  return std::ranges::all_of(corners.g_xprm, finite) && std::ranges::all_of(corners.g_yprm, finite);
 }
 
 void LoadPositionBounds(Eng& eng, int ilab, int ipos) {

@@ -33,6 +33,10 @@ void StorePositionBounds(Eng& eng, int ilab, int ipos);
 /// Both of these in turn. A layout that failed before its first cell has no bounds to store.
 void StorePositionBoundsFromCorners(Eng& eng, int ilab, int ipos);
 
+/// Whether every corner has finite coordinates. The search box cannot tell: the extent passes over a corner that is not
+/// a number.
+bool CornersAreFinite(const CornerArrays& corners);
+
 /// Makes the position's stored bounds the search box.
 void LoadPositionBounds(Eng& eng, int ilab, int ipos);
 

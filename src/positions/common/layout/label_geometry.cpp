@@ -161,6 +161,7 @@ void BuildLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos, int vari
   }
   if (IsCurvedPosition(eng, ilab, ipos)) ExpandCharacterQuads(eng, ilab, variant, mode, 1, 1);
   StorePositionBoundsFromCorners(eng, ilab, ipos);
+  if (!CornersAreFinite(eng.corners())) eng.layout().g_geometryFailed = true;
 
   // A failed layout is not kept, or the next position would take it for a sound one.
   if (eng.layout().g_geometryFailed) return;

@@ -7,8 +7,9 @@ namespace pondra {
 class Eng;
 
 /// Lays a label out at a trial position: fills the corner arrays and the search box, and stores the position's bounds.
-/// A text that cannot be laid on its path sets `g_geometryFailed`. The position's size becomes the current one; a
-/// layout may also move its `cnt` (street and spread text), its `psnId` (along the graticule) and its leader's anchor.
+/// A text that cannot be laid on its path, or a layout with a corner that is not finite, sets `g_geometryFailed`. The
+/// position's size becomes the current one; a layout may also move its `cnt` (street and spread text), its `psnId`
+/// (along the graticule) and its leader's anchor.
 ///
 /// With the position's `WorkTableSlotOfPosition` as `slot`, the shape is kept in the shape cache or taken from it. The
 /// slot is ignored while the cache is closed. Polls the stop check.

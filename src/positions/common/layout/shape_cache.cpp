@@ -12,6 +12,7 @@
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
 #include "positions/common/layout/corner_arrays.h"
+#include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/stretched_spacing.h"
 #include "text/fitting/fit_scale_state.h"
@@ -104,7 +105,7 @@ LabelWorkTableGuard::LabelWorkTableGuard(Eng& eng, int ilab, bool wanted) : m_ca
 
 void StoreLabelGeometryCache(Eng& eng, int ilab, int ipos, int variant, int slot) {
   CachedShape* const shape = OpenSlot(eng, variant, slot);
-  if (!shape) return;
+  if (!shape || IsCurvedPosition(eng, ilab, ipos)) return;
 
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   shape->ilab = ilab;
@@ -121,7 +122,7 @@ void StoreLabelGeometryCache(Eng& eng, int ilab, int ipos, int variant, int slot
 
 const CachedShape* FindCachedShape(const Eng& eng, int ilab, int ipos, int variant, int slot) {
   const CachedShape* const shape = OpenSlot(eng, variant, slot);
-  if (!shape || shape->ilab != ilab) return nullptr;
+  if (!shape || shape->ilab != ilab || IsCurvedPosition(eng, ilab, ipos)) return nullptr;
   const bool sameSpacing = shape->stretchedSpacing == PositionAt(eng, ilab, ipos).Extra().spacing;
   return sameSpacing || !IsSpreadAcrossArea(eng, ilab) ? shape : nullptr;
 }

@@ -31,10 +31,12 @@ class [[nodiscard]] LabelWorkTableGuard {
 };
 
 /// Keeps the corners and the search box as the label's shape at `ipos`, with every cell completed as a parallelogram.
-/// Nothing while the cache is closed.
+/// Nothing while the cache is closed, and nothing for a position whose text bends along a path or a curved parallel:
+/// the shape of bent text depends on where it lies, so a moved and turned copy would not be the label laid there.
 void StoreLabelGeometryCache(Eng& eng, int ilab, int ipos, int variant, int slot);
 
-/// The kept shape that serves position `ipos`; null when there is none, or the cache is closed.
+/// The kept shape that serves position `ipos`; null when there is none, when the cache is closed, and for a position
+/// whose text bends.
 const CachedShape* FindCachedShape(const Eng& eng, int ilab, int ipos, int variant, int slot);
 
 /// Moves and turns a kept shape to the position, and sets the search box. The position's bounds are stored only when

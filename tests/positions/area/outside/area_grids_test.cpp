@@ -62,6 +62,12 @@ class AreaGrids : public LayoutFixture {
     return GrowEnvelope(c_pond, growth * halfWidth, growth * halfHeight);
   }
 
+  /// Anchor `column`, `row` of the grid over `extent`, from 0, each a share of the whole width or height.
+  static Point2D AnchorAt(const Envelope& extent, int column, int row) {
+    return {extent.xmin + column * EnvelopeWidth(extent) / (c_columns - 1),
+            extent.ymax - row * EnvelopeHeight(extent) / (c_rows - 1)};
+  }
+
   static constexpr int c_columns = 10;
   static constexpr int c_rows = 6;
 };
@@ -83,8 +89,15 @@ TEST_F(AreaGrids, RunFromTheTopLeftToTheBottomRightOfTheGrownExtent) {
     ASSERT_THAT(positions, SizeIs(c_columns * c_rows));
     const Envelope extent = GridExtent(test.growth);
     EXPECT_THAT(positions.front().cnt, IsAt(Point2D{extent.xmin, extent.ymax}));
-    EXPECT_THAT(positions[1].cnt, IsAt(Point2D{extent.xmin, extent.ymax - EnvelopeHeight(extent) / (c_rows - 1)}));
     EXPECT_THAT(positions.back().cnt, IsAt(Point2D{extent.xmax, extent.ymin}));
+    // Bit for bit: an anchor made as a multiple of one spacing rounds otherwise.
+    for (int column = 0; column < c_columns; ++column) {
+      for (int row = 0; row < c_rows; ++row) {
+        const Point2D anchor = AnchorAt(extent, column, row);
+        const Point2D cnt = positions[static_cast<size_t>(column * c_rows + row)].cnt;
+        EXPECT_TRUE(cnt.x == anchor.x && cnt.y == anchor.y) << "column " << column << ", row " << row;
+      }
+    }
     for (const TrialPosition& position : positions) {
       EXPECT_EQ(position.psnId, 9.0f);
       EXPECT_EQ(position.zoneId, 3);
@@ -123,13 +136,11 @@ TEST_F(AreaGrids, LayATextSpreadAcrossItsAreaAtEachAnchorAsALayoutOfItsOwnWould)
   ASSERT_THAT(grid, SizeIs(c_columns * c_rows));
 
   const Envelope extent = GridExtent(0.75);
-  const double dx = EnvelopeWidth(extent) / (c_columns - 1);
-  const double dy = EnvelopeHeight(extent) / (c_rows - 1);
   int inPond = 0;
   for (int column = 0; column < c_columns; ++column) {
     for (int row = 0; row < c_rows; ++row) {
       const TrialPosition& made = grid[static_cast<size_t>(column * c_rows + row)];
-      const Point2D anchor{extent.xmin + column * dx, extent.ymax - row * dy};
+      const Point2D anchor = AnchorAt(extent, column, row);
       SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
       if (anchor.x > c_pond.xmin && anchor.x < c_pond.xmax) {
         EXPECT_EQ(made.cnt.x, 250.0);

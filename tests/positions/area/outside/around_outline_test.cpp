@@ -1,6 +1,9 @@
 #include "positions/area/outside/around_outline.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
+#include "geometry/path/polyline.h"
+#include "geometry/path/polyline_measures.h"
 #include "model/api/callbacks.h"
 #include "model/features/area/area_feature.h"
 #include "positions/area/outside/area_point_frame.h"
@@ -129,6 +134,40 @@ TEST_F(AroundOutline, PushesTheLabelOutUntilItIsJustClearOfTheArea) {
     EXPECT_GT(Dot(position.cnt - centre, PointPositionDirection(number)), 0.0);
     EXPECT_EQ(position.curve->ARastScore, 0);
     EXPECT_TRUE(StandsJustClear(ipos, step));
+  }
+}
+
+TEST_F(AroundOutline, PushesFromTheCrossingByAQuarterOfHalfTheDiagonalAlongTheRay) {
+  // A lopsided area, so that the rays from its centre cross the outline at points of many bits.
+  map.AddArea({{203.3, 201.7}, {261.9, 206.1}, {247.2, 243.8}, {209.6, 236.9}, {203.3, 201.7}}, u"Pond");
+  Load();
+  const std::vector<TrialPosition> positions = Generate(AreaPointMethod::AroundOutline);
+  ASSERT_THAT(positions, Not(IsEmpty()));
+
+  Polyline outline;
+  AppendPathToPolyline(outline, FeatureObject(eng, LabelFeatureIndex(eng, c_label)).geometry());
+  const Envelope& extent = outline.Envelope();
+  const double halfDiagonal =
+      0.5 * std::hypot(LabelDim(eng, c_label, DimX::TextWidth), LabelDim(eng, c_label, DimY::SplitHeight));
+  const double reach = std::max(EnvelopeWidth(extent), EnvelopeHeight(extent)) + halfDiagonal;
+  const Point2D centre = eng.localAreaGrid().g_areaCentre;
+  for (const TrialPosition& position : positions) {
+    const int number = static_cast<int>(position.psnId);
+    SCOPED_TRACE(number);
+    const std::optional<Point2D> crossing =
+        NearestPolylineCrossing(outline, centre, centre + reach * PointPositionDirection(number));
+    ASSERT_TRUE(crossing);
+    // S = (P - C) x 0.25 H / |P - C|, in that order.
+    const Point2D away = *crossing - centre;
+    const double length = std::hypot(away.x, away.y);
+    const Point2D step{away.x * 0.25 * halfDiagonal / length, away.y * 0.25 * halfDiagonal / length};
+    // The search doubles its count of steps and halves the gaps down to a sixteenth.
+    bool found = false;
+    for (int sixteenths = 1; sixteenths <= 16 * 4096 && !found; ++sixteenths) {
+      const Point2D at = *crossing + (sixteenths / 16.0) * step;
+      found = at.x == position.cnt.x && at.y == position.cnt.y;
+    }
+    EXPECT_TRUE(found);
   }
 }
 

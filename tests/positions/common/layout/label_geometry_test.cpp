@@ -7,6 +7,7 @@
 #include "model/features/feature.h"
 #include "positions/common/layout/corner_arrays.h"
 #include "positions/common/layout/label_work_record.h"
+#include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/text_parts.h"
 #include "support/layout_fixture.h"
 #include "text/fitting/fit_scale_state.h"
@@ -42,6 +43,30 @@ TEST_F(LabelGeometry, CentresOneLineOnThePositionAndTurnsIt) {
   EXPECT_THAT(OrientedBoxOfOutline(eng).corners, AreAt({{206, 188}, {206, 212}, {196, 212}, {196, 188}}));
   EXPECT_THAT(UpperRight(LabelObject(eng, c_label).TrlPsnsBnds), IsAt({206, 212}));
   EXPECT_THAT(LowerLeft(LabelObject(eng, c_label).TrlPsnsBnds), IsAt({88, 94}));
+}
+
+// Two blanks of 1e308 make a text wider than any number: its corners are infinite or not numbers at all, and the
+// extent of the corners passes over those that are not numbers, so the search box alone cannot tell. Half as much
+// spacing, or far less, still gives a text of finite width, however wide.
+TEST_F(LabelGeometry, ALayoutWhoseCornersAreNotFiniteFails) {
+  const struct {
+    double wordSpacing;
+    bool fails;
+  } cases[] = {{1e308, true}, {0.5e308, false}, {1e300, false}, {test_font::c_width, false}};
+  for (const auto& [wordSpacing, fails] : cases) {
+    SCOPED_TRACE(wordSpacing);
+    TestMap spaced;
+    spaced.pointClass().font().SetWordSpacing(wordSpacing);
+    spaced.AddPoint({50, 50}, u"Ash Oak Elm");
+    spaced.RunThrough(ProcessNumber::LabelDimensions);
+    Eng& run = spaced.eng();
+    TrialPosition& position = LabelObject(run, c_label).AddTrialPosition();
+    position.cnt = c_centre;
+    position.justId = c_justifyCentre;
+    BuildLabelGeometry(run, c_label, OutlineCase::Placing, 1);
+    ASSERT_EQ(run.corners().Count(), 44);
+    EXPECT_EQ(run.layout().g_geometryFailed, fails);
+  }
 }
 
 TEST_F(LabelGeometry, CloselySetTextHalvesItsFirstGapExceptInCharacterBoxes) {
