@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "geometry/path/farthest_vertex.h"
 #include "geometry/path/polyline.h"
 
 namespace pondra {
@@ -51,45 +51,6 @@ void TrimEnd(Polyline& line, double length) {
   }
 }
 
-/// The first of the vertices between `first` and `last` that are farthest from their chord, if beyond the tolerance.
-/// A distance is to the nearer end beyond the ends of the chord, and across it between them; unlike a distance to a
-/// computed foot, it is exactly 0 for a point in line, which a tolerance of 0 relies on. What depends on the chord
-/// alone is worked out once.
-std::optional<int> FarthestVertex(const Polyline& line, int first, int last, double tolerance) {
-  std::optional<int> farthest;
-  double farthestDistance = tolerance;
-  const Point2D start = line[first];
-  const Point2D end = line[last];
-  const std::span<const Point2D> inner = std::span(line.points()).subspan(first + 1, last - first - 1);
-  auto keep = [&](int offset, double distance) {
-    if (distance > farthestDistance) {
-      farthestDistance = distance;
-      farthest = first + 1 + offset;
-    }
-  };
-  if (start == end) {
-    for (int offset = 0; offset < std::ssize(inner); ++offset) keep(offset, PointDistanceHypot(start, inner[offset]));
-    return farthest;
-  }
-  const Point2D chord = end - start;
-  const double chordSquared = Dot(chord, chord);
-  const double chordLength = VectorLength(chord);
-  for (int offset = 0; offset < std::ssize(inner); ++offset) {
-    const Point2D point = inner[offset];
-    const double along = Dot(point - start, chord);
-    double distance = 0.0;
-    if (along <= 0.0) {
-      distance = PointDistance(start, point);
-    } else if (along >= chordSquared) {
-      distance = PointDistance(end, point);
-    } else {
-      distance = std::abs(Cross(chord, point - start)) / chordLength;
-    }
-    keep(offset, distance);
-  }
-  return farthest;
-}
-
 }  // namespace
 
 void TrimPolylineEnds(Polyline& line, double startCut, double endCut) {
@@ -107,16 +68,17 @@ void TrimPolylineEnds(Polyline& line, double startCut, double endCut) {
   if (endCut > 0.0) TrimEnd(line, endCut);
 }
 
-void SimplifyPolyline(Polyline& line, double tolerance) {
+void SimplifyPolyline(Polyline& line, double tolerance, Shortcuts shortcuts) {
   if (line.Size() <= 2) return;
   tolerance = std::max(tolerance, 0.0);
+  FarthestVertexSearch search(line.points(), shortcuts);
 
   std::vector<Point2D> kept{line.First()};
   int lastKept = 0;
   // The vertices ahead that are known to stay, the nearest on top. Recursion could go as deep as the line is long.
   std::vector<int> ahead{line.Size() - 1};
   while (!ahead.empty()) {
-    if (const auto farthest = FarthestVertex(line, lastKept, ahead.back(), tolerance)) {
+    if (const auto farthest = search.Between(lastKept, ahead.back(), tolerance)) {
       ahead.push_back(*farthest);
     } else {
       lastKept = ahead.back();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/plain_mode.h"
+
 // Reshaping a polyline in place. One that has too few points for an operation is left as it is.
 
 namespace pondra {
@@ -11,8 +13,9 @@ class Polyline;
 void TrimPolylineEnds(Polyline& line, double startCut, double endCut);
 
 /// Douglas-Peucker simplification: no dropped point is farther than `tolerance` from the result. The ends are kept.
-/// A negative tolerance counts as 0.
-void SimplifyPolyline(Polyline& line, double tolerance);
+/// A negative tolerance counts as 0. With `Shortcuts::Take` a long line's search for the farthest vertex of a span
+/// passes over the runs of vertices that cannot beat it, and keeps the same vertices; with `Bypass` it scans them all.
+void SimplifyPolyline(Polyline& line, double tolerance, Shortcuts shortcuts);
 
 /// Drops each inner point whose triangle with the last point kept and the next point has a doubled area below 0.01.
 void RemoveCollinearPoints(Polyline& line);

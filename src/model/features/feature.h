@@ -145,7 +145,7 @@ class Feature : public Object, public virtual PondraEngine::Feature {
   virtual void AppendGeometryTo(Polyline& line) const;
 
   /// The line of `AppendGeometryTo`, rid of the bends that are smaller than `scale`. `shortcuts` says how a missing
-  /// outline is offset; either way gives the same outline.
+  /// outline is simplified and offset; either way gives the same outline.
   const Polyline& GetOffsetOutline(double scale, Shortcuts shortcuts) const;
 
   /// The current geometry moved `distance` to its left (negative: right) and smoothed `numSmoothings` times.

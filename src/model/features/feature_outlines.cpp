@@ -34,7 +34,7 @@ void RemoveExtensions(Polyline& line) {
 
 void SmoothAtScale(Polyline& line, double scale, Shortcuts shortcuts) {
   if (line.Size() < 2) return;
-  SimplifyPolyline(line, c_smoothingTolerance * scale);
+  SimplifyPolyline(line, c_smoothingTolerance * scale, shortcuts);
   ExtendEnds(line, c_smoothingExtension * std::abs(scale));
   // A swing to either side and back irons out the bends that are tighter than the swing.
   for (int round = 0; round < c_numSmoothingRounds; ++round) {

@@ -79,27 +79,28 @@ using Contours = std::vector<const SimplifiedContour*>;
 using Trace = Contours;
 
 /// As coarse as it can be while it keeps nearly all of its length.
-Polyline Simplified(const Polyline& line, double tolerance) {
+Polyline Simplified(const Polyline& line, double tolerance, Shortcuts shortcuts) {
   const double length = PolylineLength(line);
   if (length == 0.0) return line;
   Polyline copy;
   for (int attempt = 1; attempt <= c_maxSimplifications; ++attempt) {
     tolerance /= 2.0;
     copy = line;
-    SimplifyPolyline(copy, tolerance);
+    SimplifyPolyline(copy, tolerance, shortcuts);
     if (PolylineLength(copy) >= c_keptLengthShare * length) break;
   }
   return copy;
 }
 
-std::vector<SimplifiedContour> CollectContourPolylines(const LineFtrList& lines, double tolerance) {
+std::vector<SimplifiedContour> CollectContourPolylines(const LineFtrList& lines, double tolerance,
+                                                       Shortcuts shortcuts) {
   std::vector<SimplifiedContour> contours;
   for (const Feature* feature : lines) {
     const auto* line = dynamic_cast<const LineFeature*>(feature);
     if (!line || !line->isContour()) continue;
     Polyline polyline;
     AppendPathToPolyline(polyline, *line->GetGeometryHandle());
-    contours.push_back({line, Simplified(polyline, tolerance), {}, {}});
+    contours.push_back({line, Simplified(polyline, tolerance, shortcuts), {}, {}});
   }
   for (SimplifiedContour& contour : contours) {
     contour.runs = SplitIntoRuns(contour.polyline);
@@ -364,7 +365,8 @@ void CalcSlopes(const LineFtrList& lines, std::vector<Slope>& slopes) {
   slopes.clear();  // Those of an earlier run name features of its own.
   Eng& eng = lines.engine();
   const double diagonal = EnvelopeDiagonal(eng.options().m_mapBounds);
-  const std::vector<SimplifiedContour> contours = CollectContourPolylines(lines, diagonal * c_toleranceShare);
+  const std::vector<SimplifiedContour> contours =
+      CollectContourPolylines(lines, diagonal * c_toleranceShare, RunShortcuts(eng));
   Contours all;
   for (const SimplifiedContour& contour : contours) all.push_back(&contour);
 

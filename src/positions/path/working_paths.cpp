@@ -234,7 +234,7 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
   Polyline& path = eng.workingPaths().slots[slot];
   const double tolerance = SimplifyTolerance(eng, ilab);
   if (IsPlainRun(eng) || path.Size() <= 2) {
-    SimplifyPolyline(path, tolerance);
+    SimplifyPolyline(path, tolerance, RunShortcuts(eng));
     return;
   }
   SimplifiedLineMemo& memo = eng.workingPaths().simplifiedLines;
@@ -256,7 +256,7 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
   made->line = path.points();
   made->toleranceBits = toleranceBits;
   made->lastUse = memo.uses;
-  SimplifyPolyline(path, tolerance);
+  SimplifyPolyline(path, tolerance, Shortcuts::Take);
   made->simplified = path;
 }
 
@@ -273,7 +273,7 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
     } else {
       made = OffsetPolyline(paths.slots[source], distance, Shortcuts::Bypass);
     }
-    SimplifyPolyline(made, tolerance);
+    SimplifyPolyline(made, tolerance, Shortcuts::Bypass);
     parallel = std::move(made);
   } else {
     ParallelMemo::Entry& made =
@@ -284,7 +284,7 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
     }
     if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
       made.simplified = made.parallel;
-      SimplifyPolyline(*made.simplified, tolerance);
+      SimplifyPolyline(*made.simplified, tolerance, Shortcuts::Take);
       made.simplifiedTolerance = tolerance;
     }
     parallel = *made.simplified;

@@ -62,7 +62,7 @@ TEST(SimplifyPolyline, KeepsWhatLiesBeyondTheTolerance) {
       {"negative tolerance", {{0, 0}, {1, 1}, {3, 3}, {4, 0}}, -1, {{0, 0}, {3, 3}, {4, 0}}},
   };
   for (const auto& [name, line, tolerance, simplified] : cases) {
-    EXPECT_EQ(After(SimplifyPolyline, line, tolerance), simplified) << name;
+    EXPECT_EQ(After(SimplifyPolyline, line, tolerance, Shortcuts::Take), simplified) << name;
   }
 }
 
@@ -104,11 +104,18 @@ Points SimplifiedAsItReads(const Points& line, double tolerance) {
   return kept;
 }
 
+Points Scaled(Points line, double scale, Point2D shift = {}) {
+  for (Point2D& point : line) point = point * scale + shift;
+  return line;
+}
+
+// Long enough for the boxes of the vertices to be searched, and with the odd lines that could lead their bounds astray.
 TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
   Points zigzag;
   Points ladder;  // runs in line, and rungs that stand equally far from every chord across them
   Points bent;    // a zigzag along a curve, so that its corners are nearly, but not quite, as far
   Points jagged;
+  Points ulps;  // corners whose distances from a level chord differ by a few units in the last place
   std::mt19937 draw(7);
   std::uniform_real_distribution<double> jag(-3.0, 3.0);
   for (int i = 0; i < 400; ++i) {
@@ -116,20 +123,48 @@ TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
     ladder.push_back({static_cast<double>(i / 4), (i / 2) % 2 == 0 ? 0.0 : 1.0});
     bent.push_back({0.5 * i, 40.0 * std::sin(i / 60.0) + (i % 2 == 0 ? -1.5 : 1.5)});
     jagged.push_back({0.25 * i, 20.0 * std::cos(i / 90.0) + jag(draw)});
+    double corner = i % 2 == 0 ? 1.0 : -1.0;
+    for (int step = 0; step < i % 5; ++step) corner = std::nextafter(corner, 2.0 * corner);
+    ulps.push_back({static_cast<double>(i), corner});
   }
+  ulps.back() = {399.0, 0.0};
+  ulps.front() = {0.0, 0.0};
   Points ring = zigzag;
   ring.push_back(ring.front());
-  Points still(50, Point2D{3, 4});
-  still[20] = still[30] = {3, 9};
-  for (const auto& [name, line] : {std::pair{"zigzag", zigzag},
-                                   {"ladder", ladder},
-                                   {"bent", bent},
-                                   {"jagged", jagged},
-                                   {"ring", ring},
-                                   {"still", still}}) {
+  Points still(600, Point2D{3, 4});  // with a chord of no length first
+  still[20] = still[30] = still[400] = {3, 9};
+  Points repeated;  // runs of one point, each run as long as a leaf of boxes and more
+  for (int i = 0; i < 60; ++i) repeated.insert(repeated.end(), 7 + i % 13, Point2D{i * 1.0, (i % 3) * 2.0});
+  // A gentle curve under a zigzag: long spans peeled a corner at a time.
+  Points peeled;
+  for (int i = 0; i < 3000; ++i) peeled.push_back({0.4 * i, 150.0 * std::sin(i / 900.0) + (i % 2 == 0 ? -1.5 : 1.5)});
+  const struct {
+    const char* name;
+    Points line;
+    double scale = 1.0;
+  } lines[] = {
+      {"zigzag", zigzag},
+      {"ladder", ladder},
+      {"bent", bent},
+      {"jagged", jagged},
+      {"ulps", ulps},
+      {"ring", ring},
+      {"still", still},
+      {"repeated", repeated},
+      {"peeled", peeled},
+      {"far from the origin", Scaled(bent, 1.0, {6.5e6, -4.4e6})},
+      {"huge", Scaled(jagged, 1e140), 1e140},
+      {"too huge for bounds", Scaled(jagged, 1e200), 1e200},
+      {"tiny", Scaled(jagged, 1e-110), 1e-110},
+      {"too tiny for bounds", Scaled(bent, 1e-170), 1e-170},
+  };
+  for (const auto& [name, line, scale] : lines) {
     for (const double tolerance : {0.0, 0.5, 1.0, 1.5, 2.0, 5.0}) {
-      EXPECT_EQ(After(SimplifyPolyline, line, tolerance), SimplifiedAsItReads(line, tolerance))
-          << name << " at " << tolerance;
+      const Points expected = SimplifiedAsItReads(line, tolerance * scale);
+      for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+        EXPECT_EQ(After(SimplifyPolyline, line, tolerance * scale, shortcuts), expected)
+            << name << " at " << tolerance << (shortcuts == Shortcuts::Take ? "" : ", plainly");
+      }
     }
   }
 }

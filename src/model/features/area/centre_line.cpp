@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/run/callbacks.h"
+#include "engine/run/run_state.h"
 #include "geometry/path/simplify.h"
 #include "geometry/ring.h"
 #include "geometry/segment.h"
@@ -168,7 +169,7 @@ Polyline OrderRidge(const Eng& eng, const Ridge& ridge, const Polyline& outline)
 Polyline AreaCentreLine(const Eng& eng, int iftr) {
   Polyline outline;
   AppendPathToPolyline(outline, FeatureObject(eng, iftr).geometry());
-  SimplifyPolyline(outline, c_simplificationShare * EnvelopeDiagonal(outline.Envelope()));
+  SimplifyPolyline(outline, c_simplificationShare * EnvelopeDiagonal(outline.Envelope()), RunShortcuts(eng));
 
   const Ridge ridge = FindRidgePoints(outline);
   for (const RidgePoint& cell : ridge) DebugDrawWithPen(eng, cell.point, c_ridgeColour, c_ridgePenWidth);

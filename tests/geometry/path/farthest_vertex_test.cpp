@@ -1,0 +1,116 @@
+#include "geometry/path/farthest_vertex.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace pondra {
+namespace {
+
+using Points = std::vector<Point2D>;
+
+/// Runs of vertices along a slanting line, in a zigzag or jagged, and clustered.
+Points RandomRun(Point2D start, double scale, int kind, std::mt19937& draw) {
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const Point2D step{scale * unit(draw), scale * unit(draw)};
+  Points run;
+  for (int i = 0; i < 16; ++i) {
+    const Point2D across{-step.y, step.x};
+    Point2D point = start + step * static_cast<double>(i);
+    if (kind == 1) point += across * (i % 2 == 0 ? 2.0 : -2.0);
+    if (kind == 2) point += across * (3.0 * unit(draw));
+    if (kind == 3) point = start + Point2D{scale * unit(draw), scale * unit(draw)};
+    run.push_back(point);
+  }
+  return run;
+}
+
+// Rectangles of runs and of pairs of runs beside a chord, across its ends, around it, and on a chord of no length; at
+// the sizes of a map, of a hair, far from the origin, and at the edges of what the bounds allow.
+TEST(DistanceBound, HoldsForEveryVertexOfTheRectangle) {
+  std::mt19937 draw(11);
+  for (const double scale : {1.0, 1e-3, 1e5, 1e140, 1e-110}) {
+    std::uniform_real_distribution<double> coordinate(-100.0 * scale, 100.0 * scale);
+    for (int round = 0; round < 400; ++round) {
+      const Point2D start{coordinate(draw), coordinate(draw)};
+      const Point2D end = round % 10 == 0 ? start : Point2D{coordinate(draw), coordinate(draw)};
+      const Chord chord(start, end);
+      // Near an end, near the chord's middle, and anywhere; far from the origin.
+      Point2D near = round % 3 == 0 ? end : round % 3 == 1 ? Midpoint(start, end) : Point2D{coordinate(draw), 0};
+      if (round % 7 == 0) near += Point2D{6.5e6, -4.4e6} * scale;
+      const Points first = RandomRun(near, scale, round % 4, draw);
+      const Points second = RandomRun(first.back(), scale, (round / 4) % 4, draw);
+      Points both = first;
+      both.insert(both.end(), second.begin(), second.end());
+      const VertexRectangle one = VertexRectangleOf(first);
+      const VertexRectangle joined = EnclosingRectangle(one, VertexRectangleOf(second), {1.5, -0.25});
+      for (const Point2D point : first) {
+        ASSERT_LE(DistanceFromChord(chord, point), DistanceBound(chord, one)) << "scale " << scale << ", " << round;
+      }
+      for (const Point2D point : both) {
+        ASSERT_LE(DistanceFromChord(chord, point), DistanceBound(chord, joined)) << "scale " << scale << ", " << round;
+      }
+    }
+  }
+}
+
+TEST(DistanceBound, IsCloseToTheFarthestVertexOfARunAlongASlantingLine) {
+  Points run;
+  for (int i = 0; i < 16; ++i) run.push_back(Point2D{3.0 * i, 4.0 * i} + (i % 2 == 0 ? Point2D{} : Point2D{-0.8, 0.6}));
+  const VertexRectangle rectangle = VertexRectangleOf(run);
+  // The chord runs along the line, 10 to its right: the zigzag's far corners are 11 from it, its near ones 10.
+  EXPECT_NEAR(DistanceBound(Chord({-22, -46}, {98, 114}), rectangle), 11.0, 1e-6);
+  // The chord ends 25 before the last vertex along the line, which is sqrt(25^2 + 11^2) from that end.
+  const double beyond = DistanceBound(Chord({-22, -46}, {38, 34}), rectangle);
+  EXPECT_GE(beyond, std::sqrt(746.0));
+  EXPECT_LE(beyond, 11.0 + 25.0 + 1e-6);
+}
+
+/// Lines whose spans have many vertices equally far, or all but equally far, from their chords.
+std::vector<Points> AwkwardLines() {
+  std::mt19937 draw(3);
+  std::uniform_real_distribution<double> jag(-30.0, 30.0);
+  std::vector<Points> lines(6);
+  for (int i = 0; i < 2000; ++i) {
+    const double t = i / 1999.0;
+    const double curve = 1500.0 * std::sin(3 * M_PI * t);
+    lines[0].push_back({8000.0 * t, std::round(100.0 * (curve + (i % 2 == 0 ? -15.0 : 15.0))) / 100.0});
+    lines[1].push_back({8000.0 * t, curve + jag(draw)});
+    lines[2].push_back({static_cast<double>(i / 4), (i / 2) % 2 == 0 ? 0.0 : 1.0});
+    double corner = i % 2 == 0 ? 3.0 : -3.0;
+    for (int step = 0; step < i % 4; ++step) corner = std::nextafter(corner, 2.0 * corner);
+    lines[3].push_back({static_cast<double>(i), corner});
+    lines[4].push_back({static_cast<double>(i / 37), static_cast<double>((i / 37) % 3)});
+    lines[5].push_back({6.5e6 + 0.25 * i, -4.4e6 + (i % 2 == 0 ? 0.0 : 1.0) + 1e-3 * (i % 7)});
+  }
+  lines[4].back() = lines[4].front();
+  return lines;
+}
+
+// Every span is searched with the boxes and by measuring each vertex in turn, at tolerances that include the farthest
+// distance itself and the double just below it.
+TEST(FarthestVertexSearch, FindsTheVertexThatAScanFindsOnEverySpan) {
+  std::mt19937 draw(5);
+  for (const Points& line : AwkwardLines()) {
+    FarthestVertexSearch boxed(line, Shortcuts::Take);
+    FarthestVertexSearch scanned(line, Shortcuts::Bypass);
+    const int size = static_cast<int>(line.size());
+    std::uniform_int_distribution<int> vertex(0, size - 1);
+    for (int round = 0; round < 300; ++round) {
+      int first = round == 0 ? 0 : vertex(draw);
+      int last = round == 0 ? size - 1 : vertex(draw);
+      if (first > last) std::swap(first, last);
+      const std::optional<int> farthest = scanned.Between(first, last, 0.0);
+      const double most = farthest ? DistanceFromChord(Chord(line[first], line[last]), line[*farthest]) : 0.0;
+      for (const double tolerance : {0.0, std::nextafter(most, 0.0), most, 0.5 * most, 1.0}) {
+        EXPECT_EQ(boxed.Between(first, last, tolerance), scanned.Between(first, last, tolerance))
+            << first << " to " << last << " beyond " << tolerance;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pondra
