@@ -33,6 +33,7 @@ void ResetWorkingState(Eng& eng) {
   eng.workingPaths().simplifiedLines.Clear();
   eng.workingPaths().readingWays.Clear();
   eng.workingPaths().streetPaths.Clear();
+  eng.workingPaths().wholeLines.Clear();
   eng.workingPaths().reversedLines.Clear();
   eng.workingPaths().ResetWorkingLabelState();
 }

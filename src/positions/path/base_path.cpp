@@ -205,6 +205,33 @@ LabelLinePositions GetLabelLinePositions(const Eng& eng, int ilab) {
   return {TruncateToInt(start), TruncateToInt(end), start - std::trunc(start), end - std::trunc(end)};
 }
 
+Polyline WholeFeatureLine(Eng& eng, int iftr) {
+  const Path& line = FeatureObject(eng, iftr).geometry();
+  Polyline whole;
+  if (IsPlainRun(eng)) {
+    AppendPathToPolyline(whole, line);
+    return whole;
+  }
+  const uint64_t stamp = line.ContentStamp();
+  WholeLineMemo& memo = eng.workingPaths().wholeLines;
+  ++memo.uses;
+  for (WholeLineMemo::Entry& entry : memo.entries) {
+    if (entry.feature == iftr && entry.lineStamp == stamp) {
+      entry.lastUse = memo.uses;
+      return entry.line;
+    }
+  }
+  AppendPathToPolyline(whole, line);
+  WholeLineMemo::Entry* kept = nullptr;
+  if (std::ssize(memo.entries) < WholeLineMemo::c_mostEntries) {
+    kept = &memo.entries.emplace_back();
+  } else {
+    kept = &*std::ranges::min_element(memo.entries, {}, &WholeLineMemo::Entry::lastUse);
+  }
+  *kept = {.feature = iftr, .lineStamp = stamp, .line = whole, .lastUse = memo.uses};
+  return whole;
+}
+
 void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   eng.workingPaths().ResetWorkingLabelState();
   Polyline& path = eng.workingPaths().slots[c_basePathSlot];
@@ -218,7 +245,7 @@ void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   if (isPart) {
     AppendStretch(path, line, GetLabelLinePositions(eng, ilab));
   } else {
-    AppendPathToPolyline(path, line);
+    path = WholeFeatureLine(eng, LabelFeatureIndex(eng, ilab));
   }
   if (form == SubPathForm::AsDigitised) return;
 

@@ -145,6 +145,24 @@ struct StreetPathsMemo {
   void Clear() { entries.clear(); }
 };
 
+/// Lines lately taken up whole, as their features have them. A label takes up its line again for every trial and every
+/// test of overlap, and a copy that shares the points also shares their lengths, which a long line would otherwise have
+/// measured anew each time.
+struct WholeLineMemo {
+  struct Entry {
+    int32_t feature = 0;
+    uint64_t lineStamp = 0;  ///< Of the feature's vertices when they were taken.
+    Polyline line;
+    uint64_t lastUse = 0;
+  };
+  static constexpr int c_mostEntries = 4;
+
+  std::vector<Entry> entries;
+  uint64_t uses = 0;
+
+  void Clear() { entries.clear(); }
+};
+
 /// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
 struct ReversedLineMemo {
   struct Entry {
@@ -202,6 +220,7 @@ struct WorkingPaths {
   SimplifiedLineMemo simplifiedLines;
   ReadingWayMemo readingWays;
   StreetPathsMemo streetPaths;
+  WholeLineMemo wholeLines;
   ReversedLineMemo reversedLines;
   WorkingLabelState workingLabel;
 

@@ -30,6 +30,10 @@ void SetLabelLinePositions(Eng& eng, int ilab, int startVertex, int endVertex, d
 /// The whole feature for any other label.
 LabelLinePositions GetLabelLinePositions(const Eng& eng, int ilab);
 
+/// The whole line of feature `iftr`, as its vertices are now. Lines taken lately are handed out again as copies that
+/// share their points and lengths with those given before.
+Polyline WholeFeatureLine(Eng& eng, int iftr);
+
 /// `ForReading` turns a street or a shared boundary the way its text reads, and simplifies a street.
 enum class SubPathForm { AsDigitised, ForReading };
 

@@ -148,6 +148,27 @@ TEST_F(WorkingPathsTest, AStreetTakenUpAgainIsMadeFromItsLineAndCutsAsTheyAreNow
   }
 }
 
+TEST_F(WorkingPathsTest, ALineTakenUpWholeAgainIsItsLineAsItIsNowAndNotAsItsPathWasWritten) {
+  map.AddLine({{0, 0}, {100, 0}}, u"Ouse");
+  Measure();
+  SetLabelGeometry({{0, 0}, {30, 40}, {100, 40}});
+  const auto extract = [&](Point2D bend) {
+    LabelObject(eng, c_label).GetFeature()->geometry().SetVertex(1, bend);  // In place: the same line object.
+    ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);
+    return std::pair{Slot(1), WorkingPath(eng, 1).CumulativeLengths()};
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [bend, lengths] : std::initializer_list<std::pair<Point2D, std::vector<double>>>{
+             {{30, 40}, {0, 50, 120}}, {{0, 40}, {0, 40, 140}}, {{30, 40}, {0, 50, 120}}}) {
+      const auto [points, measured] = extract(bend);
+      EXPECT_THAT(points, AreAt({{0, 0}, bend, {100, 40}})) << round;
+      EXPECT_EQ(measured, lengths) << round;
+      // Written in place, as the layouts may: the line kept for the next trial must not see it.
+      eng.workingPaths().slots[1].At(2) = {500, 500};
+    }
+  }
+}
+
 TEST_F(WorkingPathsTest, ALineReversedOrOffsetAgainFollowsItsPointsNotThoseOfItsCopies) {
   MeasurePointLabel(u"Oslo");
   Polyline& line = eng.workingPaths().slots[1];

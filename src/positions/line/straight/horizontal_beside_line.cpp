@@ -13,6 +13,7 @@
 #include "positions/line/straight/side_offsets.h"
 #include "positions/line/straight/straight_sweep.h"
 #include "positions/path/path_points.h"
+#include "positions/path/working_paths.h"
 #include "text/measure/stacking.h"
 
 namespace pondra {
@@ -60,8 +61,7 @@ void MakeBesideCandidate(Eng& eng, int ilab, const Polyline& line, const Straigh
 
 void GenerateHorizontalPositionsBesideLine(Eng& eng, int ilab, int sideChoice) {
   // A copy, since text that bends with the graticule is laid out on working path 1.
-  Polyline line;
-  AppendPathToPolyline(line, FeatureCoordArrays(eng, LabelFeatureIndex(eng, ilab)));
+  const Polyline line = WholeFeatureLine(eng, LabelFeatureIndex(eng, ilab));
   SweepStraightTrials(eng, ilab, ChooseOffsetSides(eng, ilab, SideOrder::Fixed, sideChoice), JustificationOrder::None,
                       [&](const StraightTrial& trial) { MakeBesideCandidate(eng, ilab, line, trial); });
 }

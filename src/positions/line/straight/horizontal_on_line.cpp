@@ -16,6 +16,7 @@
 #include "positions/line/straight/shift_search.h"
 #include "positions/line/straight/side_offsets.h"
 #include "positions/line/straight/straight_sweep.h"
+#include "positions/path/working_paths.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 
@@ -46,9 +47,8 @@ class HorizontalCandidates {
         m_iftr(LabelFeatureIndex(eng, ilab)),
         m_mode(mode),
         m_method(method),
-        m_overrun(overrun) {
-    AppendPathToPolyline(m_line, FeatureCoordArrays(eng, m_iftr));
-  }
+        m_overrun(overrun),
+        m_line(WholeFeatureLine(eng, m_iftr)) {}
 
   void Make(const StraightTrial& trial) const {
     const bool overruns = m_overrun == LineOverrun::Allowed;
