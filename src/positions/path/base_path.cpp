@@ -76,12 +76,12 @@ bool IsMostlyUpright(const Eng& eng, int ilab, const Polyline& path) {
 bool IsHeldMostlyUpright(Eng& eng, int ilab, const Polyline& path) {
   if (IsPlainRun(eng)) return IsMostlyUpright(eng, ilab, path);
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
-  ReadingWayMemo::Entry key;
+  ReadingWay key;
   key.keepUpright = properties->keepUpright;
   key.isCJK = properties->isCJK;
   key.invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng));
   ReadingWayMemo& memo = eng.workingPaths().readingWays;
-  for (const ReadingWayMemo::Entry& entry : memo.entries) {
+  for (const ReadingWay& entry : memo.entries()) {
     if (entry.keepUpright == key.keepUpright && entry.isCJK == key.isCJK &&
         entry.invertedToleranceBits == key.invertedToleranceBits && entry.line.size() == path.points().size() &&
         std::memcmp(entry.line.data(), path.points().data(), entry.line.size() * sizeof(Point2D)) == 0) {
@@ -91,12 +91,7 @@ bool IsHeldMostlyUpright(Eng& eng, int ilab, const Polyline& path) {
   const bool mostlyUpright = IsMostlyUpright(eng, ilab, path);
   key.line = path.points();
   key.mostlyUpright = mostlyUpright;
-  if (std::ssize(memo.entries) < ReadingWayMemo::c_mostEntries) {
-    memo.entries.push_back(std::move(key));
-  } else {
-    memo.entries[memo.cursor] = std::move(key);
-  }
-  memo.cursor = (memo.cursor + 1) % ReadingWayMemo::c_mostEntries;
+  memo.Keep(std::move(key));
   return mostlyUpright;
 }
 
@@ -124,7 +119,7 @@ void PrepareStreetPaths(Eng& eng, int ilab) {
 
 /// What the slots of a label laid along an open street are made from, when they may be kept; none for any other label,
 /// and in a plain run.
-std::optional<StreetPathsMemo::Key> KeptStreetPathsKey(Eng& eng, int ilab, SubPathForm form) {
+std::optional<StreetPathsKey> KeptStreetPathsKey(Eng& eng, int ilab, SubPathForm form) {
   if (IsPlainRun(eng) || form != SubPathForm::ForReading || LabelFeatureKind(eng, ilab) != PlacementKind::Street ||
       !IsLaidAlongStreet(eng, ilab)) {
     return std::nullopt;
@@ -132,15 +127,15 @@ std::optional<StreetPathsMemo::Key> KeptStreetPathsKey(Eng& eng, int ilab, SubPa
   const Path& street = FeatureOf(eng, ilab).geometry();
   if (street.count() > 0 && street.First() == street.Last()) return std::nullopt;
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
-  StreetPathsMemo::Key key{.feature = LabelFeatureIndex(eng, ilab),
-                           .lineStamp = street.ContentStamp(),
-                           .isPart = IsSplitPartLabel(eng, ilab),
-                           .keepUpright = properties->keepUpright,
-                           .isCJK = properties->isCJK,
-                           .invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng)),
-                           .toleranceBits = std::bit_cast<uint64_t>(SimplifyTolerance(eng, ilab)),
-                           .startCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::StartJunction)),
-                           .endCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::EndJunction))};
+  StreetPathsKey key{.feature = LabelFeatureIndex(eng, ilab),
+                     .lineStamp = street.ContentStamp(),
+                     .isPart = IsSplitPartLabel(eng, ilab),
+                     .keepUpright = properties->keepUpright,
+                     .isCJK = properties->isCJK,
+                     .invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng)),
+                     .toleranceBits = std::bit_cast<uint64_t>(SimplifyTolerance(eng, ilab)),
+                     .startCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::StartJunction)),
+                     .endCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::EndJunction))};
   if (key.isPart) {
     key.partStartBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::PartStart));
     key.partEndBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimY::PartEnd));
@@ -149,30 +144,17 @@ std::optional<StreetPathsMemo::Key> KeptStreetPathsKey(Eng& eng, int ilab, SubPa
 }
 
 /// Fills slots 0 to 3 as they were made from the same line and settings, if they were made lately.
-bool TakeKeptStreetPaths(Eng& eng, const StreetPathsMemo::Key& key) {
-  StreetPathsMemo& memo = eng.workingPaths().streetPaths;
-  ++memo.uses;
-  for (StreetPathsMemo::Entry& entry : memo.entries) {
-    if (entry.key == key) {
-      entry.lastUse = memo.uses;
-      std::ranges::copy(entry.slots, eng.workingPaths().slots.begin());
-      return true;
-    }
-  }
-  return false;
+bool TakeKeptStreetPaths(Eng& eng, const StreetPathsKey& key) {
+  const StreetPaths* const kept =
+      eng.workingPaths().streetPaths.Find([&key](const StreetPaths& entry) { return entry.key == key; });
+  if (kept) std::ranges::copy(kept->slots, eng.workingPaths().slots.begin());
+  return kept != nullptr;
 }
 
-void KeepStreetPaths(Eng& eng, const StreetPathsMemo::Key& key) {
-  StreetPathsMemo& memo = eng.workingPaths().streetPaths;
-  StreetPathsMemo::Entry* kept = nullptr;
-  if (std::ssize(memo.entries) < StreetPathsMemo::c_mostEntries) {
-    kept = &memo.entries.emplace_back();
-  } else {
-    kept = &*std::ranges::min_element(memo.entries, {}, &StreetPathsMemo::Entry::lastUse);
-  }
-  kept->key = key;
-  kept->lastUse = memo.uses;
-  std::copy_n(eng.workingPaths().slots.begin(), kept->slots.size(), kept->slots.begin());
+void KeepStreetPaths(Eng& eng, const StreetPathsKey& key) {
+  StreetPaths& kept = eng.workingPaths().streetPaths.Make();
+  kept.key = key;
+  std::copy_n(eng.workingPaths().slots.begin(), kept.slots.size(), kept.slots.begin());
 }
 
 /// A parallel of more points on each side would only come from a text far longer than any map, or a word spacing too
@@ -214,21 +196,10 @@ Polyline WholeFeatureLine(Eng& eng, int iftr) {
   }
   const uint64_t stamp = line.ContentStamp();
   WholeLineMemo& memo = eng.workingPaths().wholeLines;
-  ++memo.uses;
-  for (WholeLineMemo::Entry& entry : memo.entries) {
-    if (entry.feature == iftr && entry.lineStamp == stamp) {
-      entry.lastUse = memo.uses;
-      return entry.line;
-    }
-  }
+  const auto same = [iftr, stamp](const WholeLine& entry) { return entry.feature == iftr && entry.lineStamp == stamp; };
+  if (const WholeLine* const kept = memo.Find(same)) return kept->line;
   AppendPathToPolyline(whole, line);
-  WholeLineMemo::Entry* kept = nullptr;
-  if (std::ssize(memo.entries) < WholeLineMemo::c_mostEntries) {
-    kept = &memo.entries.emplace_back();
-  } else {
-    kept = &*std::ranges::min_element(memo.entries, {}, &WholeLineMemo::Entry::lastUse);
-  }
-  *kept = {.feature = iftr, .lineStamp = stamp, .line = whole, .lastUse = memo.uses};
+  memo.Make() = {.feature = iftr, .lineStamp = stamp, .line = whole};
   return whole;
 }
 
@@ -237,7 +208,7 @@ void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   Polyline& path = eng.workingPaths().slots[c_basePathSlot];
   path.Clear();
   if (ilab == 0) return;
-  const std::optional<StreetPathsMemo::Key> key = KeptStreetPathsKey(eng, ilab, form);
+  const std::optional<StreetPathsKey> key = KeptStreetPathsKey(eng, ilab, form);
   if (key && TakeKeptStreetPaths(eng, *key)) return;
 
   const Path& line = FeatureOf(eng, ilab).geometry();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/path/polyline.h"
+#include "support/recent_entries.h"
 
 namespace pondra {
 
@@ -76,109 +77,65 @@ struct ParallelMemo {
 
 /// Lines simplified lately, with what simplifying them gave. A street is simplified whenever it is taken up again for
 /// another trial, and a long jagged one takes far longer to simplify than to lay a text along.
-struct SimplifiedLineMemo {
-  struct Entry {
-    std::vector<Point2D> line;   ///< As it was given, compared bit for bit.
-    uint64_t toleranceBits = 0;  ///< The bits of the tolerance.
-    Polyline simplified;
-    uint64_t lastUse = 0;
-  };
-  static constexpr int c_mostEntries = 4;
-
-  std::vector<Entry> entries;
-  uint64_t uses = 0;
-
-  void Clear() { entries.clear(); }
+struct SimplifiedLine {
+  std::vector<Point2D> line;   ///< As it was given, compared bit for bit.
+  uint64_t toleranceBits = 0;  ///< The bits of the tolerance.
+  Polyline simplified;
 };
+using SimplifiedLineMemo = RecentEntries<SimplifiedLine, 4>;
 
 /// Which way lately turned lines read. Turning a line reads the direction of each of its segments, and a street is
 /// turned whenever it is taken up again for another trial.
-struct ReadingWayMemo {
-  struct Entry {
-    std::vector<Point2D> line;  ///< As it was given, compared bit for bit.
-    bool keepUpright = false;   ///< What the test of a segment reads besides the segment.
-    bool isCJK = false;
-    uint64_t invertedToleranceBits = 0;
-    bool mostlyUpright = false;
-  };
-  static constexpr int c_mostEntries = 4;
-
-  std::vector<Entry> entries;
-  int32_t cursor = 0;  ///< The entry to be written next.
-
-  void Clear() {
-    entries.clear();
-    cursor = 0;
-  }
+struct ReadingWay {
+  std::vector<Point2D> line;  ///< As it was given, compared bit for bit.
+  bool keepUpright = false;   ///< What the test of a segment reads besides the segment.
+  bool isCJK = false;
+  uint64_t invertedToleranceBits = 0;
+  bool mostlyUpright = false;
 };
+using ReadingWayMemo = LastEntries<ReadingWay, 4>;
 
+/// What the slots are made from besides the label's feature: its line, by its stamp, and the label's settings.
+struct StreetPathsKey {
+  int32_t feature = 0;
+  uint64_t lineStamp = 0;
+  bool isPart = false;  ///< Whether the label covers a stretch of the line, from `partStart` to `partEnd`.
+  uint64_t partStartBits = 0;
+  uint64_t partEndBits = 0;
+  bool keepUpright = false;
+  bool isCJK = false;
+  uint64_t invertedToleranceBits = 0;
+  uint64_t toleranceBits = 0;  ///< Of the simplification.
+  uint64_t startCutBits = 0;   ///< The junctions cut off.
+  uint64_t endCutBits = 0;
+
+  friend bool operator==(const StreetPathsKey&, const StreetPathsKey&) = default;
+};
 /// Streets made ready lately: the slots that taking up a street for its text fills, with all that they were made from.
 /// The labels repeated along a long street each take it up again for every trial, and each time the line was copied,
 /// turned, simplified, trimmed and reversed anew.
-struct StreetPathsMemo {
-  /// What the slots are made from besides the label's feature: its line, by its stamp, and the label's settings.
-  struct Key {
-    int32_t feature = 0;
-    uint64_t lineStamp = 0;
-    bool isPart = false;  ///< Whether the label covers a stretch of the line, from `partStart` to `partEnd`.
-    uint64_t partStartBits = 0;
-    uint64_t partEndBits = 0;
-    bool keepUpright = false;
-    bool isCJK = false;
-    uint64_t invertedToleranceBits = 0;
-    uint64_t toleranceBits = 0;  ///< Of the simplification.
-    uint64_t startCutBits = 0;   ///< The junctions cut off.
-    uint64_t endCutBits = 0;
-
-    friend bool operator==(const Key&, const Key&) = default;
-  };
-  struct Entry {
-    Key key;
-    std::array<Polyline, 4> slots;  ///< Slots 0 to 3.
-    uint64_t lastUse = 0;
-  };
-  static constexpr int c_mostEntries = 4;
-
-  std::vector<Entry> entries;
-  uint64_t uses = 0;
-
-  void Clear() { entries.clear(); }
+struct StreetPaths {
+  StreetPathsKey key;
+  std::array<Polyline, 4> slots;  ///< Slots 0 to 3.
 };
+using StreetPathsMemo = RecentEntries<StreetPaths, 4>;
 
 /// Lines lately taken up whole, as their features have them. A label takes up its line again for every trial and every
 /// test of overlap, and a copy that shares the points also shares their lengths, which a long line would otherwise have
 /// measured anew each time.
-struct WholeLineMemo {
-  struct Entry {
-    int32_t feature = 0;
-    uint64_t lineStamp = 0;  ///< Of the feature's vertices when they were taken.
-    Polyline line;
-    uint64_t lastUse = 0;
-  };
-  static constexpr int c_mostEntries = 4;
-
-  std::vector<Entry> entries;
-  uint64_t uses = 0;
-
-  void Clear() { entries.clear(); }
+struct WholeLine {
+  int32_t feature = 0;
+  uint64_t lineStamp = 0;  ///< Of the feature's vertices when they were taken.
+  Polyline line;
 };
+using WholeLineMemo = RecentEntries<WholeLine, 4>;
 
 /// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
-struct ReversedLineMemo {
-  struct Entry {
-    Polyline line;
-    Polyline reversed;
-  };
-  static constexpr int c_mostEntries = 8;
-
-  std::vector<Entry> entries;
-  int32_t cursor = 0;  ///< The entry to be written next.
-
-  void Clear() {
-    entries.clear();
-    cursor = 0;
-  }
+struct ReversedLine {
+  Polyline line;
+  Polyline reversed;
 };
+using ReversedLineMemo = LastEntries<ReversedLine, 8>;
 
 /// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
 enum class OverrunMode : int8_t { None = 0, Start = 1, Finish = 2, Both = 3 };

@@ -204,7 +204,7 @@ void ReverseWorkingPath(Eng& eng, int source, int destination) {
   }
   // A line reversed twice is the line again.
   ReversedLineMemo& memo = paths.reversedLines;
-  for (const ReversedLineMemo::Entry& entry : memo.entries) {
+  for (const ReversedLine& entry : memo.entries()) {
     if (line.SharesPointsWith(entry.line)) {
       paths.slots[destination] = entry.reversed;
       return;
@@ -214,15 +214,10 @@ void ReverseWorkingPath(Eng& eng, int source, int destination) {
       return;
     }
   }
-  ReversedLineMemo::Entry made{.line = line, .reversed = {}};
+  ReversedLine made{.line = line, .reversed = {}};
   AssignReversedPath(line, made.reversed);
   paths.slots[destination] = made.reversed;
-  if (std::ssize(memo.entries) < ReversedLineMemo::c_mostEntries) {
-    memo.entries.push_back(std::move(made));
-  } else {
-    memo.entries[static_cast<size_t>(memo.cursor)] = std::move(made);
-  }
-  memo.cursor = (memo.cursor + 1) % ReversedLineMemo::c_mostEntries;
+  memo.Keep(std::move(made));
 }
 
 void AssignReversedPath(const Polyline& source, Polyline& destination) {
@@ -239,25 +234,18 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
   }
   SimplifiedLineMemo& memo = eng.workingPaths().simplifiedLines;
   const uint64_t toleranceBits = std::bit_cast<uint64_t>(tolerance);
-  ++memo.uses;
-  for (SimplifiedLineMemo::Entry& entry : memo.entries) {
-    if (entry.toleranceBits == toleranceBits && SameBits(entry.line, path.points())) {
-      entry.lastUse = memo.uses;
-      path = entry.simplified;
-      return;
-    }
+  const auto same = [&](const SimplifiedLine& entry) {
+    return entry.toleranceBits == toleranceBits && SameBits(entry.line, path.points());
+  };
+  if (const SimplifiedLine* const kept = memo.Find(same)) {
+    path = kept->simplified;
+    return;
   }
-  SimplifiedLineMemo::Entry* made = nullptr;
-  if (std::ssize(memo.entries) < SimplifiedLineMemo::c_mostEntries) {
-    made = &memo.entries.emplace_back();
-  } else {
-    made = &*std::ranges::min_element(memo.entries, {}, &SimplifiedLineMemo::Entry::lastUse);
-  }
-  made->line = path.points();
-  made->toleranceBits = toleranceBits;
-  made->lastUse = memo.uses;
+  SimplifiedLine& made = memo.Make();
+  made.line = path.points();
+  made.toleranceBits = toleranceBits;
   SimplifyPolyline(path, tolerance, Shortcuts::Take);
-  made->simplified = path;
+  made.simplified = path;
 }
 
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {
