@@ -33,6 +33,13 @@ double PointSegmentDistance(Point2D point, Point2D start, Point2D end) {
   return PointDistance(point, PointBetween(start, end, foot));
 }
 
+Point2D NearestPointOfSegment(Point2D start, Point2D end, Point2D point) {
+  const double along = Dot(point - start, end - start);
+  const double lengthSquared = PointDistanceSquared(start, end);
+  if (along <= 0.0) return start;
+  return along >= lengthSquared ? end : PointBetween(start, end, along / lengthSquared);
+}
+
 bool PointOnSegment(Point2D point, Point2D start, Point2D end) {
   if (std::abs(CrossOfDifferences(start, end, point)) >= c_hundredthTolerance) return false;
   return IsStrictlyBetween(point.x, start.x, end.x) || IsStrictlyBetween(point.y, start.y, end.y);

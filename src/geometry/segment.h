@@ -26,6 +26,10 @@ inline Point2D UnitDirection(Point2D from, Point2D to) { return UnitDirectionAnd
 /// The distance of a point from the nearest point of a segment, which may have no length.
 double PointSegmentDistance(Point2D point, Point2D start, Point2D end);
 
+/// The point of a segment nearest to a point: the foot of the perpendicular, or the nearer end where the foot falls
+/// outside. A segment of no length gives its start.
+Point2D NearestPointOfSegment(Point2D start, Point2D end, Point2D point);
+
 /// Whether a point lies on a segment, strictly between its ends. Its distance from the line times the segment's length
 /// may be anything under a hundredth.
 bool PointOnSegment(Point2D point, Point2D start, Point2D end);

@@ -66,13 +66,6 @@ double DistanceAlong(const Polyline& line, Point2D point) {
   return PolylineLength(line) + PointDistance(line.Last(), point);
 }
 
-Point2D NearestPointOfSegment(Point2D start, Point2D end, Point2D point) {
-  const double along = Dot(point - start, end - start);
-  const double lengthSquared = PointDistanceSquared(start, end);
-  if (along <= 0.0) return start;
-  return along >= lengthSquared ? end : PointBetween(start, end, along / lengthSquared);
-}
-
 /// The size of the turn from one heading to another, in radians.
 double TurnBetween(double fromHeading, double toHeading) {
   const double turn = std::abs(toHeading - fromHeading);

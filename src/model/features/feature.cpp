@@ -8,6 +8,7 @@
 #include "engine/engine_options.h"
 #include "geometry/map_transform.h"
 #include "geometry/ring.h"
+#include "geometry/segment.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
@@ -29,14 +30,6 @@ OwnedPtr<SymbolProperties> MakeSymbolWithoutSize(FeatureType type) {
   if (type == FeatureType::Point) return std::make_unique<PointSymbol>(PointShape::None, 0.0, 0.0, 0.0);
   if (type == FeatureType::Line) return std::make_unique<LineSymbol>(0.0, LineSymbolCode{}, 0.0, 0);
   return std::make_unique<AreaSymbol>(0.0);
-}
-
-Point2D NearestPointOfSegment(Point2D point, Point2D start, Point2D end) {
-  const Point2D along = end - start;
-  const double projection = Dot(point - start, along);
-  if (projection <= 0.0) return start;
-  const double squaredLength = Dot(along, along);
-  return projection < squaredLength ? PointBetween(start, end, projection / squaredLength) : end;
 }
 
 }  // namespace
@@ -169,7 +162,7 @@ Point2D NearestPointOnPolyline(const Feature& feature, Point2D point) {
   Point2D nearest = path.First();
   double leastDistance = PointDistanceSquared(point, nearest);
   for (int end = 1; end < path.count(); ++end) {
-    const Point2D candidate = NearestPointOfSegment(point, path.Vertex(end - 1), path.Vertex(end));
+    const Point2D candidate = NearestPointOfSegment(path.Vertex(end - 1), path.Vertex(end), point);
     const double distance = PointDistanceSquared(point, candidate);
     if (distance < leastDistance) {
       nearest = candidate;

@@ -14,6 +14,7 @@
 #include "model/style/placement_properties.h"
 #include "positions/common/layout/work_record_state.h"
 #include "support/text16.h"
+#include "text/line_label_predicates.h"
 #include "text/measure/alignment.h"
 #include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
@@ -25,13 +26,6 @@ namespace {
 constexpr double c_wideSpacingPercent = 50.0;
 /// In width units, for a text of nothing but spaces.
 constexpr double c_defaultMeanWidth = 0.5;
-
-bool StandsBesideStreet(const Eng& eng, int ilab) {
-  constexpr int c_curvedBeside = 2;
-  constexpr int c_straightBeside = 4;
-  const int alignment = LabelAlgForKind5(eng, ilab);
-  return alignment == c_curvedBeside || alignment == c_straightBeside;
-}
 
 }  // namespace
 
@@ -60,7 +54,7 @@ double LabelLineOffsetDistance(Eng& eng, int ipos, int ilab, int iftr) {
   const double textHeight = font.TextHeight() * scale;
   const double lineWidth = offset.mode == OffsetMode::FromSymbolEdge ? rprm_rb_ftr_sym_wid(eng, iftr) : 0.0;
   const double touching = (textHeight + lineWidth) * 0.5;
-  if (StandsBesideStreet(eng, ilab)) return touching + offset.offset;
+  if (IsLabelAlg2Or4(eng, ilab)) return touching + offset.offset;
 
   // A text that covers the line keeps the pitch of its font; one that fits between the casings clears them.
   const double pitch = font.GetLineHeight() * scale;

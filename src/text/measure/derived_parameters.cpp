@@ -41,7 +41,9 @@ bool MayShiftAtPoint(const Eng& eng, int ilab) {
   return point && point->shiftAllowed && IsLabelOfType(eng, ilab, FeatureType::Point);
 }
 
-bool StandsBesideStreet(const Eng& eng, int ilab) {
+/// Whether the class's own line placement code puts the text beside the line. Unlike the street class of a label, this
+/// holds also for a further label of a street whose labels do not repeat.
+bool HasBesideLinePlacementCode(const Eng& eng, int ilab) {
   const LinePlacementCode code{Lab_PlacementCode(eng, ilab)};
   return code == LinePlacementCode::StraightBeside || code == LinePlacementCode::CurvedBeside;
 }
@@ -89,7 +91,7 @@ double GetLabelMaxOffset(const Eng& eng, int ilab) {
 double rprm_rb_lab_clr(const Eng& eng, int ilab) {
   if (LabelFeatureKind(eng, ilab) != PlacementKind::Street) return 0.0;
   const double unit = Lab_FontWordSpacing(eng, ilab);
-  const double floor = StandsBesideStreet(eng, ilab) ? c_clearanceBesideStreet : c_leastClearance;
+  const double floor = HasBesideLinePlacementCode(eng, ilab) ? c_clearanceBesideStreet : c_leastClearance;
 
   double clearance = std::max(Lab_LineClearance(eng, ilab), floor * unit);
   const double required = rprm_rb_lab_clr_min(eng, ilab);

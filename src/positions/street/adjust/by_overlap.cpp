@@ -11,6 +11,7 @@
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"
+#include "text/line_label_predicates.h"
 
 namespace pondra {
 namespace {
@@ -92,7 +93,7 @@ void AdjustPartsByOverlap(Eng& eng, int ilab, int ipos) {
   };
   bool changed = false;
   if (wholeTextCost() == 0) {
-    if (!StandsBesideStreet(eng, ilab)) return;
+    if (!IsLabelAlg2Or4(eng, ilab)) return;
     AdjusterFrame frame(eng, ilab, ipos);
     CentreStreetLabelBetweenJunctions(eng, ilab, ipos, changed);
     frame.Exit(AdjusterFrame::Commit::Yes, changed);
@@ -120,7 +121,7 @@ void AdjustPartsByOverlap(Eng& eng, int ilab, int ipos) {
                              position.splId == c_firstPairSplit ? PartPair::FirstTwo : PartPair::LastTwo, changed);
     }
   }
-  if (StandsBesideStreet(eng, ilab)) CentreStreetLabelBetweenJunctions(eng, ilab, ipos, changed);
+  if (IsLabelAlg2Or4(eng, ilab)) CentreStreetLabelBetweenJunctions(eng, ilab, ipos, changed);
   frame.Exit(AdjusterFrame::Commit::Yes, changed);
 }
 

@@ -6,6 +6,7 @@
 #include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/generate/street_scores.h"
+#include "text/line_label_predicates.h"
 
 namespace pondra {
 namespace {
@@ -29,7 +30,7 @@ bool AdjustPartsForConflicts(Eng& eng, ConflictMode mode, int ilab, int ipos) {
 
   bool changed = false;
   if (!IsInConflict(eng, mode, ilab, ipos)) {
-    if (StandsBesideStreet(eng, ilab)) {
+    if (IsLabelAlg2Or4(eng, ilab)) {
       AdjusterFrame frame(eng, ilab, ipos);
       CentreLabelBetweenJunctionsForConflicts(eng, ilab, ipos, changed);
       frame.Exit(AdjusterFrame::Commit::No, changed);
@@ -53,7 +54,7 @@ bool AdjustPartsForConflicts(Eng& eng, ConflictMode mode, int ilab, int ipos) {
     } else {
       ShiftLabelAlongLine(eng, weighing, ilab, ipos, changed);
     }
-    if (StandsBesideStreet(eng, ilab)) CentreLabelBetweenJunctionsForConflicts(eng, ilab, ipos, changed);
+    if (IsLabelAlg2Or4(eng, ilab)) CentreLabelBetweenJunctionsForConflicts(eng, ilab, ipos, changed);
     frame.Exit(AdjusterFrame::Commit::No, changed);
   }
   ScoreOneStreetPosition(eng, ilab, ipos);

@@ -50,15 +50,7 @@ struct FillBand {
 constexpr FillBand c_fillBands[] = {{0.5, 2.0}, {0.9, 1.0}, {0.95, 0.5}};
 constexpr double c_fullPathMultiplier = 0.25;
 
-/// The street classes of text beside the street.
-constexpr int c_besideStreetClasses[] = {2, 4};
-
 }  // namespace
-
-bool StandsBesideStreet(const Eng& eng, int ilab) {
-  const int streetClass = LabelAlgForKind5(eng, ilab);
-  return std::ranges::find(c_besideStreetClasses, streetClass) != std::end(c_besideStreetClasses);
-}
 
 double PartShiftStep(const Eng& eng) {
   const RasterWindow& window = eng.rasterWindow();

@@ -22,9 +22,6 @@ inline constexpr int c_maxAdjustedParts = 8;
 inline constexpr double c_bendWindowStep = 11.25;
 inline constexpr double c_maxBendWindow = 45.0;
 
-/// Whether the label's text stands beside its street, where it is also centred between the street's junctions.
-bool StandsBesideStreet(const Eng& eng, int ilab);
-
 /// The basic step of a move: the current label's font width unit times the quality's step factor; half of that while
 /// the late pass moves the words of placed labels. The label must be the current one.
 ///

@@ -162,15 +162,18 @@ struct StepAppliers {
   void (*size)(Eng&, int, int);
 };
 
-/// Gives the label its full text back when a stop leaves it held.
+/// Gives the label its full text back when the street routines held it for a pass.
+void ReleaseHeldText(Eng& eng, int ilab) {
+  if (std::exchange(eng.abbreviation().g_textHoldLabel, 0) != 0) ResetLabelText(eng, ilab);
+}
+
+/// Releases the text also when a stop leaves it held.
 class TextHoldRelease {
  public:
   TextHoldRelease(Eng& eng, int ilab) : m_eng(eng), m_ilab(ilab) {}
   TextHoldRelease(const TextHoldRelease&) = delete;
   TextHoldRelease& operator=(const TextHoldRelease&) = delete;
-  ~TextHoldRelease() {
-    if (std::exchange(m_eng.abbreviation().g_textHoldLabel, 0) != 0) ResetLabelText(m_eng, m_ilab);
-  }
+  ~TextHoldRelease() { ReleaseHeldText(m_eng, m_ilab); }
 
  private:
   Eng& m_eng;
@@ -226,7 +229,7 @@ class StreetGeneration {
   bool RunStreetPass(const LadderRung& rung);
   bool StartPlainPass();
   void HoldText() { m_eng.abbreviation().g_textHoldLabel = m_ilab; }
-  void ReleaseText();
+  void ReleaseText() { ReleaseHeldText(m_eng, m_ilab); }
   void ScoreOnFeatures(int ipos) const;
 
   // The final block.
@@ -496,10 +499,6 @@ void StreetGeneration::RunVariantLoop() {
       return;
     }
   }
-}
-
-void StreetGeneration::ReleaseText() {
-  if (std::exchange(m_eng.abbreviation().g_textHoldLabel, 0) != 0) ResetLabelText(m_eng, m_ilab);
 }
 
 bool StreetGeneration::TryAbbreviationRetry() {
