@@ -62,8 +62,9 @@ struct WorkingPaths;
 struct ZoneGrid;
 
 /// The state of an engine, as small records. Each is declared in the folder that owns it, so a file's includes show
-/// which state it touches. The records are the run's working memory: many are caches that a query fills, so a constant
-/// engine gives them out too, and `const Eng&` only promises that a routine changes nothing that its caller could see.
+/// which state it touches. A constant engine gives its records out constant, but for the caches at the end, which
+/// queries of a constant engine fill: for them `const Eng&` only promises that a routine changes nothing that its
+/// caller could see.
 class EngRecords {
  public:
   EngRecords();
@@ -73,77 +74,133 @@ class EngRecords {
   void ResetStageRecords();
 
   // The run.
-  EngineObjects& objects() const { return *m_objects; }
-  EngineOptions& options() const { return *m_options; }
-  EngineCallbacks& callbacks() const { return *m_callbacks; }
-  MapTransforms& transforms() const { return *m_transforms; }
-  QualitySettings& quality() const { return *m_quality; }
-  RunState& runState() const { return *m_runState; }
-  StageSnapshots& stageSnapshots() const { return *m_stageSnapshots; }
-  MapExtent& mapExtent() const { return *m_mapExtent; }
-  ChangeTracking& changeTracking() const { return *m_changeTracking; }
-  PositionBudget& positionBudget() const { return *m_positionBudget; }
-  RunResults& results() const { return *m_results; }
+  const EngineObjects& objects() const { return *m_objects; }
+  EngineObjects& objects() { return *m_objects; }
+  const EngineOptions& options() const { return *m_options; }
+  EngineOptions& options() { return *m_options; }
+  const EngineCallbacks& callbacks() const { return *m_callbacks; }
+  EngineCallbacks& callbacks() { return *m_callbacks; }
+  const MapTransforms& transforms() const { return *m_transforms; }
+  MapTransforms& transforms() { return *m_transforms; }
+  const QualitySettings& quality() const { return *m_quality; }
+  QualitySettings& quality() { return *m_quality; }
+  const RunState& runState() const { return *m_runState; }
+  RunState& runState() { return *m_runState; }
+  const StageSnapshots& stageSnapshots() const { return *m_stageSnapshots; }
+  StageSnapshots& stageSnapshots() { return *m_stageSnapshots; }
+  const MapExtent& mapExtent() const { return *m_mapExtent; }
+  MapExtent& mapExtent() { return *m_mapExtent; }
+  const ChangeTracking& changeTracking() const { return *m_changeTracking; }
+  ChangeTracking& changeTracking() { return *m_changeTracking; }
+  const PositionBudget& positionBudget() const { return *m_positionBudget; }
+  PositionBudget& positionBudget() { return *m_positionBudget; }
+  const RunResults& results() const { return *m_results; }
+  RunResults& results() { return *m_results; }
 
   // Features and labels.
-  FeatureStore& featureStore() const { return *m_featureStore; }
-  LabelStore& labelStore() const { return *m_labelStore; }
-  FeatureTables& featureTables() const { return *m_featureTables; }
-  PreparedAreas& preparedAreas() const { return *m_preparedAreas; }
-  SplitCandidates& splitCandidates() const { return *m_splitCandidates; }
-  ConnectionState& connectionState() const { return *m_connectionState; }
-  ConnectionState& connectionStateBackup() const { return *m_connectionStateBackup; }
-  ObstacleGroups& obstacleGroups() const { return *m_obstacleGroups; }
+  const FeatureStore& featureStore() const { return *m_featureStore; }
+  FeatureStore& featureStore() { return *m_featureStore; }
+  const LabelStore& labelStore() const { return *m_labelStore; }
+  LabelStore& labelStore() { return *m_labelStore; }
+  const PreparedAreas& preparedAreas() const { return *m_preparedAreas; }
+  PreparedAreas& preparedAreas() { return *m_preparedAreas; }
+  const ConnectionState& connectionState() const { return *m_connectionState; }
+  ConnectionState& connectionState() { return *m_connectionState; }
+  const ConnectionState& connectionStateBackup() const { return *m_connectionStateBackup; }
+  ConnectionState& connectionStateBackup() { return *m_connectionStateBackup; }
+  const ObstacleGroups& obstacleGroups() const { return *m_obstacleGroups; }
+  ObstacleGroups& obstacleGroups() { return *m_obstacleGroups; }
 
   // Text.
-  CurrentLabel& currentLabel() const { return *m_currentLabel; }
-  FitScale& fitScale() const { return *m_fitScale; }
-  AbbreviationState& abbreviation() const { return *m_abbreviation; }
-  DictionarySet& dictionarySet() const { return *m_dictionarySet; }
+  const CurrentLabel& currentLabel() const { return *m_currentLabel; }
+  CurrentLabel& currentLabel() { return *m_currentLabel; }
+  const FitScale& fitScale() const { return *m_fitScale; }
+  FitScale& fitScale() { return *m_fitScale; }
+  const AbbreviationState& abbreviation() const { return *m_abbreviation; }
+  AbbreviationState& abbreviation() { return *m_abbreviation; }
+  const DictionarySet& dictionarySet() const { return *m_dictionarySet; }
+  DictionarySet& dictionarySet() { return *m_dictionarySet; }
 
   // Rasters.
-  RasterWindow& rasterWindow() const { return *m_rasterWindow; }
-  FeatureRaster& featureRaster() const { return *m_featureRaster; }
-  LabelRaster& labelRaster() const { return *m_labelRaster; }
-  ScoreState& scoreState() const { return *m_scoreState; }
-  LocalAreaGrid& localAreaGrid() const { return *m_localAreaGrid; }
+  const RasterWindow& rasterWindow() const { return *m_rasterWindow; }
+  RasterWindow& rasterWindow() { return *m_rasterWindow; }
+  const FeatureRaster& featureRaster() const { return *m_featureRaster; }
+  FeatureRaster& featureRaster() { return *m_featureRaster; }
+  const LabelRaster& labelRaster() const { return *m_labelRaster; }
+  LabelRaster& labelRaster() { return *m_labelRaster; }
+  const ScoreState& scoreState() const { return *m_scoreState; }
+  ScoreState& scoreState() { return *m_scoreState; }
+  const LocalAreaGrid& localAreaGrid() const { return *m_localAreaGrid; }
+  LocalAreaGrid& localAreaGrid() { return *m_localAreaGrid; }
 
   // Trial positions.
-  GenerationState& generation() const { return *m_generation; }
-  LabelWorkRecord& workRecord() const { return *m_workRecord; }
-  CornerArrays& corners() const { return *m_corners; }
-  LayoutControl& layout() const { return *m_layout; }
-  ShapeCache& shapeCache() const { return *m_shapeCache; }
-  WorkingPaths& workingPaths() const { return *m_workingPaths; }
-  ChordCursor& chordCursor() const { return *m_chordCursor; }
-  CurveFit& curveFit() const { return *m_curveFit; }
-  LabelOutline& labelOutline() const { return *m_labelOutline; }
-  PointFeatureGrid& pointFeatureGrid() const { return *m_pointFeatureGrid; }
-  FilterScratch& filterScratch() const { return *m_filterScratch; }
-  ZoneGrid& zoneGrid() const { return *m_zoneGrid; }
-  AreaGeneration& areaGeneration() const { return *m_areaGeneration; }
+  const GenerationState& generation() const { return *m_generation; }
+  GenerationState& generation() { return *m_generation; }
+  const LabelWorkRecord& workRecord() const { return *m_workRecord; }
+  LabelWorkRecord& workRecord() { return *m_workRecord; }
+  const CornerArrays& corners() const { return *m_corners; }
+  CornerArrays& corners() { return *m_corners; }
+  const LayoutControl& layout() const { return *m_layout; }
+  LayoutControl& layout() { return *m_layout; }
+  const WorkingPaths& workingPaths() const { return *m_workingPaths; }
+  WorkingPaths& workingPaths() { return *m_workingPaths; }
+  const ChordCursor& chordCursor() const { return *m_chordCursor; }
+  ChordCursor& chordCursor() { return *m_chordCursor; }
+  const CurveFit& curveFit() const { return *m_curveFit; }
+  CurveFit& curveFit() { return *m_curveFit; }
+  const LabelOutline& labelOutline() const { return *m_labelOutline; }
+  LabelOutline& labelOutline() { return *m_labelOutline; }
+  const PointFeatureGrid& pointFeatureGrid() const { return *m_pointFeatureGrid; }
+  PointFeatureGrid& pointFeatureGrid() { return *m_pointFeatureGrid; }
+  const FilterScratch& filterScratch() const { return *m_filterScratch; }
+  FilterScratch& filterScratch() { return *m_filterScratch; }
+  const AreaGeneration& areaGeneration() const { return *m_areaGeneration; }
+  AreaGeneration& areaGeneration() { return *m_areaGeneration; }
 
   // Streets.
-  LaidWords& laidWords() const { return *m_laidWords; }
-  PartAngles& partAngles() const { return *m_partAngles; }
-  StreetSteps& streetSteps() const { return *m_streetSteps; }
-  StreetPass& streetPass() const { return *m_streetPass; }
-  LineEnds& lineEnds() const { return *m_lineEnds; }
-  PartAdjustment& partAdjustment() const { return *m_partAdjustment; }
+  const LaidWords& laidWords() const { return *m_laidWords; }
+  LaidWords& laidWords() { return *m_laidWords; }
+  const PartAngles& partAngles() const { return *m_partAngles; }
+  PartAngles& partAngles() { return *m_partAngles; }
+  const StreetSteps& streetSteps() const { return *m_streetSteps; }
+  StreetSteps& streetSteps() { return *m_streetSteps; }
+  const StreetPass& streetPass() const { return *m_streetPass; }
+  StreetPass& streetPass() { return *m_streetPass; }
+  const LineEnds& lineEnds() const { return *m_lineEnds; }
+  LineEnds& lineEnds() { return *m_lineEnds; }
+  const PartAdjustment& partAdjustment() const { return *m_partAdjustment; }
+  PartAdjustment& partAdjustment() { return *m_partAdjustment; }
 
   // Placement.
-  LabelStatusCounts& labelStatusCounts() const { return *m_labelStatusCounts; }
-  LabelPairs& labelPairs() const { return *m_labelPairs; }
-  LabelOrder& labelOrder() const { return *m_labelOrder; }
-  PriorityBuckets& priorityBuckets() const { return *m_priorityBuckets; }
-  PassState& passState() const { return *m_passState; }
-  DistanceCutoffs& distanceCutoffs() const { return *m_distanceCutoffs; }
-  ContourSlopes& contourSlopes() const { return *m_contourSlopes; }
+  const LabelStatusCounts& labelStatusCounts() const { return *m_labelStatusCounts; }
+  LabelStatusCounts& labelStatusCounts() { return *m_labelStatusCounts; }
+  const LabelPairs& labelPairs() const { return *m_labelPairs; }
+  LabelPairs& labelPairs() { return *m_labelPairs; }
+  const LabelOrder& labelOrder() const { return *m_labelOrder; }
+  LabelOrder& labelOrder() { return *m_labelOrder; }
+  const PriorityBuckets& priorityBuckets() const { return *m_priorityBuckets; }
+  PriorityBuckets& priorityBuckets() { return *m_priorityBuckets; }
+  const PassState& passState() const { return *m_passState; }
+  PassState& passState() { return *m_passState; }
+  const DistanceCutoffs& distanceCutoffs() const { return *m_distanceCutoffs; }
+  DistanceCutoffs& distanceCutoffs() { return *m_distanceCutoffs; }
+  const ContourSlopes& contourSlopes() const { return *m_contourSlopes; }
+  ContourSlopes& contourSlopes() { return *m_contourSlopes; }
 
   // The report.
-  CapacityTable& capacityTable() const { return *m_capacityTable; }
-  RunStatistics& runStatistics() const { return *m_runStatistics; }
-  ReportLineBuffer& reportLine() const { return *m_reportLine; }
+  const CapacityTable& capacityTable() const { return *m_capacityTable; }
+  CapacityTable& capacityTable() { return *m_capacityTable; }
+  const RunStatistics& runStatistics() const { return *m_runStatistics; }
+  RunStatistics& runStatistics() { return *m_runStatistics; }
+  const ReportLineBuffer& reportLine() const { return *m_reportLine; }
+  ReportLineBuffer& reportLine() { return *m_reportLine; }
+
+  // Caches that queries fill, so a constant engine gives them out mutable: the zone grid's reach index, the laid-out
+  // shapes, the splits of texts and the lines' spatial index.
+  ZoneGrid& zoneGrid() const { return *m_zoneGrid; }
+  ShapeCache& shapeCache() const { return *m_shapeCache; }
+  SplitCandidates& splitCandidates() const { return *m_splitCandidates; }
+  FeatureTables& featureTables() const { return *m_featureTables; }
 
  private:
   std::unique_ptr<EngineObjects> m_objects;

@@ -46,6 +46,7 @@ struct CapacityTable {
   static constexpr size_t c_numItems = 22;
 
   CapacityEntry& operator[](CapacityItem item) { return entries[static_cast<size_t>(item) - 1]; }
+  const CapacityEntry& operator[](CapacityItem item) const { return entries[static_cast<size_t>(item) - 1]; }
 
   std::array<CapacityEntry, c_numItems> entries{};
 };

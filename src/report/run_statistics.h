@@ -13,6 +13,7 @@ struct RunStatistics {
   static constexpr int c_numEntries = 10000;
 
   int32_t& operator[](int entry) { return m_runStatistics[entry]; }
+  int32_t operator[](int entry) const { return m_runStatistics[entry]; }
 
   std::array<int32_t, c_numEntries + 1> m_runStatistics{};
 };

@@ -107,8 +107,10 @@ inline TextSpan GetLabelCharRange(const Eng& eng, int ilab) { return eng.labelSt
 inline char16_t LabelChar(const Eng& eng, int cell) { return eng.labelStore().LabelCharArray[cell]; }
 
 /// A measure of a label as it is stored.
-inline double& LabelDim(const Eng& eng, int ilab, DimX column) { return eng.labelStore().LabelDimX[ilab][column]; }
-inline double& LabelDim(const Eng& eng, int ilab, DimY column) { return eng.labelStore().LabelDimY[ilab][column]; }
+inline double LabelDim(const Eng& eng, int ilab, DimX column) { return eng.labelStore().LabelDimX[ilab][column]; }
+inline double LabelDim(const Eng& eng, int ilab, DimY column) { return eng.labelStore().LabelDimY[ilab][column]; }
+inline double& LabelDim(Eng& eng, int ilab, DimX column) { return eng.labelStore().LabelDimX[ilab][column]; }
+inline double& LabelDim(Eng& eng, int ilab, DimY column) { return eng.labelStore().LabelDimY[ilab][column]; }
 
 /// The label's place among the labels of its feature, from 1; 1 too when it is not among them.
 int LabelOrdinalInFeature(const Eng& eng, int ilab);

@@ -18,7 +18,11 @@ inline void SetGroupListEntry(Eng& eng, int position, int iftr) {
 }
 
 /// The `count` entries behind position `base`. The view is good until the list grows.
-inline std::span<int32_t> GroupListEntries(const Eng& eng, int32_t base, int32_t count) {
+inline std::span<const int32_t> GroupListEntries(const Eng& eng, int32_t base, int32_t count) {
+  if (count == 0) return {};
+  return std::span(eng.featureStore().m_ftrNeighbours).subspan(base, count);
+}
+inline std::span<int32_t> GroupListEntries(Eng& eng, int32_t base, int32_t count) {
   if (count == 0) return {};
   return std::span(eng.featureStore().m_ftrNeighbours).subspan(base, count);
 }

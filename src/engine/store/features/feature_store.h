@@ -71,7 +71,7 @@ struct FeatureStore {
   bool m_pointsWithoutSymbol = false;  ///< Points that have no symbol are placed as `AreaAsPoint`.
   bool m_areaPointMode = false;        ///< So are areas whose label's first position stands outside them.
 
-  double m_lastFtrLength = 0.0;               ///< The length of the line in hand; `FeatureLength` sets it.
+  mutable double m_lastFtrLength = 0.0;       ///< The length of the line in hand; `FeatureLength` sets it.
   PerItemVector<double> g_featureCumLengths;  ///< By vertex; the table that the stages give `FeatureCumulativeLengths`.
   Envelope m_ftrWindow;                       ///< The envelope of the feature in hand; `SetupMapExtent` sets it.
   Point2D m_rotationPivot;                    ///< The point about which the area in hand is turned.
