@@ -91,7 +91,9 @@ std::array<double, 4> ScaleWorkingPathLength(const Eng& eng, int slot, StreetSid
 
 void ClearPartFlagTable(Eng& eng) { eng.streetPass().g_passDone = {}; }
 
-void SetPartFlagRow(Eng& eng, int lineEndMode) { eng.streetPass().g_passDone[lineEndMode].fill(true); }
+void SetPartFlagRow(Eng& eng, LineEndMode lineEndMode) {
+  eng.streetPass().g_passDone[static_cast<size_t>(lineEndMode)].fill(true);
+}
 
 void SetLineWorkTableExtents(Eng& eng, int maxCompression, int maxReduction, int maxShift, int maxSpacing) {
   eng.streetSteps().m_lineWorkExtents = {maxCompression + 1, maxReduction + 1, maxShift + 1, maxSpacing + 1};

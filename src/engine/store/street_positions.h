@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/store/position_accessors.h"
 
@@ -33,8 +34,12 @@ std::array<double, 4> ScaleWorkingPathLength(const Eng& eng, int slot, StreetSid
 /// Marks every generation pass as still to be run.
 void ClearPartFlagTable(Eng& eng);
 
-/// Marks the passes of one line-end mode, 0 to 3, as done for every split level.
-void SetPartFlagRow(Eng& eng, int lineEndMode);
+/// Which ends of its street the text of a pass may run past.
+enum class LineEndMode : int8_t { None = 0, PastStart = 1, PastFinish = 2, PastBoth = 3 };
+inline constexpr int c_numLineEndModes = 4;
+
+/// Marks the passes of one line-end mode as done for every split level.
+void SetPartFlagRow(Eng& eng, LineEndMode lineEndMode);
 
 /// Stores, for the numbering of size variants, how many values each size step has, from the largest value of each.
 void SetLineWorkTableExtents(Eng& eng, int maxCompression, int maxReduction, int maxShift, int maxSpacing);

@@ -13,6 +13,7 @@
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "engine/store/street_positions.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/line_placement_properties.h"
@@ -62,19 +63,14 @@ namespace {
 constexpr int c_maxStreetWords = 6;
 
 constexpr int c_numSplitLevels = 8;
-constexpr int c_numLineEndModes = 4;
-
-/// The line-end modes: which ends of the street the text may run past.
-constexpr int c_noLineEnd = 0;
-constexpr int c_startLineEnd = 1;
-constexpr int c_finishLineEnd = 2;
-constexpr int c_bothLineEnds = 3;
 
 // The pass minima, by their place in `g_stepMinimum`.
 constexpr size_t c_abbreviationMinimum = 0;
 constexpr size_t c_hyphenationMinimum = 1;
 constexpr size_t c_splitMinimum = 2;
 constexpr size_t c_lineEndMinimum = 3;
+/// A pass minimum that the pass leaves as the step table has it.
+constexpr int c_noMinimum = -1;
 
 /// Of a base position of so many variants, variant 6 is the base on the other side of the street.
 constexpr int c_mirroredVariantLimit = 10;
@@ -121,31 +117,35 @@ enum class RungCondition {
 struct LadderRung {
   int tag;
   int splitLevel;
-  int lineEndMode;
+  LineEndMode lineEndMode;
   int splitMinimum;
   int lineEndMinimum;
   RungCondition condition;
 };
 
 constexpr std::array c_ladderAlong = {
-    LadderRung{4, 0, 0, -1, -1, RungCondition::Long},
-    LadderRung{5, 0, 1, -1, 1, RungCondition::Long},
-    LadderRung{6, 0, 2, -1, 2, RungCondition::Long},
-    LadderRung{7, 0, 3, -1, 3, RungCondition::Long},
-    LadderRung{8, 1, 0, 1, -1, RungCondition::Longer},
-    LadderRung{9, 1, 1, 1, 1, RungCondition::Longer},
-    LadderRung{10, 1, 2, 1, 2, RungCondition::Longer},
-    LadderRung{10, 1, 3, 1, 3, RungCondition::Longer},  // The tag is 10 again.
-    LadderRung{12, 2, 0, 2, -1, RungCondition::ThreeWords},
-    LadderRung{13, 3, 0, 3, -1, RungCondition::ThreeWordsSharper},
+    LadderRung{4, 0, LineEndMode::None, c_noMinimum, c_noMinimum, RungCondition::Long},
+    LadderRung{5, 0, LineEndMode::PastStart, c_noMinimum, 1, RungCondition::Long},
+    LadderRung{6, 0, LineEndMode::PastFinish, c_noMinimum, 2, RungCondition::Long},
+    LadderRung{7, 0, LineEndMode::PastBoth, c_noMinimum, 3, RungCondition::Long},
+    LadderRung{8, 1, LineEndMode::None, 1, c_noMinimum, RungCondition::Longer},
+    LadderRung{9, 1, LineEndMode::PastStart, 1, 1, RungCondition::Longer},
+    LadderRung{10, 1, LineEndMode::PastFinish, 1, 2, RungCondition::Longer},
+    LadderRung{10, 1, LineEndMode::PastBoth, 1, 3, RungCondition::Longer},  // The tag is 10 again.
+    LadderRung{12, 2, LineEndMode::None, 2, c_noMinimum, RungCondition::ThreeWords},
+    LadderRung{13, 3, LineEndMode::None, 3, c_noMinimum, RungCondition::ThreeWordsSharper},
 };
 
 constexpr std::array c_ladderBeside = {
-    LadderRung{3, 0, 0, -1, -1, RungCondition::Long},       LadderRung{4, 0, 1, -1, 1, RungCondition::Long},
-    LadderRung{5, 0, 2, -1, 2, RungCondition::Long},        LadderRung{6, 0, 3, -1, 3, RungCondition::Long},
-    LadderRung{7, 1, 0, 1, -1, RungCondition::Longer},      LadderRung{8, 1, 1, 1, 1, RungCondition::LongerStill},
-    LadderRung{9, 1, 2, 1, 2, RungCondition::LongerStill},  LadderRung{10, 1, 3, 1, 3, RungCondition::LongerStill},
-    LadderRung{11, 2, 0, 2, -1, RungCondition::ThreeWords},
+    LadderRung{3, 0, LineEndMode::None, c_noMinimum, c_noMinimum, RungCondition::Long},
+    LadderRung{4, 0, LineEndMode::PastStart, c_noMinimum, 1, RungCondition::Long},
+    LadderRung{5, 0, LineEndMode::PastFinish, c_noMinimum, 2, RungCondition::Long},
+    LadderRung{6, 0, LineEndMode::PastBoth, c_noMinimum, 3, RungCondition::Long},
+    LadderRung{7, 1, LineEndMode::None, 1, c_noMinimum, RungCondition::Longer},
+    LadderRung{8, 1, LineEndMode::PastStart, 1, 1, RungCondition::LongerStill},
+    LadderRung{9, 1, LineEndMode::PastFinish, 1, 2, RungCondition::LongerStill},
+    LadderRung{10, 1, LineEndMode::PastBoth, 1, 3, RungCondition::LongerStill},
+    LadderRung{11, 2, LineEndMode::None, 2, c_noMinimum, RungCondition::ThreeWords},
 };
 
 /// How a run of variants ended.
@@ -207,7 +207,10 @@ class StreetGeneration {
 
   // Set-up.
   void PrepareLine();
-  void MarkPassDone(int splitLevel, int lineEndMode) { Pass().g_passDone[lineEndMode][splitLevel] = true; }
+  void MarkPassDone(int splitLevel, LineEndMode lineEndMode) { PassDone(splitLevel, lineEndMode) = true; }
+  bool& PassDone(int splitLevel, LineEndMode lineEndMode) const {
+    return Pass().g_passDone[static_cast<size_t>(lineEndMode)][splitLevel];
+  }
   void MarkSplitLevelsDone();
   void MarkImpossiblePassesAlong();
   void MarkImpossiblePassesBeside();
@@ -278,7 +281,7 @@ void StreetGeneration::PrepareLine() {
 
 void StreetGeneration::MarkSplitLevelsDone() {
   for (int splitLevel = 1; splitLevel < c_numSplitLevels; ++splitLevel) {
-    for (int mode = 0; mode < c_numLineEndModes; ++mode) MarkPassDone(splitLevel, mode);
+    for (int mode = 0; mode < c_numLineEndModes; ++mode) MarkPassDone(splitLevel, static_cast<LineEndMode>(mode));
   }
 }
 
@@ -287,13 +290,14 @@ void StreetGeneration::MarkImpossiblePassesAlong() {
   if (Table().Maximum(StreetStep::Split) == 0) MarkSplitLevelsDone();
 
   const int lineEnds = Table().Maximum(StreetStep::FreeEnds);
-  if (lineEnds <= 2) SetPartFlagRow(m_eng, lineEnds + 1);
+  // A free-line-end step that goes no higher than m leaves out the passes of mode m + 1.
+  if (lineEnds <= 2) SetPartFlagRow(m_eng, static_cast<LineEndMode>(lineEnds + 1));
   const LineEnds& room = m_eng.lineEnds();
   const double startRoom = std::max(room.g_lineEndRoom.start, room.g_junctionRoom.start);
   const double finishRoom = std::max(room.g_lineEndRoom.finish, room.g_junctionRoom.finish);
-  if (startRoom == 0.0) SetPartFlagRow(m_eng, c_startLineEnd);
-  if (finishRoom == 0.0) SetPartFlagRow(m_eng, c_finishLineEnd);
-  if (std::max(startRoom, finishRoom) == 0.0) SetPartFlagRow(m_eng, c_bothLineEnds);
+  if (startRoom == 0.0) SetPartFlagRow(m_eng, LineEndMode::PastStart);
+  if (finishRoom == 0.0) SetPartFlagRow(m_eng, LineEndMode::PastFinish);
+  if (std::max(startRoom, finishRoom) == 0.0) SetPartFlagRow(m_eng, LineEndMode::PastBoth);
 }
 
 void StreetGeneration::MarkImpossiblePassesBeside() {
@@ -302,17 +306,17 @@ void StreetGeneration::MarkImpossiblePassesBeside() {
 
   const LineEnds& room = m_eng.lineEnds();
   if (room.g_lineEndRoom.start == 0.0) {
-    SetPartFlagRow(m_eng, c_startLineEnd);
-    SetPartFlagRow(m_eng, c_bothLineEnds);
+    SetPartFlagRow(m_eng, LineEndMode::PastStart);
+    SetPartFlagRow(m_eng, LineEndMode::PastBoth);
   }
   if (room.g_lineEndRoom.finish == 0.0) {
-    SetPartFlagRow(m_eng, c_finishLineEnd);
-    SetPartFlagRow(m_eng, c_bothLineEnds);
+    SetPartFlagRow(m_eng, LineEndMode::PastFinish);
+    SetPartFlagRow(m_eng, LineEndMode::PastBoth);
   }
   const int lineEnds = Table().Maximum(StreetStep::FreeEnds);
-  if (lineEnds <= 2) SetPartFlagRow(m_eng, c_bothLineEnds);
-  if (lineEnds <= 1) SetPartFlagRow(m_eng, c_finishLineEnd);
-  if (lineEnds == 0) SetPartFlagRow(m_eng, c_startLineEnd);
+  if (lineEnds <= 2) SetPartFlagRow(m_eng, LineEndMode::PastBoth);
+  if (lineEnds <= 1) SetPartFlagRow(m_eng, LineEndMode::PastFinish);
+  if (lineEnds == 0) SetPartFlagRow(m_eng, LineEndMode::PastStart);
 }
 
 // Passes.
@@ -567,7 +571,7 @@ bool StreetGeneration::HoldsRung(const LadderRung& rung) const {
 }
 
 bool StreetGeneration::RunStreetPass(const LadderRung& rung) {
-  bool& done = Pass().g_passDone[rung.lineEndMode][rung.splitLevel];
+  bool& done = PassDone(rung.splitLevel, rung.lineEndMode);
   if (done) return false;
   std::array<int32_t, 4>& minima = Minima();
   minima[c_abbreviationMinimum] = 0;
