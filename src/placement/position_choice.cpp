@@ -14,6 +14,7 @@
 #include "raster/labels/label_raster.h"
 #include "text/fitting/label_predicates.h"
 #include "text/line_label_predicates.h"
+#include "text/measure/alignment.h"
 
 namespace pondra {
 namespace {
@@ -25,7 +26,7 @@ Selector StreetSelector(const Eng& eng, int ilab) {
   if (!IsActiveStreetLabel(eng, ilab)) return Selector::Point;
   const int alignment = LabelAlgForKind5(eng, ilab);
   const bool onStreet = alignment % 2 != 0;
-  const bool besideStreet = alignment == 2 || alignment == 4;
+  const bool besideStreet = IsStreetBesideLine(alignment);
   return onStreet || besideStreet ? Selector::Street : Selector::None;
 }
 

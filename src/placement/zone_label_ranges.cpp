@@ -5,6 +5,7 @@
 #include "features/connection/label_ranges.h"
 #include "features/obstacles/cell_index.h"
 #include "placement/stage_services.h"
+#include "text/measure/alignment.h"
 #include "text/measure/link_columns.h"
 
 namespace pondra {
@@ -17,7 +18,7 @@ void CollectRangesOfKind(Eng& eng, PlacementKind kind) {
     const int alignment = LabelAlgForKind5(eng, ilab);
     if (alignment % 2 == 1) {
       FindKindLabelRangeInZoneOrdered(eng, ilab, kind, numListed);
-    } else if (alignment == 2 || alignment == 4) {
+    } else if (IsStreetBesideLine(alignment)) {
       FindKindLabelRangeInZone(eng, ilab, kind, numListed);
     }
   }

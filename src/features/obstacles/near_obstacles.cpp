@@ -17,6 +17,7 @@
 #include "model/features/area/area_queries.h"
 #include "model/features/point_symbol_outline.h"
 #include "positions/point/symbol_outline.h"
+#include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t c_topPriority = 1;
 constexpr int32_t c_halfSymbolQuality = 1;  ///< The value of `iqlt_sym` at which a symbol reaches half its width.
-constexpr int c_centredAlignment = 1;       ///< A label on top of its point has no offset.
 constexpr double c_roundingSlack = 1.0;
 
 /// Empties the neighbour list, and tells whether there can be anything to put into it.
@@ -137,7 +137,7 @@ NearFeatures CollectPointObstaclesNearPosition(Eng& eng, int ilab) {
   const Envelope box = LabelPositionsExtent(eng, ilab);
   const int own = LabelFeatureIndex(eng, ilab);
   const bool aroundSymbol = LabelFeatureKind(eng, ilab) == PlacementKind::Point;
-  const bool hasOffset = aroundSymbol && LabelAlgOrDefault(eng, ilab) != c_centredAlignment;
+  const bool hasOffset = aroundSymbol && LabelAlgOrDefault(eng, ilab) != c_alignCentredOnPoint;
   const double offset = hasOffset ? GetLabelMaxOffset(eng, ilab) : 0.0;
   const bool buffered = aroundSymbol && !iprm_rb_ftr_sup(eng, own);
   const bool ownIsPoint = IsLabelOfType(eng, ilab, FeatureType::Point);

@@ -14,14 +14,13 @@
 #include "positions/common/layout/label_geometry.h"
 #include "positions/point/symbol_clearance.h"
 #include "raster/features/feature_raster.h"
+#include "text/measure/alignment.h"
 
 namespace pondra {
 namespace {
 
 /// The code of a point that had to make way. It has no text.
 constexpr EDelLabReason c_featureInTheWay{3};
-
-constexpr int c_alignCentredOnPoint = 1;
 
 struct Obstacle {
   int iftr = 0;

@@ -24,13 +24,13 @@
 #include "positions/filter/filter_step.h"
 #include "positions/point/symbol_clearance.h"
 #include "raster/cost/position_cost.h"
+#include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 #include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {
 
-constexpr int c_alignCentredOnPoint = 1;
 constexpr int32_t c_topPriority = 1;
 
 // The ranks of a position near a point symbol, by which of the symbol's buffer and the label's offset it is within.

@@ -18,7 +18,7 @@ namespace pondra {
 namespace {
 
 constexpr int c_rotatedPointAlignments[] = {2, 5, 8, 12, 13};
-constexpr int c_rotatedAreaAlignments[] = {2, 5};
+constexpr int c_rotatedAreaAlignments[] = {c_alignStraightInside, c_alignStraightInOrOutside};
 constexpr int c_rotatedStreetAlignments[] = {c_streetStraight, c_streetStraightBeside};
 
 bool IsAmong(std::span<const int> alignments, int alignment) {

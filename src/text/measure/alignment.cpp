@@ -20,8 +20,21 @@ constexpr int c_alignStraightOnLine = 2;
 constexpr int c_lastLineAlignment = 9;
 
 /// By `AreaPlacementCode`. A label at a fixed position is aligned as a free one of the same form.
-constexpr std::array c_areaAlignments = {
-    0, 1, 2, 3, 4, 5, 6, 3, c_alignAlongBoundary, c_alignOutsideArea, 1, 1, 2, 2, c_alignCurvedOutsideArea};
+constexpr std::array<int, 15> c_areaAlignments = {0,
+                                                  c_alignHorizontalInside,
+                                                  c_alignStraightInside,
+                                                  c_alignCurvedInside,
+                                                  c_alignHorizontalInOrOutside,
+                                                  c_alignStraightInOrOutside,
+                                                  c_alignCurvedInOrOutside,
+                                                  c_alignCurvedInside,
+                                                  c_alignAlongBoundary,
+                                                  c_alignOutsideArea,
+                                                  c_alignHorizontalInside,
+                                                  c_alignHorizontalInside,
+                                                  c_alignStraightInside,
+                                                  c_alignStraightInside,
+                                                  c_alignCurvedOutsideArea};
 
 LinePlacementCode LineCode(const Eng& eng, int ilab) { return LinePlacementCode{Lab_PlacementCode(eng, ilab)}; }
 AreaPlacementCode AreaCode(const Eng& eng, int ilab) { return AreaPlacementCode{Lab_PlacementCode(eng, ilab)}; }

@@ -14,6 +14,7 @@ class Eng;
 
 /// 1 centred on the point, 2 around it, 3 to 18 at a fixed place. A label that its own angle directs counts as 2.
 int GetPointLabelAlg(const Eng& eng, int ilab);
+inline constexpr int c_alignCentredOnPoint = 1;
 inline constexpr int c_alignAroundPoint = 2;
 
 struct LineLabelAlg {
@@ -22,11 +23,22 @@ struct LineLabelAlg {
 };
 LineLabelAlg GetLineLabelAlg(const Eng& eng, int ilab);
 
-/// 1 to 3 inside the area, 4 to 6 inside or else outside, or one of the three codes below; 0 for an unknown placement.
+/// One of the codes below; 0 for an unknown placement.
 int GetAreaLabelAlg(const Eng& eng, int ilab);
-inline constexpr int c_alignAlongBoundary = 7;
-inline constexpr int c_alignOutsideArea = 8;
-inline constexpr int c_alignCurvedOutsideArea = 14;
+
+/// The alignment codes of an area label. 1 to 6 give the form of the text, as `TextFormOf` tells: inside the area for 1
+/// to 3, inside or else outside it for 4 to 6.
+enum AreaAlignment : int {
+  c_alignHorizontalInside = 1,
+  c_alignStraightInside = 2,
+  c_alignCurvedInside = 3,
+  c_alignHorizontalInOrOutside = 4,
+  c_alignStraightInOrOutside = 5,
+  c_alignCurvedInOrOutside = 6,
+  c_alignAlongBoundary = 7,
+  c_alignOutsideArea = 8,
+  c_alignCurvedOutsideArea = 14,
+};
 
 /// Of an area that is labelled like a point: its placement code, clamped to 1..5.
 int GetKind4LabelAlg(const Eng& eng, int ilab);

@@ -14,13 +14,10 @@
 #include "support/scoped_restore.h"
 #include "text/fitting/fit_scale_state.h"
 #include "text/fitting/position_ranks.h"
+#include "text/measure/alignment.h"
 
 namespace pondra {
 namespace {
-
-// The alignment codes for which level text is only a first try, without the fitting strategies.
-constexpr int c_alignCurved = 3;
-constexpr int c_alignStraightOrOutside = 5;
 
 constexpr int32_t c_notCounted = -1;
 
@@ -66,7 +63,8 @@ bool RunInsideArea(Eng& eng, int ilab, Strategies strategies, bool& recorded) {
 void RunAreaHorizontalGeneration(Eng& eng, int ilab, int iftr, bool& recorded) {
   BuildUnturnedAreaGrid(eng, iftr);
   const int alignment = iprm_rb_lab_alg(LabelObject(eng, ilab));
-  const bool isFirstTry = alignment == c_alignCurved || alignment == c_alignStraightOrOutside;
+  // For these, level text is only a first try, without the fitting strategies.
+  const bool isFirstTry = alignment == c_alignCurvedInside || alignment == c_alignStraightInOrOutside;
   RunInsideArea(eng, ilab, isFirstTry ? Strategies::Skip : Strategies::Apply, recorded);
 }
 
