@@ -85,14 +85,17 @@ class ConnectionSearch {
   /// `next` to `lastOfRow` are the list positions behind that of `iftr` in its row of the cell table.
   void CollectLaterNeighbours(int iftr, int next, int lastOfRow) {
     const int32_t key = FeatureGroupCode(m_eng, iftr);
-    if (key >= 0) {
-      CollectOverlappingFeaturesForConnection(m_eng, iftr, ListStart::Reset, next, key == 0 ? m_numListed : lastOfRow);
-    } else if (const int row = -key - c_rowGroupOffset; row > 0) {
-      CollectOverlappingFeaturesByGroup(m_eng, iftr, row, next, lastOfRow);
-      CollectOverlappingFeaturesInGridRow(m_eng, iftr, row);
-    } else {
-      CollectOverlappingFeatures(m_eng, iftr, -key, next, lastOfRow);
-      CollectOverlappingFeaturesInGridColumn(m_eng, iftr, -key);
+    switch (KindOfGroupCode(key)) {
+      case GroupCodeKind::None:
+        return CollectOverlappingFeaturesForConnection(m_eng, iftr, ListStart::Reset, next, m_numListed);
+      case GroupCodeKind::Cell:
+        return CollectOverlappingFeaturesForConnection(m_eng, iftr, ListStart::Reset, next, lastOfRow);
+      case GroupCodeKind::Row:
+        CollectOverlappingFeaturesByGroup(m_eng, iftr, GroupCodeRow(key), next, lastOfRow);
+        return CollectOverlappingFeaturesInGridRow(m_eng, iftr, GroupCodeRow(key));
+      case GroupCodeKind::Column:
+        CollectOverlappingFeatures(m_eng, iftr, GroupCodeColumn(key), next, lastOfRow);
+        return CollectOverlappingFeaturesInGridColumn(m_eng, iftr, GroupCodeColumn(key));
     }
   }
 

@@ -13,7 +13,7 @@ namespace {
 int32_t CellKey(const Eng& eng, int column, int row) {
   if (column > 0 && row > 0) return (column - 1) * eng.mapExtent().m_numExtentDivs + row;
   if (column > 0) return -column;
-  return row > 0 ? -c_rowGroupOffset - row : 0;
+  return row > 0 ? -c_rowGroupOffset - row : c_noCellGroupCode;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool CellKeyCovers(const Eng& eng, int32_t key, int32_t cell) {
   const int divisions = eng.mapExtent().m_numExtentDivs;
   const int column = (cell - 1) / divisions + 1;
   const int row = (cell - 1) % divisions + 1;
-  return key == 0 || key == cell || key == CellKey(eng, column, 0) || key == CellKey(eng, 0, row);
+  return key == c_noCellGroupCode || key == cell || key == CellKey(eng, column, 0) || key == CellKey(eng, 0, row);
 }
 
 void AssignFeatureCellKeys(Eng& eng, GridSizing sizing, int32_t count, GridSelector selector) {

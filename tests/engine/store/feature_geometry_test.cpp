@@ -95,6 +95,21 @@ TEST_F(FeatureGeometryTest, CollectorsHonourToleranceGroupsAndGridLines) {
   EXPECT_THAT(Neighbours(), ElementsAre(own, near, inRow));
 }
 
+TEST(GroupCodes, TellACellAColumnAndARowApart) {
+  struct Case {
+    int32_t code;
+    GroupCodeKind kind;
+  };
+  // A cell key is positive; a column c is -c; a row r is -1000 - r; 0 names no cell.
+  for (const auto& [code, kind] :
+       {Case{0, GroupCodeKind::None}, Case{7, GroupCodeKind::Cell}, Case{-3, GroupCodeKind::Column},
+        Case{-1000, GroupCodeKind::Column}, Case{-1001, GroupCodeKind::Row}, Case{-1008, GroupCodeKind::Row}}) {
+    EXPECT_EQ(KindOfGroupCode(code), kind) << code;
+  }
+  EXPECT_EQ(GroupCodeColumn(-3), 3);
+  EXPECT_EQ(GroupCodeRow(-1008), 8);
+}
+
 TEST_F(FeatureGeometryTest, FindsTheNeighbourAcrossAnEdgeOfTheSameThickness) {
   const int middle = AddArea(Ring({10, 0, 20, 10}));
   AddArea(Ring({0, 0, 10, 10}), nullptr, 2.0);

@@ -11,6 +11,21 @@ class Eng;
 /// A group code of minus this, less r, stands for row r of the coarse grid.
 inline constexpr int32_t c_rowGroupOffset = 1000;
 
+/// What a feature's signed group code names while the lines are filed by the cells of the coarse grid: no cell (0), a
+/// cell (its key, above 0), column c (-c), or row r (-1000 - r).
+enum class GroupCodeKind : int8_t { None, Cell, Column, Row };
+inline constexpr int32_t c_noCellGroupCode = 0;
+
+constexpr GroupCodeKind KindOfGroupCode(int32_t code) {
+  if (code == c_noCellGroupCode) return GroupCodeKind::None;
+  if (code > 0) return GroupCodeKind::Cell;
+  return code < -c_rowGroupOffset ? GroupCodeKind::Row : GroupCodeKind::Column;
+}
+
+/// The column or row that a group code of that kind names.
+constexpr int32_t GroupCodeColumn(int32_t code) { return -code; }
+constexpr int32_t GroupCodeRow(int32_t code) { return -code - c_rowGroupOffset; }
+
 /// Whether two ranges overlap or miss each other by less than 0.01.
 bool RangesOverlapTol(double otherLow, double high, double otherHigh, double low);
 
