@@ -60,6 +60,14 @@ TEST(PointSegmentDistance, IsToTheFootOrTheNearerEnd) {
   EXPECT_EQ(PointSegmentDistance({4, 5}, {1, 1}, {1, 1}), 5);
 }
 
+TEST(NearestPointOfSegment, IsTheFootOrTheNearerEnd) {
+  EXPECT_EQ(NearestPointOfSegment({0, 0}, {10, 0}, {4, 3}), (Point2D{4, 0}));
+  EXPECT_EQ(NearestPointOfSegment({0, 0}, {10, 10}, {10, 0}), (Point2D{5, 5}));
+  EXPECT_EQ(NearestPointOfSegment({0, 0}, {10, 0}, {-3, 4}), (Point2D{0, 0}));
+  EXPECT_EQ(NearestPointOfSegment({0, 0}, {10, 0}, {13, 4}), (Point2D{10, 0}));
+  EXPECT_EQ(NearestPointOfSegment({1, 1}, {1, 1}, {4, 5}), (Point2D{1, 1}));
+}
+
 TEST(StraightLine, TakesTheFormWithTheSmallerSlope) {
   const struct {
     Point2D second;
