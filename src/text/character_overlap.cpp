@@ -75,7 +75,7 @@ CellTrim CellTrimFor(const Eng& eng, int ilab, int ipos, double sideTrim, double
   CellTrim trim{.sideTrim = sideTrim, .textHeight = eng.currentLabel().block.textHeight, .symbolWidth = symbolWidth};
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
   const int alignment = LabelAlgForKind5(eng, ilab);
-  if (alignment != 0 && trim.textHeight != 0.0 && position.crvId != 0 && position.splId != 0) {
+  if (alignment != 0 && trim.textHeight != 0.0 && position.crvId != 0 && position.splId != c_unsplit) {
     trim.mode = alignment == c_streetCurved ? TrimMode::OnStreet : TrimMode::OtherStreetForm;
   }
   return trim;
@@ -204,7 +204,7 @@ bool AnyGlyphsCollide(Eng& eng, int ilab, int ipos, double sideTrim) {
   if (std::ssize(records) < text.length()) records.resize(text.length());
 
   const CellTrim trim = CellTrimFor(eng, ilab, ipos, sideTrim, rprm_rb_ftr_sym_wid(eng, LabelFeatureIndex(eng, ilab)));
-  const int reach = PositionAt(eng, ilab, ipos).splId != 0 ? text.length() : c_neighboursOnOneLine;
+  const int reach = PositionAt(eng, ilab, ipos).splId != c_unsplit ? text.length() : c_neighboursOnOneLine;
   GlyphCollector glyphs(eng, trim, text.length(), reach);
   if (IsLaidAlongStreet(eng, ilab)) {
     for (int cell = text.first; cell <= text.last; ++cell) {

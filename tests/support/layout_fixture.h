@@ -42,7 +42,7 @@ class LayoutFixture : public testing::Test {
   /// The same, broken at every separator.
   int AddSplitPosition(int8_t justId, float angle = 0.0f) {
     const int ipos = AddPosition(c_centre, angle);
-    Position(ipos).splId = 1;
+    Position(ipos).splId = c_splitInHalves;
     Position(ipos).spl = ~uint64_t{0};
     Position(ipos).justId = justId;
     return ipos;

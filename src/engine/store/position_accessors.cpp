@@ -32,7 +32,7 @@ void TrlPsn_SetIds(Eng& eng, int ilab, int ipos, const PositionIds& ids) {
 }
 
 void TrlPsn_SetIdsUnsplit(Eng& eng, int ilab, int ipos, PositionIds ids) {
-  ids.splId = 1;
+  ids.splId = c_splitInHalves;
   ids.crvId = 0;
   TrlPsn_SetIds(eng, ilab, ipos, ids);
 }

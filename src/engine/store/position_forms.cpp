@@ -88,7 +88,7 @@ int WorkTableSlotOfPosition(const Eng& eng, int ilab, int ipos) {
   if (label.splitIndex == 0) return 1;
   const TrialPosition& position = label.Position(ipos);
   if (label.splitIndex < 0) return position.splVariant * c_numJustifications + position.justId;
-  return position.splId == 0 ? 1 : position.justId + 1;
+  return position.splId == c_unsplit ? 1 : position.justId + 1;
 }
 
 bool CompareWordWidthEntries(const Eng& eng) {

@@ -28,7 +28,7 @@ std::optional<Envelope> FindExtremePositions(const RawLabel& label) {
   Envelope whole = c_emptyEnvelope;
   Envelope split = c_emptyEnvelope;
   for (const TrialPositionHandle& position : label.Positions()) {
-    Envelope& anchors = position->splId != 0 ? split : whole;
+    Envelope& anchors = position->splId != c_unsplit ? split : whole;
     anchors = UnionEnvelope(anchors, position->cnt);
   }
   if (label.splitIndex == 0) return UnionEnvelope(whole, split);

@@ -267,7 +267,7 @@ LabelDistanceForm FormOfLabelDistance(Eng& eng, int ilab, int ipos) {
   const bool curved = IsCurvedPosition(eng, ilab, ipos);
   return {.orientation = curved || position.angle != 0.0f ? Orientation::Rotated : Orientation::Straight,
           .byBox = !curved && BoxShape{iprm_rb_lab_box(label)} != BoxShape::NoBox,
-          .byCharacter = curved || HasWideLabelSpacing(eng, ilab) || label.IsPartMode() || position.splId != 0};
+          .byCharacter = curved || HasWideLabelSpacing(eng, ilab) || label.IsPartMode() || position.splId != c_unsplit};
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr double c_leastTurnDegrees = 0.01;
 /// A forced separator splits the text at every position, provided that the label has a split at all.
 bool IsSplitAtPosition(const Eng& eng, int ilab, int ipos) {
   if (LabelObject(eng, ilab).splitIndex == 0) return false;
-  return (ipos != 0 && PositionAt(eng, ilab, ipos).splId != 0) || CountLabelSeparatorChars(eng, ilab) != 0;
+  return (ipos != 0 && PositionAt(eng, ilab, ipos).splId != c_unsplit) || CountLabelSeparatorChars(eng, ilab) != 0;
 }
 
 void FitToMinimumBox(LabelSize& size, const BoxProperties& box, double margin) {

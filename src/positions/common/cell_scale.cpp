@@ -21,7 +21,7 @@ constexpr CellScale c_firstSideScale{1.0, 1.0};
 constexpr CellScale c_secondSideScale{0.9, 0.75};
 
 CellScale ScaleOfPosition(const Eng& eng, int ilab, int ipos) {
-  if (PositionAt(eng, ilab, ipos).splId == 0) return c_unsplitScale;
+  if (PositionAt(eng, ilab, ipos).splId == c_unsplit) return c_unsplitScale;
   if (IsThreePieceSplit(eng, ilab, ipos)) return c_threePieceScale;
   return GetPositionOffsetSide(eng, ilab, ipos) == c_leftOfLine ? c_firstSideScale : c_secondSideScale;
 }

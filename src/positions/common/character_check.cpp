@@ -11,7 +11,7 @@ namespace {
 bool IsPlainText(Eng& eng, int ilab, int ipos) {
   const RawLabel& label = LabelObject(eng, ilab);
   const TrialPosition& position = label.Position(ipos);
-  return position.crvId == 0 && position.splId == 0 && iprm_rb_lab_box(label) == 0 && !label.IsPartMode() &&
+  return position.crvId == 0 && position.splId == c_unsplit && iprm_rb_lab_box(label) == 0 && !label.IsPartMode() &&
          !HasWideLabelSpacing(eng, ilab);
 }
 

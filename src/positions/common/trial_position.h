@@ -143,8 +143,8 @@ struct TrialPositionExtraFloats {
   float spacing = 0.0f;
 };
 
-/// The ways a street text is cut, as a position's `splId` has them. Three words cut in halves keep the first two
-/// together.
+/// The ways a text is cut, as a position's `splId` has them: in one line; stacked, or a street text in halves (three
+/// words cut in halves keep the first two together); a street text after its first word, or in three pieces.
 inline constexpr int8_t c_unsplit = 0;
 inline constexpr int8_t c_splitInHalves = 1;
 inline constexpr int8_t c_splitAfterFirstWord = 2;
@@ -187,7 +187,7 @@ struct TrialPosition {
   int8_t geomRank = 0;     ///< 0 to `c_worstRank`. The filters only raise it.
   int8_t zoneId = 0;       ///< The zone around the point, or along the line, that the position lies in.
   int8_t radId = 0;        ///< The distance step; inside an area, 1 for a position that overruns it.
-  int8_t splId = 0;        ///< 0 one line; 1 stacked or in two pieces; 2 and 3 further ways of cutting a street label.
+  int8_t splId = 0;        ///< How the text is cut: `c_unsplit` and its fellows.
   int8_t justId = 0;       ///< How stacked lines are justified: `c_justifyLeft` and its fellows. 0 until set.
   int8_t offId = 0;        ///< 0 on the feature; above that, the side of a line or the offset mode of a point.
   int8_t crvId = 0;        ///< 0 straight text, 1 curved.

@@ -60,7 +60,7 @@ bool HasBothForms(const Eng& eng, int ilab, FilterMode mode) {
   bool anySplit = false;
   bool anyUnsplit = false;
   ForEachPositionToFilter(eng, ilab, mode, [&](int, const TrialPosition& position) {
-    (position.splId != 0 ? anySplit : anyUnsplit) = true;
+    (position.splId != c_unsplit ? anySplit : anyUnsplit) = true;
   });
   return anySplit && anyUnsplit;
 }
@@ -115,7 +115,7 @@ void RankPositionsBySplitBalance(Eng& eng, SplitPenalty penalty, int ilab, Filte
   const WorseForm worseForm = JudgeSplit(eng, ilab);
   if (worseForm == WorseForm::Neither) return;
   ForEachPositionToFilter(eng, ilab, mode, [&](int, TrialPosition& position) {
-    const bool isWorse = (position.splId != 0) == (worseForm == WorseForm::Split);
+    const bool isWorse = (position.splId != c_unsplit) == (worseForm == WorseForm::Split);
     if (penalty == SplitPenalty::InGeomScore) {
       position.geomScore = isWorse ? c_scoreWorseSplit : 0;
     } else if (isWorse) {

@@ -48,7 +48,7 @@ std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
   for (int splitNumber = split.hasSplit; splitNumber >= split.forced; --splitNumber) {
     PositionIds ids{.zoneId = c_gridZoneId, .psnId = c_gridPsnId};
     if (splitNumber != 0 && label.stacked) {
-      ids.splId = 1;
+      ids.splId = c_splitInHalves;
       ids.justification = GetPointPositionClassLimit(eng, ilab);
     }
     forms.push_back({ids, eng.workRecord().WholeWidth(splitNumber), eng.workRecord().WholeHeight(splitNumber)});

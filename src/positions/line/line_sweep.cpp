@@ -81,7 +81,8 @@ std::vector<LineTextForm> LineTextForms(Eng& eng, int ilab) {
   std::vector<LineTextForm> forms;
   if (label.IsPartMode()) {
     const SplitIdRange splits = BuildLabelSplits(label);
-    for (int id = splits.first; id <= splits.last; ++id) forms.push_back({.splitNumber = 1, .splId = 1, .splitId = id});
+    for (int id = splits.first; id <= splits.last; ++id)
+      forms.push_back({.splitNumber = 1, .splId = c_splitInHalves, .splitId = id});
     eng.generation().m_partMaskAll = 0;
     return forms;
   }

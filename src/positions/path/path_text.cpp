@@ -38,7 +38,7 @@ double NoteTurn(Eng& eng, std::optional<double> previousAngle) {
 }  // namespace
 
 bool HasSplitText(const Eng& eng, int ilab, int ipos) {
-  return PositionAt(eng, ilab, ipos).splId != 0 && LabelObject(eng, ilab).splitIndex != 0;
+  return PositionAt(eng, ilab, ipos).splId != c_unsplit && LabelObject(eng, ilab).splitIndex != 0;
 }
 
 bool IsRiverLineLabel(const Eng& eng, int ilab) {

@@ -648,7 +648,7 @@ void LayStreetLabel(Eng& eng, int ilab, int iftr, int ipos, bool reversed, Place
   setup.code = LabelAlgForKind5(eng, ilab);
   setup.numWords = layout.numWords;
   setup.splId = position.splId;
-  setup.split = setup.splId != 0;
+  setup.split = setup.splId != c_unsplit;
   setup.threePieces = setup.splId == c_splitInThree && setup.numWords >= c_threeWords;
   if (setup.split)
     setup.pieces = {FirstPieceWordRange(eng, ilab, ipos).last, LastPieceWordRange(eng, ilab, ipos).first};

@@ -189,7 +189,7 @@ void BuildOffsetLineLabelPaths(Eng& eng, int ilab, int ipos) {
     if (layout.ReduceLeading) {
       // The second line keeps inside the street's band.
       const ReducedText text = ReducedTextOf(eng, ilab, ipos);
-      const bool hasLeading = position.splId != 0 || CountLabelSeparatorChars(eng, ilab) > 0;
+      const bool hasLeading = position.splId != c_unsplit || CountLabelSeparatorChars(eng, ilab) > 0;
       const double width = rprm_rb_ftr_sym_wid(eng, LabelFeatureIndex(eng, ilab));
       second = (width - text.height) * 0.5 - (hasLeading ? text.leading : 0.0);
     }

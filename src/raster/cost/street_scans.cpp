@@ -45,7 +45,7 @@ void ScoreStreetWordGap(Eng& eng, int ilab, int32_t offset, SpanCosts& costs) {
 void RasterScoreStreet(Eng& eng, int ilab, int ipos, PieceRange words, SpanCosts& costs) {
   const bool abbreviated = !eng.workRecord().g_holdWordMeasure && SetLabelTextForPosition(eng, ilab, ipos) > 0;
   const LabelTextGuard fullText(eng, ilab, abbreviated);
-  const bool scoresGaps = words.IsWhole() && PositionAt(eng, ilab, ipos).splId == 0;
+  const bool scoresGaps = words.IsWhole() && PositionAt(eng, ilab, ipos).splId == c_unsplit;
   const CornerArrays& corners = eng.corners();
   const TextSpan text = GetLabelCharRange(eng, ilab);
 

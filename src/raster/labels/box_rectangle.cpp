@@ -63,7 +63,7 @@ double HeightByFont(const Eng& eng, int ilab, int ipos, int numLines) {
   if (font.extraLeading() < 0.0) return font.GetSize() + (numLines - 1) * LabelDim(eng, ilab, DimY::TextHeight);
 
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
-  const double splitGap = position.splId != 0 ? eng.workRecord().SplitGap(position.justId) : 0.0;
+  const double splitGap = position.splId != c_unsplit ? eng.workRecord().SplitGap(position.justId) : 0.0;
   return font.GetSize() + (numLines - 1) * font.GetLineHeight() + numLines * splitGap;
 }
 

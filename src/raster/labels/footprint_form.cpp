@@ -17,7 +17,7 @@ FootprintForm StraightFootprintForm(Eng& eng, int ilab, int ipos) {
   const RawLabel& label = LabelObject(eng, ilab);
   if (iprm_rb_lab_box(label) != 0) return FootprintForm::Box;
   if (label.IsPartMode()) return FootprintForm::PartText;
-  if (label.Position(ipos).splId != 0 || HasWideLabelSpacing(eng, ilab)) return FootprintForm::SplitText;
+  if (label.Position(ipos).splId != c_unsplit || HasWideLabelSpacing(eng, ilab)) return FootprintForm::SplitText;
   return FootprintForm::Text;
 }
 

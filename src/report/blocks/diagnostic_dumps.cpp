@@ -288,7 +288,7 @@ void ReportLabelLayoutFields(const Eng& eng, int ilab, int ipos) {
 
 int32_t CountSplitPositions(const Eng& eng, int ilab) {
   return CountPositions(eng, ilab, Streets::Skipped, [](const TrialPosition& position, const TrialPositionTextLayout&) {
-    return position.splId >= 1;
+    return position.splId >= c_splitInHalves;
   });
 }
 
@@ -306,7 +306,7 @@ int32_t CountCurvedPositions(const Eng& eng, int ilab) {
 
 int32_t CountSplitPositionsAll(const Eng& eng, int ilab) {
   return CountPositions(eng, ilab, Streets::Counted, [](const TrialPosition& position, const TrialPositionTextLayout&) {
-    return position.splId >= 1;
+    return position.splId >= c_splitInHalves;
   });
 }
 

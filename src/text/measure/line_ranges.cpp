@@ -47,7 +47,7 @@ LineWalk OuterLines(const Eng& eng, int ilab, int ipos) {
   const RawLabel& label = LabelObject(eng, ilab);
   if (ipos == 0) return {eng, ilab, {label, c_everySeparator}};
   const TrialPosition& position = label.Position(ipos);
-  const bool oneLine = label.splitIndex > 0 && position.splId != 1;
+  const bool oneLine = label.splitIndex > 0 && position.splId != c_splitInHalves;
   return {eng, ilab, oneLine ? BreakFinder() : BreakFinder(label, position.spl)};
 }
 
@@ -55,7 +55,7 @@ LineWalk PositionLines(const Eng& eng, int ilab, int ipos) {
   const RawLabel& label = LabelObject(eng, ilab);
   if (ipos == 0) return {eng, ilab, {label, c_everySeparator}};
   const TrialPosition& position = label.Position(ipos);
-  const bool oneLine = position.splId == 0 && !label.IsPartMode();
+  const bool oneLine = position.splId == c_unsplit && !label.IsPartMode();
   return {eng, ilab, oneLine ? BreakFinder() : BreakFinder(label, position.spl)};
 }
 

@@ -74,7 +74,7 @@ TEST_F(FootprintScanTest, GuardsTheGapBetweenTheWordsOfAStreet) {
   EXPECT_EQ(totalWithSecondWordAt(TranslatedQuad(second, {35, 0})), 0);
   EXPECT_EQ(totalWithSecondWordAt(RotatedQuad(second, second[0], 0.8, -0.6)), 0) << "on a bend";
 
-  PositionAt(eng, 1, 1).splId = 1;
+  PositionAt(eng, 1, 1).splId = c_splitInHalves;
   EXPECT_EQ(totalWithSecondWordAt(second), 0);
 }
 

@@ -80,7 +80,7 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
   for (int splitFlag = split.hasSplit ? 1 : 0; splitFlag >= (split.forced ? 1 : 0); --splitFlag) {
     AreaGridForm form{.ids = {.zoneId = c_gridZoneId, .psnId = c_gridPsnId}, .splitFlag = splitFlag};
     if (splitFlag == 1 && label.stacked) {
-      form.ids.splId = 1;
+      form.ids.splId = c_splitInHalves;
       form.ids.justification = justification;
     }
     forms.push_back(form);

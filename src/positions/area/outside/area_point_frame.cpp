@@ -157,14 +157,14 @@ TrialPosition& AreaPointFrame::Append(int variant, int splitFlag, int zone, int 
   const GenerationState& generation = m_eng.generation();
   PositionIds ids{.zoneId = zone,
                   .radId = static_cast<int>(generation.m_regenerationMode),
-                  .splId = 0,
+                  .splId = c_unsplit,
                   .justification = 1,
                   .offId = 1,
                   .crvId = 0,
                   .shiftOvlChrsRqd = turned,
                   .psnId = static_cast<double>(number)};
   if (partMode) {
-    ids.splId = 1;
+    ids.splId = c_splitInHalves;
     ids.justification = justification;
     TrlPsn_SetIds(m_eng, m_ilab, ipos, ids);
   } else if (splitFlag == 1 && label.stacked) {

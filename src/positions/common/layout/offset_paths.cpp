@@ -84,7 +84,7 @@ int PartEndClass(const Eng& eng, int ilab, int part, int ipos) {
   const FreeEnds ends = FreeEndsOf(*position.layout);
   const int left = LeftRow(ends);
   const int right = RightRow(ends);
-  if (position.splId == 0) {
+  if (position.splId == c_unsplit) {
     if (position.offId == c_onLine) return c_onLine;
     return position.offId == c_leftOfLine ? left : right;
   }

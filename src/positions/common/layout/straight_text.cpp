@@ -65,7 +65,7 @@ class StraightTextLayout {
     m_corners.Clear();
     if (m_label.IsPartMode()) {
       BuildStackedTextGeometry();
-    } else if (m_position.splId != 0 && m_label.splitIndex != 0) {
+    } else if (m_position.splId != c_unsplit && m_label.splitIndex != 0) {
       BuildSplitTextGeometry();
     } else {
       BuildStraightTextGeometry(firstGap);
@@ -189,7 +189,7 @@ void SelectLabelGeometryBuilder(Eng& eng, int ilab, OutlineCase mode, int ipos) 
 void BuildBoxedLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
   BoxHalfSize half = MeasureBox(eng, ilab, mode, ipos, variant);
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
-  if (position.splId != 0) half.extraHeight = eng.workRecord().SplitGap(position.justId);
+  if (position.splId != c_unsplit) half.extraHeight = eng.workRecord().SplitGap(position.justId);
 
   Polyline& outline = eng.layout().boxOutline;
   CornerArrays& corners = eng.corners();

@@ -47,7 +47,7 @@ void MakeBesideCandidate(Eng& eng, int ilab, const Polyline& line, const Straigh
   if (!trial.Lands(eng, [&] { PointAtPathPercent(eng, line, place, rprm_rb_lab_ovr_max(eng, ilab)); })) return;
 
   PositionIds ids = trial.Ids();
-  ids.justification = ids.splId != 0 ? SideJustificationOfStack(eng, ilab, trial.side) : c_justifyCentre;
+  ids.justification = ids.splId != c_unsplit ? SideJustificationOfStack(eng, ilab, trial.side) : c_justifyCentre;
   LineCandidate candidate(eng, ilab, ids, trial.form.splitId);
   StandBesideLine(eng, ilab, candidate.ipos(), trial.side);
   if (trial.sweep.avoidsLineEnds && candidate.CoversLineEnd()) return;

@@ -31,7 +31,7 @@ void SweepZone(const Eng& eng, int ilab, StraightTrial trial, ScanRange percents
 PositionIds StraightTrial::Ids() const {
   PositionIds ids = MeasuringIds();
   ids.splId = form.splId;
-  if (form.splId == 0) ids.justification = c_justifyLeft;
+  if (form.splId == c_unsplit) ids.justification = c_justifyLeft;
   return ids;
 }
 

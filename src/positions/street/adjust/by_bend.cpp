@@ -128,7 +128,7 @@ bool AdjustPartsByCount(Eng& eng, int ilab, int ipos) {
 
   AdjusterFrame frame(eng, ilab, ipos);
   bool changed = false;
-  if (position.splId == 0 && TestPartSpacingMode(eng, ilab) == PartSpacing::FillsLine) {
+  if (position.splId == c_unsplit && TestPartSpacingMode(eng, ilab) == PartSpacing::FillsLine) {
     const int numWords = position.layout->numWords;
     if (numWords >= 1 && numWords <= c_maxAdjustedParts) AdjustBendParts(eng, ilab, ipos, numWords, changed);
     if (MeasureBend(eng, 0, ilab, ipos) > c_partBendLimit) {

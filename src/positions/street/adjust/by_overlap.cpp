@@ -103,7 +103,7 @@ void AdjustPartsByOverlap(Eng& eng, int ilab, int ipos) {
   AdjusterFrame frame(eng, ilab, ipos);
   const Weighing weighing;
   const int numWords = position.layout->numWords;
-  if (position.splId == 0 && TestPartSpacingMode(eng, ilab) == PartSpacing::FillsLine) {
+  if (position.splId == c_unsplit && TestPartSpacingMode(eng, ilab) == PartSpacing::FillsLine) {
     if (numWords >= 1 && numWords <= c_maxAdjustedParts) {
       ShiftPartsInTurn(
           eng, ilab, ipos, numWords, EndOrder::FirstThenLast, InnerSpacing::Once,

@@ -39,7 +39,7 @@ bool AdjustPartsForConflicts(Eng& eng, ConflictMode mode, int ilab, int ipos) {
     AdjusterFrame frame(eng, ilab, ipos);
     const Weighing weighing{.conflicts = mode};
     const int numWords = position.layout->numWords;
-    if (position.splId == 0 && TestPartSpacingMode(eng, ilab) == PartSpacing::FillsLine) {
+    if (position.splId == c_unsplit && TestPartSpacingMode(eng, ilab) == PartSpacing::FillsLine) {
       if (numWords >= 1 && numWords <= c_maxAdjustedParts) {
         const InnerSpacing spacing =
             numWords == c_respacedEachWordCount ? InnerSpacing::AfterEachWord : InnerSpacing::Once;

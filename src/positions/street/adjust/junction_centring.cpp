@@ -60,8 +60,8 @@ class FeatureJunctions {
     m_qualifies.assign(m_numVertices + 1, false);
     for (int vertex = 2; vertex < m_numVertices; ++vertex) {
       const int record = FindConnectionRecordAtVertex(eng, m_iftr, vertex);
-      m_qualifies[vertex] =
-          record > 0 && (position.splId != 0 || CompareJunctionAngles(eng, record, m_iftr, vertex, side, direction));
+      m_qualifies[vertex] = record > 0 && (position.splId != c_unsplit ||
+                                           CompareJunctionAngles(eng, record, m_iftr, vertex, side, direction));
     }
   }
 

@@ -287,7 +287,7 @@ struct AlongLineSearch {
 
 void ShiftLabelAlongLine(Eng& eng, Weighing weighing, int ilab, int ipos, bool& changed) {
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
-  weighing.offsetAligned = iprm_rb_lab_alg_off(eng, ilab) && position.splId == 0 && position.layout->ovrId == 0;
+  weighing.offsetAligned = iprm_rb_lab_alg_off(eng, ilab) && position.splId == c_unsplit && position.layout->ovrId == 0;
   const PartCost start = StartCost(eng, weighing, ilab, ipos, {});
   if (weighing.IsFree(start)) return;
 

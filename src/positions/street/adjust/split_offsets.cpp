@@ -134,7 +134,7 @@ Sliding SlidingWhenNarrower(double pieceWidth, double otherWidth) {
 
 void AdjustSplitPartOffsets(Eng& eng, int ilab, int ipos) {
   const TrialPosition& position = PositionAt(eng, ilab, ipos);
-  if (!eng.quality().lqlt_prt_1 || position.crvId == 0 || position.splId < 1) return;
+  if (!eng.quality().lqlt_prt_1 || position.crvId == 0 || position.splId < c_splitInHalves) return;
 
   AdjusterFrame frame(eng, ilab, ipos);
   bool changed = false;

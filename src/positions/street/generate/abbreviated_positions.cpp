@@ -47,7 +47,7 @@ bool LaysAsCopy(Eng& eng, int ilab, int ipos) {
 }  // namespace
 
 void AddAbbreviatedStreetPositions(Eng& eng, int ilab, const TrialPosition& base) {
-  if (base.splId >= 1) return;
+  if (base.splId >= c_splitInHalves) return;
   if (ilab >= 1) RebuildLabelWords(eng, ilab);
 
   RawLabel& label = LabelObject(eng, ilab);

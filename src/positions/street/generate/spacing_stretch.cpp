@@ -41,7 +41,7 @@ std::optional<double> SpacingSearch::Next(double trial, bool failed) {
 void StretchStreetCharSpacing(Eng& eng, int ilab, int ipos) {
   TrialPosition& position = PositionAt(eng, ilab, ipos);
   if (TestPartSpacingMode(eng, ilab) == PartSpacing::Fixed || !iprm_rb_lab_stretch_chr_spc(eng, ilab) ||
-      position.splId != 0 || position.layout->ovrId != 0) {
+      position.splId != c_unsplit || position.layout->ovrId != 0) {
     return;
   }
 

@@ -167,7 +167,7 @@ void AddDefaultStreetPosition(Eng& eng, int ilab) {
   TrlPsn_SetIds(eng, ilab, ipos,
                 {.zoneId = 1,
                  .radId = 0,
-                 .splId = 0,
+                 .splId = c_unsplit,
                  .justification = 1,
                  .offId = 0,
                  .crvId = 1,

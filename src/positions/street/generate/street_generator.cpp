@@ -335,7 +335,7 @@ bool StreetGeneration::MakeBase() {
   const int ipos = PositionCount();
   TrlPsn_SetIds(m_eng, m_ilab, ipos,
                 {.zoneId = 1,
-                 .splId = 0,
+                 .splId = c_unsplit,
                  .justification = 1,
                  .offId = m_offId,
                  .crvId = 1,

@@ -124,7 +124,7 @@ struct PieceForms {
 PieceForms FormsOf(const Eng& eng, PiecePair pair) {
   const auto isSplit = [&](int ilab) {
     const int ipos = ChosenPosition(eng, ilab);
-    return ipos >= 1 && PositionAt(eng, ilab, ipos).splId != 0;
+    return ipos >= 1 && PositionAt(eng, ilab, ipos).splId != c_unsplit;
   };
   const auto abbreviation = [&](int ilab) { return PositionLayout(eng, ilab, ChosenPosition(eng, ilab)).abbId; };
   return {std::min(abbreviation(pair.head), abbreviation(pair.tail)), isSplit(pair.head) && isSplit(pair.tail)};
@@ -193,7 +193,7 @@ bool PlaceLabels(Eng& eng, int iftr, const std::vector<int>& labels, const Piece
     const PositionCost cost = RasterScoreTrialPosition(eng, ilab, ipos, {.mode = ScoreMode::Rasters, .cutoff = 0});
     const TrialPosition& position = PositionAt(eng, ilab, ipos);
     placed = cost.featureSum == 0 && cost.labelSum == 0 && position.layout->abbId <= forms.maxAbbreviation &&
-             (forms.bothSplit || position.splId == 0);
+             (forms.bothSplit || position.splId == c_unsplit);
     if (!placed) break;
     Lab_AddToRaster(eng, ilab, ipos, GetLabelRasterGeometryMode(eng));
   }

@@ -36,7 +36,7 @@ std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
   for (int form = split.hasSplit; form >= static_cast<int>(split.forced); --form) {
     PositionIds ids{.zoneId = c_gridZoneId, .psnId = c_gridPsnId};
     if (form != 0) {
-      ids.splId = 1;
+      ids.splId = c_splitInHalves;
       ids.justification = justification;
     }
     forms.push_back({form, ids, eng.workRecord().WholeWidth(form), eng.workRecord().WholeHeight(form)});

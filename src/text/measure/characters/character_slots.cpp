@@ -11,7 +11,7 @@ namespace {
 BreakFinder BreaksOfPosition(const RawLabel& label, int ipos) {
   if (ipos == 0 || label.splitIndex == 0) return {};
   const TrialPosition& position = label.Position(ipos);
-  if (label.splitIndex > 0 && position.splId == 0) return {};
+  if (label.splitIndex > 0 && position.splId == c_unsplit) return {};
   return {label, position.spl};
 }
 

@@ -124,7 +124,7 @@ TEST_F(LabelGeometry, TextThatTheHostMeasuredKeepsItsLinePitchInProportion) {
   Measure();
   for (const int ilab : {1, 2}) {
     TrialPosition& position = LabelObject(eng, ilab).AddTrialPosition();
-    position.splId = 1;
+    position.splId = c_splitInHalves;
     position.spl = 0b11;
     position.rdcFactor = {50.0f, 50.0f};
     BuildLabelGeometry(eng, ilab, OutlineCase::Placing, 1);

@@ -139,7 +139,7 @@ TEST(HorizontalBesideLine, JustifiesSplitTextTowardsTheLine) {
   scene.map.lineClass().Stack({.maxLines = 2});
   scene.Generate({{100, 100}, {100, 300}}, u"Long Road");
   for (const TrialPosition& position : scene.PositionsAt(50)) {
-    if (position.splId == 0) continue;
+    if (position.splId == c_unsplit) continue;
     EXPECT_EQ(position.justId, position.cnt.x < 100 ? c_justifyRight : c_justifyLeft);
   }
   EXPECT_EQ(scene.PositionsAt(50).size(), 4u);

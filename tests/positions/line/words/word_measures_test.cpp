@@ -172,7 +172,7 @@ TEST_F(StreetWords, AreSeparatedByTheGapThatTheirSplitLeavesOnOneLine) {
   }
 
   Layout().numWords = 0;
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   EXPECT_EQ(GetPartSeparation(eng, c_label, c_position), 0.0);
 }
 

@@ -156,7 +156,7 @@ TEST_F(PartShiftScopes, StraightTextAndASwitchedOffQualityAreNotAdjusted) {
     eng.quality().lqlt_prt_1 = c.adjust;
     TrialPosition& position = Position(c_position);
     position.crvId = c.crvId;
-    position.splId = 1;
+    position.splId = c_splitInHalves;
     position.layout.Edit().off = 10.0f;
     EXPECT_FALSE(AdjustPartsByCount(eng, c_label, c_position)) << c.name;
     AdjustPartsByOverlap(eng, c_label, c_position);

@@ -31,7 +31,7 @@ class SplitOffsets : public LayoutFixture {
     AddPosition();
     TrialPosition& position = Position(c_position);
     position.crvId = 1;
-    position.splId = 1;
+    position.splId = c_splitInHalves;
     position.offId = 1;
     position.layout.Edit().numWords = 2;
     position.layout.Edit().off = c_startOffset;

@@ -109,7 +109,7 @@ TEST_F(StreetScore, AbbreviationCountsAgainstTheDictionaryForms) {
 TEST_F(StreetScore, SplitLayoutsAreRankedByVariant) {
   MeasureStreet(u"Long Main Street");
   const int ipos = AddStreetPosition();
-  Position(ipos).splId = 3;
+  Position(ipos).splId = c_splitInThree;
   Layout(ipos).numWords = 3;
 
   // The label lies along its street, an odd class: 2 more for three pieces.
@@ -123,7 +123,7 @@ TEST_F(StreetScore, SplitLayoutsAreRankedByVariant) {
     EXPECT_EQ(eng.streetPass().g_variantIndex, test.variant);
   }
 
-  Position(ipos).splId = 1;
+  Position(ipos).splId = c_splitInHalves;
   for (const Case& test : {Case{1, 1}, Case{2, 3}, Case{3, 2}, Case{5, 3}, Case{6, 1}}) {
     Layout(ipos).minorRpt = test.variant;
     EXPECT_EQ(ScoreSplitLayoutCriterion(eng, c_label, ipos), test.value) << int{test.variant};

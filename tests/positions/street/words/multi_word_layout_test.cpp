@@ -138,7 +138,7 @@ TEST_F(MultiWordLayoutTest, CentredTextStartsEarlierWhenItsSpacesMayGrowButNotWi
 TEST_F(MultiWordLayoutTest, SplitTextLaysEachPieceFromItsOwnEnds) {
   // Two centred pieces of three words, moved back by the shift.
   SetWords(6, 40.0, {{51, 30.0}, {54, 40.0}});
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   Lay(100.0, 2);
   ExpectDists({{1, 33.0}, {3, 33.0}, {4, 28.0}, {6, 28.0}});
   EXPECT_EQ(eng.laidWords().g_pieceWidth1, 30.0);
@@ -158,7 +158,7 @@ TEST_F(MultiWordLayoutTest, SplitTextLaysEachPieceFromItsOwnEnds) {
   // Of a split that the layout does not know only the words in between are placed.
   SetWords(6, 40.0);
   Layout().ovrId = 0;
-  Position(c_position).splId = 2;
+  Position(c_position).splId = c_splitAfterFirstWord;
   Lay(100.0);
   ExpectDists({{1, 0.0}, {6, 0.0}});
   EXPECT_EQ(eng.laidWords().g_pieceWidth1, 40.0);

@@ -176,11 +176,11 @@ TEST_F(StreetStepsTest, PiecesHaveRoomForTheirShareOfTheCharacters) {
     Position(c_position).splId = c.splId;
     EXPECT_EQ(PieceCharacterCount(eng, c_label, c_position), c.expected) << "split " << int{c.splId};
   }
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   Layout().numWords = 5;
   EXPECT_EQ(PieceCharacterCount(eng, c_label, c_position), 12 / 2 - 2);
 
-  Position(c_position).splId = 0;
+  Position(c_position).splId = c_unsplit;
   Layout().numWords = 3;
   eng.workRecord().m_meanCharWidth = 2.0;
   Block().widthUnit = 10.0;
@@ -197,9 +197,9 @@ TEST_F(StreetStepsTest, RequiredLengthIsThatOfTheLongestPiece) {
   Layout().numWords = 3;
 
   EXPECT_DOUBLE_EQ(RequiredTextLength(eng, c_label, c_position), 49.9);
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   EXPECT_DOUBLE_EQ(RequiredTextLength(eng, c_label, c_position), 24.9);
-  Position(c_position).splId = 3;
+  Position(c_position).splId = c_splitInThree;
   EXPECT_DOUBLE_EQ(RequiredTextLength(eng, c_label, c_position), 29.9);
 }
 

@@ -55,7 +55,7 @@ class WordRespacingTest : public LayoutFixture {
 
 TEST_F(WordRespacingTest, VariantsOfTwoPiecesMoveTheShorterByQuartersOfTheDifference) {
   // Pieces [1-2] and [3], of widths 10 and 30: the first moves. Its second word is laid against its path.
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   SetWidth(c_firstTwoWordsSpaced, 10.0);
   SetWidth(c_thirdWord, 30.0);
   struct Case {
@@ -77,7 +77,7 @@ TEST_F(WordRespacingTest, VariantsOfTwoPiecesMoveTheShorterByQuartersOfTheDiffer
 
 TEST_F(WordRespacingTest, VariantsOfThreePiecesMoveByTheirWidestPiece) {
   // Pieces [1], [2], [3] of widths 10, 20 (the middle word) and 15; the middle one is widest.
-  Position(c_position).splId = 3;
+  Position(c_position).splId = c_splitInThree;
   SetWidth(c_firstWord, 10.0);
   SetWidth(c_secondWord, 20.0);
   SetWidth(c_thirdWord, 15.0);
@@ -109,7 +109,7 @@ TEST_F(WordRespacingTest, TextEndsAreNotPulledUnlessTheBorderIsABarrier) {
   }
 
   eng.options().m_overlapBorder = 1002;
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   PullTextEndsIntoMap(eng, c_label, c_position);
   EXPECT_EQ(Base(1), 10.0);
 }
@@ -135,11 +135,11 @@ TEST_F(WordRespacingTest, TextEndsArePulledInwardsOnlyWhileTheyStayOnThePath) {
 
 TEST_F(WordRespacingTest, NothingMovesInShortSplitTextOrInTwoWords) {
   // Nothing moves in split text of three or four words.
-  Position(c_position).splId = 1;
+  Position(c_position).splId = c_splitInHalves;
   ScorePartLayout(eng, 3, c_label, c_position, WorkRecordLoad::AsLoaded);
   EXPECT_EQ(Base(2), 20.0);
 
-  Position(c_position).splId = 0;
+  Position(c_position).splId = c_unsplit;
   Layout().numWords = 2;
   ScorePartLayout(eng, c_label, c_position);
   EXPECT_EQ(Base(1), 10.0);
