@@ -101,7 +101,8 @@ std::optional<PolylineCrossing> NearestPolylineCrossingNormal(const Polyline& li
 }
 
 std::optional<PolylineCrossing> NearestPolylineCrossingNormal(std::span<const Point2D> line, Point2D from, Point2D to) {
-  std::optional<PolylineCrossing> nearest;
+  std::optional<Point2D> nearest;
+  size_t nearestEnd = 0;  // the vertex at which the segment crossed nearest ends
   double nearestDistanceSquared = std::numeric_limits<double>::max();
   for (size_t vertex = 1; vertex < line.size(); ++vertex) {
     const auto meeting = SegmentIntersectionParams(from, to, line[vertex], line[vertex - 1]);
@@ -109,11 +110,15 @@ std::optional<PolylineCrossing> NearestPolylineCrossingNormal(std::span<const Po
     const double distanceSquared = PointDistanceSquared(from, meeting->point);
     if (distanceSquared < nearestDistanceSquared) {
       nearestDistanceSquared = distanceSquared;
-      const Point2D normal = RightNormal(UnitDirection(line[vertex - 1], line[vertex]));
-      nearest = PolylineCrossing{meeting->point, Dot(normal, to - from) < 0.0 ? -normal : normal};
+      nearest = meeting->point;
+      nearestEnd = vertex;
     }
   }
-  return nearest;
+  if (!nearest) return std::nullopt;
+  // Only the normal of the segment crossed nearest is wanted: a search along a zigzag finds nearer ones again and
+  // again.
+  const Point2D normal = RightNormal(UnitDirection(line[nearestEnd - 1], line[nearestEnd]));
+  return PolylineCrossing{*nearest, Dot(normal, to - from) < 0.0 ? -normal : normal};
 }
 
 Point2D Polyline::NearestPoint(Point2D point) const {

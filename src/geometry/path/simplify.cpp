@@ -51,6 +51,31 @@ void TrimEnd(Polyline& line, double length) {
   }
 }
 
+/// Appends to `kept` the vertices after `first`, up to `last` and with it, that Douglas-Peucker keeps of that span.
+void KeepVerticesOfSpan(FarthestVertexSearch& search, int first, int last, double tolerance, std::vector<int>& kept) {
+  int lastKept = first;
+  // The vertices ahead that are known to stay, the nearest on top. Recursion could go as deep as the line is long.
+  std::vector<int> ahead{last};
+  while (!ahead.empty()) {
+    if (const auto farthest = search.Between(lastKept, ahead.back(), tolerance)) {
+      ahead.push_back(*farthest);
+    } else {
+      lastKept = ahead.back();
+      ahead.pop_back();
+      kept.push_back(lastKept);
+    }
+  }
+}
+
+/// The line with only the `kept` vertices, or the line itself when that is all of them.
+Polyline KeptPart(const Polyline& line, const std::vector<int>& kept) {
+  if (std::ssize(kept) == line.Size()) return line;
+  std::vector<Point2D> points;
+  points.reserve(kept.size());
+  for (const int vertex : kept) points.push_back(line[vertex]);
+  return Polyline(std::move(points));
+}
+
 }  // namespace
 
 void TrimPolylineEnds(Polyline& line, double startCut, double endCut) {
@@ -70,23 +95,31 @@ void TrimPolylineEnds(Polyline& line, double startCut, double endCut) {
 
 void SimplifyPolyline(Polyline& line, double tolerance, Shortcuts shortcuts) {
   if (line.Size() <= 2) return;
-  tolerance = std::max(tolerance, 0.0);
   FarthestVertexSearch search(line.points(), shortcuts);
+  std::vector<int> kept{0};
+  KeepVerticesOfSpan(search, 0, line.Size() - 1, std::max(tolerance, 0.0), kept);
+  if (std::ssize(kept) < line.Size()) line = KeptPart(line, kept);
+}
 
-  std::vector<Point2D> kept{line.First()};
-  int lastKept = 0;
-  // The vertices ahead that are known to stay, the nearest on top. Recursion could go as deep as the line is long.
-  std::vector<int> ahead{line.Size() - 1};
-  while (!ahead.empty()) {
-    if (const auto farthest = search.Between(lastKept, ahead.back(), tolerance)) {
-      ahead.push_back(*farthest);
+ShrinkingSimplification::ShrinkingSimplification(const Polyline& line, Shortcuts shortcuts)
+    : m_line(line), m_shortcuts(shortcuts), m_search(m_line.points(), shortcuts) {}
+
+Polyline ShrinkingSimplification::At(double tolerance) {
+  if (m_line.Size() <= 2) return m_line;
+  tolerance = std::max(tolerance, 0.0);
+  if (m_shortcuts == Shortcuts::Bypass || !m_tolerance || tolerance > *m_tolerance) m_kept = {0, m_line.Size() - 1};
+  std::vector<int> kept{0};
+  for (size_t next = 1; next < m_kept.size(); ++next) {
+    // A span without inner vertices has nothing to search.
+    if (m_kept[next] - m_kept[next - 1] >= 2) {
+      KeepVerticesOfSpan(m_search, m_kept[next - 1], m_kept[next], tolerance, kept);
     } else {
-      lastKept = ahead.back();
-      ahead.pop_back();
-      kept.push_back(line[lastKept]);
+      kept.push_back(m_kept[next]);
     }
   }
-  if (std::ssize(kept) < line.Size()) line = Polyline(std::move(kept));
+  m_kept = std::move(kept);
+  m_tolerance = tolerance;
+  return KeptPart(m_line, m_kept);
 }
 
 void RemoveCollinearPoints(Polyline& line) {

@@ -82,11 +82,11 @@ using Trace = Contours;
 Polyline Simplified(const Polyline& line, double tolerance, Shortcuts shortcuts) {
   const double length = PolylineLength(line);
   if (length == 0.0) return line;
+  ShrinkingSimplification simplification(line, shortcuts);
   Polyline copy;
   for (int attempt = 1; attempt <= c_maxSimplifications; ++attempt) {
     tolerance /= 2.0;
-    copy = line;
-    SimplifyPolyline(copy, tolerance, shortcuts);
+    copy = simplification.At(tolerance);
     if (PolylineLength(copy) >= c_keptLengthShare * length) break;
   }
   return copy;

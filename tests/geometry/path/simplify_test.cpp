@@ -109,8 +109,14 @@ Points Scaled(Points line, double scale, Point2D shift = {}) {
   return line;
 }
 
+struct AwkwardLine {
+  const char* name;
+  Points line;
+  double scale = 1.0;
+};
+
 // Long enough for the boxes of the vertices to be searched, and with the odd lines that could lead their bounds astray.
-TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
+std::vector<AwkwardLine> AwkwardLines() {
   Points zigzag;
   Points ladder;  // runs in line, and rungs that stand equally far from every chord across them
   Points bent;    // a zigzag along a curve, so that its corners are nearly, but not quite, as far
@@ -138,11 +144,7 @@ TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
   // A gentle curve under a zigzag: long spans peeled a corner at a time.
   Points peeled;
   for (int i = 0; i < 3000; ++i) peeled.push_back({0.4 * i, 150.0 * std::sin(i / 900.0) + (i % 2 == 0 ? -1.5 : 1.5)});
-  const struct {
-    const char* name;
-    Points line;
-    double scale = 1.0;
-  } lines[] = {
+  return {
       {"zigzag", zigzag},
       {"ladder", ladder},
       {"bent", bent},
@@ -158,11 +160,31 @@ TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
       {"tiny", Scaled(jagged, 1e-110), 1e-110},
       {"too tiny for bounds", Scaled(bent, 1e-170), 1e-170},
   };
-  for (const auto& [name, line, scale] : lines) {
+}
+
+TEST(SimplifyPolyline, KeepsTheVerticesThatTheRecursionKeepsTiesIncluded) {
+  for (const auto& [name, line, scale] : AwkwardLines()) {
     for (const double tolerance : {0.0, 0.5, 1.0, 1.5, 2.0, 5.0}) {
       const Points expected = SimplifiedAsItReads(line, tolerance * scale);
       for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
         EXPECT_EQ(After(SimplifyPolyline, line, tolerance * scale, shortcuts), expected)
+            << name << " at " << tolerance << (shortcuts == Shortcuts::Take ? "" : ", plainly");
+      }
+    }
+  }
+}
+
+// Halving as a contour does, with a tolerance that grows again in between, one that stays and one below 0.
+TEST(ShrinkingSimplification, GivesWhatTheRecursionGivesAtEachTolerance) {
+  const double tolerances[] = {16, 8, 4, 2, 1, 0.5, 0.25, 3, 3, 1.5, 0.75, 0.125, 0, -1, 0.0625};
+  const Points tooShort{{0, 0}, {5, 5}};
+  std::vector<AwkwardLine> lines = AwkwardLines();
+  lines.push_back({"two points", tooShort});
+  for (const auto& [name, line, scale] : lines) {
+    for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+      ShrinkingSimplification simplification(Polyline(line), shortcuts);
+      for (const double tolerance : tolerances) {
+        EXPECT_EQ(simplification.At(tolerance * scale).points(), SimplifiedAsItReads(line, tolerance * scale))
             << name << " at " << tolerance << (shortcuts == Shortcuts::Take ? "" : ", plainly");
       }
     }

@@ -4,10 +4,13 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/map_transforms.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/label_store.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "placement/label_pair_state.h"
 #include "placement/label_status.h"
 #include "placement/placed_map_fixture.h"
+#include "placement/stages/label_filter.h"
 #include "placement/stages/position_filter.h"
 
 namespace pondra {
@@ -37,6 +40,21 @@ TEST(LabelFilter, DropsLabelsOfSmallFeaturesAtAnyRasterSize) {
     for (const auto* text : {u"long", u"large", u"point"}) EXPECT_EQ(CodeOf(map, text), 0);
     EXPECT_EQ(map.eng().labelPairs().m_pairedLabelFirst, 0);
   }
+}
+
+// Each feature's labels in a row, so that a verdict kept for one feature could leak into the next. A feature's
+// repeated vertices are dropped when it is made, so one is repeated just before the filter.
+TEST(LabelFilter, DropsEveryLabelOfAFeatureWithARepeatedVertexAndNoOther) {
+  TestMap map;
+  map.AddLine({{10, 10}, {200, 10}}, u"a1").AddLabel(u"a2", map.lineClass());
+  map.AddLine({{10, 50}, {100, 50}, {200, 50}}, u"b1").AddLabel(u"b2", map.lineClass());
+  map.AddLine({{10, 90}, {200, 90}}, u"c1").AddLabel(u"c2", map.lineClass());
+  Eng& eng = map.RunThrough(ProcessNumber::FilterFeatures);
+  SetFeatureVertex(eng, LabelFeatureIndex(eng, map.LabelNumber(u"b1")), 3, {100, 50});
+  FILTER_LABELS(eng);
+
+  for (const auto* text : {u"b1", u"b2"}) EXPECT_EQ(CodeOf(map, text), 42) << "b";
+  for (const auto* text : {u"a1", u"a2", u"c1", u"c2"}) EXPECT_EQ(CodeOf(map, text), 0);
 }
 
 // The filters delete labels anywhere, so the passes after them must look at the whole map.
