@@ -146,6 +146,20 @@ double PolylineSignedArea(const Polyline& ring) {
   return 0.5 * doubledArea;
 }
 
+double LargestCoordinateSize(const Polyline& line, Shortcuts shortcuts) {
+  if (shortcuts == Shortcuts::Take) {
+    // Once the box has a number for a bound, a point's coordinate that is none leaves that bound alone, just as the
+    // scan below passes it over.
+    const ZtEnvelope& box = line.Envelope();
+    if (!std::isnan(box.xmin) && !std::isnan(box.xmax) && !std::isnan(box.ymin) && !std::isnan(box.ymax)) {
+      return std::max({0.0, std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+    }
+  }
+  double largest = 0.0;
+  for (const Point2D& point : line) largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+  return largest;
+}
+
 double MaxTurnAngle(std::span<const Point2D> points) {
   double sharpest = 0.0;
   double previousHeading = 0.0;

@@ -39,6 +39,10 @@ std::optional<PolylineCrossing> NearestPolylineCrossingNormal(std::span<const Po
 /// The area of a closed ring, positive when it runs clockwise. No closing edge is added to an open one.
 double PolylineSignedArea(const Polyline& ring);
 
+/// The largest size of a coordinate of the points, 0 without points; coordinates that are not numbers are passed over.
+/// With `Shortcuts::Take` it is read from the line's kept envelope where that holds no such coordinate.
+double LargestCoordinateSize(const Polyline& line, Shortcuts shortcuts = Shortcuts::Take);
+
 /// The sharpest change of direction between consecutive segments, in degrees from 0 to 180; 0 below three points.
 double MaxTurnAngle(std::span<const Point2D> points);
 

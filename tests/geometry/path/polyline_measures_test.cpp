@@ -128,6 +128,31 @@ std::vector<Points> AwkwardLines() {
   return lines;
 }
 
+TEST(LargestCoordinateSize, PassesOverCoordinatesThatAreNotNumbersWithOrWithoutTheBox) {
+  constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double c_infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    Points points;
+    double largest;
+  } cases[] = {
+      {{}, 0.0},
+      {{{-0.0, -0.0}}, 0.0},
+      {{{1, -7}, {3, 2}, {-5, 0}}, 7.0},
+      {{{1e300, 2}, {-3e300, 0}}, 3e300},
+      {{{1, 2}, {c_nan, -9}, {4, c_nan}}, 9.0},
+      {{{c_nan, 1}, {-6, 2}, {3, c_nan}}, 6.0},
+      {{{c_nan, c_nan}, {2, -1}}, 2.0},
+      {{{0, 0}, {-c_infinity, 1}}, c_infinity},
+  };
+  for (const auto& [points, largest] : cases) {
+    for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+      const Polyline line(points);
+      EXPECT_EQ(LargestCoordinateSize(line, shortcuts), largest) << points.size() << " points";
+      EXPECT_FALSE(std::signbit(LargestCoordinateSize(line, shortcuts)));
+    }
+  }
+}
+
 TEST(LineTurns, GiveWhatMeasuringEachRunGivesBitForBit) {
   for (const Points& line : AwkwardLines()) {
     const LineTurns turns(line);
