@@ -31,7 +31,6 @@ void ResetWorkingState(Eng& eng) {
   eng.localAreaGrid().g_areaRasterReady = false;
   eng.workingPaths().m_offsetPathLabel = 0;
   eng.workingPaths().parallels.Clear();
-  eng.workingPaths().simplifiedLines.Clear();
   eng.workingPaths().readingWays.Clear();
   eng.workingPaths().streetPaths.Clear();
   eng.workingPaths().wholeLines.Clear();
