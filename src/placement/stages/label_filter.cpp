@@ -7,6 +7,7 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/process_timer.h"
+#include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
@@ -47,9 +48,9 @@ bool IsFeatureTooSmall(const Eng& eng, int ilab, int iftr) {
   return AreaWithoutHoles(feature) < eng.transforms().m_toRaster.MapLength(minimum);
 }
 
-std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
+std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab, UnusableGeometryTest& isUnusable) {
   const int iftr = LabelFeatureIndex(eng, ilab);
-  if (HasUnusableGeometry(eng, iftr)) return c_unusableGeometry;
+  if (isUnusable(eng, iftr)) return c_unusableGeometry;
   SelectCurrentLabel(eng, ilab);
   const CurrentLabelBlock& font = eng.currentLabel().block;
   if (font.widthUnit * font.textHeight == 0.0) return EDelLabReason::ZeroFontSizeOrFeatureTooSmall;
@@ -60,10 +61,13 @@ std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
 void DeleteUnplaceableLabels(Eng& eng) {
   {
     const UntrackedPass pass(eng, c_deletionSlot);
+    UnusableGeometryTest isUnusable(RunShortcuts(eng));
     for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
       if (!IsLabelActive(eng, ilab)) continue;
       CheckHalt(eng);
-      if (const auto reason = ReasonToDrop(eng, ilab)) DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+      if (const auto reason = ReasonToDrop(eng, ilab, isUnusable)) {
+        DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+      }
     }
   }
   // Labels are gone from anywhere on the map.

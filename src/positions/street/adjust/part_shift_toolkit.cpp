@@ -194,7 +194,7 @@ double SearchReach(const Eng& eng, int ilab, int ipos) {
 }
 
 double StepAlongLine(const Eng& eng, double step) {
-  const Shortcuts shortcuts = IsPlainRun(eng) ? Shortcuts::Bypass : Shortcuts::Take;
+  const Shortcuts shortcuts = RunShortcuts(eng);
   const double largest = std::max(LargestCoordinateSize(WorkingPath(eng, 0), shortcuts),
                                   LargestCoordinateSize(WorkingPath(eng, c_basePathSlot), shortcuts));
   const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
