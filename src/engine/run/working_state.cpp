@@ -8,6 +8,7 @@
 #include "positions/common/layout/work_record_state.h"
 #include "positions/path/working_path_state.h"
 #include "positions/street/adjust/part_adjustment_state.h"
+#include "positions/street/words/part_angle_state.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/feature_raster_state.h"
@@ -30,12 +31,12 @@ void ResetWorkingState(Eng& eng) {
   eng.localAreaGrid().g_areaRasterReady = false;
   eng.workingPaths().m_offsetPathLabel = 0;
   eng.workingPaths().parallels.Clear();
-  eng.workingPaths().simplifiedLines.Clear();
   eng.workingPaths().readingWays.Clear();
   eng.workingPaths().streetPaths.Clear();
   eng.workingPaths().wholeLines.Clear();
   eng.workingPaths().reversedLines.Clear();
   eng.workingPaths().ResetWorkingLabelState();
+  eng.partAngles().measuredLines.Clear();
 }
 
 void ResetBracketWorkingState(Eng& eng) {

@@ -1,6 +1,7 @@
 #include "geometry/path/polyline_measures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -64,6 +65,12 @@ double DistanceAlong(const Polyline& line, Point2D point) {
   }
   if (point != line.Last() && LiesBehindStart(line, point)) return -PointDistance(line.First(), point);
   return PolylineLength(line) + PointDistance(line.Last(), point);
+}
+
+/// The direction of the step from one point to the next, in radians.
+double HeadingOfStep(Point2D from, Point2D to) {
+  const Point2D step = to - from;
+  return std::atan2(step.y, step.x);
 }
 
 /// The size of the turn from one heading to another, in radians.
@@ -137,16 +144,61 @@ double PolylineSignedArea(const Polyline& ring) {
   return 0.5 * doubledArea;
 }
 
+double LargestCoordinateSize(const Polyline& line, Shortcuts shortcuts) {
+  if (shortcuts == Shortcuts::Take) {
+    // Once the box has a number for a bound, a point's coordinate that is none leaves that bound alone, just as the
+    // scan below passes it over.
+    const ZtEnvelope& box = line.Envelope();
+    if (!std::isnan(box.xmin) && !std::isnan(box.xmax) && !std::isnan(box.ymin) && !std::isnan(box.ymax)) {
+      return std::max({0.0, std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax)});
+    }
+  }
+  double largest = 0.0;
+  for (const Point2D& point : line) largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+  return largest;
+}
+
 double MaxTurnAngle(std::span<const Point2D> points) {
   double sharpest = 0.0;
   double previousHeading = 0.0;
   for (size_t vertex = 1; vertex < points.size(); ++vertex) {
-    const Point2D step = points[vertex] - points[vertex - 1];
-    const double heading = std::atan2(step.y, step.x);
+    const double heading = HeadingOfStep(points[vertex - 1], points[vertex]);
     if (vertex > 1) sharpest = std::max(sharpest, TurnBetween(previousHeading, heading));
     previousHeading = heading;
   }
   return ToDegrees(sharpest);
+}
+
+LineTurns::LineTurns(std::span<const Point2D> points) {
+  if (points.size() < 3) return;
+  std::vector<double>& turns = m_levels.emplace_back();
+  turns.reserve(points.size() - 2);
+  double previousHeading = HeadingOfStep(points[0], points[1]);
+  for (size_t vertex = 2; vertex < points.size(); ++vertex) {
+    const double heading = HeadingOfStep(points[vertex - 1], points[vertex]);
+    const double turn = TurnBetween(previousHeading, heading);
+    // A scan keeps the sharpest turn so far against one that is not a number, and starts from 0.
+    turns.push_back(std::isnan(turn) ? 0.0 : turn);
+    previousHeading = heading;
+  }
+  const size_t numTurns = turns.size();
+  for (size_t width = 1; 2 * width <= numTurns; width *= 2) {
+    const std::vector<double>& below = m_levels.back();
+    std::vector<double> level(below.size() - width);
+    for (size_t start = 0; start < level.size(); ++start) level[start] = std::max(below[start], below[start + width]);
+    m_levels.push_back(std::move(level));
+  }
+}
+
+double LineTurns::MaxTurnAngle(int first, int last) const {
+  // The inner vertices of the run, counted in the table from vertex 1.
+  const int low = first;
+  const int high = last - 2;
+  if (high < low) return 0.0;
+  const int level = std::bit_width(static_cast<unsigned>(high - low + 1)) - 1;
+  const std::vector<double>& turns = m_levels[static_cast<size_t>(level)];
+  const int width = 1 << level;
+  return ToDegrees(std::max(turns[static_cast<size_t>(low)], turns[static_cast<size_t>(high - width + 1)]));
 }
 
 }  // namespace pondra

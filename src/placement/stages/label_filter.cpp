@@ -48,30 +48,9 @@ bool IsFeatureTooSmall(const Eng& eng, int ilab, int iftr) {
   return AreaWithoutHoles(feature) < eng.transforms().m_toRaster.MapLength(minimum);
 }
 
-/// Whether a feature's geometry is unusable, worked out once for a feature whose labels come one after another, as the
-/// many labels repeated along a long contour do; no feature's points change while labels are dropped.
-class UnusableGeometryMemo {
- public:
-  explicit UnusableGeometryMemo(const Eng& eng) : m_shortcuts(RunShortcuts(eng)) {}
-
-  bool IsUnusable(const Eng& eng, int iftr) {
-    if (m_shortcuts == Shortcuts::Bypass) return HasUnusableGeometry(eng, iftr);
-    if (iftr != m_feature) {
-      m_feature = iftr;
-      m_unusable = HasUnusableGeometry(eng, iftr);
-    }
-    return m_unusable;
-  }
-
- private:
-  Shortcuts m_shortcuts;
-  int m_feature = 0;  ///< The last feature asked about; none at first, as features count from 1.
-  bool m_unusable = false;
-};
-
-std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab, UnusableGeometryMemo& unusable) {
+std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab, UnusableGeometryTest& isUnusable) {
   const int iftr = LabelFeatureIndex(eng, ilab);
-  if (unusable.IsUnusable(eng, iftr)) return c_unusableGeometry;
+  if (isUnusable(eng, iftr)) return c_unusableGeometry;
   SelectCurrentLabel(eng, ilab);
   const CurrentLabelBlock& font = eng.currentLabel().block;
   if (font.widthUnit * font.textHeight == 0.0) return EDelLabReason::ZeroFontSizeOrFeatureTooSmall;
@@ -82,12 +61,13 @@ std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab, UnusableGeometryMe
 void DeleteUnplaceableLabels(Eng& eng) {
   {
     const UntrackedPass pass(eng, c_deletionSlot);
-    UnusableGeometryMemo unusable(eng);
+    UnusableGeometryTest isUnusable(RunShortcuts(eng));
     for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
       if (!IsLabelActive(eng, ilab)) continue;
       CheckHalt(eng);
-      if (const auto reason = ReasonToDrop(eng, ilab, unusable))
+      if (const auto reason = ReasonToDrop(eng, ilab, isUnusable)) {
         DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+      }
     }
   }
   // Labels are gone from anywhere on the map.

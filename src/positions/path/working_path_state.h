@@ -75,8 +75,9 @@ struct ParallelMemo {
   }
 };
 
-/// Lines simplified lately, with what simplifying them gave. A street is simplified whenever it is taken up again for
-/// another trial, and a long jagged one takes far longer to simplify than to lay a text along.
+/// Lines simplified lately, with what simplifying them gave, kept for the whole run. A street is simplified whenever it
+/// is taken up again for another trial, in every stage, and a long jagged one takes far longer to simplify than to lay
+/// a text along.
 struct SimplifiedLine {
   std::vector<Point2D> line;   ///< As it was given, compared bit for bit.
   uint64_t toleranceBits = 0;  ///< The bits of the tolerance.

@@ -241,11 +241,10 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
     path = kept->simplified;
     return;
   }
-  SimplifiedLine& made = memo.Make();
-  made.line = path.points();
-  made.toleranceBits = toleranceBits;
+  // The line is kept only once it is simplified: a stop in between leaves no entry without its result.
+  std::vector<Point2D> line = path.points();
   SimplifyPolyline(path, tolerance, Shortcuts::Take);
-  made.simplified = path;
+  memo.Make() = SimplifiedLine{.line = std::move(line), .toleranceBits = toleranceBits, .simplified = path};
 }
 
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {

@@ -64,9 +64,21 @@ TEST_F(FeatureGeometryTest, TellsEqualVerticesFromCoincidentOnes) {
 
 TEST_F(FeatureGeometryTest, RepeatedVerticesAndFlatRingsAreUnusable) {
   const int line = AddLine({{0, 0}, {5, 0}, {5, 5}});
+  const int other = AddLine({{0, 0}, {1, 0}, {5, 5}});
+  SetFeatureVertex(eng, other, 2, {0, 0});
+  // The test that remembers the last feature answers as the plain one, asked twice in a row and after an edit.
+  UnusableGeometryTest remembering(Shortcuts::Take);
+  UnusableGeometryTest plain(Shortcuts::Bypass);
+  for (UnusableGeometryTest* test : {&remembering, &plain}) {
+    for (int twice = 0; twice < 2; ++twice) EXPECT_FALSE((*test)(eng, line));
+    EXPECT_TRUE((*test)(eng, other));
+  }
   EXPECT_FALSE(HasUnusableGeometry(eng, line));
   SetFeatureVertex(eng, line, 3, {5, 0});
   EXPECT_TRUE(HasUnusableGeometry(eng, line));
+  EXPECT_TRUE(remembering(eng, line));
+  SetFeatureVertex(eng, line, 3, {5, 5});
+  EXPECT_FALSE(remembering(eng, line));
   EXPECT_FALSE(HasUnusableGeometry(eng, AddPoint()));
   EXPECT_FALSE(HasUnusableGeometry(eng, AddArea(Ring({0, 0, 5, 5}))));
   EXPECT_TRUE(HasUnusableGeometry(eng, AddArea({{0, 0}, {5, 0}, {9, 0}, {0, 0}})));

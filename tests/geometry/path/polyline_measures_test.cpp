@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <random>
 
 #include "geometry/path/polyline.h"
 #include "support/point_matchers.h"
@@ -95,6 +98,72 @@ TEST(MaxTurnAngle, TakesTheShorterWayRound) {
   EXPECT_DOUBLE_EQ(MaxTurnAngle(Points{{0, 0}, {1, 0}, {0, 0}}), 180);
   EXPECT_DOUBLE_EQ(MaxTurnAngle(Points{{0, 0}, {-1, 1}, {-2, 0}}), 90);
   EXPECT_EQ(MaxTurnAngle(Points{{0, 0}, {0, 1}}), 0);
+}
+
+/// Lines whose turns tie, vanish, reverse or are not numbers, and random ones near and far from the origin.
+std::vector<Points> AwkwardLines() {
+  constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double c_infinity = std::numeric_limits<double>::infinity();
+  std::vector<Points> lines = {
+      {},
+      {{0, 0}},
+      {{0, 0}, {1, 0}},
+      {{0, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 0}},
+      {{0, 0}, {0, 0}, {0, 0}, {3, 4}, {3, 4}, {0, 0}, {0, 0}},
+      {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}},
+      {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}, {6, 0}, {7, 1}, {8, 0}},
+      {{0, 0}, {1, 0}, {c_nan, 2}, {3, 0}, {4, 1}, {5, 0}, {6, 6}},
+      {{0, 0}, {c_infinity, 0}, {2, 0}, {2, 5}, {-c_infinity, c_infinity}, {1, 1}},
+      {{-1, 0}, {0, 0}, {-1, -0.0}, {-1, 1e-300}, {-2, -1e-300}, {-3, 0}},
+  };
+  std::mt19937_64 random(28);
+  std::uniform_real_distribution<double> jag(-15.0, 15.0);
+  for (const double origin : {0.0, 1e7, -3e15}) {
+    Points& line = lines.emplace_back();
+    for (int vertex = 0; vertex < 70; ++vertex) line.push_back({origin + 0.16 * vertex, origin + jag(random)});
+    // A run of repeated points and a turn of exactly half a circle.
+    line[30] = line[31] = line[32];
+    line[50] = line[48];
+  }
+  return lines;
+}
+
+TEST(LargestCoordinateSize, PassesOverCoordinatesThatAreNotNumbersWithOrWithoutTheBox) {
+  constexpr double c_nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double c_infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    Points points;
+    double largest;
+  } cases[] = {
+      {{}, 0.0},
+      {{{-0.0, -0.0}}, 0.0},
+      {{{1, -7}, {3, 2}, {-5, 0}}, 7.0},
+      {{{1e300, 2}, {-3e300, 0}}, 3e300},
+      {{{1, 2}, {c_nan, -9}, {4, c_nan}}, 9.0},
+      {{{c_nan, 1}, {-6, 2}, {3, c_nan}}, 6.0},
+      {{{c_nan, c_nan}, {2, -1}}, 2.0},
+      {{{0, 0}, {-c_infinity, 1}}, c_infinity},
+  };
+  for (const auto& [points, largest] : cases) {
+    for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+      const Polyline line(points);
+      EXPECT_EQ(LargestCoordinateSize(line, shortcuts), largest) << points.size() << " points";
+      EXPECT_FALSE(std::signbit(LargestCoordinateSize(line, shortcuts)));
+    }
+  }
+}
+
+TEST(LineTurns, GiveWhatMeasuringEachRunGivesBitForBit) {
+  for (const Points& line : AwkwardLines()) {
+    const LineTurns turns(line);
+    for (int first = 0; first < std::ssize(line); ++first) {
+      for (int last = first; last < std::ssize(line); ++last) {
+        const double measured = MaxTurnAngle(std::span(line).subspan(first, last - first + 1));
+        ASSERT_EQ(std::bit_cast<uint64_t>(turns.MaxTurnAngle(first, last)), std::bit_cast<uint64_t>(measured))
+            << "points " << line.size() << " from " << first << " to " << last << ": " << measured;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/run/run_state.h"
+#include "engine/run/working_state.h"
 #include "engine/store/label_parameters.h"
 #include "model/api/callbacks.h"
 #include "model/style/placement_properties.h"
@@ -90,6 +91,8 @@ TEST_F(WorkingPathsTest, AStreetSimplifiedAgainIsSimplifiedAsItIsNow) {
   ASSERT_EQ(plainly[1].size(), 3u);
   eng.runState().m_plain = false;
   for (int round = 0; round < 2; ++round) {
+    // The lines simplified are kept from one stage to the next.
+    ResetWorkingState(eng);
     for (size_t i = 0; i < lines.size(); ++i) {
       SetLabelGeometry(lines[i]);
       ExtractFeatureSubPath(eng, c_label, SubPathForm::ForReading);

@@ -5,6 +5,7 @@
 
 #include "engine/store/features/feature_store.h"
 #include "geometry/angle.h"
+#include "geometry/path/path.h"
 #include "geometry/ring.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/feature_order.h"
@@ -161,11 +162,32 @@ int32_t CountRepeatedFeaturePoints(const Eng& eng, int iftr) {
   return repeated;
 }
 
-bool HasUnusableGeometry(const Eng& eng, int iftr) {
-  if (CountRepeatedFeaturePoints(eng, iftr) > 0) return true;
+namespace {
+
+/// `HasUnusableGeometry` once it is known whether the feature repeats a vertex.
+bool IsShapeUnusable(const Eng& eng, int iftr, bool repeatsVertex) {
+  if (repeatsVertex) return true;
   const PlacementKind kind = FeatureKind(eng, iftr);
   if (IsAreaKind(kind)) return IsFeatureRingDegenerate(eng, iftr);
   return FeaturePointCount(eng, iftr) < (IsLineKind(kind) ? 2 : 1);
+}
+
+}  // namespace
+
+bool HasUnusableGeometry(const Eng& eng, int iftr) {
+  return IsShapeUnusable(eng, iftr, CountRepeatedFeaturePoints(eng, iftr) > 0);
+}
+
+bool UnusableGeometryTest::operator()(const Eng& eng, int iftr) {
+  if (m_shortcuts == Shortcuts::Bypass) return HasUnusableGeometry(eng, iftr);
+  // Any edit of the vertices gives the path a new stamp.
+  const uint64_t stamp = FeatureCoordArrays(eng, iftr).ContentStamp();
+  if (iftr != m_feature || stamp != m_stamp) {
+    m_feature = iftr;
+    m_stamp = stamp;
+    m_repeats = CountRepeatedFeaturePoints(eng, iftr) > 0;
+  }
+  return IsShapeUnusable(eng, iftr, m_repeats);
 }
 
 }  // namespace pondra

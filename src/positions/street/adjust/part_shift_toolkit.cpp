@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/street_positions.h"
+#include "geometry/path/polyline_measures.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/offset_paths.h"
@@ -184,11 +186,9 @@ double SearchReach(const Eng& eng, int ilab, int ipos) {
 }
 
 double StepAlongLine(const Eng& eng, double step) {
-  double largest = 0.0;
-  for (const int slot : {0, c_basePathSlot}) {
-    for (const Point2D& point : WorkingPath(eng, slot))
-      largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
-  }
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  const double largest = std::max(LargestCoordinateSize(WorkingPath(eng, 0), shortcuts),
+                                  LargestCoordinateSize(WorkingPath(eng, c_basePathSlot), shortcuts));
   const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
   return step < spacing ? 0.0 : step;
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "geometry/path/polyline.h"
+#include "geometry/path/polyline_measures.h"
+#include "support/recent_entries.h"
 
 namespace pondra {
 
@@ -11,10 +17,20 @@ struct WordAngles {
   double overlapTurn = 0.0;  ///< 90 for a word whose characters run into each other.
 };
 
+/// A line on which words were measured lately. Each trial of a street label's place measures its words again, and on a
+/// dense line a word covers hundreds of vertices.
+struct MeasuredLine {
+  Polyline line;            ///< Shares the points measured: a write to the working path leaves them to this copy.
+  int64_t numMeasured = 0;  ///< Points measured one by one on it so far.
+  std::optional<LineTurns> turns;  ///< Made once the points measured outnumber the line's.
+};
+using MeasuredLineMemo = RecentEntries<MeasuredLine, 4>;
+
 /// The bends of the position that was measured last.
 struct PartAngles {
   std::vector<WordAngles> g_partAngles;  ///< Entry 0 holds the largest of each angle, entry k those of word k.
   double g_maxBendAngle = 0.0;
+  MeasuredLineMemo measuredLines;
 };
 
 }  // namespace pondra

@@ -5,6 +5,7 @@
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/polyline_measures.h"
 #include "positions/common/layout/work_record_state.h"
@@ -49,6 +50,28 @@ bool CharactersRunTogether(Eng& eng, int ilab, int ipos, double bend) {
 
 /// A reversed copy of a path lies in the even slot behind it.
 int ForwardSlot(int slot) { return slot >= 2 && slot % 2 == 0 ? slot - 1 : slot; }
+
+/// Lines shorter than this are measured point by point.
+constexpr int c_leastPointsOfKeptTurns = 64;
+
+/// `MaxTurnAngle` of the points of `path` from index `first` to `last`, both included. The turns of a line whose runs
+/// have cost as many measures as it has points are kept, and looked up from then on.
+double SharpestTurnOfRun(Eng& eng, const Polyline& path, int first, int last) {
+  const std::span<const Point2D> run = std::span(path.points()).subspan(first, last - first + 1);
+  if (IsPlainRun(eng) || path.Size() < c_leastPointsOfKeptTurns) return MaxTurnAngle(run);
+  MeasuredLineMemo& memo = eng.partAngles().measuredLines;
+  MeasuredLine* measured = memo.Find([&path](const MeasuredLine& entry) { return path.SharesPointsWith(entry.line); });
+  if (!measured) {
+    measured = &memo.Make();
+    *measured = MeasuredLine{.line = path, .numMeasured = 0, .turns = std::nullopt};
+  }
+  if (!measured->turns) {
+    measured->numMeasured += std::ssize(run);
+    if (measured->numMeasured <= path.Size()) return MaxTurnAngle(run);
+    measured->turns.emplace(path.points());
+  }
+  return measured->turns->MaxTurnAngle(first, last);
+}
 
 void MeasureWholeLabel(Eng& eng, int ilab, int ipos) {
   const int numWords = PositionAt(eng, ilab, ipos).layout->numWords;
@@ -96,15 +119,14 @@ void PartAngleTable(Eng& eng, int part, int ilab, int ipos) {
 
 void MeasurePartBend(Eng& eng, int part, int ilab) {
   const Polyline& path = WorkingPath(eng, ForwardSlot(eng.laidWords().g_partPathSlot[part]));
-  const std::span<const Point2D> points = path.points();
+  const int numPoints = path.Size();
   double bend = 0.0;
   if (part == 0) {
-    bend = MaxTurnAngle(points);
-  } else if (!points.empty()) {
-    const int numPoints = path.Size();
+    if (numPoints > 0) bend = SharpestTurnOfRun(eng, path, 0, numPoints - 1);
+  } else if (numPoints > 0) {
     const int first = std::clamp(GetPartStartVertex(eng, part), 1, numPoints);
     const int last = std::min(std::max(GetPartEndVertex(eng, part) + 1, first), numPoints);
-    bend = MaxTurnAngle(points.subspan(first - 1, last - first + 1));
+    bend = SharpestTurnOfRun(eng, path, first - 1, last - 1);
   }
   if (!IsTextReadingForward(eng, ilab)) bend = c_unreadableBend;
   AnglesOf(eng, part).bend = bend;

@@ -1,6 +1,12 @@
 #include "positions/street/words/part_angles.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "engine/run/quality_settings.h"
+#include "engine/run/run_state.h"
 #include "positions/common/layout/work_record_state.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/path/working_path_state.h"
@@ -133,6 +139,38 @@ TEST_F(PartAnglesTest, TextThatReadsBackwardsOrRunsTogetherCountsAsBent) {
   eng.quality().lqlt_pat = false;
   MeasureBends(0);
   EXPECT_NEAR(Angles(1).bend, 0.0, 1e-9);
+}
+
+TEST_F(PartAnglesTest, TheKeptTurnsOfALongPathFollowItsPoints) {
+  constexpr int c_points = 200;
+  std::vector<Point2D> straight;
+  for (int vertex = 0; vertex < c_points; ++vertex) straight.push_back({static_cast<double>(vertex), 0.0});
+  eng.workingPaths().slots[c_pathSlot] = Polyline(straight);
+  SetPartStartVertex(eng, 1, 10);
+  SetPartEndVertex(eng, 1, 40);
+  SetPartStartVertex(eng, 2, 100);
+  SetPartEndVertex(eng, 2, 150);
+  // Enough measures for the turns of the path to be kept.
+  for (int trial = 0; trial < 5; ++trial) {
+    MeasureBends(0);
+    EXPECT_EQ(Angles(0).bend, 0.0);
+  }
+
+  // A spike under the second word, written into the path in place: it turns by twice the slope of its sides.
+  eng.workingPaths().slots[c_pathSlot].At(120) = {120, 10};
+  const double spike = 2.0 * std::atan2(10.0, 1.0) * 180.0 / std::numbers::pi;
+  std::array<double, 3> bends{};
+  for (const bool plain : {false, true}) {
+    eng.runState().m_plain = plain;
+    for (int trial = 0; trial < 5; ++trial) MeasureBends(0);
+    EXPECT_NEAR(Angles(2).bend, spike, 1e-9);
+    EXPECT_EQ(Angles(1).bend, 0.0);
+    if (!plain) {
+      bends = {Angles(0).bend, Angles(1).bend, Angles(2).bend};
+    } else {
+      EXPECT_EQ(bends, (std::array{Angles(0).bend, Angles(1).bend, Angles(2).bend}));
+    }
+  }
 }
 
 }  // namespace
