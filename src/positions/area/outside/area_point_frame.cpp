@@ -4,11 +4,13 @@
 #include <cmath>
 #include <span>
 
-#include "engine//engine_options.h"
+#include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
+#include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
@@ -21,20 +23,38 @@
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "positions/area/outside/around_outline.h"
 #include "positions/common/generation_state.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
 #include "text/fitting/fit_scale.h"
+#include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
+#include "text/measure/stacking.h"
 
 namespace pondra {
 namespace {
 
 /// A ring needs this many vertices to enclose anything.
 constexpr int c_minRingVertices = 3;
+
+/// A point without a symbol counts its codes one higher than an area, up to this one.
+constexpr int c_lastPointAlignment = 6;
+
+// Position numbers at which the justification of a stacked label changes from side to side.
+constexpr int c_rightSideFirst = 20;
+constexpr int c_rightSideLast = 54;
+constexpr int c_upperRightFirst = 13;
+constexpr int c_lowerRightLast = 60;
+constexpr int c_upperRightCornerFirst = 7;
+constexpr int c_lowerRightCornerLast = 67;
+constexpr int c_leftOrRightSplitFirst = 13;
+constexpr int c_leftOrRightSplitLast = 60;
+
+/// Justification numbers above 3 stand for left and right again.
+constexpr int c_leftAgain = c_justifyCentre + c_justifyLeft;
+constexpr int c_rightAgain = c_justifyCentre + c_justifyRight;
 
 /// The label's gap from its area in the generation in progress, the symbol's edge included where the class asks.
 double GenerationOffset(Eng& eng, int ilab, int iftr) {
@@ -182,6 +202,47 @@ TrialPosition& AreaPointFrame::Append(int variant, int splitFlag, int zone, int 
 }
 
 void AreaPointFrame::AnchorLeader(int ipos) const { SetPositionFtrAnchor(m_eng, m_ilab, ipos, anchorsLeader); }
+
+int AreaPointAlignment(const Eng& eng, int ilab) {
+  const int alignment = LabelAlgOrDefault(eng, ilab);
+  if (!HasNoPointSymbol(eng, ilab)) return alignment;
+  return alignment == c_alignmentAllRound || alignment > c_lastPointAlignment ? 0 : alignment - 1;
+}
+
+ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number) {
+  const auto inRange = [&](int first, int last) { return number >= first && number <= last; };
+  switch (iprm_rb_lab_spl_jus(eng, ilab)) {
+    case StackJustification::BySide:
+      if (eng.quality().lqlt_rev) return {c_justifyCentre, c_justifyCentre, 1};
+      if (inRange(c_rightSideFirst, c_rightSideLast)) return {c_leftAgain, c_justifyRight, -1};
+      if (inRange(c_upperRightFirst, c_rightSideFirst - 1) || inRange(c_rightSideLast + 1, c_lowerRightLast)) {
+        return {c_justifyCentre, c_rightAgain, 1};
+      }
+      if (inRange(c_upperRightCornerFirst, c_upperRightFirst - 1) ||
+          inRange(c_lowerRightLast + 1, c_lowerRightCornerLast)) {
+        return {c_justifyCentre, c_justifyLeft, -1};
+      }
+      return {c_justifyRight, c_leftAgain, 1};
+    case StackJustification::LeftOrRight:
+      if (inRange(c_leftOrRightSplitFirst, c_leftOrRightSplitLast)) return {c_justifyLeft, c_justifyRight, 1};
+      return {c_justifyRight, c_justifyLeft, -1};
+    case StackJustification::Left:
+      return {c_justifyLeft, c_justifyLeft, 1};
+    case StackJustification::Right:
+      return {c_justifyRight, c_justifyRight, 1};
+    case StackJustification::Centre:
+      break;
+  }
+  return {c_justifyCentre, c_justifyCentre, 1};
+}
+
+void EndAreaPointGeneration(Eng& eng) {
+  ComputeMapExtent(eng);
+  RestoreFullRasterWindow(eng);
+  eng.preparedAreas().ReleaseSlots();
+  // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
+}
 
 ScanRange JustificationsOfSplitFlag(const Eng& eng, int ilab, int splitFlag, int number) {
   return splitFlag == 0 ? ScanRange{1, 1, 1} : GetStackedJustificationRange(eng, ilab, number);

@@ -74,6 +74,17 @@ class [[nodiscard]] AreaPointFrame {
   LabelWorkTableGuard m_shapeCache;
 };
 
+/// The justification numbers with which split text is tried at position `number`: the first is the justification that
+/// the side asks for, and those after it the others that the stacking allows. Numbers above 3 stand for 1 and 2 again.
+ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number);
+
+/// Puts back what a generator round an area changed: the whole map as the working extent and the raster window, no
+/// prepared areas, and scores on the map's raster again.
+void EndAreaPointGeneration(Eng& eng);
+
+/// The alignment code that asks for positions all round the area.
+constexpr int c_alignmentAllRound = 1;
+
 /// The alignment code by which a label round an area is placed: 1 all round, 2 to 5 on one side. 0 when it gets no
 /// positions. A point without a symbol counts its codes one higher.
 int AreaPointAlignment(const Eng& eng, int ilab);

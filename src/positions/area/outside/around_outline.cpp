@@ -28,6 +28,8 @@
 #include "placement/measures/label_measures.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/area/outside/area_point_score.h"
+#include "positions/area/outside/area_push_memo.h"
+#include "positions/area/outside/side_of_area.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -49,11 +51,6 @@
 namespace pondra {
 namespace {
 
-/// The alignment code that asks for positions all round the area.
-constexpr int c_allRound = 1;
-/// A point without a symbol counts its codes one higher than an area, up to this one.
-constexpr int c_lastPointAlignment = 6;
-
 /// The outward search doubles its step from this, and the bisection ends within this much of a step.
 constexpr double c_firstStepFactor = 0.5;
 constexpr double c_bisectionTolerance = 0.1;
@@ -66,20 +63,6 @@ constexpr int c_someVariants = 4;
 constexpr int c_fewVariantsStep = 2;
 constexpr int c_someVariantsStep = 3;
 constexpr int c_manyVariantsStep = c_positionsPerZone;
-
-// Position numbers at which the justification of a stacked label changes from side to side.
-constexpr int c_rightSideFirst = 20;
-constexpr int c_rightSideLast = 54;
-constexpr int c_upperRightFirst = 13;
-constexpr int c_lowerRightLast = 60;
-constexpr int c_upperRightCornerFirst = 7;
-constexpr int c_lowerRightCornerLast = 67;
-constexpr int c_leftOrRightSplitFirst = 13;
-constexpr int c_leftOrRightSplitLast = 60;
-
-/// Justification numbers above 3 stand for left and right again.
-constexpr int c_leftAgain = c_justifyCentre + c_justifyLeft;
-constexpr int c_rightAgain = c_justifyCentre + c_justifyRight;
 
 /// For the length of a generation, an area whose label is placed inside it is one whose label stands outside.
 class [[nodiscard]] AreaAsPointScope {
@@ -453,6 +436,117 @@ void HalveToFreeStep(double touching, double free, MoveTo& moveTo, IsFree& isFre
   if (last != free) moveTo(free);
 }
 
+/// One push of a label out of its area: its moves by multiples of the step from the start, each noted, and the tests
+/// of whether the label is free where a move left it.
+class PushSearch {
+ public:
+  PushSearch(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start, Point2D step, bool laid)
+      : label(eng, frame, ilab, ipos, laid), m_tested(frame.followsGraticule), m_start(start), m_step(step) {}
+
+  /// Moves the label to `steps` steps from the start, and gives back `steps`.
+  double MoveTo(double steps) {
+    m_at = m_start + steps * m_step;
+    label.MoveTo(m_at);
+    m_tested.MovedTo(m_at);
+    moves.push_back(steps);
+    return steps;
+  }
+
+  /// Whether the label is free where it stands. The samples of a label that is larger than the area can pass round it
+  /// all.
+  bool IsFree() {
+    if (!label.IsOnMapNow()) return true;
+    if (const std::optional<bool> known = m_tested.AnswerAt(m_at)) return *known;
+    const bool free = label.IsClearOfOwnArea();
+    m_tested.Note(m_at, free);
+    return free;
+  }
+
+  /// Doubles the step count from the first move until the label is free, then closes in on the first place where it
+  /// is, and lays it there as the tests would have. Whether it came to rest on the map.
+  bool SearchFromFirstMove() {
+    double touching = 0.0;
+    double free = moves.front();
+    const auto moveTo = [this](double steps) { return MoveTo(steps); };
+    const auto isFree = [this] { return IsFree(); };
+    while (!isFree()) {
+      touching = free;
+      free *= 2.0;
+      moveTo(free);
+    }
+    HalveToFreeStep(touching, free, moveTo, isFree);
+    const bool onMap = label.IsOnMapNow();
+    if (onMap) {
+      label.Lay();
+    } else {
+      label.LayAsTested();
+    }
+    return onMap;
+  }
+
+  PushedLabel label;
+  AreaPushMemo::Moves moves;
+
+ private:
+  TestedPoints m_tested;
+  Point2D m_start;
+  Point2D m_step;
+  Point2D m_at;
+};
+
+/// Makes again a push that the memo kept: the label makes the same moves untested, or none where what they gave is
+/// kept. Returns what `PushClearOfArea` returns.
+std::optional<Envelope> ReplayKeptPush(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
+                                       Point2D step, const AreaPushMemo::Push& made, bool laid) {
+  const AreaPushMemo::Moves& madeMoves = made.moves;
+  if (madeMoves.size() == 1) return std::nullopt;
+  TrialPosition& position = PositionAt(eng, ilab, ipos);
+  // A push that ended off the map drops its position, wherever its label stands.
+  const Point2D end = start + madeMoves.back() * step;
+  if (!laid && !IsOnMap(eng, end)) {
+    position.cnt = end;
+    return std::nullopt;
+  }
+  if (frame.followsGraticule && made.rest) {
+    const AreaPushMemo::Rest& rest = *made.rest;
+    position.cnt = rest.cnt;
+    position.psnId = rest.psnId;
+    position.angle = rest.angle;
+    position.shiftOvlChrsRqd = rest.shiftOvlChrsRqd;
+    // The bounds that laying it out there stores.
+    eng.corners().g_searchBox = rest.extent;
+    if (rest.corners > 0) StorePositionBounds(eng, ilab, ipos);
+    return rest.extent;
+  }
+  if (frame.followsGraticule) {
+    MoveAreaPointLabelTo(eng, ilab, ipos, end);
+    return std::nullopt;
+  }
+  if (made.moved) {
+    position.cnt = end;
+    return RestOfMovedLabel(eng, ilab, ipos, *made.moved);
+  }
+  std::vector<Point2D> points;
+  points.reserve(madeMoves.size() - 1);
+  for (size_t move = 1; move < madeMoves.size(); ++move) points.push_back(start + madeMoves[move] * step);
+  MoveAreaPointLabelThrough(eng, ilab, ipos, points);
+  return std::nullopt;
+}
+
+/// The push that has just been searched, as the memo keeps it: its moves and, where it came to rest on the map, what
+/// laying the label out there left, which made its search box the extent of its corners.
+AreaPushMemo::Push PushToKeep(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position,
+                              AreaPushMemo::Moves moves, bool onMap) {
+  AreaPushMemo::Push push{std::move(moves), std::nullopt, std::nullopt};
+  const CornerArrays& corners = eng.corners();
+  if (onMap && frame.followsGraticule) {
+    push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
+                                   position.psnId,      position.angle,  position.shiftOvlChrsRqd};
+  }
+  if (onMap && !frame.followsGraticule) push.moved = AreaPushMemo::MovedRest{ExtentOfCorners(eng), corners.g_searchBox};
+  return push;
+}
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
 /// at some point that was tested.
@@ -468,92 +562,20 @@ void HalveToFreeStep(double touching, double free, MoveTo& moveTo, IsFree& isFre
 /// have been laid.
 std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
                                         Point2D step, const PushMemo& pushes, bool laid) {
+  PushSearch search(eng, frame, ilab, ipos, start, step, laid);
+  search.MoveTo(2.0 * c_firstStepFactor);
   AreaPushMemo* const memo = pushes.memo;
-  PushedLabel label(eng, frame, ilab, ipos, laid);
-  AreaPushMemo::Moves moves;
-  TestedPoints tested(frame.followsGraticule);
-  Point2D at = start;
-  const auto moveTo = [&](double steps) {
-    at = start + steps * step;
-    label.MoveTo(at);
-    tested.MovedTo(at);
-    moves.push_back(steps);
-    return steps;
-  };
-  // The samples of a label that is larger than the area can pass round it all.
-  const auto isFree = [&] {
-    if (!label.IsOnMapNow()) return true;
-    if (const std::optional<bool> known = tested.AnswerAt(at)) return *known;
-    const bool free = label.IsClearOfOwnArea();
-    tested.Note(at, free);
-    return free;
-  };
-
-  double touching = 0.0;
-  double free = c_firstStepFactor;
-  free *= 2.0;
-  moveTo(free);
-  const bool remembered = memo && label.IsOnMapNow();
-  if (remembered) label.Lay();
-  TrialPosition& position = PositionAt(eng, ilab, ipos);
-  const AreaPushMemo::Key key =
-      remembered ? PushKey(eng, frame, position, start, step, pushes.from) : AreaPushMemo::Key{};
-  if (const AreaPushMemo::Push* const made = remembered ? memo->Find(key) : nullptr) {
-    const AreaPushMemo::Moves& madeMoves = made->moves;
-    if (madeMoves.size() == 1) return std::nullopt;
-    // A push that ended off the map drops its position, wherever its label stands.
-    const Point2D end = start + madeMoves.back() * step;
-    if (!laid && !IsOnMap(eng, end)) {
-      position.cnt = end;
-      return std::nullopt;
-    }
-    if (frame.followsGraticule && made->rest) {
-      const AreaPushMemo::Rest& rest = *made->rest;
-      position.cnt = rest.cnt;
-      position.psnId = rest.psnId;
-      position.angle = rest.angle;
-      position.shiftOvlChrsRqd = rest.shiftOvlChrsRqd;
-      // The bounds that laying it out there stores.
-      eng.corners().g_searchBox = rest.extent;
-      if (rest.corners > 0) StorePositionBounds(eng, ilab, ipos);
-      return rest.extent;
-    }
-    if (frame.followsGraticule) {
-      MoveAreaPointLabelTo(eng, ilab, ipos, end);
-      return std::nullopt;
-    }
-    if (made->moved) {
-      position.cnt = end;
-      return RestOfMovedLabel(eng, ilab, ipos, *made->moved);
-    }
-    std::vector<Point2D> points;
-    points.reserve(madeMoves.size() - 1);
-    for (size_t move = 1; move < madeMoves.size(); ++move) points.push_back(start + madeMoves[move] * step);
-    MoveAreaPointLabelThrough(eng, ilab, ipos, points);
+  if (!memo || !search.label.IsOnMapNow()) {
+    search.SearchFromFirstMove();
     return std::nullopt;
   }
-
-  while (!isFree()) {
-    touching = free;
-    free *= 2.0;
-    moveTo(free);
+  search.label.Lay();
+  const AreaPushMemo::Key key = PushKey(eng, frame, PositionAt(eng, ilab, ipos), start, step, pushes.from);
+  if (const AreaPushMemo::Push* const made = memo->Find(key)) {
+    return ReplayKeptPush(eng, frame, ilab, ipos, start, step, *made, laid);
   }
-  HalveToFreeStep(touching, free, moveTo, isFree);
-  const bool onMap = label.IsOnMapNow();
-  if (onMap) {
-    label.Lay();
-  } else {
-    label.LayAsTested();
-  }
-  if (!remembered) return std::nullopt;
-  AreaPushMemo::Push push{std::move(moves), std::nullopt, std::nullopt};
-  // Laying the label out made its search box the extent of its corners.
-  const CornerArrays& corners = eng.corners();
-  if (onMap && frame.followsGraticule) {
-    push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
-                                   position.psnId,      position.angle,  position.shiftOvlChrsRqd};
-  }
-  if (onMap && !frame.followsGraticule) push.moved = AreaPushMemo::MovedRest{ExtentOfCorners(eng), corners.g_searchBox};
+  const bool onMap = search.SearchFromFirstMove();
+  AreaPushMemo::Push push = PushToKeep(eng, frame, PositionAt(eng, ilab, ipos), std::move(search.moves), onMap);
   std::optional<Envelope> extent = push.moved ? RestOfMovedLabel(eng, ilab, ipos, *push.moved) : std::nullopt;
   memo->Keep(key, std::move(push));
   return extent;
@@ -750,12 +772,6 @@ void TakeGeneration(Eng& eng, int ilab, const AreaPushMemo::Generation& generati
 
 }  // namespace
 
-int AreaPointAlignment(const Eng& eng, int ilab) {
-  const int alignment = LabelAlgOrDefault(eng, ilab);
-  if (!HasNoPointSymbol(eng, ilab)) return alignment;
-  return alignment == c_allRound || alignment > c_lastPointAlignment ? 0 : alignment - 1;
-}
-
 void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method, bool& recorded) {
   if (HasNoPointSymbol(eng, ilab) && IsEngineErrorSet(eng)) {
     SetEngineErrorCode(eng, 0);
@@ -766,12 +782,12 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 
   const int iftr = LabelFeatureIndex(eng, ilab);
   const AreaAsPointScope kind(eng, ilab, iftr);
-  if (kind.switched() || method == AreaPointMethod::AroundOutline) alignment = c_allRound;
+  if (kind.switched() || method == AreaPointMethod::AroundOutline) alignment = c_alignmentAllRound;
 
   LocalAreaGrid& grid = eng.localAreaGrid();
   {
     const ScopedRestore costs(grid.m_areaGenTable);
-    if (alignment == c_allRound) {
+    if (alignment == c_alignmentAllRound) {
       GenerateAreaPointPositionsAtCentre(eng, ilab, iftr);
       RecordLabelHasPositions(eng, ilab, recorded);
       ScoreAreaPointPositions(eng, ilab);
@@ -867,41 +883,6 @@ void MoveAreaPointLabelTo(Eng& eng, int ilab, int ipos, Point2D point) {
   for (double& y : corners.g_yprm) y += shift.y;
   Envelope& box = corners.g_searchBox;
   box = {box.xmin + shift.x, box.ymin + shift.y, box.xmax + shift.x, box.ymax + shift.y};
-}
-
-ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number) {
-  const auto inRange = [&](int first, int last) { return number >= first && number <= last; };
-  switch (iprm_rb_lab_spl_jus(eng, ilab)) {
-    case StackJustification::BySide:
-      if (eng.quality().lqlt_rev) return {c_justifyCentre, c_justifyCentre, 1};
-      if (inRange(c_rightSideFirst, c_rightSideLast)) return {c_leftAgain, c_justifyRight, -1};
-      if (inRange(c_upperRightFirst, c_rightSideFirst - 1) || inRange(c_rightSideLast + 1, c_lowerRightLast)) {
-        return {c_justifyCentre, c_rightAgain, 1};
-      }
-      if (inRange(c_upperRightCornerFirst, c_upperRightFirst - 1) ||
-          inRange(c_lowerRightLast + 1, c_lowerRightCornerLast)) {
-        return {c_justifyCentre, c_justifyLeft, -1};
-      }
-      return {c_justifyRight, c_leftAgain, 1};
-    case StackJustification::LeftOrRight:
-      if (inRange(c_leftOrRightSplitFirst, c_leftOrRightSplitLast)) return {c_justifyLeft, c_justifyRight, 1};
-      return {c_justifyRight, c_justifyLeft, -1};
-    case StackJustification::Left:
-      return {c_justifyLeft, c_justifyLeft, 1};
-    case StackJustification::Right:
-      return {c_justifyRight, c_justifyRight, 1};
-    case StackJustification::Centre:
-      break;
-  }
-  return {c_justifyCentre, c_justifyCentre, 1};
-}
-
-void EndAreaPointGeneration(Eng& eng) {
-  ComputeMapExtent(eng);
-  RestoreFullRasterWindow(eng);
-  eng.preparedAreas().ReleaseSlots();
-  // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
-  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
 }
 
 }  // namespace pondra

@@ -16,6 +16,7 @@
 #include "model/api/callbacks.h"
 #include "model/features/area/area_feature.h"
 #include "positions/area/outside/area_point_frame.h"
+#include "positions/area/outside/area_push_memo.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
