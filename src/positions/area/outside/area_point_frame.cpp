@@ -1,6 +1,5 @@
 #include "positions/area/outside/area_point_frame.h"
 
-#include <bit>
 #include <cmath>
 #include <span>
 
@@ -16,6 +15,7 @@
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
 #include "model/features/area/area_feature.h"
+#include "model/features/area/kept_rings.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
@@ -79,56 +79,24 @@ bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
 void KeepOffsetFromArea(Eng& eng, int iftr, double offset, OffsetRingMemo* rings) {
   if (offset == 0.0) return;
   Feature& feature = FeatureObject(eng, iftr);
-  Path ring = rings ? rings->RingOf(feature, offset) : BuildOffsetFeatureRing(feature, offset, RunShortcuts(eng));
+  Path ring = rings ? rings->RingOf(feature, offset, RunShortcuts(eng))
+                    : BuildOffsetFeatureRing(feature, offset, RunShortcuts(eng));
   if (ring.count() < c_minRingVertices) return;
   feature.SetGeometry(std::move(ring));
   FeatureStore& store = eng.featureStore();
   store.m_lastFtrLength = FeatureCumulativeLengths(eng, iftr, store.g_featureCumLengths);
 }
 
-/// A hash of 128 bits of the coordinates, in two lanes.
-class CoordinateHash {
- public:
-  void Add(std::span<const double> values) {
-    for (const double value : values) {
-      uint64_t& lane = m_lanes[m_next++ & 1];
-      lane = (lane ^ std::bit_cast<uint64_t>(value)) * c_multiplier;
-    }
-  }
-  void Add(Point2D point) { Add(std::array{point.x, point.y}); }
-  std::array<uint64_t, 2> Result() const { return {Finish(m_lanes[0]), Finish(m_lanes[1] ^ m_next)}; }
-
- private:
-  static constexpr uint64_t c_multiplier = 0x9e3779b97f4a7c15 | 1;
-  static uint64_t Finish(uint64_t hash) {
-    hash ^= hash >> 31;
-    hash *= 0x94d049bb133111eb;
-    return hash ^ (hash >> 29);
-  }
-  std::array<uint64_t, 2> m_lanes{0x243f6a8885a308d3, 0x13198a2e03707344};
-  uint64_t m_next = 0;
-};
-
 }  // namespace
 
-const Path& OffsetRingMemo::RingOf(const Feature& feature, double offset) {
-  // Two outlines that differ are all but certain never to share a hash of this size.
-  CoordinateHash outline;
-  outline.Add(feature.geometry().x());
-  outline.Add(feature.geometry().y());
-  CoordinateHash holes;
-  for (const Polyline& hole : feature.holes()) {
-    holes.Add(Point2D{static_cast<double>(hole.Size()), 0.0});
-    for (const Point2D point : hole) holes.Add(point);
-  }
-  const std::array<uint64_t, 2> ofOutline = outline.Result();
-  const std::array<uint64_t, 2> ofHoles = holes.Result();
-  const std::array<uint64_t, 4> key{std::bit_cast<uint64_t>(offset),
-                                    ofOutline[0] ^ static_cast<uint64_t>(feature.geometry().count()), ofOutline[1],
-                                    ofHoles[0] ^ (ofHoles[1] << 1)};
-  const auto found = m_rings.find(key);
-  if (found != m_rings.end()) return found->second;
-  return m_rings.emplace(key, BuildOffsetFeatureRing(feature, offset)).first->second;
+const Path& OffsetRingMemo::RingOf(const Feature& feature, double offset, Shortcuts shortcuts) {
+  BitKey key;
+  AddRingsOf(key, feature).Add(offset);
+  if (const Path* const ring = m_rings.Find(key, shortcuts)) return *ring;
+  Path* const kept = m_rings.Keep(std::move(key), Path(), shortcuts);
+  Path& ring = kept ? *kept : m_unkept;
+  ring = BuildOffsetFeatureRing(feature, offset, shortcuts);
+  return ring;
 }
 
 AreaPointFrame::AreaPointFrame(Eng& eng, int ilab, int iftr, OffsetRingMemo* rings)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <map>
 
 #include "geometry/path/path.h"
 #include "geometry/point.h"
@@ -10,6 +8,7 @@
 #include "positions/common/layout/shape_cache.h"
 #include "positions/common/scan_ranges.h"
 #include "raster/area/local_area_grid.h"
+#include "support/exact_memo.h"
 
 // What the generators round an area share: the forms of the text, the outline from which the label keeps its offset,
 // and the engine's state for the length of one generation.
@@ -21,14 +20,15 @@ struct TrialPosition;
 
 /// The rings at an offset round the outlines of areas, which a search for a label's room round its area builds again
 /// at each size of the label. A ring follows from the outline, its holes and the offset alone, and is kept under their
-/// bits.
+/// bits, compared whole. The memo lasts one search, and keeps a copy of the rings for each offset that it tries.
 class OffsetRingMemo {
  public:
-  /// The ring that `BuildOffsetFeatureRing` gives.
-  const Path& RingOf(const Feature& feature, double offset);
+  /// The ring that `BuildOffsetFeatureRing` gives, built afresh when the shortcuts are bypassed.
+  const Path& RingOf(const Feature& feature, double offset, Shortcuts shortcuts);
 
  private:
-  std::map<std::array<uint64_t, 4>, Path> m_rings;
+  SearchMemo<Path> m_rings;
+  Path m_unkept;  ///< The last ring built when nothing is kept.
 };
 
 /// For the lifetime of one generator round area `iftr`: its geometry pushed, and replaced by the ring at the label's

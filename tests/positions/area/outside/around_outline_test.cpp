@@ -296,7 +296,7 @@ TEST_F(AroundOutline, TheMemoOfRingsGivesTheRingOfEachOutlineAndOffset) {
   // Offsets within the area's size and beyond it, where the ring is a circle.
   for (const double offset : {5.0, 5.0, 200.0}) {
     for (const Feature* area : {&pond, &lake}) {
-      EXPECT_EQ(points(rings.RingOf(*area, offset)), points(BuildOffsetFeatureRing(*area, offset)));
+      EXPECT_EQ(points(rings.RingOf(*area, offset, Shortcuts::Take)), points(BuildOffsetFeatureRing(*area, offset)));
     }
   }
 }
