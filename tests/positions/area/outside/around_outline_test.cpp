@@ -226,6 +226,23 @@ TEST_F(AroundOutline, AMemoGivesTheSameOffsetAtAnotherShareOfItsRangeThePosition
   EXPECT_EQ(generate(&memo, 100.0), smaller);
 }
 
+// A plain run lays every position afresh: given a memo, it still keeps nothing to hand on, and gives what a search
+// without one gives.
+TEST_F(AroundOutline, APlainRunKeepsNothingInTheMemoOfPushes) {
+  map.areaClass()->SetOffset({.offset = 5.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  Load();
+  const std::vector<Placed> searched = GenerateAtCentre(c_label, nullptr);
+  ASSERT_THAT(searched, Not(IsEmpty()));
+  eng.runState().m_plain = true;
+  AreaPushMemo memo;
+  EXPECT_EQ(GenerateAtCentre(c_label, &memo), searched);
+  const AreaPushMemo::HandedOn handedOn = memo.HandOn();
+  EXPECT_TRUE(handedOn.outlines.empty());
+  EXPECT_TRUE(handedOn.pushes.empty());
+  EXPECT_TRUE(handedOn.generations.empty());
+}
+
 TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOutline) {
   map.areaClass()->SetOffset({.offset = 5.0});
   map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
