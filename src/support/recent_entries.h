@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -58,14 +60,22 @@ class LastEntries {
 
   const std::vector<Entry>& entries() const { return m_entries; }
 
-  void Keep(Entry entry) {
-    if (std::ssize(m_entries) < Count) {
-      m_entries.push_back(std::move(entry));
-    } else {
-      m_entries[static_cast<size_t>(m_next)] = std::move(entry);
-    }
-    m_next = (m_next + 1) % Count;
+  /// The first entry for which `matches` holds; null when there is none.
+  template <class Matches>
+  Entry* Find(Matches matches) {
+    const auto found = std::ranges::find_if(m_entries, matches);
+    return found == m_entries.end() ? nullptr : &*found;
   }
+
+  /// The place of a new entry: a new place while there is room, else that of the entry kept longest ago, which the
+  /// caller writes over whole.
+  Entry& Make() {
+    Entry& entry = std::ssize(m_entries) < Count ? m_entries.emplace_back() : m_entries[static_cast<size_t>(m_next)];
+    m_next = (m_next + 1) % Count;
+    return entry;
+  }
+
+  void Keep(Entry entry) { Make() = std::move(entry); }
 
   void Clear() {
     m_entries.clear();
@@ -75,6 +85,55 @@ class LastEntries {
  private:
   std::vector<Entry> m_entries;
   int32_t m_next = 0;  ///< The place to be written next.
+};
+
+/// The entries that one search makes and finds, as many as it makes, each found by its hash. The search hands on to the
+/// next one those that it made or found, which are all that the next may need, and lets the others go.
+template <class EntryType>
+class UsedEntries {
+ public:
+  using Entry = EntryType;
+
+  /// The first entry of `hash` for which `matches` holds, marked as used; null when there is none.
+  template <class Matches>
+  Entry* Find(uint64_t hash, Matches matches) {
+    for (auto [at, end] = m_kept.equal_range(hash); at != end; ++at) {
+      if (matches(at->second.entry)) {
+        at->second.used = true;
+        return &at->second.entry;
+      }
+    }
+    return nullptr;
+  }
+
+  /// The place of a new entry of `hash`, marked as used.
+  Entry& Make(uint64_t hash) {
+    Kept& kept = m_kept.emplace(hash, Kept{})->second;
+    kept.used = true;
+    return kept.entry;
+  }
+
+  /// Lets go of the entries that were neither made nor found since the last hand-on; the others are kept, as not yet
+  /// used by the next search.
+  void HandOn() {
+    std::erase_if(m_kept, [](const auto& kept) { return !kept.second.used; });
+    for (auto& [hash, kept] : m_kept) kept.used = false;
+  }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [hash, kept] : m_kept) visit(kept.entry);
+  }
+
+  size_t size() const { return m_kept.size(); }
+  void Clear() { m_kept.clear(); }
+
+ private:
+  struct Kept {
+    Entry entry;
+    bool used = false;
+  };
+  std::multimap<uint64_t, Kept> m_kept;
 };
 
 }  // namespace pondra

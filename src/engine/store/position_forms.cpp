@@ -74,10 +74,13 @@ void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId, PartMaskMem
   if (splitId < 0 || splitId >= std::ssize(splits)) return;
   const SplitRecord& split = splits[static_cast<size_t>(splitId)];
   TrialPosition& position = label.Position(ipos);
-  if (memo.ilab != ilab || memo.optionalBreaks != split.mask || IsPlainRun(eng)) {
-    memo = {ilab, split.mask, PositionMaskOfSplit(label, split.mask)};
-  }
-  position.spl = memo.breaks;
+  BitKey key;
+  key.Add(ilab).Add(split.mask);
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  const uint64_t* const kept = memo.Find(key, shortcuts);
+  const uint64_t breaks = kept ? *kept : PositionMaskOfSplit(label, split.mask);
+  if (!kept) memo.Keep(std::move(key), breaks, shortcuts);
+  position.spl = breaks;
   position.splVariant = static_cast<uint8_t>(splitId);
   TrlPsn_SetSplCount(eng, ilab, ipos, split.total);
   eng.generation().m_partMaskAll |= PartBit(splitId);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "support/exact_memo.h"
+
 namespace pondra {
 
 class Eng;
@@ -27,11 +29,8 @@ void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId);
 /// The breaks of a position that `SetPositionPartMasks` worked out last, from the optional breaks of a split of a
 /// label. A sweep gives one split to many positions in a row, and the breaks follow from the split and the label's
 /// text alone: so it holds while the label's text stays as it is.
-struct PartMaskMemo {
-  int ilab = 0;
-  uint64_t optionalBreaks = 0;
-  uint64_t breaks = 0;
-};
+/// They are kept under the label and the optional breaks.
+using PartMaskMemo = LastMemo<uint64_t, 1>;
 
 /// The same, taking the breaks from `memo` where they were worked out for the same label and optional breaks.
 void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId, PartMaskMemo& memo);

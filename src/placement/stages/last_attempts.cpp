@@ -131,8 +131,7 @@ struct AroundAreaSearch {
 };
 
 void GenerateAroundArea(Eng& eng, int ilab, AroundAreaSearch& search) {
-  AreaPushMemo* const memo = IsPlainRun(eng) ? nullptr : &search.memo;
-  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), memo);
+  GenerateAreaPointPositionsAtCentre(eng, ilab, LabelFeatureIndex(eng, ilab), &search.memo);
   for (const TrialPositionHandle& position : LabelObject(eng, ilab).Positions()) {
     if (position->ftrAnchor.Exists()) search.anyLeader = true;
   }
@@ -270,9 +269,9 @@ void RetryDeletedAreaLabel(Eng& eng, int ilab, EDelLabReason code, AreaPushMemo:
   Revive(eng, ilab, iftr);
   const FeatureRasterOutGuard featureOut(eng, iftr, FeatureRasterMode::Erase);
   AroundAreaSearch search;
-  if (!IsPlainRun(eng)) search.memo.Take(std::move(handedOn));
+  search.memo.Take(std::move(handedOn));
   const bool found = FindRoomAroundArea(eng, ilab, search);
-  if (!IsPlainRun(eng)) handedOn = search.memo.HandOn();
+  handedOn = search.memo.HandOn();
   Conclude(eng, ilab, found, code);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/labels/deletion_reasons.h"
-#include "positions/area/outside/around_outline.h"
+#include "positions/area/outside/area_push_memo.h"
 
 namespace pondra {
 

@@ -74,24 +74,15 @@ bool IsMostlyUpright(const Eng& eng, int ilab, const Polyline& path) {
 
 /// `IsMostlyUpright`, told again for a line that was tested before under the same settings.
 bool IsHeldMostlyUpright(Eng& eng, int ilab, const Polyline& path) {
-  if (IsPlainRun(eng)) return IsMostlyUpright(eng, ilab, path);
+  const Shortcuts shortcuts = RunShortcuts(eng);
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
-  ReadingWay key;
-  key.keepUpright = properties->keepUpright;
-  key.isCJK = properties->isCJK;
-  key.invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng));
+  BitKey key;
+  key.AddRun(std::span<const Point2D>(path.points())).Add(properties->keepUpright).Add(properties->isCJK);
+  key.Add(GetInvertedLabelTolerance(eng));
   ReadingWayMemo& memo = eng.workingPaths().readingWays;
-  for (const ReadingWay& entry : memo.entries()) {
-    if (entry.keepUpright == key.keepUpright && entry.isCJK == key.isCJK &&
-        entry.invertedToleranceBits == key.invertedToleranceBits && entry.line.size() == path.points().size() &&
-        std::memcmp(entry.line.data(), path.points().data(), entry.line.size() * sizeof(Point2D)) == 0) {
-      return entry.mostlyUpright;
-    }
-  }
+  if (const bool* const kept = memo.Find(key, shortcuts)) return *kept;
   const bool mostlyUpright = IsMostlyUpright(eng, ilab, path);
-  key.line = path.points();
-  key.mostlyUpright = mostlyUpright;
-  memo.Keep(std::move(key));
+  memo.Keep(std::move(key), mostlyUpright, shortcuts);
   return mostlyUpright;
 }
 
@@ -119,42 +110,38 @@ void PrepareStreetPaths(Eng& eng, int ilab) {
 
 /// What the slots of a label laid along an open street are made from, when they may be kept; none for any other label,
 /// and in a plain run.
-std::optional<StreetPathsKey> KeptStreetPathsKey(Eng& eng, int ilab, SubPathForm form) {
-  if (IsPlainRun(eng) || form != SubPathForm::ForReading || LabelFeatureKind(eng, ilab) != PlacementKind::Street ||
+std::optional<BitKey> KeptStreetPathsKey(Eng& eng, int ilab, SubPathForm form) {
+  if (form != SubPathForm::ForReading || LabelFeatureKind(eng, ilab) != PlacementKind::Street ||
       !IsLaidAlongStreet(eng, ilab)) {
     return std::nullopt;
   }
   const Path& street = FeatureOf(eng, ilab).geometry();
   if (street.count() > 0 && street.First() == street.Last()) return std::nullopt;
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
-  StreetPathsKey key{.feature = LabelFeatureIndex(eng, ilab),
-                     .lineStamp = street.ContentStamp(),
-                     .isPart = IsSplitPartLabel(eng, ilab),
-                     .keepUpright = properties->keepUpright,
-                     .isCJK = properties->isCJK,
-                     .invertedToleranceBits = std::bit_cast<uint64_t>(GetInvertedLabelTolerance(eng)),
-                     .toleranceBits = std::bit_cast<uint64_t>(SimplifyTolerance(eng, ilab)),
-                     .startCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::StartJunction)),
-                     .endCutBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::EndJunction))};
-  if (key.isPart) {
-    key.partStartBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimX::PartStart));
-    key.partEndBits = std::bit_cast<uint64_t>(LabelDim(eng, ilab, DimY::PartEnd));
-  }
+  BitKey key;
+  key.Add(LabelFeatureIndex(eng, ilab)).Add(street.ContentStamp());
+  key.Add(properties->keepUpright).Add(properties->isCJK).Add(GetInvertedLabelTolerance(eng));
+  key.Add(SimplifyTolerance(eng, ilab));
+  // The junctions cut off.
+  key.Add(LabelDim(eng, ilab, DimX::StartJunction)).Add(LabelDim(eng, ilab, DimX::EndJunction));
+  // A label that covers a stretch of the line, from its start to its end.
+  const bool isPart = IsSplitPartLabel(eng, ilab);
+  key.Add(isPart);
+  if (isPart) key.Add(LabelDim(eng, ilab, DimX::PartStart)).Add(LabelDim(eng, ilab, DimY::PartEnd));
   return key;
 }
 
 /// Fills slots 0 to 3 as they were made from the same line and settings, if they were made lately.
-bool TakeKeptStreetPaths(Eng& eng, const StreetPathsKey& key) {
-  const StreetPaths* const kept =
-      eng.workingPaths().streetPaths.Find([&key](const StreetPaths& entry) { return entry.key == key; });
-  if (kept) std::ranges::copy(kept->slots, eng.workingPaths().slots.begin());
+bool TakeKeptStreetPaths(Eng& eng, const BitKey& key) {
+  const std::array<Polyline, 4>* const kept = eng.workingPaths().streetPaths.Find(key, RunShortcuts(eng));
+  if (kept) std::ranges::copy(*kept, eng.workingPaths().slots.begin());
   return kept != nullptr;
 }
 
-void KeepStreetPaths(Eng& eng, const StreetPathsKey& key) {
-  StreetPaths& kept = eng.workingPaths().streetPaths.Make();
-  kept.key = key;
-  std::copy_n(eng.workingPaths().slots.begin(), kept.slots.size(), kept.slots.begin());
+void KeepStreetPaths(Eng& eng, BitKey key) {
+  std::array<Polyline, 4> slots;
+  std::copy_n(eng.workingPaths().slots.begin(), slots.size(), slots.begin());
+  eng.workingPaths().streetPaths.Keep(std::move(key), std::move(slots), RunShortcuts(eng));
 }
 
 /// A parallel of more points on each side would only come from a text far longer than any map, or a word spacing too
@@ -189,17 +176,14 @@ LabelLinePositions GetLabelLinePositions(const Eng& eng, int ilab) {
 
 Polyline WholeFeatureLine(Eng& eng, int iftr) {
   const Path& line = FeatureObject(eng, iftr).geometry();
-  Polyline whole;
-  if (IsPlainRun(eng)) {
-    AppendPathToPolyline(whole, line);
-    return whole;
-  }
-  const uint64_t stamp = line.ContentStamp();
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  BitKey key;
+  key.Add(iftr).Add(line.ContentStamp());
   WholeLineMemo& memo = eng.workingPaths().wholeLines;
-  const auto same = [iftr, stamp](const WholeLine& entry) { return entry.feature == iftr && entry.lineStamp == stamp; };
-  if (const WholeLine* const kept = memo.Find(same)) return kept->line;
+  if (const Polyline* const kept = memo.Find(key, shortcuts)) return *kept;
+  Polyline whole;
   AppendPathToPolyline(whole, line);
-  memo.Make() = {.feature = iftr, .lineStamp = stamp, .line = whole};
+  memo.Keep(std::move(key), whole, shortcuts);
   return whole;
 }
 
@@ -208,7 +192,7 @@ void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   Polyline& path = eng.workingPaths().slots[c_basePathSlot];
   path.Clear();
   if (ilab == 0) return;
-  const std::optional<StreetPathsKey> key = KeptStreetPathsKey(eng, ilab, form);
+  std::optional<BitKey> key = KeptStreetPathsKey(eng, ilab, form);
   if (key && TakeKeptStreetPaths(eng, *key)) return;
 
   const Path& line = FeatureOf(eng, ilab).geometry();
@@ -223,7 +207,7 @@ void ExtractFeatureSubPath(Eng& eng, int ilab, SubPathForm form) {
   const PlacementKind kind = LabelFeatureKind(eng, ilab);
   if (kind == PlacementKind::Street || (kind == PlacementKind::Area && isPart)) OrientWorkingPathForReading(eng, ilab);
   if (kind == PlacementKind::Street) PrepareStreetPaths(eng, ilab);
-  if (key) KeepStreetPaths(eng, *key);
+  if (key) KeepStreetPaths(eng, std::move(*key));
 }
 
 bool IsWorkingPathReversed(const Eng& eng, int ilab) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/path/polyline.h"
+#include "support/exact_memo.h"
 #include "support/recent_entries.h"
 
 namespace pondra {
@@ -75,61 +76,27 @@ struct ParallelMemo {
   }
 };
 
-/// Lines simplified lately, with what simplifying them gave, kept for the whole run. A street is simplified whenever it
-/// is taken up again for another trial, in every stage, and a long jagged one takes far longer to simplify than to lay
-/// a text along.
-struct SimplifiedLine {
-  std::vector<Point2D> line;   ///< As it was given, compared bit for bit.
-  uint64_t toleranceBits = 0;  ///< The bits of the tolerance.
-  Polyline simplified;
-};
-using SimplifiedLineMemo = RecentEntries<SimplifiedLine, 4>;
+/// Lines simplified lately, with what simplifying them gave, kept under the bits of the line and the tolerance for the
+/// whole run. A street is simplified whenever it is taken up again for another trial, in every stage, and a long jagged
+/// one takes far longer to simplify than to lay a text along.
+using SimplifiedLineMemo = RecentMemo<Polyline, 4>;
 
-/// Which way lately turned lines read. Turning a line reads the direction of each of its segments, and a street is
-/// turned whenever it is taken up again for another trial.
-struct ReadingWay {
-  std::vector<Point2D> line;  ///< As it was given, compared bit for bit.
-  bool keepUpright = false;   ///< What the test of a segment reads besides the segment.
-  bool isCJK = false;
-  uint64_t invertedToleranceBits = 0;
-  bool mostlyUpright = false;
-};
-using ReadingWayMemo = LastEntries<ReadingWay, 4>;
+/// Which way lately turned lines read, kept under the bits of the line, the label's keep-upright and script settings
+/// and the inverted-label tolerance, which are all that the test of a segment reads besides the segment. Turning a
+/// line reads the direction of each of its segments, and a street is turned whenever it is taken up again for another
+/// trial.
+using ReadingWayMemo = LastMemo<bool, 4>;
 
-/// What the slots are made from besides the label's feature: its line, by its stamp, and the label's settings.
-struct StreetPathsKey {
-  int32_t feature = 0;
-  uint64_t lineStamp = 0;
-  bool isPart = false;  ///< Whether the label covers a stretch of the line, from `partStart` to `partEnd`.
-  uint64_t partStartBits = 0;
-  uint64_t partEndBits = 0;
-  bool keepUpright = false;
-  bool isCJK = false;
-  uint64_t invertedToleranceBits = 0;
-  uint64_t toleranceBits = 0;  ///< Of the simplification.
-  uint64_t startCutBits = 0;   ///< The junctions cut off.
-  uint64_t endCutBits = 0;
+/// Streets made ready lately: the slots 0 to 3 that taking up a street for its text fills, kept under all that they
+/// are made from besides the label's feature: its line, by its stamp, and the label's settings. The labels repeated
+/// along a long street each take it up again for every trial, and each time the line was copied, turned, simplified,
+/// trimmed and reversed anew.
+using StreetPathsMemo = RecentMemo<std::array<Polyline, 4>, 4>;
 
-  friend bool operator==(const StreetPathsKey&, const StreetPathsKey&) = default;
-};
-/// Streets made ready lately: the slots that taking up a street for its text fills, with all that they were made from.
-/// The labels repeated along a long street each take it up again for every trial, and each time the line was copied,
-/// turned, simplified, trimmed and reversed anew.
-struct StreetPaths {
-  StreetPathsKey key;
-  std::array<Polyline, 4> slots;  ///< Slots 0 to 3.
-};
-using StreetPathsMemo = RecentEntries<StreetPaths, 4>;
-
-/// Lines lately taken up whole, as their features have them. A label takes up its line again for every trial and every
-/// test of overlap, and a copy that shares the points also shares their lengths, which a long line would otherwise have
-/// measured anew each time.
-struct WholeLine {
-  int32_t feature = 0;
-  uint64_t lineStamp = 0;  ///< Of the feature's vertices when they were taken.
-  Polyline line;
-};
-using WholeLineMemo = RecentEntries<WholeLine, 4>;
+/// Lines lately taken up whole, as their features have them, kept under the feature and the stamp of its vertices when
+/// they were taken. A label takes up its line again for every trial and every test of overlap, and a copy that shares
+/// the points also shares their lengths, which a long line would otherwise have measured anew each time.
+using WholeLineMemo = RecentMemo<Polyline, 4>;
 
 /// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
 struct ReversedLine {

@@ -14,6 +14,7 @@
 #include "geometry/path/offset.h"
 #include "geometry/path/simplify.h"
 #include "positions/path/chord_cursor.h"
+#include "support/bit_key.h"
 #include "support/log.h"
 #include "support/numeric.h"
 #include "support/percent.h"
@@ -57,12 +58,6 @@ constexpr int64_t c_mostMemoPoints = int64_t{1} << 20;
 /// How many of the parallels made last are looked at for one of a line that shares its points.
 constexpr int c_parallelsOfSharedLine = 16;
 
-/// Exactly the same numbers, so that the same line gives the same parallel: -0.0 is not 0.0 there.
-bool SameBits(std::span<const Point2D> a, std::span<const Point2D> b) {
-  static_assert(sizeof(Point2D) == 2 * sizeof(double));
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
-}
-
 void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
   if (origins == Origins::Wanted) {
     entry.parallel = OffsetPolyline(entry.line, entry.distance, entry.origins);
@@ -74,17 +69,7 @@ void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
 }
 
 uint64_t ParallelKey(const Polyline& line, double distance) {
-  uint64_t key = std::bit_cast<uint64_t>(distance);
-  const auto mix = [&key](uint64_t word) {
-    key = (key ^ word) * 0x9E3779B97F4A7C15;
-    key ^= key >> 29;
-  };
-  mix(static_cast<uint64_t>(line.Size()));
-  for (const Point2D& point : line.points()) {
-    mix(std::bit_cast<uint64_t>(point.x));
-    mix(std::bit_cast<uint64_t>(point.y));
-  }
-  return key;
+  return BitHasher().Add(Bits(distance)).AddRun(std::span<const Point2D>(line.points())).Result();
 }
 
 using Entry = ParallelMemo::Entry;
@@ -228,23 +213,21 @@ void AssignReversedPath(const Polyline& source, Polyline& destination) {
 void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
   Polyline& path = eng.workingPaths().slots[slot];
   const double tolerance = SimplifyTolerance(eng, ilab);
-  if (IsPlainRun(eng) || path.Size() <= 2) {
-    SimplifyPolyline(path, tolerance, RunShortcuts(eng));
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  if (path.Size() <= 2) {
+    SimplifyPolyline(path, tolerance, shortcuts);
     return;
   }
   SimplifiedLineMemo& memo = eng.workingPaths().simplifiedLines;
-  const uint64_t toleranceBits = std::bit_cast<uint64_t>(tolerance);
-  const auto same = [&](const SimplifiedLine& entry) {
-    return entry.toleranceBits == toleranceBits && SameBits(entry.line, path.points());
-  };
-  if (const SimplifiedLine* const kept = memo.Find(same)) {
-    path = kept->simplified;
+  BitKey key;
+  key.AddRun(std::span<const Point2D>(path.points())).Add(tolerance);
+  if (const Polyline* const kept = memo.Find(key, shortcuts)) {
+    path = *kept;
     return;
   }
   // The line is kept only once it is simplified: a stop in between leaves no entry without its result.
-  std::vector<Point2D> line = path.points();
-  SimplifyPolyline(path, tolerance, Shortcuts::Take);
-  memo.Make() = SimplifiedLine{.line = std::move(line), .toleranceBits = toleranceBits, .simplified = path};
+  SimplifyPolyline(path, tolerance, shortcuts);
+  memo.Keep(std::move(key), path, shortcuts);
 }
 
 void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double distance, int tableRow) {

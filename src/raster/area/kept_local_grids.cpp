@@ -14,6 +14,7 @@
 #include "model/features/feature_tables.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
+#include "support/bit_key.h"
 
 namespace pondra {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 /// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
 /// again in turn. A new grid takes the place of the oldest.
 constexpr size_t c_keptGridBytes = size_t{32} << 20;
-
-uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
 size_t CellCount(const CellRect& cells) {
   return static_cast<size_t>(cells.lastColumn - cells.firstColumn + 1) *
@@ -66,7 +65,7 @@ CellRect LaidCells(const Eng& eng) {
 
 }  // namespace
 
-size_t LocalGridKeyHash::operator()(const LocalGridKeyBits& key) const { return static_cast<size_t>(HashOfKey(key)); }
+size_t LocalGridKeyHash::operator()(const LocalGridKeyBits& key) const { return static_cast<size_t>(BitHash::Of(key)); }
 
 LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, AreaHoles holes) {
   const Feature& feature = FeatureObject(eng, iftr);
@@ -110,7 +109,7 @@ bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
 
 void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (IsPlainRun(eng) || !grid.askedGrids.Note(HashOfKey(key.bits))) return;
+  if (IsPlainRun(eng) || !grid.askedGrids.Note(BitHash::Of(key.bits))) return;
   KeptLocalGrid kept;
   kept.ftrWindow = eng.featureStore().m_ftrWindow;
   kept.laid = LaidCells(eng);

@@ -17,6 +17,7 @@
 #include "model/labels/raw_label.h"
 #include "positions/common/layout/work_record_state.h"
 #include "report/run_statistics.h"
+#include "support/bit_key.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
@@ -163,11 +164,6 @@ void MeasureLabelAfresh(Eng& eng, int ilab) {
 bool MayKeepMeasures(const Eng& eng, int ilab) {
   const KeptMeasures& kept = eng.currentLabel().keptMeasures;
   return kept.open && kept.ilab == ilab && eng.currentLabel().m_currentLabel == ilab && !IsLaidAlongStreet(eng, ilab);
-}
-
-template <typename T>
-bool SameBits(const std::vector<T>& kept, std::span<const T> present) {
-  return kept.size() == present.size() && std::memcmp(kept.data(), present.data(), present.size_bytes()) == 0;
 }
 
 /// The records of the label's characters, which are all that measuring reads or writes of them: the vector may go on

@@ -1,20 +1,10 @@
 #include "model/features/area/kept_rings.h"
 
-#include <cstring>
 #include <span>
 
 #include "model/features/feature.h"
 
 namespace pondra {
-namespace {
-
-template <class T>
-bool SameBits(std::span<const T> kept, std::span<const T> present) {
-  return kept.size() == present.size() &&
-         (present.empty() || std::memcmp(kept.data(), present.data(), present.size_bytes()) == 0);
-}
-
-}  // namespace
 
 KeptRings::KeptRings(const Feature& area)
     : m_x(area.geometry().x().begin(), area.geometry().x().end()),
@@ -26,19 +16,25 @@ KeptRings::KeptRings(const Feature& area)
 }
 
 bool KeptRings::Match(const Feature& area) const {
-  if (!SameBits<double>(m_x, area.geometry().x()) || !SameBits<double>(m_y, area.geometry().y())) return false;
+  if (!SameBits(m_x, area.geometry().x()) || !SameBits(m_y, area.geometry().y())) return false;
   const RingSet& holes = area.holes();
   if (holes.size() != m_holeSizes.size()) return false;
   std::span<const Point2D> rest(m_holePoints);
   for (size_t hole = 0; hole < holes.size(); ++hole) {
     const std::vector<Point2D>& points = holes[hole].points();
     if (m_holeSizes[hole] != holes[hole].Size() || points.size() > rest.size() ||
-        !SameBits<Point2D>(rest.first(points.size()), points)) {
+        !SameBits(rest.first(points.size()), points)) {
       return false;
     }
     rest = rest.subspan(points.size());
   }
   return true;
+}
+
+BitKey& AddRingsOf(BitKey& key, const Feature& area) {
+  key.AddRun(area.geometry().x()).AddRun(area.geometry().y()).Add(area.holes().size());
+  for (const Polyline& hole : area.holes()) key.AddRun(std::span<const Point2D>(hole.points()));
+  return key;
 }
 
 }  // namespace pondra

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/point.h"
+#include "support/bit_key.h"
 
 namespace pondra {
 
@@ -57,13 +58,7 @@ class AskedKeys {
   std::vector<uint64_t> m_slots;
 };
 
-/// A hash of the parts of a key, whose top bits are spread as well as the others.
-template <size_t N>
-uint64_t HashOfKey(const std::array<uint64_t, N>& key) {
-  uint64_t hash = 0x243f6a8885a308d3;
-  for (const uint64_t part : key) hash = (hash ^ part) * 0x9e3779b97f4a7c15;
-  hash ^= hash >> 31;
-  return hash * 0x94d049bb133111eb;
-}
+/// Adds the bits of the rings of `area` to `key`: its outline and then each hole.
+BitKey& AddRingsOf(BitKey& key, const Feature& area);
 
 }  // namespace pondra

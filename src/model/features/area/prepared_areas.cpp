@@ -7,6 +7,7 @@
 #include "engine/run/run_state.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/feature_tables.h"
+#include "support/bit_key.h"
 
 namespace pondra {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 /// The indexes kept take no more bytes than this; a new one takes the place of the oldest. A search round an area
 /// prepares it at each of the offsets that it tries in turn.
 constexpr size_t c_keptIndexBytes = size_t{16} << 20;
-
-uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
 /// What tells areas apart at a glance: the sizes of their rings and their extent. The rings themselves are compared
 /// only with those of an index kept under the same key.
@@ -40,7 +39,7 @@ size_t HeldBytes(const PreparedAreas::KeptIndex& kept) {
 
 }  // namespace
 
-size_t PreparedAreas::KeyHash::operator()(const IndexKey& key) const { return static_cast<size_t>(HashOfKey(key)); }
+size_t PreparedAreas::KeyHash::operator()(const IndexKey& key) const { return static_cast<size_t>(BitHash::Of(key)); }
 
 void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
   PreparedAreas& prepared = eng.preparedAreas();
@@ -65,7 +64,7 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
     return;
   }
   index.Build(area.geometry(), area.holes(), FeatureEnvelope(area), IsPlainRun(eng));
-  if (!prepared.m_askedAreas.Note(HashOfKey(key))) return;
+  if (!prepared.m_askedAreas.Note(BitHash::Of(key))) return;
 
   if (found != kept.end()) {
     prepared.m_keptIndexBytes -= HeldBytes(found->second);

@@ -24,6 +24,7 @@
 #include "positions/filter/own_area.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/marked_cells.h"
+#include "support/bit_key.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
@@ -87,10 +88,7 @@ struct TrialKey {
 
 struct TrialKeyHash {
   size_t operator()(const TrialKey& key) const {
-    uint64_t hash = 0;
-    for (const uint64_t word : {key.x, key.y, key.parts, key.sizeAndAngle, key.form})
-      hash = (hash ^ word) * 0x9E3779B97F4A7C15u + (hash >> 31);
-    return static_cast<size_t>(hash);
+    return static_cast<size_t>(BitHash::Of(std::array{key.x, key.y, key.parts, key.sizeAndAngle, key.form}));
   }
 };
 

@@ -1,19 +1,21 @@
 #include "positions/area/outside/area_point_frame.h"
 
-#include <bit>
 #include <cmath>
 #include <span>
 
-#include "engine//engine_options.h"
+#include "engine/engine_options.h"
 #include "engine/run/map_extent.h"
+#include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
+#include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
 #include "model/features/area/area_feature.h"
+#include "model/features/area/kept_rings.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
@@ -21,20 +23,38 @@
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "positions/area/outside/around_outline.h"
 #include "positions/common/generation_state.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
 #include "text/fitting/fit_scale.h"
+#include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
+#include "text/measure/stacking.h"
 
 namespace pondra {
 namespace {
 
 /// A ring needs this many vertices to enclose anything.
 constexpr int c_minRingVertices = 3;
+
+/// A point without a symbol counts its codes one higher than an area, up to this one.
+constexpr int c_lastPointAlignment = 6;
+
+// Position numbers at which the justification of a stacked label changes from side to side.
+constexpr int c_rightSideFirst = 20;
+constexpr int c_rightSideLast = 54;
+constexpr int c_upperRightFirst = 13;
+constexpr int c_lowerRightLast = 60;
+constexpr int c_upperRightCornerFirst = 7;
+constexpr int c_lowerRightCornerLast = 67;
+constexpr int c_leftOrRightSplitFirst = 13;
+constexpr int c_leftOrRightSplitLast = 60;
+
+/// Justification numbers above 3 stand for left and right again.
+constexpr int c_leftAgain = c_justifyCentre + c_justifyLeft;
+constexpr int c_rightAgain = c_justifyCentre + c_justifyRight;
 
 /// The label's gap from its area in the generation in progress, the symbol's edge included where the class asks.
 double GenerationOffset(Eng& eng, int ilab, int iftr) {
@@ -59,56 +79,24 @@ bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
 void KeepOffsetFromArea(Eng& eng, int iftr, double offset, OffsetRingMemo* rings) {
   if (offset == 0.0) return;
   Feature& feature = FeatureObject(eng, iftr);
-  Path ring = rings ? rings->RingOf(feature, offset) : BuildOffsetFeatureRing(feature, offset, RunShortcuts(eng));
+  Path ring = rings ? rings->RingOf(feature, offset, RunShortcuts(eng))
+                    : BuildOffsetFeatureRing(feature, offset, RunShortcuts(eng));
   if (ring.count() < c_minRingVertices) return;
   feature.SetGeometry(std::move(ring));
   FeatureStore& store = eng.featureStore();
   store.m_lastFtrLength = FeatureCumulativeLengths(eng, iftr, store.g_featureCumLengths);
 }
 
-/// A hash of 128 bits of the coordinates, in two lanes.
-class CoordinateHash {
- public:
-  void Add(std::span<const double> values) {
-    for (const double value : values) {
-      uint64_t& lane = m_lanes[m_next++ & 1];
-      lane = (lane ^ std::bit_cast<uint64_t>(value)) * c_multiplier;
-    }
-  }
-  void Add(Point2D point) { Add(std::array{point.x, point.y}); }
-  std::array<uint64_t, 2> Result() const { return {Finish(m_lanes[0]), Finish(m_lanes[1] ^ m_next)}; }
-
- private:
-  static constexpr uint64_t c_multiplier = 0x9e3779b97f4a7c15 | 1;
-  static uint64_t Finish(uint64_t hash) {
-    hash ^= hash >> 31;
-    hash *= 0x94d049bb133111eb;
-    return hash ^ (hash >> 29);
-  }
-  std::array<uint64_t, 2> m_lanes{0x243f6a8885a308d3, 0x13198a2e03707344};
-  uint64_t m_next = 0;
-};
-
 }  // namespace
 
-const Path& OffsetRingMemo::RingOf(const Feature& feature, double offset) {
-  // Two outlines that differ are all but certain never to share a hash of this size.
-  CoordinateHash outline;
-  outline.Add(feature.geometry().x());
-  outline.Add(feature.geometry().y());
-  CoordinateHash holes;
-  for (const Polyline& hole : feature.holes()) {
-    holes.Add(Point2D{static_cast<double>(hole.Size()), 0.0});
-    for (const Point2D point : hole) holes.Add(point);
-  }
-  const std::array<uint64_t, 2> ofOutline = outline.Result();
-  const std::array<uint64_t, 2> ofHoles = holes.Result();
-  const std::array<uint64_t, 4> key{std::bit_cast<uint64_t>(offset),
-                                    ofOutline[0] ^ static_cast<uint64_t>(feature.geometry().count()), ofOutline[1],
-                                    ofHoles[0] ^ (ofHoles[1] << 1)};
-  const auto found = m_rings.find(key);
-  if (found != m_rings.end()) return found->second;
-  return m_rings.emplace(key, BuildOffsetFeatureRing(feature, offset)).first->second;
+const Path& OffsetRingMemo::RingOf(const Feature& feature, double offset, Shortcuts shortcuts) {
+  BitKey key;
+  AddRingsOf(key, feature).Add(offset);
+  if (const Path* const ring = m_rings.Find(key, shortcuts)) return *ring;
+  Path* const kept = m_rings.Keep(std::move(key), Path(), shortcuts);
+  Path& ring = kept ? *kept : m_unkept;
+  ring = BuildOffsetFeatureRing(feature, offset, shortcuts);
+  return ring;
 }
 
 AreaPointFrame::AreaPointFrame(Eng& eng, int ilab, int iftr, OffsetRingMemo* rings)
@@ -182,6 +170,47 @@ TrialPosition& AreaPointFrame::Append(int variant, int splitFlag, int zone, int 
 }
 
 void AreaPointFrame::AnchorLeader(int ipos) const { SetPositionFtrAnchor(m_eng, m_ilab, ipos, anchorsLeader); }
+
+int AreaPointAlignment(const Eng& eng, int ilab) {
+  const int alignment = LabelAlgOrDefault(eng, ilab);
+  if (!HasNoPointSymbol(eng, ilab)) return alignment;
+  return alignment == c_alignmentAllRound || alignment > c_lastPointAlignment ? 0 : alignment - 1;
+}
+
+ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number) {
+  const auto inRange = [&](int first, int last) { return number >= first && number <= last; };
+  switch (iprm_rb_lab_spl_jus(eng, ilab)) {
+    case StackJustification::BySide:
+      if (eng.quality().lqlt_rev) return {c_justifyCentre, c_justifyCentre, 1};
+      if (inRange(c_rightSideFirst, c_rightSideLast)) return {c_leftAgain, c_justifyRight, -1};
+      if (inRange(c_upperRightFirst, c_rightSideFirst - 1) || inRange(c_rightSideLast + 1, c_lowerRightLast)) {
+        return {c_justifyCentre, c_rightAgain, 1};
+      }
+      if (inRange(c_upperRightCornerFirst, c_upperRightFirst - 1) ||
+          inRange(c_lowerRightLast + 1, c_lowerRightCornerLast)) {
+        return {c_justifyCentre, c_justifyLeft, -1};
+      }
+      return {c_justifyRight, c_leftAgain, 1};
+    case StackJustification::LeftOrRight:
+      if (inRange(c_leftOrRightSplitFirst, c_leftOrRightSplitLast)) return {c_justifyLeft, c_justifyRight, 1};
+      return {c_justifyRight, c_justifyLeft, -1};
+    case StackJustification::Left:
+      return {c_justifyLeft, c_justifyLeft, 1};
+    case StackJustification::Right:
+      return {c_justifyRight, c_justifyRight, 1};
+    case StackJustification::Centre:
+      break;
+  }
+  return {c_justifyCentre, c_justifyCentre, 1};
+}
+
+void EndAreaPointGeneration(Eng& eng) {
+  ComputeMapExtent(eng);
+  RestoreFullRasterWindow(eng);
+  eng.preparedAreas().ReleaseSlots();
+  // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
+  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
+}
 
 ScanRange JustificationsOfSplitFlag(const Eng& eng, int ilab, int splitFlag, int number) {
   return splitFlag == 0 ? ScanRange{1, 1, 1} : GetStackedJustificationRange(eng, ilab, number);

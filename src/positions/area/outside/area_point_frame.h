@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <map>
 
 #include "geometry/path/path.h"
 #include "geometry/point.h"
@@ -10,6 +8,7 @@
 #include "positions/common/layout/shape_cache.h"
 #include "positions/common/scan_ranges.h"
 #include "raster/area/local_area_grid.h"
+#include "support/exact_memo.h"
 
 // What the generators round an area share: the forms of the text, the outline from which the label keeps its offset,
 // and the engine's state for the length of one generation.
@@ -21,14 +20,15 @@ struct TrialPosition;
 
 /// The rings at an offset round the outlines of areas, which a search for a label's room round its area builds again
 /// at each size of the label. A ring follows from the outline, its holes and the offset alone, and is kept under their
-/// bits.
+/// bits, compared whole. The memo lasts one search, and keeps a copy of the rings for each offset that it tries.
 class OffsetRingMemo {
  public:
-  /// The ring that `BuildOffsetFeatureRing` gives.
-  const Path& RingOf(const Feature& feature, double offset);
+  /// The ring that `BuildOffsetFeatureRing` gives, built afresh when the shortcuts are bypassed.
+  const Path& RingOf(const Feature& feature, double offset, Shortcuts shortcuts);
 
  private:
-  std::map<std::array<uint64_t, 4>, Path> m_rings;
+  SearchMemo<Path> m_rings;
+  Path m_unkept;  ///< The last ring built when nothing is kept.
 };
 
 /// For the lifetime of one generator round area `iftr`: its geometry pushed, and replaced by the ring at the label's
@@ -73,6 +73,17 @@ class [[nodiscard]] AreaPointFrame {
   ScopedGeometry m_geometry;
   LabelWorkTableGuard m_shapeCache;
 };
+
+/// The justification numbers with which split text is tried at position `number`: the first is the justification that
+/// the side asks for, and those after it the others that the stacking allows. Numbers above 3 stand for 1 and 2 again.
+ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number);
+
+/// Puts back what a generator round an area changed: the whole map as the working extent and the raster window, no
+/// prepared areas, and scores on the map's raster again.
+void EndAreaPointGeneration(Eng& eng);
+
+/// The alignment code that asks for positions all round the area.
+constexpr int c_alignmentAllRound = 1;
 
 /// The alignment code by which a label round an area is placed: 1 all round, 2 to 5 on one side. 0 when it gets no
 /// positions. A point without a symbol counts its codes one higher.

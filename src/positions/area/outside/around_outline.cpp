@@ -22,12 +22,15 @@
 #include "engine/store/position_accessors.h"
 #include "geometry/path/polyline.h"
 #include "geometry/path/polyline_measures.h"
+#include "model/features/area/kept_rings.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 #include "placement/measures/label_measures.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/area/outside/area_point_score.h"
+#include "positions/area/outside/area_push_memo.h"
+#include "positions/area/outside/side_of_area.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/layout/corner_arrays.h"
@@ -49,11 +52,6 @@
 namespace pondra {
 namespace {
 
-/// The alignment code that asks for positions all round the area.
-constexpr int c_allRound = 1;
-/// A point without a symbol counts its codes one higher than an area, up to this one.
-constexpr int c_lastPointAlignment = 6;
-
 /// The outward search doubles its step from this, and the bisection ends within this much of a step.
 constexpr double c_firstStepFactor = 0.5;
 constexpr double c_bisectionTolerance = 0.1;
@@ -66,20 +64,6 @@ constexpr int c_someVariants = 4;
 constexpr int c_fewVariantsStep = 2;
 constexpr int c_someVariantsStep = 3;
 constexpr int c_manyVariantsStep = c_positionsPerZone;
-
-// Position numbers at which the justification of a stacked label changes from side to side.
-constexpr int c_rightSideFirst = 20;
-constexpr int c_rightSideLast = 54;
-constexpr int c_upperRightFirst = 13;
-constexpr int c_lowerRightLast = 60;
-constexpr int c_upperRightCornerFirst = 7;
-constexpr int c_lowerRightCornerLast = 67;
-constexpr int c_leftOrRightSplitFirst = 13;
-constexpr int c_leftOrRightSplitLast = 60;
-
-/// Justification numbers above 3 stand for left and right again.
-constexpr int c_leftAgain = c_justifyCentre + c_justifyLeft;
-constexpr int c_rightAgain = c_justifyCentre + c_justifyRight;
 
 /// For the length of a generation, an area whose label is placed inside it is one whose label stands outside.
 class [[nodiscard]] AreaAsPointScope {
@@ -129,55 +113,11 @@ struct CentreRay {
   Point2D step;
 };
 
-uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
-
-/// A hash of 128 bits of the corners and search box of a laid label. The corners are taken in turn by four lanes that
-/// do not wait on one another, since a long text has tens of thousands of them.
-class LayoutHash {
- public:
-  void Add(double value) {
-    uint64_t& lane = m_lanes[m_next++ % m_lanes.size()];
-    lane = (lane ^ Bits(value)) * c_multiplier;
-  }
-
-  /// `Add` of each value in turn. The lanes are kept apart while whole rounds of them are taken.
-  void Add(std::span<const double> values) {
-    size_t at = 0;
-    for (; at < values.size() && m_next % m_lanes.size() != 0; ++at) Add(values[at]);
-    auto [first, second, third, fourth] = m_lanes;
-    for (; at + m_lanes.size() <= values.size(); at += m_lanes.size()) {
-      first = (first ^ Bits(values[at])) * c_multiplier;
-      second = (second ^ Bits(values[at + 1])) * c_multiplier;
-      third = (third ^ Bits(values[at + 2])) * c_multiplier;
-      fourth = (fourth ^ Bits(values[at + 3])) * c_multiplier;
-      m_next += m_lanes.size();
-    }
-    m_lanes = {first, second, third, fourth};
-    for (; at < values.size(); ++at) Add(values[at]);
-  }
-
-  /// Folds the lanes in pairs.
-  std::array<uint64_t, 2> Result() const { return {Finish(m_lanes[0], m_lanes[1]), Finish(m_lanes[2], m_lanes[3])}; }
-
- private:
-  static constexpr uint64_t c_multiplier = 0x100000001b3 * 0x9e3779b97f4a7c15 | 1;
-
-  static uint64_t Finish(uint64_t first, uint64_t second) {
-    uint64_t hash = first ^ (second * 0xbf58476d1ce4e5b9);
-    hash ^= hash >> 31;
-    hash *= 0x94d049bb133111eb;
-    return hash ^ (hash >> 29);
-  }
-
-  std::array<uint64_t, 4> m_lanes{0x243f6a8885a308d3, 0x13198a2e03707344, 0xa4093822299f31d0, 0x082efa98ec4e6c89};
-  size_t m_next = 0;
-};
-
 /// What decides a push beside the label as it is laid at its first move: the outline that it is pushed out of, and the
 /// label that follows the graticule, which is laid out by what it is at every move.
 struct PushedOutOf {
-  std::array<uint64_t, 2> outline{};  ///< A hash of the coordinates of the area and of its holes.
-  int layoutLabel = 0;                ///< The number of a label that follows the graticule, else 0.
+  int32_t outline = 0;  ///< The number under which the memo keeps the pushes out of the area and its holes.
+  int layoutLabel = 0;  ///< The number of a label that follows the graticule, else 0.
 };
 
 /// The memo of a generation's pushes and what the pushes have in common.
@@ -188,32 +128,17 @@ struct PushMemo {
 
 /// All that decides where a push of the label comes to rest, once it has made its first move: the area that it is
 /// pushed out of, the label as it is laid there, with every corner, and the start and step of the moves.
-AreaPushMemo::Key PushKey(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position, Point2D start,
-                          Point2D step, const PushedOutOf& from) {
+BitKey PushKey(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position, Point2D start, Point2D step,
+               const PushedOutOf& from) {
   const CornerArrays& corners = eng.corners();
-  // Two layouts that differ are all but certain never to share a hash of this size.
-  LayoutHash hash;
-  hash.Add(corners.g_xprm);
-  hash.Add(corners.g_yprm);
   const Envelope& box = corners.g_searchBox;
-  for (const double side : {box.xmin, box.ymin, box.xmax, box.ymax}) hash.Add(side);
-  const std::array<uint64_t, 2> hashes = hash.Result();
-  return {Bits(frame.offset),
-          static_cast<uint64_t>(corners.Count()),
-          hashes[0],
-          hashes[1],
-          Bits(position.cnt.x),
-          Bits(position.cnt.y),
-          Bits(start.x),
-          Bits(start.y),
-          Bits(step.x),
-          Bits(step.y),
-          std::bit_cast<uint32_t>(position.angle),
-          std::bit_cast<uint32_t>(position.psnId),
-          static_cast<uint64_t>(position.shiftOvlChrsRqd),
-          from.outline[0],
-          from.outline[1],
-          static_cast<uint64_t>(from.layoutLabel)};
+  BitKey key;
+  key.Add(from.outline).Add(from.layoutLabel).Add(frame.offset).Add(corners.Count());
+  key.AddRun(std::span<const double>(corners.g_xprm)).AddRun(std::span<const double>(corners.g_yprm));
+  key.Add(box.xmin).Add(box.ymin).Add(box.xmax).Add(box.ymax);
+  key.Add(position.cnt.x).Add(position.cnt.y).Add(start.x).Add(start.y).Add(step.x).Add(step.y);
+  key.Add(position.angle).Add(position.psnId).Add(position.shiftOvlChrsRqd);
+  return key;
 }
 
 /// The coordinates that take their shifts together, few enough to be held at hand while each shift is added to them.
@@ -412,8 +337,6 @@ class TestedPoints {
   }
 
  private:
-  static bool SameBits(Point2D a, Point2D b) { return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y); }
-
   bool m_laidAnew;
   std::optional<Point2D> m_free;
   std::optional<Point2D> m_touching;
@@ -453,6 +376,117 @@ void HalveToFreeStep(double touching, double free, MoveTo& moveTo, IsFree& isFre
   if (last != free) moveTo(free);
 }
 
+/// One push of a label out of its area: its moves by multiples of the step from the start, each noted, and the tests
+/// of whether the label is free where a move left it.
+class PushSearch {
+ public:
+  PushSearch(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start, Point2D step, bool laid)
+      : label(eng, frame, ilab, ipos, laid), m_tested(frame.followsGraticule), m_start(start), m_step(step) {}
+
+  /// Moves the label to `steps` steps from the start, and gives back `steps`.
+  double MoveTo(double steps) {
+    m_at = m_start + steps * m_step;
+    label.MoveTo(m_at);
+    m_tested.MovedTo(m_at);
+    moves.push_back(steps);
+    return steps;
+  }
+
+  /// Whether the label is free where it stands. The samples of a label that is larger than the area can pass round it
+  /// all.
+  bool IsFree() {
+    if (!label.IsOnMapNow()) return true;
+    if (const std::optional<bool> known = m_tested.AnswerAt(m_at)) return *known;
+    const bool free = label.IsClearOfOwnArea();
+    m_tested.Note(m_at, free);
+    return free;
+  }
+
+  /// Doubles the step count from the first move until the label is free, then closes in on the first place where it
+  /// is, and lays it there as the tests would have. Whether it came to rest on the map.
+  bool SearchFromFirstMove() {
+    double touching = 0.0;
+    double free = moves.front();
+    const auto moveTo = [this](double steps) { return MoveTo(steps); };
+    const auto isFree = [this] { return IsFree(); };
+    while (!isFree()) {
+      touching = free;
+      free *= 2.0;
+      moveTo(free);
+    }
+    HalveToFreeStep(touching, free, moveTo, isFree);
+    const bool onMap = label.IsOnMapNow();
+    if (onMap) {
+      label.Lay();
+    } else {
+      label.LayAsTested();
+    }
+    return onMap;
+  }
+
+  PushedLabel label;
+  AreaPushMemo::Moves moves;
+
+ private:
+  TestedPoints m_tested;
+  Point2D m_start;
+  Point2D m_step;
+  Point2D m_at;
+};
+
+/// Makes again a push that the memo kept: the label makes the same moves untested, or none where what they gave is
+/// kept. Returns what `PushClearOfArea` returns.
+std::optional<Envelope> ReplayKeptPush(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
+                                       Point2D step, const AreaPushMemo::Push& made, bool laid) {
+  const AreaPushMemo::Moves& madeMoves = made.moves;
+  if (madeMoves.size() == 1) return std::nullopt;
+  TrialPosition& position = PositionAt(eng, ilab, ipos);
+  // A push that ended off the map drops its position, wherever its label stands.
+  const Point2D end = start + madeMoves.back() * step;
+  if (!laid && !IsOnMap(eng, end)) {
+    position.cnt = end;
+    return std::nullopt;
+  }
+  if (frame.followsGraticule && made.rest) {
+    const AreaPushMemo::Rest& rest = *made.rest;
+    position.cnt = rest.cnt;
+    position.psnId = rest.psnId;
+    position.angle = rest.angle;
+    position.shiftOvlChrsRqd = rest.shiftOvlChrsRqd;
+    // The bounds that laying it out there stores.
+    eng.corners().g_searchBox = rest.extent;
+    if (rest.corners > 0) StorePositionBounds(eng, ilab, ipos);
+    return rest.extent;
+  }
+  if (frame.followsGraticule) {
+    MoveAreaPointLabelTo(eng, ilab, ipos, end);
+    return std::nullopt;
+  }
+  if (made.moved) {
+    position.cnt = end;
+    return RestOfMovedLabel(eng, ilab, ipos, *made.moved);
+  }
+  std::vector<Point2D> points;
+  points.reserve(madeMoves.size() - 1);
+  for (size_t move = 1; move < madeMoves.size(); ++move) points.push_back(start + madeMoves[move] * step);
+  MoveAreaPointLabelThrough(eng, ilab, ipos, points);
+  return std::nullopt;
+}
+
+/// The push that has just been searched, as the memo keeps it: its moves and, where it came to rest on the map, what
+/// laying the label out there left, which made its search box the extent of its corners.
+AreaPushMemo::Push PushToKeep(const Eng& eng, const AreaPointFrame& frame, const TrialPosition& position,
+                              AreaPushMemo::Moves moves, bool onMap) {
+  AreaPushMemo::Push push{std::move(moves), std::nullopt, std::nullopt};
+  const CornerArrays& corners = eng.corners();
+  if (onMap && frame.followsGraticule) {
+    push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
+                                   position.psnId,      position.angle,  position.shiftOvlChrsRqd};
+  }
+  if (onMap && !frame.followsGraticule) push.moved = AreaPushMemo::MovedRest{ExtentOfCorners(eng), corners.g_searchBox};
+  return push;
+}
+
 /// Pushes the label out from `start` by whole steps until it no longer touches the area, then closes in on the first
 /// place where it does not. Leaves it there, which may lie off the map; there it is laid out only if it was on the map
 /// at some point that was tested.
@@ -468,94 +502,23 @@ void HalveToFreeStep(double touching, double free, MoveTo& moveTo, IsFree& isFre
 /// have been laid.
 std::optional<Envelope> PushClearOfArea(Eng& eng, const AreaPointFrame& frame, int ilab, int ipos, Point2D start,
                                         Point2D step, const PushMemo& pushes, bool laid) {
+  PushSearch search(eng, frame, ilab, ipos, start, step, laid);
+  search.MoveTo(2.0 * c_firstStepFactor);
   AreaPushMemo* const memo = pushes.memo;
-  PushedLabel label(eng, frame, ilab, ipos, laid);
-  AreaPushMemo::Moves moves;
-  TestedPoints tested(frame.followsGraticule);
-  Point2D at = start;
-  const auto moveTo = [&](double steps) {
-    at = start + steps * step;
-    label.MoveTo(at);
-    tested.MovedTo(at);
-    moves.push_back(steps);
-    return steps;
-  };
-  // The samples of a label that is larger than the area can pass round it all.
-  const auto isFree = [&] {
-    if (!label.IsOnMapNow()) return true;
-    if (const std::optional<bool> known = tested.AnswerAt(at)) return *known;
-    const bool free = label.IsClearOfOwnArea();
-    tested.Note(at, free);
-    return free;
-  };
-
-  double touching = 0.0;
-  double free = c_firstStepFactor;
-  free *= 2.0;
-  moveTo(free);
-  const bool remembered = memo && label.IsOnMapNow();
-  if (remembered) label.Lay();
-  TrialPosition& position = PositionAt(eng, ilab, ipos);
-  const AreaPushMemo::Key key =
-      remembered ? PushKey(eng, frame, position, start, step, pushes.from) : AreaPushMemo::Key{};
-  if (const AreaPushMemo::Push* const made = remembered ? memo->Find(key) : nullptr) {
-    const AreaPushMemo::Moves& madeMoves = made->moves;
-    if (madeMoves.size() == 1) return std::nullopt;
-    // A push that ended off the map drops its position, wherever its label stands.
-    const Point2D end = start + madeMoves.back() * step;
-    if (!laid && !IsOnMap(eng, end)) {
-      position.cnt = end;
-      return std::nullopt;
-    }
-    if (frame.followsGraticule && made->rest) {
-      const AreaPushMemo::Rest& rest = *made->rest;
-      position.cnt = rest.cnt;
-      position.psnId = rest.psnId;
-      position.angle = rest.angle;
-      position.shiftOvlChrsRqd = rest.shiftOvlChrsRqd;
-      // The bounds that laying it out there stores.
-      eng.corners().g_searchBox = rest.extent;
-      if (rest.corners > 0) StorePositionBounds(eng, ilab, ipos);
-      return rest.extent;
-    }
-    if (frame.followsGraticule) {
-      MoveAreaPointLabelTo(eng, ilab, ipos, end);
-      return std::nullopt;
-    }
-    if (made->moved) {
-      position.cnt = end;
-      return RestOfMovedLabel(eng, ilab, ipos, *made->moved);
-    }
-    std::vector<Point2D> points;
-    points.reserve(madeMoves.size() - 1);
-    for (size_t move = 1; move < madeMoves.size(); ++move) points.push_back(start + madeMoves[move] * step);
-    MoveAreaPointLabelThrough(eng, ilab, ipos, points);
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  if (!memo || !search.label.IsOnMapNow()) {
+    search.SearchFromFirstMove();
     return std::nullopt;
   }
-
-  while (!isFree()) {
-    touching = free;
-    free *= 2.0;
-    moveTo(free);
+  search.label.Lay();
+  BitKey key = PushKey(eng, frame, PositionAt(eng, ilab, ipos), start, step, pushes.from);
+  if (const AreaPushMemo::Push* const made = memo->Find(key, shortcuts)) {
+    return ReplayKeptPush(eng, frame, ilab, ipos, start, step, *made, laid);
   }
-  HalveToFreeStep(touching, free, moveTo, isFree);
-  const bool onMap = label.IsOnMapNow();
-  if (onMap) {
-    label.Lay();
-  } else {
-    label.LayAsTested();
-  }
-  if (!remembered) return std::nullopt;
-  AreaPushMemo::Push push{std::move(moves), std::nullopt, std::nullopt};
-  // Laying the label out made its search box the extent of its corners.
-  const CornerArrays& corners = eng.corners();
-  if (onMap && frame.followsGraticule) {
-    push.rest = AreaPushMemo::Rest{corners.g_searchBox, corners.Count(), position.cnt,
-                                   position.psnId,      position.angle,  position.shiftOvlChrsRqd};
-  }
-  if (onMap && !frame.followsGraticule) push.moved = AreaPushMemo::MovedRest{ExtentOfCorners(eng), corners.g_searchBox};
+  const bool onMap = search.SearchFromFirstMove();
+  AreaPushMemo::Push push = PushToKeep(eng, frame, PositionAt(eng, ilab, ipos), std::move(search.moves), onMap);
   std::optional<Envelope> extent = push.moved ? RestOfMovedLabel(eng, ilab, ipos, *push.moved) : std::nullopt;
-  memo->Keep(key, std::move(push));
+  memo->Keep(std::move(key), std::move(push), shortcuts);
   return extent;
 }
 
@@ -651,19 +614,15 @@ void PushAppendedPositionPlainly(Eng& eng, const AreaPointFrame& frame, int ilab
   frame.AnchorLeader(ipos);
 }
 
-/// What the pushes of label `ilab` out of area `iftr`, as the frame leaves it, have in common.
-PushedOutOf PushedOutOfArea(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame) {
-  const Feature& feature = FeatureObject(eng, iftr);
-  LayoutHash hash;
-  hash.Add(static_cast<double>(feature.geometry().count()));
-  hash.Add(feature.geometry().x());
-  hash.Add(feature.geometry().y());
-  hash.Add(static_cast<double>(feature.holes().size()));
-  for (const Polyline& hole : feature.holes()) {
-    hash.Add(static_cast<double>(hole.Size()));
-    for (const Point2D point : hole) hash.Add(std::array{point.x, point.y});
-  }
-  return {.outline = hash.Result(), .layoutLabel = frame.followsGraticule ? ilab : 0};
+/// What the pushes of label `ilab` out of area `iftr`, as the frame leaves it, have in common; nothing to keep them
+/// under when the memo keeps no more.
+std::optional<PushedOutOf> PushedOutOfArea(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame,
+                                           AreaPushMemo& memo) {
+  BitKey outline;
+  AddRingsOf(outline, FeatureObject(eng, iftr));
+  const int32_t number = memo.OutlineNumber(std::move(outline), RunShortcuts(eng));
+  if (number == 0) return std::nullopt;
+  return PushedOutOf{.outline = number, .layoutLabel = frame.followsGraticule ? ilab : 0};
 }
 
 /// The measures of a record that holds doubles alone.
@@ -673,19 +632,12 @@ std::span<const double> AsDoubles(const T& record) {
   return {reinterpret_cast<const double*>(&record), sizeof(T) / sizeof(double)};
 }
 
-/// The bits of a path's coordinates, added to the hash.
-void AddPath(LayoutHash& hash, std::span<const double> x, std::span<const double> y) {
-  hash.Add(static_cast<double>(x.size()));
-  hash.Add(x);
-  hash.Add(y);
-}
-
 /// All that a generation round the area reads and that may change from one generation to the next, within a search
 /// and from the search for one label to that for the next: the outline that the label keeps from and its offset, the
 /// label's size and its measures as they follow from it, its class and text, and the area's centre. The offset is that
 /// of the percentage of the range, which is not itself read but copied into the positions.
-AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame,
-                                            Point2D centre, double halfDiagonal, double reach) {
+BitKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, const AreaPointFrame& frame, Point2D centre,
+                       double halfDiagonal, double reach) {
   const CurrentLabel& current = eng.currentLabel();
   const TextSpan text = GetLabelCharRange(eng, ilab);
   const RawLabel& label = LabelObject(eng, ilab);
@@ -694,36 +646,27 @@ AreaPushMemo::GenerationKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, 
   // it.
   CurrentLabelBlock block = current.block;
   block.offsetFraction = block.offsetIncrement = 0.0;
-  LayoutHash hash;
-  hash.Add(AsDoubles(block));
+  BitKey key;
+  key.AddIdentity(label.labelClass());
+  key.AddRun(AsDoubles(block));
   // The records past the text are not read.
   const size_t numChars = static_cast<size_t>(std::max(text.length() + label.skippedCharacters, 0));
   for (const LabelCharRecord& record : std::span(current.chars).first(std::min(numChars, current.chars.size()))) {
-    hash.Add(AsDoubles(record));
+    key.AddRun(AsDoubles(record));
   }
-  hash.Add(AsDoubles(eng.labelStore().LabelDimX[ilab]));
-  hash.Add(AsDoubles(eng.labelStore().LabelDimY[ilab]));
-  for (int cell = text.first; cell <= text.last; ++cell) hash.Add(static_cast<double>(LabelChar(eng, cell)));
-  AddPath(hash, feature.geometry().x(), feature.geometry().y());
-  hash.Add(static_cast<double>(feature.holes().size()));
-  for (const Polyline& hole : feature.holes()) {
-    for (const Point2D point : hole) hash.Add(std::array{point.x, point.y});
-  }
+  key.AddRun(AsDoubles(eng.labelStore().LabelDimX[ilab]));
+  key.AddRun(AsDoubles(eng.labelStore().LabelDimY[ilab]));
+  for (int cell = text.first; cell <= text.last; ++cell) key.Add(LabelChar(eng, cell));
+  AddRingsOf(key, feature);
   const Envelope& extent = FeatureEnvelope(eng, iftr);
-  hash.Add(std::array{extent.xmin, extent.ymin, extent.xmax, extent.ymax});
-  const std::array<uint64_t, 2> hashes = hash.Result();
+  key.Add(extent.xmin).Add(extent.ymin).Add(extent.xmax).Add(extent.ymax);
   const FitScale& scale = eng.fitScale();
-  const auto pair = [](int32_t high, int32_t low) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | static_cast<uint32_t>(low);
-  };
-  return {.labelClass = label.labelClass(),
-          .bits = {Bits(frame.offset), Bits(scale.m_widthPercent), Bits(scale.m_heightPercent), Bits(centre.x),
-                   Bits(centre.y), Bits(halfDiagonal), Bits(reach),
-                   static_cast<uint64_t>(eng.generation().m_regenerationMode),
-                   pair(text.last - text.first, label.skippedCharacters),
-                   pair(label.splitIndex, (label.stacked ? 1 : 0) | (label.GetFormatted() ? 2 : 0)),
-                   pair(label.alignmentCode, label.lineCode),
-                   pair(LabelCount(eng), static_cast<int32_t>(FeatureKind(eng, iftr))), hashes[0], hashes[1]}};
+  key.Add(frame.offset).Add(scale.m_widthPercent).Add(scale.m_heightPercent).Add(centre.x).Add(centre.y);
+  key.Add(halfDiagonal).Add(reach).Add(eng.generation().m_regenerationMode);
+  key.Add(text.last - text.first).Add(label.skippedCharacters).Add(label.splitIndex).Add(label.stacked);
+  key.Add(label.GetFormatted()).Add(label.alignmentCode).Add(label.lineCode).Add(LabelCount(eng));
+  key.Add(FeatureKind(eng, iftr));
+  return key;
 }
 
 /// A copy of the position that shares nothing with it: a layout of a spread label rewrites the spacing that a position
@@ -750,12 +693,6 @@ void TakeGeneration(Eng& eng, int ilab, const AreaPushMemo::Generation& generati
 
 }  // namespace
 
-int AreaPointAlignment(const Eng& eng, int ilab) {
-  const int alignment = LabelAlgOrDefault(eng, ilab);
-  if (!HasNoPointSymbol(eng, ilab)) return alignment;
-  return alignment == c_allRound || alignment > c_lastPointAlignment ? 0 : alignment - 1;
-}
-
 void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method, bool& recorded) {
   if (HasNoPointSymbol(eng, ilab) && IsEngineErrorSet(eng)) {
     SetEngineErrorCode(eng, 0);
@@ -766,12 +703,12 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 
   const int iftr = LabelFeatureIndex(eng, ilab);
   const AreaAsPointScope kind(eng, ilab, iftr);
-  if (kind.switched() || method == AreaPointMethod::AroundOutline) alignment = c_allRound;
+  if (kind.switched() || method == AreaPointMethod::AroundOutline) alignment = c_alignmentAllRound;
 
   LocalAreaGrid& grid = eng.localAreaGrid();
   {
     const ScopedRestore costs(grid.m_areaGenTable);
-    if (alignment == c_allRound) {
+    if (alignment == c_alignmentAllRound) {
       GenerateAreaPointPositionsAtCentre(eng, ilab, iftr);
       RecordLabelHasPositions(eng, ilab, recorded);
       ScoreAreaPointPositions(eng, ilab);
@@ -786,7 +723,7 @@ void GenerateAreaPointTrialPositions(Eng& eng, int ilab, AreaPointMethod method,
 
 void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMemo* memo) {
   const bool plain = IsPlainRun(eng);
-  if (plain) memo = nullptr;
+  const Shortcuts shortcuts = RunShortcuts(eng);
   const AreaPointFrame frame(eng, ilab, iftr, memo ? &memo->rings() : nullptr);
   ZonePlaces places = ZonePlacesOfLabel(eng, ilab);
   if (frame.partMode) {
@@ -807,16 +744,15 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
 
   RawLabel& label = LabelObject(eng, ilab);
   const bool keepsGeneration = memo && !label.HasPositions();
-  const AreaPushMemo::GenerationKey key = keepsGeneration
-                                              ? GenerationKeyOf(eng, ilab, iftr, frame, centre, halfDiagonal, reach)
-                                              : AreaPushMemo::GenerationKey{};
+  BitKey key = keepsGeneration ? GenerationKeyOf(eng, ilab, iftr, frame, centre, halfDiagonal, reach) : BitKey();
   if (keepsGeneration) {
-    const AreaPushMemo::Generation* const made = memo->FindGeneration(key);
+    const AreaPushMemo::Generation* const made = memo->FindGeneration(key, shortcuts);
     if (made && made->boundsBefore == label.TrlPsnsBnds) return TakeGeneration(eng, ilab, *made);
   }
   const Envelope boundsBefore = label.TrlPsnsBnds;
   const uint64_t partMaskBefore = eng.generation().m_partMaskAll;
-  const PushMemo pushes{memo, memo ? PushedOutOfArea(eng, ilab, iftr, frame) : PushedOutOf{}};
+  const std::optional<PushedOutOf> from = memo ? PushedOutOfArea(eng, ilab, iftr, frame, *memo) : std::nullopt;
+  const PushMemo pushes{from ? memo : nullptr, from.value_or(PushedOutOf{})};
   // Each position is laid out at the size of the generation, which measures the label again as it was measured before.
   std::optional<KeptLabelMeasuresScope> keptMeasures;
   if (!plain) keptMeasures.emplace(eng, ilab);
@@ -847,7 +783,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
                                 .partMask = eng.generation().m_partMaskAll & ~partMaskBefore};
   made.positions.reserve(label.Positions().size());
   for (const TrialPositionHandle& position : label.Positions()) made.positions.push_back(OwnCopy(*position));
-  memo->KeepGeneration(key, std::move(made));
+  memo->KeepGeneration(std::move(key), std::move(made), shortcuts);
 }
 
 void MoveAreaPointLabelTo(Eng& eng, int ilab, int ipos, Point2D point) {
@@ -867,41 +803,6 @@ void MoveAreaPointLabelTo(Eng& eng, int ilab, int ipos, Point2D point) {
   for (double& y : corners.g_yprm) y += shift.y;
   Envelope& box = corners.g_searchBox;
   box = {box.xmin + shift.x, box.ymin + shift.y, box.xmax + shift.x, box.ymax + shift.y};
-}
-
-ScanRange GetStackedJustificationRange(const Eng& eng, int ilab, int number) {
-  const auto inRange = [&](int first, int last) { return number >= first && number <= last; };
-  switch (iprm_rb_lab_spl_jus(eng, ilab)) {
-    case StackJustification::BySide:
-      if (eng.quality().lqlt_rev) return {c_justifyCentre, c_justifyCentre, 1};
-      if (inRange(c_rightSideFirst, c_rightSideLast)) return {c_leftAgain, c_justifyRight, -1};
-      if (inRange(c_upperRightFirst, c_rightSideFirst - 1) || inRange(c_rightSideLast + 1, c_lowerRightLast)) {
-        return {c_justifyCentre, c_rightAgain, 1};
-      }
-      if (inRange(c_upperRightCornerFirst, c_upperRightFirst - 1) ||
-          inRange(c_lowerRightLast + 1, c_lowerRightCornerLast)) {
-        return {c_justifyCentre, c_justifyLeft, -1};
-      }
-      return {c_justifyRight, c_leftAgain, 1};
-    case StackJustification::LeftOrRight:
-      if (inRange(c_leftOrRightSplitFirst, c_leftOrRightSplitLast)) return {c_justifyLeft, c_justifyRight, 1};
-      return {c_justifyRight, c_justifyLeft, -1};
-    case StackJustification::Left:
-      return {c_justifyLeft, c_justifyLeft, 1};
-    case StackJustification::Right:
-      return {c_justifyRight, c_justifyRight, 1};
-    case StackJustification::Centre:
-      break;
-  }
-  return {c_justifyCentre, c_justifyCentre, 1};
-}
-
-void EndAreaPointGeneration(Eng& eng) {
-  ComputeMapExtent(eng);
-  RestoreFullRasterWindow(eng);
-  eng.preparedAreas().ReleaseSlots();
-  // Scores on the map's raster must not go on reading the local grid, whoever called the generator.
-  eng.localAreaGrid().g_areaGenMode = c_areaSearchOff;
 }
 
 }  // namespace pondra

@@ -1,4 +1,4 @@
-#include "positions/area/outside/around_outline.h"
+#include "positions/area/outside/side_of_area.h"
 
 #include <algorithm>
 #include <array>

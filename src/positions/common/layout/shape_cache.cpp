@@ -15,6 +15,7 @@
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/layout_state.h"
 #include "positions/common/layout/stretched_spacing.h"
+#include "support/bit_key.h"
 #include "text/fitting/fit_scale_state.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label_state.h"
@@ -39,8 +40,6 @@ CachedShape* OpenSlot(const Eng& eng, int variant, int slot) {
       variant >= 0 && variant < ShapeCache::c_numVariants && slot >= 1 && slot <= ShapeCache::c_numSlots;
   return cache.m_workTableOn && exists ? &cache.shapes[variant][slot - 1] : nullptr;
 }
-
-uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
 uint64_t PairOfBits(float low, float high) {
   return std::bit_cast<uint32_t>(low) | (uint64_t{std::bit_cast<uint32_t>(high)} << 32);

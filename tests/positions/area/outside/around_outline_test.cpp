@@ -16,6 +16,7 @@
 #include "model/api/callbacks.h"
 #include "model/features/area/area_feature.h"
 #include "positions/area/outside/area_point_frame.h"
+#include "positions/area/outside/area_push_memo.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/label_geometry.h"
 #include "positions/common/layout/label_work_record.h"
@@ -225,6 +226,23 @@ TEST_F(AroundOutline, AMemoGivesTheSameOffsetAtAnotherShareOfItsRangeThePosition
   EXPECT_EQ(generate(&memo, 100.0), smaller);
 }
 
+// A plain run lays every position afresh: given a memo, it still keeps nothing to hand on, and gives what a search
+// without one gives.
+TEST_F(AroundOutline, APlainRunKeepsNothingInTheMemoOfPushes) {
+  map.areaClass()->SetOffset({.offset = 5.0});
+  map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
+  Load();
+  const std::vector<Placed> searched = GenerateAtCentre(c_label, nullptr);
+  ASSERT_THAT(searched, Not(IsEmpty()));
+  eng.runState().m_plain = true;
+  AreaPushMemo memo;
+  EXPECT_EQ(GenerateAtCentre(c_label, &memo), searched);
+  const AreaPushMemo::HandedOn handedOn = memo.HandOn();
+  EXPECT_TRUE(handedOn.outlines.empty());
+  EXPECT_TRUE(handedOn.pushes.empty());
+  EXPECT_TRUE(handedOn.generations.empty());
+}
+
 TEST_F(AroundOutline, TheSearchForTheNextLabelTakesOnlyGenerationsRoundTheSameOutline) {
   map.areaClass()->SetOffset({.offset = 5.0});
   map.AddArea(RingOf({200, 200, 260, 240}), u"Pond");
@@ -295,7 +313,7 @@ TEST_F(AroundOutline, TheMemoOfRingsGivesTheRingOfEachOutlineAndOffset) {
   // Offsets within the area's size and beyond it, where the ring is a circle.
   for (const double offset : {5.0, 5.0, 200.0}) {
     for (const Feature* area : {&pond, &lake}) {
-      EXPECT_EQ(points(rings.RingOf(*area, offset)), points(BuildOffsetFeatureRing(*area, offset)));
+      EXPECT_EQ(points(rings.RingOf(*area, offset, Shortcuts::Take)), points(BuildOffsetFeatureRing(*area, offset)));
     }
   }
 }
