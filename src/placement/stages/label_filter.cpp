@@ -7,6 +7,7 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/process_timer.h"
+#include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
@@ -47,9 +48,30 @@ bool IsFeatureTooSmall(const Eng& eng, int ilab, int iftr) {
   return AreaWithoutHoles(feature) < eng.transforms().m_toRaster.MapLength(minimum);
 }
 
-std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
+/// Whether a feature's geometry is unusable, for the labels of a feature one after another: the whole line is read once
+/// for them all, since no geometry changes while labels are filtered. A plain run reads it for each label.
+class UnusableGeometryMemo {
+ public:
+  explicit UnusableGeometryMemo(const Eng& eng) : m_plain(IsPlainRun(eng)) {}
+
+  bool IsUnusable(const Eng& eng, int iftr) {
+    if (m_plain) return HasUnusableGeometry(eng, iftr);
+    if (iftr != m_feature) {
+      m_feature = iftr;
+      m_unusable = HasUnusableGeometry(eng, iftr);
+    }
+    return m_unusable;
+  }
+
+ private:
+  bool m_plain;
+  int m_feature = 0;  ///< The feature last asked about; feature numbers start at 1.
+  bool m_unusable = false;
+};
+
+std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab, UnusableGeometryMemo& unusable) {
   const int iftr = LabelFeatureIndex(eng, ilab);
-  if (HasUnusableGeometry(eng, iftr)) return c_unusableGeometry;
+  if (unusable.IsUnusable(eng, iftr)) return c_unusableGeometry;
   SelectCurrentLabel(eng, ilab);
   const CurrentLabelBlock& font = eng.currentLabel().block;
   if (font.widthUnit * font.textHeight == 0.0) return EDelLabReason::ZeroFontSizeOrFeatureTooSmall;
@@ -60,10 +82,12 @@ std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
 void DeleteUnplaceableLabels(Eng& eng) {
   {
     const UntrackedPass pass(eng, c_deletionSlot);
+    UnusableGeometryMemo unusable(eng);
     for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
       if (!IsLabelActive(eng, ilab)) continue;
       CheckHalt(eng);
-      if (const auto reason = ReasonToDrop(eng, ilab)) DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+      if (const auto reason = ReasonToDrop(eng, ilab, unusable))
+        DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
     }
   }
   // Labels are gone from anywhere on the map.

@@ -4,10 +4,13 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/map_transforms.h"
+#include "engine/store/features/feature_queries.h"
+#include "engine/store/label_store.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "placement/label_pair_state.h"
 #include "placement/label_status.h"
 #include "placement/placed_map_fixture.h"
+#include "placement/stages/label_filter.h"
 #include "placement/stages/position_filter.h"
 
 namespace pondra {
@@ -37,6 +40,23 @@ TEST(LabelFilter, DropsLabelsOfSmallFeaturesAtAnyRasterSize) {
     for (const auto* text : {u"long", u"large", u"point"}) EXPECT_EQ(CodeOf(map, text), 0);
     EXPECT_EQ(map.eng().labelPairs().m_pairedLabelFirst, 0);
   }
+}
+
+TEST(LabelFilter, DropsTheLabelOfEachLineWithARepeatedPoint) {
+  TestMap map;
+  const std::u16string_view texts[] = {u"doubled", u"plain", u"doubled last", u"plain too"};
+  for (int row = 0; row < 4; ++row) {
+    const double y = 10.0 + 40.0 * row;
+    map.AddLine({{10, y}, {60, y}, {110, y + 5}}, std::u16string(texts[row]));
+  }
+  Eng& eng = map.RunThrough(ProcessNumber::FilterFeatures);
+  // Lines come in without repeated points: these two get one afterwards, in the middle and at the end.
+  SetFeatureVertex(eng, LabelFeatureIndex(eng, map.LabelNumber(u"doubled")), 2, {10, 10});
+  SetFeatureVertex(eng, LabelFeatureIndex(eng, map.LabelNumber(u"doubled last")), 3, {60, 90});
+  FILTER_LABELS(eng);
+
+  for (const auto* text : {u"doubled", u"doubled last"}) EXPECT_EQ(CodeOf(map, text), 42);
+  for (const auto* text : {u"plain", u"plain too"}) EXPECT_EQ(CodeOf(map, text), 0);
 }
 
 // The filters delete labels anywhere, so the passes after them must look at the whole map.
