@@ -84,6 +84,88 @@ bool LiesClearlyToOneSide(const CentredBox& box, const Segment& segment) {
   return std::abs(side) - spread > c_sideErrorShare * size + c_leastClearSide;
 }
 
+/// The bearing of a segment too short to have one.
+constexpr double c_noBearing = -1.0;
+/// The bearing of a line turned by half a turn, which is the line again.
+constexpr double c_halfTurn = 2.0;
+
+/// The bearing of a line, with no sense of direction: 0 along x, 1 along y, nearly 2 back towards x, growing with the
+/// angle and never faster than it. `c_noBearing` for a segment too short to have one.
+double LineBearing(Point2D along) {
+  // Shorter than this, a segment's side tests may round to no side at all.
+  constexpr double c_shortestWithBearing = 0x1p-399;
+  if (!(std::abs(along.x) + std::abs(along.y) >= c_shortestWithBearing)) return c_noBearing;
+  if (along.y < 0.0 || (along.y == 0.0 && along.x < 0.0)) along = -along;
+  return along.x >= 0.0 ? along.y / (along.x + along.y) : 1.0 - along.x / (along.y - along.x);
+}
+
+/// Bearings this close may belong to segments that run so nearly alongside each other that their side tests round the
+/// wrong way even far from each other: for boxes apart by more than the gap below, that takes an angle below 3e-12.
+constexpr double c_nearBearing = 1e-10;
+/// Boxes are apart when a gap between them exceeds this share of the sum of the sides of the box around both, and the
+/// absolute least gap.
+constexpr double c_leastGapShare = 0x1p-10;
+constexpr double c_leastGap = 0x1p-60;
+/// Beyond this size a coordinate is not worked with for passing runs by: the side tests may overflow.
+constexpr double c_largestModerate = 0x1p400;
+
+bool IsModerate(Point2D point) {
+  return std::abs(point.x) <= c_largestModerate && std::abs(point.y) <= c_largestModerate;
+}
+
+/// The box of the step in hand, and its bearing; `passable` is false when runs may not be passed by for being away from
+/// it (some coordinate is too large, or the step too short).
+struct StepBox {
+  Envelope box;
+  double bearing = c_noBearing;
+  bool passable = false;
+};
+
+bool AreBoxesApart(const Envelope& a, const Envelope& b) {
+  const double gap = std::max(std::max(a.xmin - b.xmax, b.xmin - a.xmax), std::max(a.ymin - b.ymax, b.ymin - a.ymax));
+  const double sides =
+      (std::max(a.xmax, b.xmax) - std::min(a.xmin, b.xmin)) + (std::max(a.ymax, b.ymax) - std::min(a.ymin, b.ymin));
+  return gap > c_leastGap && gap > c_leastGapShare * sides;
+}
+
+/// Whether a segment of the first bearing may run alongside one of the second, which has a bearing.
+bool IsNearBearing(double bearing, double other) {
+  if (bearing < 0.0) return true;
+  const double apart = std::abs(bearing - other);
+  return std::min(apart, c_halfTurn - apart) <= c_nearBearing;
+}
+
+/// A direction of the bearing, not of unit length.
+Point2D BearingDirection(double bearing) {
+  return bearing <= 1.0 ? Point2D{1.0 - bearing, bearing} : Point2D{1.0 - bearing, 2.0 - bearing};
+}
+
+/// A segment's bearing, where the line through its start along that bearing passes the origin (`Cross` of the
+/// bearing's direction and the start), and where it starts in the line.
+struct SegmentBearing {
+  double bearing;
+  double passage;
+  int start;
+
+  friend bool operator<(const SegmentBearing& a, const SegmentBearing& b) {
+    return a.bearing < b.bearing || (a.bearing == b.bearing && a.passage < b.passage);
+  }
+};
+
+/// How far apart the passages of a segment that may pass both side tests with the step and of the step's start can
+/// be: their lines lie within a few roundings of the size of the boxes and a tiny angle of each other; the passages
+/// are rounded by less than a few roundings of the coordinates. With a wide margin.
+double PassageTolerance(const Envelope& a, const Envelope& b) {
+  constexpr double c_shareOfSides = 1e-8;
+  constexpr double c_shareOfCoordinates = 16.0 * std::numeric_limits<double>::epsilon();
+  constexpr double c_least = 0x1p-90;
+  const double sides =
+      (std::max(a.xmax, b.xmax) - std::min(a.xmin, b.xmin)) + (std::max(a.ymax, b.ymax) - std::min(a.ymin, b.ymin));
+  const double largest = std::max({std::abs(a.xmin), std::abs(a.xmax), std::abs(a.ymin), std::abs(a.ymax),
+                                   std::abs(b.xmin), std::abs(b.xmax), std::abs(b.ymin), std::abs(b.ymax)});
+  return c_shareOfSides * sides + c_shareOfCoordinates * largest + c_least;
+}
+
 /// The boxes of runs of segments of a line that grows and is cut back at its end, in runs of three lengths, each a
 /// multiple of the one before. A run of length L holds the segments that start at points r x L .. (r + 1) x L - 1, and
 /// its box their points, as long as the line holds them all.
@@ -95,37 +177,41 @@ class RunBoxes {
   /// After a point was appended to `line`.
   void Appended(const Polyline& line) {
     const int last = line.Size() - 1;
+    if (last > 0) m_bearings.push_back(LineBearing(line[last] - line[last - 1]));
     for (size_t level = 0; level < c_runLengths.size(); ++level) {
       const int length = c_runLengths[level];
-      std::vector<Envelope>& boxes = m_boxes[level];
+      std::vector<RunBox>& boxes = m_boxes[level];
       if (last == 0 || last % length != 0 || std::ssize(boxes) + 1 != last / length) return;
+      Envelope box = c_emptyEnvelope;
       if (level == 0) {
         const std::span<const Point2D> points(line.points());
-        boxes.push_back(ExpandEnvelopeByPoints(c_emptyEnvelope, points.subspan(last - length, length + 1)));
+        box = ExpandEnvelopeByPoints(c_emptyEnvelope, points.subspan(last - length, length + 1));
       } else {
-        const std::vector<Envelope>& parts = m_boxes[level - 1];
-        Envelope box = c_emptyEnvelope;
+        const std::vector<RunBox>& parts = m_boxes[level - 1];
         for (size_t part = parts.size() - c_runsPerRun; part < parts.size(); ++part)
-          box = UnionEnvelope(box, parts[part]);
-        boxes.push_back(box);
+          box = UnionEnvelope(box, parts[part].box);
       }
-      m_centred[level].push_back(CentredBoxOf(boxes.back()));
+      boxes.push_back({box, CentredBoxOf(box)});
+      m_sortedBearings[level].emplace_back();
     }
   }
   /// After `line` was cut back to `count` points.
   void Truncated(int count) {
+    m_bearings.resize(static_cast<size_t>(std::max(count - 1, 0)));
     for (size_t level = 0; level < c_runLengths.size(); ++level) {
       const size_t whole = count > 0 ? static_cast<size_t>((count - 1) / c_runLengths[level]) : 0;
       if (m_boxes[level].size() > whole) {
         m_boxes[level].resize(whole);
-        m_centred[level].resize(whole);
+        m_sortedBearings[level].resize(whole);
       }
     }
   }
 
-  /// When the segment from `vertex` ends runs whose points all lie clearly to one side of the line through `step`,
-  /// the last vertex before them; otherwise `vertex`.
-  int SkipRunsBeside(int vertex, const Segment& step) const {
+  /// When the segment from `vertex` ends runs that no segment in them can cross or touch `step` by the side tests of
+  /// the loop search, the last vertex before them; otherwise `vertex`. Such a run lies clearly to one side of the line
+  /// through the step, or away from the step's box with no segment that runs nearly alongside the step and straddles
+  /// its line. `line` is the line whose runs these are.
+  int SkipRunsBeside(int vertex, const Segment& step, const StepBox& near, const Polyline& line) {
     // Most vertices end no run, and this is asked for each of them.
     while (vertex >= 0 && (vertex + 1) % c_runLengths[0] == 0) {
       const int before = vertex;
@@ -133,7 +219,7 @@ class RunBoxes {
         const int length = c_runLengths[level];
         if ((vertex + 1) % length != 0) continue;
         const size_t run = static_cast<size_t>(vertex / length);
-        if (run < m_centred[level].size() && LiesClearlyToOneSide(m_centred[level][run], step)) {
+        if (run < m_boxes[level].size() && IsRunPassedOver(level, run, step, near, line)) {
           vertex -= length;
           break;
         }
@@ -144,8 +230,77 @@ class RunBoxes {
   }
 
  private:
-  std::array<std::vector<Envelope>, c_runLengths.size()> m_boxes;
-  std::array<std::vector<CentredBox>, c_runLengths.size()> m_centred;  ///< The same boxes.
+  bool IsRunPassedOver(size_t level, size_t run, const Segment& step, const StepBox& near, const Polyline& line) {
+    const RunBox& box = m_boxes[level][run];
+    if (!near.passable || !AreBoxesApart(box.box, near.box)) return LiesClearlyToOneSide(box.centred, step);
+    return LiesClearlyToOneSide(box.centred, step) || HoldsNoSegmentAlongside(level, run, step, near, line);
+  }
+
+  /// Far from the step, only a segment that runs alongside it, within an angle that the bearings tell apart, can pass
+  /// both side tests by rounding; a segment without a bearing is taken as alongside. The shortest runs are read in
+  /// order, the longer ones by their bearings sorted.
+  bool HoldsNoSegmentAlongside(size_t level, size_t run, const Segment& step, const StepBox& near,
+                               const Polyline& line) {
+    const int length = c_runLengths[level];
+    const int first = static_cast<int>(run) * length;
+    const auto straddles = [&](int start) { return Straddles({line[start], line[start + 1]}, step); };
+    if (level == 0) {
+      for (int start = first; start < first + length; ++start) {
+        if (IsNearBearing(m_bearings[static_cast<size_t>(start)], near.bearing) && straddles(start)) return false;
+      }
+      return true;
+    }
+    std::vector<SegmentBearing>& sorted = m_sortedBearings[level][run];
+    if (sorted.empty()) {
+      sorted.reserve(static_cast<size_t>(length));
+      for (int start = first; start < first + length; ++start) {
+        const double bearing = m_bearings[static_cast<size_t>(start)];
+        const double passage = bearing < 0.0 ? 0.0 : Cross(BearingDirection(bearing), line[start]);
+        sorted.push_back({bearing, passage, start});
+      }
+      std::sort(sorted.begin(), sorted.end());
+    }
+    const double tolerance = PassageTolerance(m_boxes[level][run].box, near.box);
+    const auto byBearing = [](const SegmentBearing& entry, double bearing) { return entry.bearing < bearing; };
+    const auto byPassage = [](const SegmentBearing& entry, double passage) { return entry.passage < passage; };
+    // Among the segments of each bearing in the range, those whose lines pass by the step's start.
+    const auto straddlesAny = [&](double low, double high) {
+      auto group = std::lower_bound(sorted.begin(), sorted.end(), low, byBearing);
+      while (group != sorted.end() && group->bearing <= high) {
+        const double bearing = group->bearing;
+        const auto groupEnd = std::partition_point(
+            group, sorted.end(), [bearing](const SegmentBearing& entry) { return entry.bearing <= bearing; });
+        auto found = group;
+        double highest = std::numeric_limits<double>::infinity();
+        if (bearing >= 0.0) {
+          const double passage = Cross(BearingDirection(bearing), step.start);
+          found = std::lower_bound(group, groupEnd, passage - tolerance, byPassage);
+          highest = passage + tolerance;
+        }
+        for (; found != groupEnd && found->passage <= highest; ++found) {
+          if (straddles(found->start)) return true;
+        }
+        group = groupEnd;
+      }
+      return false;
+    };
+    const double low = near.bearing - c_nearBearing;
+    const double high = near.bearing + c_nearBearing;
+    return !(straddlesAny(c_noBearing, c_noBearing) || straddlesAny(low, high) ||
+             (low < 0.0 && straddlesAny(low + c_halfTurn, c_halfTurn)) ||
+             (high >= c_halfTurn && straddlesAny(0.0, high - c_halfTurn)));
+  }
+
+  /// A run's box, the same as a centred box.
+  struct RunBox {
+    Envelope box;
+    CentredBox centred;
+  };
+
+  std::array<std::vector<RunBox>, c_runLengths.size()> m_boxes;
+  /// The bearings of each run's segments, in order, once a run was asked for them.
+  std::array<std::vector<std::vector<SegmentBearing>>, c_runLengths.size()> m_sortedBearings;
+  std::vector<double> m_bearings;  ///< Of each segment of the line, by `LineBearing`.
 };
 
 bool IsSpike(Point2D before, Point2D tip, Point2D after) {
@@ -207,6 +362,7 @@ class ParallelBuilder {
   }
 
   void AppendToParallel(Point2D point, Point2D origin) {
+    m_moderate = m_moderate && IsModerate(point);
     m_parallel.Append(point, origin);
     m_runs.Appended(m_parallel.line);
   }
@@ -216,14 +372,15 @@ class ParallelBuilder {
     m_runs.Truncated(count);
   }
 
-  /// Cuts off every loop that `step` closes, the latest first. Runs of segments that lie clearly beside the line of
-  /// the step are passed over whole: none of them straddles it. Bypassing shortcuts, every segment is tested.
+  /// Cuts off every loop that `step` closes, the latest first. Runs of segments that cannot meet the step by the side
+  /// tests below are passed over whole. Bypassing shortcuts, every segment is tested.
   void CutOffsetLoops(const Segment& step, Point2D origin) {
     const Polyline& line = m_parallel.line;
     const bool skipsRuns = m_shortcuts == Shortcuts::Take;
+    const StepBox near = StepBoxOf(step);
     // The last segment ends where the step begins, which is no crossing.
     for (int vertex = line.Size() - 3; vertex >= 0; --vertex) {
-      if (skipsRuns) vertex = m_runs.SkipRunsBeside(vertex, step);
+      if (skipsRuns) vertex = m_runs.SkipRunsBeside(vertex, step, near, line);
       if (vertex < 0) break;
       const Segment earlier{line[vertex], line[vertex + 1]};
       if (!Straddles(earlier, step) || !Straddles(step, earlier)) continue;
@@ -233,6 +390,14 @@ class ParallelBuilder {
       TruncateParallel(vertex + 1);
       AppendToParallel(*crossing, origin);
     }
+  }
+
+  StepBox StepBoxOf(const Segment& step) const {
+    const Point2D along = step.end - step.start;
+    const double bearing = LineBearing(along);
+    return {.box = UnionEnvelope(EnvelopeFromPoint(step.start), step.end),
+            .bearing = bearing,
+            .passable = m_moderate && IsModerate(step.end) && bearing >= 0.0};
   }
 
   /// The loop runs from `crossing`, on the segment that starts at `vertex`, to the end of the parallel and back.
@@ -255,6 +420,7 @@ class ParallelBuilder {
   TracedLine m_parallel;
   TracedLine m_longestLoop;
   RunBoxes m_runs;                      ///< Of `m_parallel`.
+  bool m_moderate = true;               ///< Whether every point put into `m_parallel` had moderate coordinates.
   Envelope m_extent = c_emptyEnvelope;  ///< Of every point appended, also those cut off since.
 };
 

@@ -101,6 +101,22 @@ TEST(OffsetPolyline, GivesTheSameWhenEverySegmentIsTestedForLoops) {
   }
   spiral.push_back({2000, 0});
   sources.emplace_back("spiral", spiral);
+  Points zigzag;  // Teeth of exactly the same slopes, far narrower than the distances: every parallel tooth is cut.
+  for (int i = 0; i < 4000; ++i) zigzag.push_back({i * 0.25, i % 2 == 0 ? -15.0 : 15.0});
+  sources.emplace_back("zigzag", zigzag);
+  Points jagged;  // The same, far from the origin, with teeth of slightly differing heights.
+  for (int i = 0; i < 4000; ++i) jagged.push_back({4e5 + i * 0.25, -3e5 + (i % 2 == 0 ? -15.0 : 15.0 + (i % 7) * 0.1)});
+  sources.emplace_back("jagged far out", jagged);
+  // On the right, the way up at 50 crosses the way out, but first meets a step far below it on its own line, which
+  // ends the search: that loop stays.
+  Points stopped;
+  for (int x = 0; x <= 100; ++x) stopped.push_back({static_cast<double>(x), 0});
+  stopped.insert(stopped.end(), {{100, -1500}, {40, -1500}});
+  for (int y = -1499; y <= -460; ++y) stopped.push_back({40, static_cast<double>(y)});
+  stopped.insert(stopped.end(), {{48, -455}, {48, -454}});
+  for (int y = -450; y <= -300; ++y) stopped.push_back({40, static_cast<double>(y)});
+  stopped.insert(stopped.end(), {{20, -300}, {20, -200}, {48, -200}, {48, 100}});
+  sources.emplace_back("stopped by a parallel far away", stopped);
   std::mt19937 random(7);
   for (int seed = 0; seed < 6; ++seed) {
     Points grid = RandomGridRing(random, 3000, 0, 40);
@@ -110,7 +126,7 @@ TEST(OffsetPolyline, GivesTheSameWhenEverySegmentIsTestedForLoops) {
 
   for (const auto& [name, points] : sources) {
     const Polyline source(points);
-    for (const double distance : {2.0, -2.0, 0.5, -7.0}) {
+    for (const double distance : {2.0, -2.0, 0.5, -7.0, 30.0}) {
       SCOPED_TRACE(testing::Message() << name << " at " << distance);
       Polyline fastOrigins;
       Polyline plainOrigins;
