@@ -47,12 +47,13 @@ int VertexRunBoxes::NextToLookAt(Point2D centre, double radiusSquared, int from,
   int64_t vertex = from;
   size_t level = 0;
   for (;;) {
-    const int64_t runLength = int64_t{c_runLength} << level;
-    const int64_t first = vertex / runLength * runLength;
-    const int64_t last = std::min(first + runLength, int64_t{m_count}) - 1;
+    // Runs are as long as a power of 2, so the run of a vertex, which is never negative, is found by shifts.
+    const int shift = c_runShift + static_cast<int>(level);
+    const int64_t run = vertex >> shift;
+    const int64_t first = run << shift;
+    const int64_t last = std::min(first + (int64_t{1} << shift), int64_t{m_count}) - 1;
     const bool clearOfStop = step > 0 ? last < stop : first > stop;
-    if (clearOfStop &&
-        HoldsOnlyInside(m_levels[level][static_cast<size_t>(first / runLength)], centre, radiusSquared)) {
+    if (clearOfStop && HoldsOnlyInside(m_levels[level][static_cast<size_t>(run)], centre, radiusSquared)) {
       vertex = step > 0 ? last + 1 : first - 1;
       level = std::min(level + 1, m_levels.size() - 1);
     } else if (level == 0) {

@@ -13,7 +13,8 @@ namespace pondra {
 /// outside a circle passes over a long run that lies wholly inside at a few tests of boxes.
 class VertexRunBoxes {
  public:
-  static constexpr int c_runLength = 4;
+  static constexpr int c_runShift = 2;
+  static constexpr int c_runLength = 1 << c_runShift;
 
   explicit VertexRunBoxes(std::span<const Point2D> points);
 
