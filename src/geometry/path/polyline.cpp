@@ -6,6 +6,12 @@
 #include "geometry/path/path.h"
 
 namespace pondra {
+namespace {
+
+/// A walk along a shorter line costs little enough as it is.
+constexpr int64_t c_leastBoxedPoints = 64;
+
+}  // namespace
 
 Polyline::Polyline(std::vector<Point2D> points) : m_shared(std::make_shared<Shared>()) {
   m_shared->points = std::move(points);
@@ -25,6 +31,8 @@ std::vector<Point2D>& Polyline::MutablePoints() {
     m_shared = std::move(own);
   } else {
     m_shared->lengthsValid = m_shared->envelopeValid = false;
+    m_shared->runBoxes.reset();
+    m_shared->verticesWalked = 0;
   }
   return m_shared->points;
 }
@@ -54,6 +62,17 @@ Polyline& Polyline::Reverse() {
 void Polyline::RotateAbout(Point2D centre, double sine, double cosine) {
   if (sine == 0.0 && cosine == 1.0) return;
   for (Point2D& point : MutablePoints()) point = RotatePoint(point, centre, cosine, sine);
+}
+
+const VertexRunBoxes* Polyline::RunBoxes() const {
+  if (!m_shared || m_shared->verticesWalked < std::max<int64_t>(Size(), c_leastBoxedPoints)) return nullptr;
+  Shared& shared = *m_shared;
+  if (!shared.runBoxes) shared.runBoxes = std::make_unique<const VertexRunBoxes>(shared.points);
+  return shared.runBoxes.get();
+}
+
+void Polyline::NoteVerticesWalked(int count) const {
+  if (m_shared) m_shared->verticesWalked += count;
 }
 
 const std::vector<double>& Polyline::CumulativeLengths() const {

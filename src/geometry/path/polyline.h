@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "geometry/envelope.h"
+#include "geometry/path/vertex_run_boxes.h"
 #include "geometry/point.h"
 
 namespace pondra {
@@ -44,6 +46,12 @@ class Polyline {
   /// The extent of the points; all zero when there are none.
   const ZtEnvelope& Envelope() const;
 
+  /// The boxes of the line's runs of vertices, for walks that look at its vertices one by one; none until such walks
+  /// have looked at about as many vertices as the line has, as they tell `NoteVerticesWalked`, so that a line walked
+  /// little is not boxed at all.
+  const VertexRunBoxes* RunBoxes() const;
+  void NoteVerticesWalked(int count) const;
+
   /// The point of the line nearest to `point`, the first of equally near ones; (0, 0) when there are no points.
   Point2D NearestPoint(Point2D point) const;
 
@@ -81,6 +89,8 @@ class Polyline {
     std::vector<Point2D> points;
     std::vector<double> lengths;
     ZtEnvelope envelope;
+    std::unique_ptr<const VertexRunBoxes> runBoxes;
+    int64_t verticesWalked = 0;  ///< Since the points were last written to.
     bool lengthsValid = false;
     bool envelopeValid = false;
   };

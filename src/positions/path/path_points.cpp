@@ -88,14 +88,32 @@ struct CircleExit {
   bool found = false;   ///< Otherwise the path ends within the circle, with this segment.
 };
 
-CircleExit WalkOutOfCircle(const Polyline& path, const PathPlace& centre, double chord) {
+/// With `boxes`, runs of vertices that lie wholly inside the circle are passed over; the walk still looks at each
+/// vertex that may lie outside, in its order, so it stops at the same one.
+CircleExit WalkOutOfCircle(const Polyline& path, const PathPlace& centre, double chord, const VertexRunBoxes* boxes) {
   const int segment = std::clamp(centre.segment, 1, path.Size() - 1);
   const int step = chord >= 0.0 ? 1 : -1;
   const int lastPoint = step > 0 ? path.Size() - 1 : 0;
-  for (int point = step > 0 ? segment : segment - 1;; point += step) {
-    const bool outside = PointDistanceSquared(centre.point, path[point]) >= chord * chord;
+  const double radiusSquared = chord * chord;
+  const int first = step > 0 ? segment : segment - 1;
+  for (int point = first;; point += step) {
+    const bool entersRun = (step > 0 ? point : point + 1) % VertexRunBoxes::c_runLength == 0;
+    if (boxes && (entersRun || point == first)) {
+      point = boxes->NextToLookAt(centre.point, radiusSquared, point, step, lastPoint);
+    }
+    const bool outside = PointDistanceSquared(centre.point, path[point]) >= radiusSquared;
     if (outside || point == lastPoint) return {{path[point - step], path[point]}, point - step + 1, outside};
   }
+}
+
+/// The walk out of the circle. A line is boxed once walks along it have looked at as many vertices as it has; a plain
+/// run looks at every vertex.
+CircleExit WalkOutOfCircle(const Eng& eng, const Polyline& path, const PathPlace& centre, double chord) {
+  if (IsPlainRun(eng)) return WalkOutOfCircle(path, centre, chord, nullptr);
+  const VertexRunBoxes* boxes = path.RunBoxes();
+  const CircleExit exit = WalkOutOfCircle(path, centre, chord, boxes);
+  if (!boxes) path.NoteVerticesWalked(std::abs(exit.startVertex - std::clamp(centre.segment, 1, path.Size() - 1)) + 1);
+  return exit;
 }
 
 Point2D ChordEndOnPath(const CircleExit& exit, Point2D start, double chord) {
@@ -154,7 +172,7 @@ double NextPointAtChordDistance(Eng& eng, int slot, AlongPath start, double chor
     return excess;
   }
 
-  const CircleExit exit = WalkOutOfCircle(path, from, chord);
+  const CircleExit exit = WalkOutOfCircle(eng, path, from, chord);
   to = {ChordEndOnPath(exit, from.point, chord), exit.startVertex, from.distance + chord};
   const bool onPath = to.distance > -c_slack && to.distance < length + c_slack;
   const double excess = onPath ? 0.0 : to.distance - std::clamp(to.distance, 0.0, length);

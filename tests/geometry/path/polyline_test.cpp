@@ -57,6 +57,24 @@ TEST(Polyline, MeasuresAfreshAfterEveryEdit) {
   }
 }
 
+TEST(Polyline, BoxesItsRunsOnceWalkedAlongAndAfreshAfterAnEdit) {
+  Polyline line(std::vector<Point2D>(100, Point2D{1, 1}));
+  line.NoteVerticesWalked(99);
+  EXPECT_EQ(line.RunBoxes(), nullptr);
+  line.NoteVerticesWalked(1);
+  const VertexRunBoxes* boxes = line.RunBoxes();
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_EQ(boxes->NextToLookAt({1, 1}, 100.0, 0, 1, 99), 96);
+  EXPECT_EQ(Polyline(line).RunBoxes(), boxes);
+
+  // Written in place, as the line is its points' only holder: boxed again once walked again, with the moved vertex.
+  line.At(50) = {500, 0};
+  EXPECT_EQ(line.RunBoxes(), nullptr);
+  line.NoteVerticesWalked(100);
+  ASSERT_NE(line.RunBoxes(), nullptr);
+  EXPECT_EQ(line.RunBoxes()->NextToLookAt({1, 1}, 100.0, 0, 1, 99), 48);
+}
+
 TEST(Polyline, OutlinesAPathThereAndBack) {
   Polyline outline;
   AppendPathOutlineToPolyline(outline, PathThrough({{0, 0}, {1, 0}, {1, 1}}));

@@ -1,6 +1,9 @@
 #include "positions/path/path_points.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <random>
 
 #include "engine/run/run_state.h"
 #include "positions/common/layout/layout_check_guard.h"
@@ -82,6 +85,55 @@ TEST_F(PathPoints, APlainRunWalksToThePlaceThatTheSearchFinds) {
   EXPECT_THAT(start.point, IsAt({9.995, 10}));
   EXPECT_EQ(start.segment, 4);
   eng.runState().m_plain = false;
+}
+
+// Once walks have looked at as many vertices as a path has, they pass over runs of vertices inside the circle; the
+// chord must end where a walk that looks at every vertex ends it, ties on the circle included: dense zigzags, as of a
+// line of many points, jags, repeated points, far from the origin, forwards and backwards.
+TEST_F(PathPoints, AChordThatPassesOverRunsOfVerticesEndsWhereAPlainWalkEndsIt) {
+  std::mt19937 draw(3);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (const Point2D offset : {Point2D{0, 0}, Point2D{6.5e6, -4.4e6}}) {
+    for (int kind = 0; kind < 3; ++kind) {
+      TestMap::Points points;
+      for (int i = 0; i < 2000; ++i) {
+        Point2D point{0.16 * i, i % 2 == 0 ? -15.0 : 15.0};
+        if (kind == 1) point = {0.5 * i + unit(draw), 3.0 * unit(draw)};
+        if (kind == 2) point = {4.0 * (i / 16), (i / 16) % 2 == 0 ? 0.0 : 3.0};
+        points.push_back(offset + point);
+      }
+      const Polyline& path = SetPath(points);
+      const LayoutCheckGuard check(eng);
+      for (int round = 0; round < 3000; ++round) {
+        const double percent = 50.0 + 50.0 * unit(draw);
+        // A chord as long as the distance to a vertex, which lies on the circle.
+        double chord = 40.0 * unit(draw);
+        if (round % 4 == 0) {
+          PointAtPathPercent(eng, path, {percent});
+          const Point2D vertex = path[std::clamp(start.segment + (chord > 0 ? 20 : -20), 0, path.Size() - 1)];
+          chord = std::copysign(PointDistanceHypot(start.point, vertex), chord);
+        }
+        SCOPED_TRACE(testing::Message() << kind << " round " << round << ": " << percent << ", " << chord);
+        std::array<PathPlace, 2> ends;
+        std::array<double, 2> excesses{};
+        std::array<bool, 2> failures{};
+        for (const bool plain : {false, true}) {
+          eng.runState().m_plain = plain;
+          eng.chordCursor().searchHint = 0;
+          PointAtPathPercent(eng, path, {percent}, 1.0);
+          excesses[plain] = NextPointAtChordDistance(eng, c_basePathSlot, {percent}, chord, 1.0);
+          ends[plain] = end;
+          failures[plain] = Failed();
+        }
+        eng.runState().m_plain = false;
+        ASSERT_EQ(ends[0].point, ends[1].point);
+        ASSERT_EQ(ends[0].segment, ends[1].segment);
+        ASSERT_EQ(excesses[0], excesses[1]);
+        ASSERT_EQ(failures[0], failures[1]);
+      }
+      EXPECT_NE(path.RunBoxes(), nullptr);
+    }
+  }
 }
 
 TEST_F(PathPoints, AChordEndsAtItsLengthAsTheCrowFlies) {
