@@ -2,14 +2,17 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_transforms.h"
 #include "engine/run/process_timer.h"
+#include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "features/shared_boundaries.h"
 #include "geometry/path/polyline_measures.h"
@@ -47,9 +50,30 @@ bool IsFeatureTooSmall(const Eng& eng, int ilab, int iftr) {
   return AreaWithoutHoles(feature) < eng.transforms().m_toRaster.MapLength(minimum);
 }
 
-std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
+/// Whether a feature's geometry can carry no label, found once for all of its labels: the labels repeated along a long
+/// line would each scan its vertices again, and nothing in this stage moves a vertex or changes a feature's kind. A
+/// plain run asks for each label.
+class UnusableFeatures {
+ public:
+  explicit UnusableFeatures(const Eng& eng) {
+    if (!IsPlainRun(eng)) m_known.assign(static_cast<size_t>(FeatureCount(eng)) + 1, Answer::Unknown);
+  }
+
+  bool operator()(const Eng& eng, int iftr) {
+    if (iftr < 0 || static_cast<size_t>(iftr) >= m_known.size()) return HasUnusableGeometry(eng, iftr);
+    Answer& known = m_known[static_cast<size_t>(iftr)];
+    if (known == Answer::Unknown) known = HasUnusableGeometry(eng, iftr) ? Answer::Unusable : Answer::Usable;
+    return known == Answer::Unusable;
+  }
+
+ private:
+  enum class Answer : int8_t { Unknown = 0, Usable = 1, Unusable = 2 };
+  std::vector<Answer> m_known;  ///< By feature number; empty in a plain run.
+};
+
+std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab, UnusableFeatures& unusable) {
   const int iftr = LabelFeatureIndex(eng, ilab);
-  if (HasUnusableGeometry(eng, iftr)) return c_unusableGeometry;
+  if (unusable(eng, iftr)) return c_unusableGeometry;
   SelectCurrentLabel(eng, ilab);
   const CurrentLabelBlock& font = eng.currentLabel().block;
   if (font.widthUnit * font.textHeight == 0.0) return EDelLabReason::ZeroFontSizeOrFeatureTooSmall;
@@ -60,10 +84,12 @@ std::optional<EDelLabReason> ReasonToDrop(Eng& eng, int ilab) {
 void DeleteUnplaceableLabels(Eng& eng) {
   {
     const UntrackedPass pass(eng, c_deletionSlot);
+    UnusableFeatures unusable(eng);
     for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
       if (!IsLabelActive(eng, ilab)) continue;
       CheckHalt(eng);
-      if (const auto reason = ReasonToDrop(eng, ilab)) DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
+      if (const auto reason = ReasonToDrop(eng, ilab, unusable))
+        DeleteLabel(eng, ilab, *reason, Derasterise::No, Refilter::No);
     }
   }
   // Labels are gone from anywhere on the map.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/polyline.h"
 #include "support/recent_entries.h"
 
@@ -130,6 +131,14 @@ struct WholeLine {
 };
 using WholeLineMemo = RecentEntries<WholeLine, 4>;
 
+/// The boxes of the segments of long lines lately taken up whole, for the horizontal positions beside them: each such
+/// position counts the segments of its line that run through its box, and along a long line most of them lie far away.
+struct LineSegmentBoxes {
+  Polyline line;            ///< A copy that shares the points, so that nobody writes them in place while they are kept.
+  OrderedBoxTree segments;  ///< The box of segment i runs from vertex i to vertex i + 1.
+};
+using SegmentBoxesMemo = RecentEntries<LineSegmentBoxes, 2>;
+
 /// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
 struct ReversedLine {
   Polyline line;
@@ -178,6 +187,7 @@ struct WorkingPaths {
   ReadingWayMemo readingWays;
   StreetPathsMemo streetPaths;
   WholeLineMemo wholeLines;
+  SegmentBoxesMemo segmentBoxes;
   ReversedLineMemo reversedLines;
   WorkingLabelState workingLabel;
 

@@ -4,11 +4,14 @@
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/map_transforms.h"
+#include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "placement/label_pair_state.h"
 #include "placement/label_status.h"
 #include "placement/placed_map_fixture.h"
+#include "placement/stages/label_filter.h"
 #include "placement/stages/position_filter.h"
+#include "pondra/utf.h"
 
 namespace pondra {
 namespace {
@@ -36,6 +39,22 @@ TEST(LabelFilter, DropsLabelsOfSmallFeaturesAtAnyRasterSize) {
     for (const auto* text : {u"short", u"small", u"hollow"}) EXPECT_EQ(CodeOf(map, text), 31);
     for (const auto* text : {u"long", u"large", u"point"}) EXPECT_EQ(CodeOf(map, text), 0);
     EXPECT_EQ(map.eng().labelPairs().m_pairedLabelFirst, 0);
+  }
+}
+
+TEST(LabelFilter, DropsEveryLabelOfAFeatureThatRepeatsAVertexAndNoOther) {
+  TestMap map;
+  map.AddLine({{10, 10}, {200, 10}, {200, 100}}, u"first").AddLabel(u"first again", map.lineClass());
+  map.AddLine({{10, 150}, {200, 150}, {200, 250}}, u"broken").AddLabel(u"broken again", map.lineClass());
+  map.AddLine({{10, 300}, {200, 300}, {200, 400}}, u"last").AddLabel(u"last again", map.lineClass());
+  Eng& eng = map.RunThrough(ProcessNumber::FilterFeatures);
+  const int broken = LabelFeatureIndex(eng, map.LabelNumber(u"broken"));
+  SetFeatureVertex(eng, broken, 3, FeatureVertex(eng, broken, 2));
+  FILTER_LABELS(eng);
+
+  for (const auto* text : {u"broken", u"broken again"}) EXPECT_EQ(CodeOf(map, text), 42) << ToUtf8(text);
+  for (const auto* text : {u"first", u"first again", u"last", u"last again"}) {
+    EXPECT_EQ(CodeOf(map, text), 0) << ToUtf8(text);
   }
 }
 
