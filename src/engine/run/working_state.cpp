@@ -34,6 +34,7 @@ void ResetWorkingState(Eng& eng) {
   eng.workingPaths().readingWays.Clear();
   eng.workingPaths().streetPaths.Clear();
   eng.workingPaths().wholeLines.Clear();
+  eng.workingPaths().segmentBoxes.Clear();
   eng.workingPaths().reversedLines.Clear();
   eng.workingPaths().ResetWorkingLabelState();
   eng.partAngles().measuredLines.Clear();

@@ -153,7 +153,7 @@ void FitLabelCurve(Eng& eng, int ilab, OutlineCase mode, int ipos) {
   fit.g_fitSideExcursion = hump ? hump->y : 0.0;
   fit.g_fitOtherExcursion = hollow ? hollow->y : 0.0;
 
-  ParabolaSearch search(samples.points(), eng.quality().iqlt_wpt_2);
+  ParabolaSearch search(samples.points(), eng.quality().iqlt_wpt_2, RunShortcuts(eng));
   fit.failed = (hump && !search.SearchAbout(*hump)) || (hollow && !search.SearchAbout(*hollow));
   const Parabola best = search.Best();
   fit.g_curveCoefficients = {best.constant, best.linear, best.quadratic};

@@ -1,6 +1,10 @@
 #include "positions/path/parabola_search.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "geometry/tolerance.h"
 
 namespace pondra {
 namespace {
@@ -14,6 +18,8 @@ constexpr double c_slightBulge = 0.025;
 constexpr double c_smallBulge = 0.05;
 constexpr double c_moderateBulge = 0.1;
 constexpr double c_largeBulge = 0.25;
+
+using Violation = ParabolaSearch::Violation;
 
 /// A number of steps for each of the three heights that fix a parabola.
 struct LatticePoint {
@@ -37,12 +43,6 @@ StepCounts StepCountsFor(double bulge, int base) {
   return {base + 2, base + 1};
 }
 
-/// A place where a curve lies under the line.
-struct Violation {
-  double x = 0.0;
-  double depth = 0.0;
-};
-
 std::optional<Violation> ViolationOnSegment(const Parabola& curve, Point2D from, Point2D to) {
   const auto violationAt = [&](Point2D onLine) -> std::optional<Violation> {
     const double depth = onLine.y - curve.At(onLine.x);
@@ -64,16 +64,69 @@ std::optional<Violation> ViolationOnSegment(const Parabola& curve, Point2D from,
   return violationAt(startDeeper ? from : to);
 }
 
-/// Stretches on which the line runs backwards are left out.
-std::optional<Violation> FirstViolation(const Parabola& curve, std::span<const Point2D> samples) {
-  for (size_t sample = 1; sample < samples.size(); ++sample) {
-    if (samples[sample - 1].x >= samples[sample].x) continue;
-    if (const auto violation = ViolationOnSegment(curve, samples[sample - 1], samples[sample])) return violation;
-  }
-  return std::nullopt;
+/// A stretch of fewer segments is tested segment by segment, which costs little more than finding its runs would.
+constexpr size_t c_leastSegmentsInRuns = 64;
+
+/// Far more than the rounding of a depth and of the bound below, relative to the magnitudes that they are made of.
+constexpr double c_boundMargin = 1e-9;
+
+/// Whether no point of a segment within the box can lie too deep under the curve: the highest point of the box less
+/// the lowest of the curve over the box's span of x, widened for rounding, is shallower than a violation. A depth is
+/// taken at a point of the segment (at an end, or at its nearest to the curve, which lies within the span of x and
+/// within the rounding of the segment's span of y), so the depth found there is no greater.
+bool StaysAboveBox(const Parabola& curve, const Envelope& box) {
+  const auto lowest = [&curve](double from, double to) {
+    double low = std::min(curve.At(from), curve.At(to));
+    if (curve.quadratic > 0.0) {
+      const double vertex = -curve.linear / (2.0 * curve.quadratic);
+      if (InClosedRange(vertex, from, to)) low = std::min(low, curve.At(vertex));
+    }
+    return low;
+  };
+  const double reach = std::max(std::abs(box.xmin), std::abs(box.xmax));
+  const double magnitude = 1.0 + std::abs(curve.constant) + std::abs(curve.linear) * reach +
+                           std::abs(curve.quadratic) * reach * reach + std::max(std::abs(box.ymin), std::abs(box.ymax));
+  const double deepest = box.ymax - lowest(box.xmin, box.xmax) + c_boundMargin * magnitude;
+  if (!std::isfinite(deepest) || !std::isfinite(magnitude)) return false;
+  return curve.quadratic == 0.0 ? deepest <= 0.0 : deepest < c_grazingDepth;
 }
 
 }  // namespace
+
+const OrderedBoxTree* ParabolaSearch::SegmentBoxes() {
+  if (m_shortcuts == Shortcuts::Bypass || m_samples.size() < c_leastSegmentsInRuns + 1) return nullptr;
+  if (!m_segmentBoxes) {
+    std::vector<Envelope> boxes;
+    boxes.reserve(m_samples.size() - 1);
+    for (size_t segment = 0; segment + 1 < m_samples.size(); ++segment) {
+      boxes.push_back(UnionEnvelope(EnvelopeFromPoint(m_samples[segment]), m_samples[segment + 1]));
+    }
+    m_segmentBoxes.emplace(boxes);
+  }
+  return &*m_segmentBoxes;
+}
+
+std::optional<Violation> ParabolaSearch::FirstViolation(const Parabola& curve) {
+  const auto onSegment = [&](size_t segment) -> std::optional<Violation> {
+    if (m_samples[segment].x >= m_samples[segment + 1].x) return std::nullopt;
+    return ViolationOnSegment(curve, m_samples[segment], m_samples[segment + 1]);
+  };
+  const OrderedBoxTree* const segmentBoxes = SegmentBoxes();
+  if (!segmentBoxes) {
+    for (size_t segment = 0; segment + 1 < m_samples.size(); ++segment) {
+      if (const auto violation = onSegment(segment)) return violation;
+    }
+    return std::nullopt;
+  }
+  // Each segment lies within the box of its run and of every group that holds the run, so a group whose box the curve
+  // stays above holds no violation. Once the first is found, the rest are passed over.
+  std::optional<Violation> first;
+  segmentBoxes->ForEachInOrder([&](const Envelope& box) { return first || StaysAboveBox(curve, box); },
+                               [&](size_t segment) {
+                                 if (!first) first = onSegment(segment);
+                               });
+  return first;
+}
 
 struct ParabolaSearch::Lattice {
   Point2D extreme;
@@ -118,7 +171,7 @@ void ParabolaSearch::RaiseEnd(Lattice& lattice, int startStep, int middleStep) {
       continue;
     }
 
-    const std::optional<Violation> violation = FirstViolation(candidate, m_samples);
+    const std::optional<Violation> violation = FirstViolation(candidate);
     if (!violation) {
       m_best = candidate;
       m_bestArea = area;

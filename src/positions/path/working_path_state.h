@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/polyline.h"
 #include "support/exact_memo.h"
 #include "support/recent_entries.h"
@@ -98,6 +99,14 @@ using StreetPathsMemo = RecentMemo<std::array<Polyline, 4>, 4>;
 /// the points also shares their lengths, which a long line would otherwise have measured anew each time.
 using WholeLineMemo = RecentMemo<Polyline, 4>;
 
+/// The boxes of the segments of long lines lately taken up whole, for the horizontal positions beside them: each such
+/// position counts the segments of its line that run through its box, and along a long line most of them lie far away.
+struct LineSegmentBoxes {
+  Polyline line;            ///< A copy that shares the points, so that nobody writes them in place while they are kept.
+  OrderedBoxTree segments;  ///< The box of segment i runs from vertex i to vertex i + 1.
+};
+using SegmentBoxesMemo = RecentEntries<LineSegmentBoxes, 2>;
+
 /// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
 struct ReversedLine {
   Polyline line;
@@ -146,6 +155,7 @@ struct WorkingPaths {
   ReadingWayMemo readingWays;
   StreetPathsMemo streetPaths;
   WholeLineMemo wholeLines;
+  SegmentBoxesMemo segmentBoxes;
   ReversedLineMemo reversedLines;
   WorkingLabelState workingLabel;
 

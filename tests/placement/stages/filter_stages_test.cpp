@@ -12,6 +12,7 @@
 #include "placement/placed_map_fixture.h"
 #include "placement/stages/label_filter.h"
 #include "placement/stages/position_filter.h"
+#include "pondra/utf.h"
 
 namespace pondra {
 namespace {

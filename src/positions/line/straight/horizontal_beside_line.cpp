@@ -1,8 +1,12 @@
 #include "positions/line/straight/horizontal_beside_line.h"
 
+#include <vector>
+
+#include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
+#include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/polyline.h"
 #include "geometry/quad.h"
 #include "placement/measures/label_size.h"
@@ -21,13 +25,29 @@ namespace {
 
 constexpr int32_t c_scorePerCrossing = 5;
 
-int32_t ScoreSearchBoxCrossings(const Eng& eng, int ilab, const Polyline& line) {
-  if (LabelObject(eng, ilab).referenceLine() > 0) return 0;
-  int32_t score = 0;
+/// A line of fewer segments is scanned whole for each position, which costs little more than finding its runs would.
+constexpr int c_leastSegmentsInRuns = 256;
+
+/// The boxes of the segments of a long line, kept while its points are shared with the line given; null for a short
+/// line and in a plain run.
+const OrderedBoxTree* SegmentBoxesOf(Eng& eng, const Polyline& line) {
+  if (IsPlainRun(eng) || line.Size() - 1 < c_leastSegmentsInRuns) return nullptr;
+  SegmentBoxesMemo& memo = eng.workingPaths().segmentBoxes;
+  const auto same = [&line](const LineSegmentBoxes& entry) { return entry.line.SharesPointsWith(line); };
+  if (const LineSegmentBoxes* const kept = memo.Find(same)) return &kept->segments;
+  std::vector<Envelope> boxes;
+  boxes.reserve(static_cast<size_t>(line.Size() - 1));
   for (int vertex = 1; vertex < line.Size(); ++vertex) {
-    if (SegmentCrossesBox(line[vertex - 1], line[vertex], eng.corners().g_searchBox)) score += c_scorePerCrossing;
+    boxes.push_back(UnionEnvelope(EnvelopeFromPoint(line[vertex - 1]), line[vertex]));
   }
-  return score;
+  LineSegmentBoxes& made = memo.Make();
+  made = {.line = line, .segments = OrderedBoxTree(boxes)};
+  return &made.segments;
+}
+
+int32_t ScoreSearchBoxCrossings(Eng& eng, int ilab, const Polyline& line) {
+  if (LabelObject(eng, ilab).referenceLine() > 0) return 0;
+  return c_scorePerCrossing * CountSegmentsCrossingBox(eng, line, eng.corners().g_searchBox);
 }
 
 /// Takes a position from `g_chordStart` to its side of the line.
@@ -82,6 +102,22 @@ int SideJustificationOfStack(const Eng& eng, int ilab, int side) {
   const Segment segment = CurrentLineSegment(eng, ilab);
   const bool rises = segment.end.y >= segment.start.y;
   return (side == c_leftOfLine) == rises ? c_justifyRight : c_justifyLeft;
+}
+
+int32_t CountSegmentsCrossingBox(Eng& eng, const Polyline& line, const Envelope& box) {
+  int32_t crossings = 0;
+  const auto count = [&](size_t segment) {
+    const int end = static_cast<int>(segment) + 1;
+    if (SegmentCrossesBox(line[end - 1], line[end], box)) ++crossings;
+  };
+  if (const OrderedBoxTree* const segments = SegmentBoxesOf(eng, line)) {
+    // A segment whose box lies within that of a run, or of a group of runs, that is clear of the box is clear of it
+    // too, and SegmentCrossesBox finds that it does not cross.
+    segments->ForEachInOrder([&box](const Envelope& group) { return EnvelopesDisjoint(group, box); }, count);
+  } else {
+    for (size_t segment = 0; segment + 1 < static_cast<size_t>(line.Size()); ++segment) count(segment);
+  }
+  return crossings;
 }
 
 bool SegmentCrossesBox(Point2D start, Point2D end, const Envelope& box) {

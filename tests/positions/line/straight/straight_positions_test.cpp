@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "../line_fixture.h"
+#include "engine/run/run_state.h"
+#include "geometry/path/polyline.h"
 #include "positions/line/straight/cleared_chords.h"
 #include "positions/line/straight/horizontal_beside_line.h"
 #include "positions/line/straight/shift_search.h"
 #include "positions/path/chord_cursor.h"
+#include "support/random.h"
 
 namespace pondra {
 namespace {
@@ -151,6 +158,107 @@ TEST(SegmentCrossesBox, OnlyThroughAnEdge) {
   EXPECT_TRUE(SegmentCrossesBox({5, 5}, {5, 15}, box));
   EXPECT_FALSE(SegmentCrossesBox({2, 2}, {8, 8}, box));
   EXPECT_FALSE(SegmentCrossesBox({-5, 10}, {15, 10}, box));
+}
+
+/// A look at every segment of the line in turn.
+int32_t CrossingsOfEverySegment(const Polyline& line, const Envelope& box) {
+  int32_t crossings = 0;
+  for (int vertex = 1; vertex < line.Size(); ++vertex) {
+    if (SegmentCrossesBox(line[vertex - 1], line[vertex], box)) ++crossings;
+  }
+  return crossings;
+}
+
+/// The box of the segments from `first` to `first + count - 1`, which a group of them in an index would have.
+Envelope BoxOfSegments(const Polyline& line, int first, int count) {
+  Envelope box = EnvelopeFromPoint(line[first]);
+  for (int vertex = first + 1; vertex <= std::min(first + count, line.Size() - 1); ++vertex) {
+    box = UnionEnvelope(box, line[vertex]);
+  }
+  return box;
+}
+
+TEST(SegmentCrossesBox, CountsOnALongLineWhatALookAtEverySegmentCounts) {
+  Random random(2024);
+  const auto uniform = [&random](double low, double high) { return low + (high - low) * RandomUniform(random); };
+  const auto line = [](int count, const std::function<Point2D(int)>& vertex) {
+    Polyline points;
+    for (int index = 0; index < count; ++index) points.Append(vertex(index));
+    return points;
+  };
+  const Polyline lines[] = {
+      // Jags of tens of metres, to the centimetre, as a recorded track has them.
+      line(3000,
+           [&](int i) {
+             return Point2D{0.4 * i, std::round(uniform(-30, 30) * 100) / 100};
+           }),
+      // A zigzag on whole numbers, whose vertices fall on the edges of whole-numbered boxes.
+      line(2000,
+           [](int i) {
+             return Point2D{static_cast<double>(i), i % 2 == 0 ? -10.0 : 10.0};
+           }),
+      // Steps along the axes with every vertex repeated: segments of no length, and segments on box edges.
+      line(2400,
+           [](int i) {
+             return Point2D{static_cast<double>(i / 4), 10.0 * ((i / 8) % 2)};
+           }),
+      // A line that winds back over itself, far from the origin.
+      line(2500,
+           [](int i) {
+             return Point2D{4e8 + 300 * std::sin(0.013 * i), -7e7 + 200 * std::cos(0.029 * i)};
+           }),
+  };
+  for (const Polyline& points : lines) {
+    std::vector<Envelope> boxes;
+    for (int trial = 0; trial < 200; ++trial) {
+      const Point2D near = points[static_cast<int>(uniform(0, points.Size()))];
+      const double width = uniform(0.5, 80);
+      const double height = uniform(0.5, 40);
+      const double left = std::round(near.x - uniform(0, width));
+      const double bottom = std::round(near.y - uniform(0, height));
+      boxes.push_back({left, bottom, left + std::round(width), bottom + std::round(height)});
+    }
+    // Boxes that the groups of segments have, and boxes that only touch them.
+    for (const int first : {0, 64, 512, 1000, points.Size() - 9}) {
+      for (const int count : {1, 8, 64}) {
+        const Envelope group = BoxOfSegments(points, first, count);
+        boxes.push_back(group);
+        boxes.push_back({group.xmax, group.ymin, group.xmax + 5, group.ymax});
+        boxes.push_back({group.xmin - 5, group.ymax, group.xmax, group.ymax + 5});
+      }
+    }
+
+    int32_t total = 0;
+    for (const bool plain : {false, true}) {
+      TestMap map;
+      map.eng().runState().m_plain = plain;
+      for (const Envelope& box : boxes) {
+        const int32_t expected = CrossingsOfEverySegment(points, box);
+        ASSERT_EQ(CountSegmentsCrossingBox(map.eng(), points, box), expected)
+            << plain << " " << points[0].x << " " << box.xmin << " " << box.ymin << " " << box.xmax << " " << box.ymax;
+        total += expected;
+      }
+    }
+    EXPECT_GT(total, static_cast<int32_t>(boxes.size()));
+  }
+}
+
+TEST(SegmentCrossesBox, ALineWrittenAfterItsCopyWasCountedIsCountedByItsOwnPoints) {
+  Polyline line;
+  for (int i = 0; i < 1000; ++i) line.Append({static_cast<double>(i), i % 2 == 0 ? -10.0 : 10.0});
+  constexpr Envelope box{400.5, -5, 420.5, 5};
+  constexpr Envelope above{400.5, 95, 420.5, 115};
+  TestMap map;
+  ASSERT_EQ(CountSegmentsCrossingBox(map.eng(), line, box), 21);
+  ASSERT_EQ(CountSegmentsCrossingBox(map.eng(), line, above), 0);
+
+  // Lifted into the box above: only the two segments that climb to it and come down from it cross its edges.
+  Polyline lifted = line;
+  for (int i = 401; i <= 420; ++i) lifted.At(i).y = 105;
+  EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), lifted, above), 2);
+  EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), lifted, box), 0);
+  EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), line, above), 0);
+  EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), line, box), 21);
 }
 
 TEST(ClearedChords, GiveWayToABendOnTheirOwnSideOnly) {
