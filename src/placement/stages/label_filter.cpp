@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
@@ -12,7 +11,6 @@
 #include "engine/run/stages/stage_opening.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
-#include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "features/shared_boundaries.h"
 #include "geometry/path/polyline_measures.h"
