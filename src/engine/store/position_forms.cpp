@@ -7,8 +7,6 @@
 #include "model/labels/split_candidates.h"
 #include "positions/common/generation_state.h"
 #include "positions/common/layout/work_record_state.h"
-#include "positions/point/position_numbers.h"
-#include "support/numeric.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/fit_scale_state.h"
 #include "text/measure/current_label_state.h"
@@ -95,12 +93,5 @@ bool CompareWordWidthEntries(const Eng& eng) {
   const LabelWorkRecord& record = eng.workRecord();
   return record[WorkX::FirstLineWidth] >= record[WorkX::LastLineWidth];
 }
-
-int PointPositionIndexAtAngle(double angle) {
-  const int32_t stepsAnticlockwise = TruncateToInt((angle - c_firstPointPositionAngle) / c_degreesPerPointPosition);
-  return c_numPointPositions - WrapIndex(stepsAnticlockwise, c_numPointPositions);
-}
-
-int WrapIndex1To6(int number) { return WrapIndex(number - 1, c_positionsPerZone) + 1; }
 
 }  // namespace pondra

@@ -42,11 +42,4 @@ int WorkTableSlotOfPosition(const Eng& eng, int ilab, int ipos);
 /// Whether the first line of the split label whose work record is loaded is at least as wide as the second.
 bool CompareWordWidthEntries(const Eng& eng);
 
-/// The number, 1 to 96, of the position around a point that lies in a direction given in degrees. The numbers run
-/// clockwise; 96 is at 135 degrees, and twice as wide as the others.
-int PointPositionIndexAtAngle(double angle);
-
-/// A number brought into 1..6 by whole multiples of 6.
-int WrapIndex1To6(int number);
-
 }  // namespace pondra

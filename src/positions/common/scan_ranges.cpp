@@ -7,7 +7,6 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "engine/store/position_forms.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_settings.h"
 #include "positions/common/trial_position.h"

@@ -5,9 +5,9 @@
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "engine/store/position_forms.h"
 #include "model/style/placement_settings.h"
 #include "positions/common/scan_ranges.h"
+#include "support/numeric.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {
@@ -34,5 +34,12 @@ std::vector<int> ZonesOfLabel(const Eng& eng, int ilab) {
   }
   return zones;
 }
+
+int PointPositionIndexAtAngle(double angle) {
+  const int32_t stepsAnticlockwise = TruncateToInt((angle - c_firstPointPositionAngle) / c_degreesPerPointPosition);
+  return c_numPointPositions - WrapIndex(stepsAnticlockwise, c_numPointPositions);
+}
+
+int WrapIndex1To6(int number) { return WrapIndex(number - 1, c_positionsPerZone) + 1; }
 
 }  // namespace pondra

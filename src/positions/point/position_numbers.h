@@ -27,6 +27,13 @@ constexpr double PointPositionAngle(int number) {
   return c_firstPointPositionAngle - c_degreesPerPointPosition * (number - 1);
 }
 
+/// The number, 1 to 96, of the position around a point that lies in a direction given in degrees. The numbers run
+/// clockwise; 96 is at 135 degrees, and twice as wide as the others.
+int PointPositionIndexAtAngle(double angle);
+
+/// A number brought into 1..6 by whole multiples of 6.
+int WrapIndex1To6(int number);
+
 /// The places `first`, `first` + `step` and so on up to `last`.
 struct ZonePlaces {
   int first = 1;

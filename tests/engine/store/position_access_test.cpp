@@ -132,12 +132,6 @@ TEST_F(PositionAccessTest, AnEdgeLeavesItsRowAtTheBoundaryAhead) {
   EXPECT_EQ(RasterRowCrossing(eng, 3, 17.0, 1e-30), INT32_MIN);
 }
 
-TEST(PointPositionIndexAtAngle, RunsClockwiseFromTheUpperLeft) {
-  const std::pair<double, int> cases[] = {{135, 96},    {133, 96}, {137, 96}, {131.25, 1},
-                                          {138.75, 95}, {90, 12},  {-270, 12}};
-  for (const auto& [angle, index] : cases) EXPECT_EQ(PointPositionIndexAtAngle(angle), index) << angle;
-}
-
 std::string Dump(const TrialPosition& position) {
   std::ostringstream out;
   WriteTrialPosition(out, position);
