@@ -2,7 +2,6 @@
 
 #include "engine/engine_objects.h"
 #include "engine/engine_options.h"
-#include "engine/run/pipeline.h"
 #include "engine/run/run_results.h"
 #include "engine/run/run_store.h"
 #include "model/features/area/area_feature_impl.h"
@@ -13,6 +12,7 @@
 #include "model/style/dictionary.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
+#include "run/pipeline.h"
 #include "text/abbreviation/dictionaries.h"
 
 // The engine's life, its input and its results. Its factories and its options have files of their own.

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
+#include "engine/run/stages/stage_services.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_registration.h"
-#include "features/obstacles/obstacle_state.h"
 #include "model/features/area/area_feature.h"
 #include "model/labels/raw_label.h"
-#include "placement/stage_services.h"
 
 namespace pondra {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "features/feature_filter.h"
-#include "features/obstacles/envelope_index.h"
+#include "geometry/index/envelope_index.h"
 #include "geometry/ring.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/area/area_queries.h"

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/labels/label_marks.h"
 #include "engine/run/callbacks.h"
 #include "engine/store/features/feature_neighbours.h"
 #include "engine/store/features/feature_queries.h"
@@ -13,7 +14,6 @@
 #include "geometry/tolerance.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "placement/label_marks.h"
 #include "support/numeric.h"
 #include "text/measure/alignment.h"
 

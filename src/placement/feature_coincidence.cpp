@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/run/quality_settings.h"
+#include "engine/run/stages/stage_services.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/feature_filter.h"
 #include "geometry/path/path.h"
-#include "placement/stage_services.h"
 
 namespace pondra {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
+#include "layout/label_geometry.h"
 
 namespace pondra {
 namespace {

@@ -5,12 +5,12 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/labels/label_order.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "placement/label_order.h"
-#include "positions/path/working_path_state.h"
-#include "positions/path/working_paths.h"
 #include "text/line_label_predicates.h"
 
 namespace pondra {

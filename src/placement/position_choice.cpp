@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "engine/labels/label_pairs.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_pairs.h"
-#include "positions/common/layout/shape_cache.h"
+#include "layout/shape_cache.h"
 #include "positions/street/passes/pair_selection.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"

@@ -1,12 +1,12 @@
+#include "engine/records/connection_state.h"
 #include "engine/run/run_state.h"
+#include "engine/run/stages/stage_services.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
 #include "features/connection/label_ranges.h"
+#include "features/connection/link_columns.h"
 #include "features/obstacles/cell_index.h"
-#include "placement/stage_services.h"
 #include "text/measure/alignment.h"
-#include "text/measure/link_columns.h"
 
 namespace pondra {
 namespace {

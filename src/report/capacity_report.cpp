@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/run/run_state.h"
+#include "engine/store/capacity_table.h"
 #include "engine/store/label_store.h"
-#include "report/capacity_table.h"
 #include "report/report_line.h"
 #include "support/numeric.h"
 

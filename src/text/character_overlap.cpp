@@ -8,21 +8,21 @@
 #include <ranges>
 #include <vector>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/feature.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/layout_state.h"
 #include "positions/path/chord_cells.h"
-#include "positions/path/working_paths.h"
 #include "support/percent.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/alignment.h"
 #include "text/measure/characters/character_slots.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

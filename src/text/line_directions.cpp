@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/records/laid_words.h"
 #include "engine/store/position_accessors.h"
-#include "positions/street/words/laid_words.h"
 
 namespace pondra {
 namespace {

@@ -1,10 +1,10 @@
 #include "text/line_label_predicates.h"
 
+#include "engine/labels/label_status.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
-#include "placement/label_status.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/stacking.h"

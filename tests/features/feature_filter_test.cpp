@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/labels/label_status.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
 #include "features/related_features.h"
-#include "placement/label_status.h"
 
 namespace pondra {
 namespace {

@@ -1,9 +1,9 @@
 #include "features/shared_boundaries.h"
 
+#include "engine/labels/label_pairs.h"
+#include "engine/paths/working_paths.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
-#include "placement/label_pairs.h"
-#include "positions/path/working_paths.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
 

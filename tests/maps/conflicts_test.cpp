@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
+#include "engine/labels/label_status.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
-#include "placement/label_status.h"
 #include "raster/labels/label_raster.h"
 #include "raster/labels/label_raster_state.h"
 #include "support/test_map.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/eng.h"
+#include "engine/records/contour_slopes.h"
 #include "engine/run/run_state.h"
 #include "geometry/angle.h"
 #include "model/features/feature_table.h"
 #include "model/features/feature_tables.h"
-#include "placement/contour/contour_slopes.h"
 #include "placement/contour/free_stretches.h"
 #include "placement/contour/ladder/ladder_search.h"
 #include "placement/contour/slope_queries.h"

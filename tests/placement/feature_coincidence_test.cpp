@@ -1,6 +1,6 @@
 #include "engine/run/quality_settings.h"
+#include "engine/run/stages/stage_services.h"
 #include "engine/store/store_fixture.h"
-#include "placement/stage_services.h"
 
 namespace pondra {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/eng.h"
-#include "positions/common/layout/corner_state.h"
+#include "engine/records/corner_state.h"
 
 namespace pondra {
 namespace {

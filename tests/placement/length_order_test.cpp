@@ -6,7 +6,7 @@
 #include <numeric>
 #include <random>
 
-#include "placement/label_order.h"
+#include "engine/labels/label_order.h"
 #include "support/test_map.h"
 
 namespace pondra {

@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/labels/label_status.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_status.h"
-#include "positions/common/layout/label_geometry.h"
+#include "layout/label_geometry.h"
 #include "raster/labels/label_raster.h"
 #include "support/test_map.h"
 

@@ -5,7 +5,7 @@
 #include "engine/engine_options.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/label_geometry.h"
+#include "layout/label_geometry.h"
 #include "raster/cell_weights.h"
 #include "raster/cost/cell_sums.h"
 #include "raster/features/feature_raster_state.h"

@@ -6,8 +6,10 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/records/current_label_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_store.h"
+#include "engine/store/run_statistics.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
 #include "report/blocks/diagnostic_dumps.h"
@@ -15,11 +17,9 @@
 #include "report/blocks/raster_counts.h"
 #include "report/blocks/run_blocks.h"
 #include "report/blocks/step_blocks.h"
-#include "report/run_statistics.h"
 #include "support/log_capture.h"
 #include "support/test_map.h"
 #include "text/measure/current_label.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

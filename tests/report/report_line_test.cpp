@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/store/log_writers.h"
 #include "engine/store/store_fixture.h"
-#include "report/log_writers.h"
 #include "support/log_capture.h"
 
 namespace pondra {

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/labels/label_status.h"
 #include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
+#include "engine/store/capacity_table.h"
+#include "engine/store/run_statistics.h"
 #include "engine/store/store_fixture.h"
-#include "placement/label_status.h"
 #include "report/capacity_report.h"
-#include "report/capacity_table.h"
 #include "report/report_line.h"
-#include "report/run_statistics.h"
 #include "report/status_log.h"
 #include "support/log_capture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_check_guard.h"
+#include "layout/label_geometry.h"
+#include "layout/layout_check_guard.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/feature.h"
-#include "positions/common/layout/corner_state.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/labels/priority_buckets.h"
 #include "engine/store/chosen_position.h"
 #include "features/obstacles/obstacle_groups.h"
-#include "placement/priority_buckets.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/run/pipeline.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_store.h"
 #include "model/features/area/area_feature_impl.h"
 #include "pondra/memory_status.h"
 #include "pondra/utf.h"
+#include "run/pipeline.h"
 #include "support/numeric.h"
 
 namespace pondra {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/laid_words.h"
 #include "positions/path/chord_cells.h"
-#include "positions/street/words/laid_words.h"
 #include "support/curved_text_fixture.h"
 #include "text/line_directions.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

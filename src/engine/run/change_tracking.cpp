@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/eng.h"
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
@@ -10,9 +12,7 @@
 #include "features/obstacles/positions_extent.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/raster_window.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

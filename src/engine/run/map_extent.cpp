@@ -5,9 +5,9 @@
 
 #include "engine/eng.h"
 #include "engine/engine_options.h"
+#include "engine/records/corner_state.h"
 #include "geometry/box_perimeter.h"
 #include "model/features/feature_tables.h"
-#include "positions/common/layout/corner_state.h"
 #include "support/numeric.h"
 
 namespace pondra {

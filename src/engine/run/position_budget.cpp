@@ -5,11 +5,11 @@
 #include <new>
 
 #include "engine/eng.h"
+#include "engine/labels/label_status.h"
 #include "engine/run/memory_model.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/features/feature_tables.h"
-#include "placement/label_status.h"
 #include "pondra/memory_status.h"
 #include "raster/features/feature_raster_state.h"
 #include "support/memory_monitor.h"

@@ -5,6 +5,7 @@
 #include "engine/eng.h"
 #include "engine/engine_options.h"
 #include "engine/run/quality_settings.h"
+#include "engine/run/stages/stage_services.h"
 #include "engine/run/working_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
@@ -12,7 +13,6 @@
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
-#include "placement/stage_services.h"
 #include "pondra/clock.h"
 #include "text/measure/label_flags.h"
 

@@ -1,15 +1,15 @@
 #include "engine/run/run_store.h"
 
 #include "engine/eng.h"
+#include "engine/labels/label_status_counts.h"
+#include "engine/records/connection_state.h"
+#include "engine/records/contour_slopes.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
-#include "placement/contour/contour_slopes.h"
-#include "placement/label_status_counts.h"
 
 namespace pondra {
 namespace {

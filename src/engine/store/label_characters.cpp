@@ -2,11 +2,11 @@
 
 #include <iterator>
 
+#include "engine/records/current_label_state.h"
 #include "engine/store/label_store.h"
 #include "model/labels/label_text_metrics.h"
 #include "model/labels/raw_label.h"
 #include "model/style/font.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 

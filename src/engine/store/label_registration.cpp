@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/engine_objects.h"
+#include "engine/labels/label_pair_state.h"
+#include "engine/paths/working_paths.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "model/features/line_feature.h"
 #include "model/labels/raw_label.h"
 #include "model/style/line_placement_properties.h"
-#include "placement/label_pair_state.h"
-#include "positions/path/working_paths.h"
 #include "support/numeric.h"
 #include "support/text16.h"
 #include "text/measure/characters/character_store.h"

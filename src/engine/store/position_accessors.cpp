@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "positions/path/working_path_state.h"
+#include "engine/paths/working_path_state.h"
 #include "raster/cost/position_cost.h"
 #include "raster/cost/score_state.h"
 #include "support/numeric.h"

@@ -6,7 +6,7 @@
 #include "engine/store/number_range.h"
 #include "geometry/point.h"
 #include "model/labels/raw_label.h"
-#include "positions/common/trial_position.h"
+#include "model/positions/trial_position.h"
 
 // Trial positions by label and position number, both from 1. Plain fields are read and written on the record that
 // `PositionAt` gives; the `TrlPsn_` accessors are for those with a rule or a side effect. An absent sub-record reads as

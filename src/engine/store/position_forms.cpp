@@ -3,13 +3,13 @@
 
 #include <vector>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/fit_scale_state.h"
+#include "engine/records/generation_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
 #include "model/labels/split_candidates.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/layout/work_record_state.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/label_dimensions.h"
 
 namespace pondra {

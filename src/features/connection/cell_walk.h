@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/store/features/feature_store.h"
 #include "features/obstacles/cell_index.h"
-#include "features/obstacles/obstacle_state.h"
 
 namespace pondra {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/records/connection_state.h"
 #include "engine/store/number_range.h"
-#include "features/connection/connection_state.h"
 #include "geometry/point.h"
 
 // The points at which lines meet, as `FindConnectionCandidates` has last listed them. Records are numbered from 1, and

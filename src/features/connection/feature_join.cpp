@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/store/capacity_table.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_records.h"
+#include "features/connection/link_columns.h"
 #include "features/feature_filter.h"
 #include "raster/labels/label_raster.h"
-#include "report/capacity_table.h"
 #include "text/abbreviation/abbreviation_room.h"
 #include "text/measure/label_dimensions.h"
 #include "text/measure/label_flags.h"
-#include "text/measure/link_columns.h"
 
 namespace pondra {
 namespace {

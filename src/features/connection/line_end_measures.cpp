@@ -7,14 +7,14 @@
 #include <optional>
 #include <utility>
 
+#include "engine/labels/label_status.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "features/connection/connection_search.h"
 #include "features/connection/junction_members.h"
-#include "placement/label_status.h"
-#include "positions/path/working_paths.h"
 #include "raster/raster_window.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"

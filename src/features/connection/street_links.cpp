@@ -1,11 +1,11 @@
 #include "features/connection/street_links.h"
 
+#include "engine/labels/label_pairs.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_search.h"
 #include "features/connection/street_likeness.h"
-#include "placement/label_pairs.h"
 
 namespace pondra {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/store/features/feature_neighbours.h"
 #include "engine/store/features/feature_store.h"
-#include "features/obstacles/obstacle_state.h"
 
 namespace pondra {
 namespace {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
@@ -12,11 +13,10 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/obstacle_groups.h"
-#include "features/obstacles/obstacle_state.h"
 #include "features/obstacles/positions_extent.h"
 #include "model/features/area/area_queries.h"
 #include "model/features/point_symbol_outline.h"
-#include "positions/point/symbol_outline.h"
+#include "model/features/symbol_outline.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
-#include "features/obstacles/obstacle_state.h"
 
 namespace pondra {
 namespace {

@@ -1,6 +1,7 @@
 #include "model/features/placement_table.h"
 
 #include "engine/engine_objects.h"
+#include "engine/labels/label_status.h"
 #include "engine/run/callbacks.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_registration.h"
@@ -11,7 +12,6 @@
 #include "model/features/line_feature.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
-#include "placement/label_status.h"
 
 namespace pondra {
 namespace {

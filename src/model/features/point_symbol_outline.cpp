@@ -7,12 +7,12 @@
 #include "engine/store/label_store.h"
 #include "geometry/angle.h"
 #include "model/features/feature_tables.h"
+#include "model/features/label_outline.h"
 #include "model/features/point_feature.h"
+#include "model/features/symbol_outline.h"
 #include "model/labels/raw_label.h"
 #include "model/style/point_placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "positions/point/label_outline.h"
-#include "positions/point/symbol_outline.h"
 
 namespace pondra {
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/labels/label_pairs.h"
 #include "engine/run/position_budget.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/feature.h"
 #include "model/labels/raw_label.h"
+#include "model/positions/trial_position.h"
 #include "model/style/area_placement_properties.h"
-#include "placement/label_pairs.h"
 #include "positions/common/label_generation.h"
-#include "positions/common/trial_position.h"
 #include "raster/features/feature_raster.h"
 
 namespace pondra {

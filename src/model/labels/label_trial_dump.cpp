@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "engine/store/label_store.h"
+#include "engine/store/log_writers.h"
 #include "engine/store/position_dump.h"
 #include "geometry/writers.h"
 #include "model/features/feature.h"
 #include "model/labels/raw_label.h"
 #include "model/style/area_placement_properties.h"
-#include "report/log_writers.h"
 #include "support/text16.h"
 
 namespace pondra {

@@ -11,7 +11,7 @@
 #include "model/api/labels.h"
 #include "model/labels/label_splits.h"
 #include "model/object.h"
-#include "positions/common/position_list.h"
+#include "model/positions/position_list.h"
 
 namespace pondra {
 

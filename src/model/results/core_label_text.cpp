@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/store/position_accessors.h"
+#include "layout/text_parts.h"
 #include "model/features/area/area_feature.h"
 #include "model/labels/straight_layout.h"
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
-#include "positions/common/layout/text_parts.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_slots.h"
 

@@ -6,6 +6,7 @@
 #include "engine/run/map_extent.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
+#include "engine/store/log_writers.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "geometry/path/path.h"
@@ -13,7 +14,6 @@
 #include "placement/contour/label_counts.h"
 #include "placement/contour/ladder/ladder_search.h"
 #include "placement/contour/uphill_orientation.h"
-#include "report/log_writers.h"
 #include "support/log.h"
 #include "support/numeric.h"
 

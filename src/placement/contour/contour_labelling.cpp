@@ -4,6 +4,7 @@
 
 #include "engine/eng.h"
 #include "engine/run/quality_settings.h"
+#include "engine/store/log_writers.h"
 #include "placement/contour/contour_dumps.h"
 #include "placement/contour/label_counts.h"
 #include "placement/contour/ladder/ladder_labelling.h"
@@ -11,7 +12,6 @@
 #include "placement/contour/slope_queries.h"
 #include "pondra/clock.h"
 #include "raster/labels/label_raster.h"
-#include "report/log_writers.h"
 #include "support/log.h"
 #include "text/measure/box_extents.h"
 

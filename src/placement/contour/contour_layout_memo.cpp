@@ -1,7 +1,7 @@
 #include "placement/contour/contour_layout_memo.h"
 
 #include "engine/eng.h"
-#include "positions/common/generation_state.h"
+#include "engine/records/generation_state.h"
 
 namespace pondra {
 

@@ -10,8 +10,8 @@
 #include "geometry/envelope.h"
 #include "geometry/path/polyline.h"
 #include "geometry/point.h"
+#include "model/positions/trial_position.h"
 #include "placement/contour/contour_lines.h"
-#include "positions/common/trial_position.h"
 
 // Laying a contour label on a chord of its contour, and turning it along that, depends on nothing but the label and the
 // place. A search that generates the positions of the same labels around place after place keeps what the steps that

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/labels/label_status.h"
+#include "engine/paths/chord_cursor.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -9,8 +11,6 @@
 #include "engine/store/position_accessors.h"
 #include "model/features/feature_tables.h"
 #include "model/features/line_feature.h"
-#include "placement/label_status.h"
-#include "positions/path/chord_cursor.h"
 #include "positions/path/path_points.h"
 #include "support/numeric.h"
 #include "text/measure/label_dimensions.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/records/contour_slopes.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/contour/contour_lines.h"
-#include "placement/contour/contour_slopes.h"
 
 namespace pondra {
 namespace {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/labels/label_status.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
@@ -12,7 +13,6 @@
 #include "placement/contour/contour_positions.h"
 #include "placement/contour/free_stretches.h"
 #include "placement/contour/uphill_orientation.h"
-#include "placement/label_status.h"
 #include "positions/common/best_position.h"
 #include "positions/filter/filter_chain.h"
 #include "raster/cost/position_cost.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/records/contour_slopes.h"
 #include "geometry/point.h"
-#include "placement/contour/contour_slopes.h"
 
 namespace pondra {
 

@@ -10,6 +10,7 @@
 
 #include "engine/eng.h"
 #include "engine/engine_options.h"
+#include "engine/records/contour_slopes.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "features/network/line_analysis.h"
@@ -21,7 +22,6 @@
 #include "geometry/segment.h"
 #include "geometry/writers.h"
 #include "model/features/line_feature.h"
-#include "placement/contour/contour_slopes.h"
 #include "support/log.h"
 
 namespace pondra {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "engine/labels/label_pairs.h"
+#include "engine/labels/priority_buckets.h"
 #include "engine/run/callbacks.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_pairs.h"
 #include "placement/overlap/overlap_steps.h"
-#include "placement/priority_buckets.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {

@@ -2,18 +2,18 @@
 
 #include <ranges>
 
+#include "engine/labels/label_status.h"
+#include "engine/labels/label_status_counts.h"
+#include "engine/labels/pass_state.h"
+#include "engine/labels/priority_buckets.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
-#include "features/obstacles/refilter_group.h"
-#include "placement/label_status.h"
-#include "placement/label_status_counts.h"
 #include "placement/overlap/overlap_steps.h"
-#include "placement/pass_state.h"
-#include "placement/priority_buckets.h"
 #include "positions/filter/filter_pass_guard.h"
+#include "positions/filter/refilter_group.h"
 #include "raster/labels/label_raster.h"
 
 namespace pondra {

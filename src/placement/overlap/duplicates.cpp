@@ -4,19 +4,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/labels/label_marks.h"
+#include "engine/labels/label_pairs.h"
+#include "engine/labels/label_status.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
+#include "layout/label_geometry.h"
 #include "model/labels/raw_label.h"
-#include "placement/label_marks.h"
-#include "placement/label_pairs.h"
 #include "placement/label_quads.h"
-#include "placement/label_status.h"
 #include "placement/overlap/overlap_steps.h"
-#include "positions/common/layout/label_geometry.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/same_text.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/labels/label_pairs.h"
+#include "engine/labels/label_status.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/label_ranges.h"
-#include "placement/label_pairs.h"
-#include "placement/label_status.h"
+#include "layout/shape_cache.h"
 #include "placement/overlap/overlap_significance.h"
-#include "positions/common/layout/shape_cache.h"
 #include "positions/filter/neighbour_refilter.h"
-#include "positions/path/working_paths.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"
 #include "support/numeric.h"

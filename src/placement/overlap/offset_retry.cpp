@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/labels/label_status.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_status.h"
 #include "placement/overlap/overlap_steps.h"
 #include "placement/overlap/position_regeneration.h"
 #include "placement/position_choice.h"
-#include "positions/common/generation_state.h"
 #include "support/numeric.h"
 #include "text/fitting/label_predicates.h"
 

@@ -1,9 +1,9 @@
 #include "placement/overlap/overlap_steps.h"
 
+#include "engine/labels/label_pairs.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_pairs.h"
 #include "placement/overlap/overlap_significance.h"
 #include "placement/position_choice.h"
 #include "placement/stages/optimum_positions.h"

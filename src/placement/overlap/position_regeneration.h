@@ -1,7 +1,7 @@
 #pragma once
 
-#include "positions/common/generation_state.h"
-#include "positions/common/position_list.h"
+#include "engine/records/generation_state.h"
+#include "model/positions/position_list.h"
 #include "positions/filter/filter_chain.h"
 
 namespace pondra {

@@ -1,12 +1,12 @@
 #include "placement/overlap/repositioning.h"
 
+#include "engine/labels/label_status.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_status.h"
+#include "engine/store/run_statistics.h"
 #include "placement/overlap/overlap_steps.h"
 #include "positions/street/passes/bend_bands.h"
 #include "raster/labels/label_raster.h"
-#include "report/run_statistics.h"
 #include "text/line_label_predicates.h"
 
 namespace pondra {

@@ -1,13 +1,13 @@
 #include "placement/overlap/special_overlaps.h"
 
+#include "engine/labels/label_order.h"
+#include "engine/labels/label_status.h"
+#include "engine/labels/priority_buckets.h"
 #include "engine/run/callbacks.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "model/style/placement_properties.h"
-#include "placement/label_order.h"
-#include "placement/label_status.h"
 #include "placement/overlap/overlap_steps.h"
-#include "placement/priority_buckets.h"
 #include "raster/labels/label_raster.h"
 #include "text/line_label_predicates.h"
 

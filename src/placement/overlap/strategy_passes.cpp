@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/labels/label_marks.h"
+#include "engine/labels/priority_buckets.h"
+#include "engine/records/corner_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
-#include "placement/label_marks.h"
 #include "placement/overlap/overlap_steps.h"
 #include "placement/overlap/position_regeneration.h"
 #include "placement/overlap/repositioning.h"
-#include "placement/priority_buckets.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster.h"
 #include "raster/raster_window.h"

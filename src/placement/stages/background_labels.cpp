@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/labels/label_status.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
-#include "placement/label_status.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"
 #include "support/numeric.h"

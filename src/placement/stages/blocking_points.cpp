@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/labels/priority_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "features/obstacles/near_obstacles.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/priority_state.h"
-#include "positions/common/layout/label_geometry.h"
+#include "layout/label_geometry.h"
+#include "layout/measures/distance_cutoffs.h"
 #include "positions/point/symbol_clearance.h"
 #include "raster/features/feature_raster.h"
 #include "text/measure/alignment.h"

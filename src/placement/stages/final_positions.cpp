@@ -1,17 +1,17 @@
 #include "placement/stages/final_positions.h"
 
+#include "engine/labels/label_status.h"
+#include "engine/records/contour_slopes.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/stages/stage_opening.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
+#include "layout/label_geometry.h"
 #include "model/labels/raw_label.h"
 #include "placement/contour/contour_labelling.h"
-#include "placement/contour/contour_slopes.h"
 #include "placement/contour/repetition.h"
-#include "placement/label_status.h"
 #include "placement/stages/fallback_classes.h"
 #include "placement/stages/last_attempts.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/path/chord_cells.h"
 
 namespace pondra {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/labels/label_marks.h"
+#include "engine/labels/label_pairs.h"
+#include "engine/labels/label_status.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_transforms.h"
@@ -15,9 +18,6 @@
 #include "features/shared_boundaries.h"
 #include "geometry/path/polyline_measures.h"
 #include "model/style/placement_properties.h"
-#include "placement/label_marks.h"
-#include "placement/label_pairs.h"
-#include "placement/label_status.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
 

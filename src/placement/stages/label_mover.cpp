@@ -1,11 +1,11 @@
 #include "placement/stages/label_mover.h"
 
+#include "engine/labels/label_status.h"
+#include "engine/labels/pass_state.h"
 #include "engine/store/chosen_position.h"
-#include "features/obstacles/refilter_group.h"
-#include "placement/label_status.h"
-#include "placement/pass_state.h"
+#include "model/positions/trial_position.h"
 #include "placement/position_choice.h"
-#include "positions/common/trial_position.h"
+#include "positions/filter/refilter_group.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"
 

@@ -6,6 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/labels/label_marks.h"
+#include "engine/labels/label_order.h"
+#include "engine/labels/label_pairs.h"
+#include "engine/labels/label_status.h"
+#include "engine/labels/pass_state.h"
+#include "engine/labels/priority_state.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/measure_switches.h"
@@ -14,12 +20,6 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/area_phases.h"
-#include "placement/label_marks.h"
-#include "placement/label_order.h"
-#include "placement/label_pairs.h"
-#include "placement/label_status.h"
-#include "placement/pass_state.h"
-#include "placement/priority_state.h"
 #include "placement/stages/label_mover.h"
 #include "positions/street/generate/line_end_room.h"
 #include "positions/street/passes/relay_parts.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "placement/priority_buckets.h"
+#include "engine/labels/priority_buckets.h"
 
 // The moving passes, of the optimisation and of the overlap filter alike. A pass takes three families of labels in
 // turn, each by importance. A label is taken out of the label raster, and its feature out of the feature raster; it

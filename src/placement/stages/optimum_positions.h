@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/labels/priority_buckets.h"
 #include "engine/run/change_tracking.h"
-#include "placement/priority_buckets.h"
 
 namespace pondra {
 

@@ -1,9 +1,9 @@
 #include "positions/area/area_candidate.h"
 
 #include "engine/store/position_forms.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/shape_cache.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
+#include "layout/shape_cache.h"
 
 namespace pondra {
 

@@ -1,5 +1,6 @@
 #include "positions/area/area_run.h"
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "model/features/area/prepared_areas.h"
@@ -10,7 +11,6 @@
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/fitting/stacked_flag.h"
 
 namespace pondra {

@@ -1,5 +1,7 @@
 #include "positions/area/area_search.h"
 
+#include "engine/records/corner_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
@@ -8,8 +10,6 @@
 #include "model/features/area/area_queries.h"
 #include "model/features/area/prepared_areas.h"
 #include "positions/area/score_raises.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/filter/filter_scratch.h"
 #include "positions/filter/own_area.h"
 #include "raster/area/grid_snapshots.h"
 #include "raster/area/local_area_grid_state.h"

@@ -1,9 +1,9 @@
 #include "positions/area/area_size_checks.h"
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

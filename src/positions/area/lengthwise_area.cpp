@@ -7,7 +7,7 @@
 #include "engine/store/position_accessors.h"
 #include "model/features/area/area_feature.h"
 #include "model/style/placement_properties.h"
-#include "text/fitting/turned_area.h"
+#include "raster/area/turned_area.h"
 
 namespace pondra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/records/corner_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/corner_state.h"
 #include "support/numeric.h"
 #include "text/measure/label_flags.h"
 

@@ -2,16 +2,16 @@
 
 #include <optional>
 
+#include "engine/labels/label_pairs.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_pairs.h"
+#include "layout/shape_cache.h"
 #include "placement/overlap/overlap_significance.h"
 #include "placement/position_choice.h"
-#include "positions/common/layout/shape_cache.h"
-#include "positions/path/working_path_state.h"
-#include "positions/path/working_paths.h"
 #include "raster/cost/position_cost.h"
 #include "support/numeric.h"
 #include "text/fitting/label_predicates.h"

@@ -1,11 +1,11 @@
 #include "positions/common/cell_scale.h"
 
+#include "engine/records/layout_state.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/street_positions.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/line_sides.h"
+#include "layout/line_sides.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/street/adjust/part_adjustment_state.h"
+#include "positions/street/street_positions.h"
 
 namespace pondra {
 namespace {

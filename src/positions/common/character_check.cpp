@@ -1,8 +1,8 @@
 #include "positions/common/character_check.h"
 
+#include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
-#include "placement/measures/label_measures.h"
-#include "positions/common/layout/corner_state.h"
+#include "layout/measures/label_measures.h"
 #include "support/log.h"
 
 namespace pondra {

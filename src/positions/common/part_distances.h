@@ -1,6 +1,6 @@
 #pragma once
 
-#include "positions/common/trial_position.h"
+#include "model/positions/trial_position.h"
 
 // The distances of a street position's words along the line; `TrialPositionTextLayout` says what the four are. Words
 // count from 1, and one that was never set reads as 0. Every write marks the position `shiftOvlChrsRqd`.

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/paths/working_path_state.h"
+#include "engine/records/current_label_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
+#include "model/positions/trial_position.h"
 #include "model/style/placement_settings.h"
-#include "positions/common/trial_position.h"
-#include "positions/path/working_path_state.h"
 #include "positions/point/position_numbers.h"
 #include "support/numeric.h"
 #include "support/percent.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/stacking.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/paths/chord_cursor.h"
 #include "engine/store/position_accessors.h"
-#include "positions/path/chord_cursor.h"
 #include "positions/path/curve_fit_state.h"
 
 namespace pondra {

@@ -5,16 +5,16 @@
 #include <span>
 #include <string>
 
+#include "engine/records/fit_scale_state.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/store/label_store.h"
+#include "layout/label_work_record.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/layout/label_work_record.h"
 #include "support/scoped_restore.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/label_dimensions.h"
 
 namespace pondra {

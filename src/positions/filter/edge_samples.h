@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/records/corner_state.h"
 #include "geometry/quad.h"
-#include "positions/common/layout/corner_state.h"
 
 // Walks over the cells of a label and over points of their edges. Each ends at the first that passes `test`, and tells
 // whether there was one.

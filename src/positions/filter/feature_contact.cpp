@@ -4,21 +4,21 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/records/filter_scratch.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "geometry/ring.h"
+#include "layout/measures/distance_cutoffs.h"
+#include "layout/measures/label_distances.h"
 #include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
+#include "model/features/label_outline.h"
 #include "model/features/point_symbol_outline.h"
+#include "model/features/symbol_outline.h"
 #include "placement/label_quads.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/measures/label_distances.h"
 #include "positions/filter/edge_samples.h"
-#include "positions/filter/filter_scratch.h"
 #include "positions/filter/own_area.h"
-#include "positions/point/label_outline.h"
 #include "positions/point/symbol_clearance.h"
-#include "positions/point/symbol_outline.h"
 
 namespace pondra {
 namespace {

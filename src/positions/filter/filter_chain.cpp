@@ -12,10 +12,10 @@
 #include "positions/filter/map_border.h"
 #include "positions/filter/neighbour_conflicts.h"
 #include "positions/filter/obstacle_ranks.h"
+#include "positions/filter/position_ranks.h"
 #include "positions/point/point_filters.h"
 #include "positions/street/generate/street_filters.h"
 #include "text/fitting/label_predicates.h"
-#include "text/fitting/position_ranks.h"
 #include "text/line_label_predicates.h"
 
 namespace pondra {

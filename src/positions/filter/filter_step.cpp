@@ -1,10 +1,10 @@
 #include "positions/filter/filter_step.h"
 
+#include "engine/records/filter_scratch.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/filter/filter_scratch.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
 #include "text/fitting/label_predicates.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/shape_cache.h"
+#include "layout/shape_cache.h"
 #include "positions/filter/filter_chain.h"
 #include "text/measure/box_extents.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/labels/label_pairs.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "model/features/feature_tables.h"
-#include "placement/label_pairs.h"
 #include "positions/filter/filter_step.h"
 #include "text/measure/dimension_tables.h"
 

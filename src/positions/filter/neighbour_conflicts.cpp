@@ -1,5 +1,7 @@
 #include "positions/filter/neighbour_conflicts.h"
 
+#include "engine/records/corner_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
 #include "features/obstacles/near_obstacles.h"
@@ -7,11 +9,9 @@
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
-#include "positions/common/layout/corner_state.h"
+#include "model/features/symbol_outline.h"
 #include "positions/filter/feature_contact.h"
-#include "positions/filter/filter_scratch.h"
 #include "positions/filter/filter_step.h"
-#include "positions/point/symbol_outline.h"
 
 namespace pondra {
 namespace {

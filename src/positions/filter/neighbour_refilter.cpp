@@ -1,13 +1,13 @@
 #include "positions/filter/neighbour_refilter.h"
 
+#include "engine/labels/label_status.h"
+#include "engine/labels/pass_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/obstacle_groups.h"
-#include "features/obstacles/refilter_group.h"
-#include "placement/label_status.h"
-#include "placement/pass_state.h"
+#include "positions/filter/refilter_group.h"
 #include "positions/street/generate/street_filters.h"
 
 namespace pondra {

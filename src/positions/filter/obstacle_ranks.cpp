@@ -7,26 +7,26 @@
 #include <span>
 #include <vector>
 
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/filter_scratch.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
 #include "features/obstacles/near_obstacles.h"
+#include "layout/measures/distance_cutoffs.h"
+#include "layout/measures/label_distances.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/measures/label_distances.h"
 #include "positions/area/outside/area_point_filters.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/filter/filter_scratch.h"
 #include "positions/filter/filter_step.h"
 #include "positions/point/symbol_clearance.h"
 #include "raster/cost/position_cost.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -8,13 +8,13 @@
 #include <optional>
 #include <utility>
 
+#include "engine/records/filter_scratch.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "model/features/area/area_queries.h"
 #include "model/features/feature_tables.h"
 #include "positions/filter/edge_samples.h"
 #include "positions/filter/feature_contact.h"
-#include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_grid_queries.h"
 #include "raster/raster_window.h"

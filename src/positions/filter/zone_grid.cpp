@@ -8,9 +8,9 @@
 #include "engine/run/callbacks.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/position_accessors.h"
+#include "engine/store/run_statistics.h"
 #include "features/obstacles/positions_extent.h"
 #include "positions/filter/zone_grid_state.h"
-#include "report/run_statistics.h"
 
 namespace pondra {
 namespace {

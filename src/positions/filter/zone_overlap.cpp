@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "features/obstacles/positions_extent.h"
+#include "layout/label_geometry.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "placement/label_quads.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/filter/filter_step.h"
 #include "positions/filter/label_reach_index.h"
 #include "positions/filter/zone_grid.h"

@@ -1,16 +1,16 @@
 #include "positions/line/line_candidate.h"
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/records/current_label_state.h"
 #include "engine/store/position_forms.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
+#include "layout/measures/label_distances.h"
+#include "layout/measures/label_size.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
-#include "placement/measures/label_distances.h"
-#include "placement/measures/label_size.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/upright_text.h"
-#include "positions/path/chord_cursor.h"
 #include "support/scoped_restore.h"
-#include "text/measure/current_label_state.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 

@@ -1,5 +1,6 @@
 #include "positions/line/line_dispatch.h"
 
+#include "engine/paths/working_paths.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
@@ -10,7 +11,6 @@
 #include "positions/line/straight/cleared_chords.h"
 #include "positions/line/straight/horizontal_beside_line.h"
 #include "positions/line/straight/horizontal_on_line.h"
-#include "positions/path/working_paths.h"
 #include "text/fitting/stacked_flag.h"
 
 namespace pondra {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "engine/paths/working_paths.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/label_geometry.h"
+#include "layout/measures/label_size.h"
 #include "model/style/line_placement_properties.h"
-#include "placement/measures/label_size.h"
 #include "positions/common/label_generation.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/common/strategy_fallback.h"
-#include "positions/path/working_paths.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/line_anchor.h"

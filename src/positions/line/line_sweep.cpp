@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
+#include "model/positions/trial_position.h"
 #include "model/style/placement_settings.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/trial_position.h"
-#include "positions/path/working_paths.h"
 #include "positions/point/position_numbers.h"
 #include "support/numeric.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {

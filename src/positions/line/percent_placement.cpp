@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/current_label_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
-#include "placement/measures/label_size.h"
+#include "layout/measures/label_size.h"
 #include "positions/path/path_points.h"
-#include "positions/path/working_paths.h"
 #include "text/fitting/line_anchor.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/labels/label_pairs.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
@@ -15,12 +17,10 @@
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
 #include "model/style/placement_properties.h"
-#include "placement/label_pairs.h"
-#include "positions/common/upright_text.h"
-#include "positions/path/working_paths.h"
 #include "support/numeric.h"
 #include "support/percent.h"
 #include "text/measure/label_flags.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 namespace {

@@ -5,16 +5,16 @@
 #include <numbers>
 
 #include "engine/engine_options.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/style/placement_properties.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/path/working_paths.h"
 #include "support/percent.h"
 #include "support/text16.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
@@ -11,13 +14,10 @@
 #include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/line_placement_properties.h"
-#include "positions/common/layout/layout_state.h"
 #include "positions/common/stored_curve_fit.h"
 #include "positions/path/parabola_search.h"
 #include "positions/path/path_points.h"
 #include "positions/path/path_text.h"
-#include "positions/path/working_paths.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/label_work_record.h"
 #include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
-#include "positions/common/layout/label_work_record.h"
-#include "positions/common/layout/layout_state.h"
 #include "positions/path/curve_fit.h"
 #include "positions/path/path_layout.h"
 #include "positions/path/path_text.h"
-#include "positions/path/working_paths.h"
 #include "support/percent.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_flags.h"
 

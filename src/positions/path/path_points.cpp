@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "engine/eng.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
 #include "geometry/envelope.h"
 #include "model/style/placement_properties.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/upright_text.h"
-#include "positions/path/working_paths.h"
 #include "support/percent.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 namespace {

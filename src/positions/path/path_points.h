@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/paths/chord_cursor.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
-#include "positions/path/chord_cursor.h"
 
 // Moves `eng.chordCursor()` along a path. Beyond its ends a path is continued straight on. The routines return the
 // excess: how far the place lies before the start (negative) or behind the end. While `g_recordGeometryFailure` is on,

@@ -4,17 +4,17 @@
 #include <optional>
 #include <utility>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/corner_state.h"
+#include "engine/records/layout_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
+#include "layout/position_lines.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/area/inside/area_filters.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/layout/position_lines.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/path/chord_cells.h"
-#include "positions/path/working_paths.h"
 #include "support/percent.h"
 #include "text/character_overlap.h"
 #include "text/fitting/line_anchor.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "positions/common/line_sides.h"
+#include "layout/line_sides.h"
 #include "text/measure/box_extents.h"
 #include "text/measure/characters/character_slots.h"
 

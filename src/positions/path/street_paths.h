@@ -1,6 +1,6 @@
 #pragma once
 
-#include "positions/path/working_path_state.h"
+#include "engine/paths/working_path_state.h"
 
 // The group of six working paths on which a street label is laid at one position: the street's line and a parallel on
 // either side, each followed by its reverse. The group lies behind the working label's `slotBase`. When the position

@@ -1,18 +1,18 @@
 #include "positions/point/point_candidates.h"
 
+#include "engine/records/current_label_state.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
+#include "layout/label_work_record.h"
+#include "layout/measures/label_size.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
-#include "placement/measures/label_size.h"
-#include "positions/common/layout/label_work_record.h"
-#include "positions/common/upright_text.h"
 #include "positions/point/point_feature_grid.h"
 #include "positions/point/position_classes.h"
 #include "support/numeric.h"
 #include "text/fitting/fit_scale.h"
-#include "text/measure/current_label_state.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 namespace {

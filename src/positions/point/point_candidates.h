@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/records/generation_state.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/generation_state.h"
 #include "positions/point/point_site.h"
 #include "positions/point/side_placement.h"
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "engine/records/generation_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "placement/position_choice.h"
-#include "positions/common/generation_state.h"
 #include "positions/common/label_generation.h"
+#include "positions/filter/position_ranks.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/label_predicates.h"
-#include "text/fitting/position_ranks.h"
 
 namespace pondra {
 namespace {

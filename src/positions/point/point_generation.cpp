@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/records/current_label_state.h"
 #include "engine/store/label_parameters.h"
 #include "model/features/feature.h"
 #include "model/style/font.h"
@@ -19,7 +20,6 @@
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/stacked_flag.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

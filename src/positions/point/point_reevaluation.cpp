@@ -2,9 +2,9 @@
 
 #include "engine/run/map_extent.h"
 #include "engine/store/position_forms.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/label_work_record.h"
-#include "positions/common/layout/shape_cache.h"
+#include "layout/label_geometry.h"
+#include "layout/label_work_record.h"
+#include "layout/shape_cache.h"
 #include "positions/point/point_candidates.h"
 #include "positions/point/position_classes.h"
 #include "positions/point/position_numbers.h"

@@ -2,7 +2,7 @@
 
 #include "engine/store/label_store.h"
 #include "geometry/angle.h"
-#include "positions/point/symbol_outline.h"
+#include "model/features/symbol_outline.h"
 
 namespace pondra {
 

@@ -1,7 +1,7 @@
 #include "positions/point/position_classes.h"
 
+#include "model/positions/trial_position.h"
 #include "model/style/stacking_properties.h"
-#include "positions/common/trial_position.h"
 #include "positions/point/position_numbers.h"
 #include "text/measure/stacking.h"
 

@@ -6,10 +6,10 @@
 #include "engine/run/callbacks.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/measures/label_size.h"
 #include "model/features/feature.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "placement/measures/label_size.h"
 
 namespace pondra {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
-#include "positions/common/layout/work_record_state.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 #include "text/measure/line_ranges.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "model/positions/trial_position.h"
 #include "model/results/box_outline.h"
-#include "positions/common/trial_position.h"
 #include "text/measure/characters/character_measures.h"
 
 // Sets a label against a side or a corner of a point symbol, so that its box keeps the offset or, when it has none, the

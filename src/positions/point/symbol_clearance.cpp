@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "geometry/envelope.h"
+#include "layout/measures/distance_cutoffs.h"
+#include "layout/measures/label_distances.h"
+#include "model/features/label_outline.h"
 #include "model/features/point_symbol_outline.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/measures/label_distances.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/point/label_outline.h"
 #include "support/scoped_restore.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/records/current_label_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
@@ -15,7 +16,6 @@
 #include "raster/area/kept_local_grids.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/cell_sums.h"
 #include "raster/raster_window.h"

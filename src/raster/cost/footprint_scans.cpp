@@ -1,7 +1,7 @@
 #include "raster/cost/footprint_scans.h"
 
+#include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/cost/street_scans.h"
 #include "raster/labels/box_pieces.h"
 #include "raster/labels/box_rectangle.h"

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "engine/records/layout_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/label_geometry.h"
 #include "model/style/placement_properties.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_state.h"
 #include "raster/cost/footprint_scans.h"
 #include "raster/cost/overlap_count.h"
 #include "raster/cost/scoring_layout.h"

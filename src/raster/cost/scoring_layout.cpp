@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "engine/eng.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/layout_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
+#include "layout/character_cells.h"
+#include "layout/label_geometry.h"
+#include "layout/shape_cache_state.h"
 #include "positions/common/cell_scale.h"
-#include "positions/common/layout/character_cells.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/layout/shape_cache_state.h"
-#include "positions/street/words/laid_words.h"
 #include "raster/cost/score_state.h"
 #include "text/measure/current_label.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/labels/label_pairs.h"
 #include "engine/run/run_state.h"
-#include "placement/label_pairs.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/area_costs.h"
 #include "raster/cost/cell_sums.h"

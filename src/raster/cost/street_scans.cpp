@@ -1,13 +1,13 @@
 #include "raster/cost/street_scans.h"
 
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/work_record_state.h"
 #include "raster/cost/score_state.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_slots.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

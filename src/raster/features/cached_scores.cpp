@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/records/current_label_state.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
@@ -13,7 +14,6 @@
 #include "model/labels/raw_label.h"
 #include "raster/cost/score_state.h"
 #include "raster/raster_window.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
-#include "placement/measures/label_measures.h"
+#include "layout/measures/label_measures.h"
 #include "raster/features/area_fill.h"
 #include "raster/features/line_drawing.h"
 #include "raster/features/street_raster.h"

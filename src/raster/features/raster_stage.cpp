@@ -3,11 +3,11 @@
 #include "engine/run/callbacks.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/stages/stage_opening.h"
+#include "engine/run/stages/stage_services.h"
 #include "engine/store/features/feature_store.h"
 #include "features/connection/line_end_measures.h"
 #include "features/connection/street_links.h"
-#include "features/streets/street_preparation.h"
-#include "placement/stage_services.h"
+#include "positions/street/prepare/street_preparation.h"
 #include "raster/features/feature_raster.h"
 #include "raster/features/feature_raster_state.h"
 

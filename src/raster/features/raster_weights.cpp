@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/labels/priority_buckets.h"
+#include "engine/records/connection_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
 #include "model/style/feature_symbols.h"
-#include "placement/priority_buckets.h"
 #include "raster/cell_weights.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/features/raster_stage.h"

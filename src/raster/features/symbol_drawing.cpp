@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "geometry/angle.h"
+#include "model/features/label_outline.h"
 #include "model/features/point_symbol_outline.h"
-#include "positions/point/label_outline.h"
-#include "positions/point/symbol_outline.h"
+#include "model/features/symbol_outline.h"
 #include "raster/cell_weights.h"
 #include "raster/features/cell_writers.h"
 #include "raster/features/feature_raster_state.h"

@@ -1,6 +1,6 @@
 #include "raster/labels/box_pieces.h"
 
-#include "positions/common/layout/corner_state.h"
+#include "engine/records/corner_state.h"
 
 // The corner numbers in this file are those of the outlines that `BoxShapePoints` makes.
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
+#include "layout/corner_arrays.h"
 #include "model/style/box_properties.h"
 #include "model/style/font.h"
 #include "model/style/label_class.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/work_record_state.h"
 #include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"

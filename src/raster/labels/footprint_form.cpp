@@ -2,8 +2,8 @@
 
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/measures/label_measures.h"
-#include "positions/common/layout/label_geometry.h"
+#include "layout/label_geometry.h"
+#include "layout/measures/label_measures.h"
 
 namespace pondra {
 

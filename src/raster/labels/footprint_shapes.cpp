@@ -1,9 +1,9 @@
 #include "raster/labels/footprint_shapes.h"
 
+#include "engine/records/corner_state.h"
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
+#include "layout/label_geometry.h"
 #include "raster/labels/box_pieces.h"
 #include "raster/labels/box_rectangle.h"
 #include "raster/labels/footprint_form.h"

@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/labels/label_status.h"
+#include "engine/labels/priority_buckets.h"
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/corner_arrays.h"
 #include "model/labels/raw_label.h"
-#include "placement/label_status.h"
-#include "placement/priority_buckets.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/trial_position.h"
+#include "model/positions/trial_position.h"
 #include "raster/cost/overlap_count.h"
 #include "raster/labels/footprint_shapes.h"
 #include "raster/labels/label_raster_state.h"
 #include "raster/labels/scan_conversion.h"
 #include "raster/raster_window.h"
 #include "support/scoped_restore.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

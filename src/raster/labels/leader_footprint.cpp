@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/label_geometry.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/label_leader.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
 #include "raster/labels/box_rectangle.h"
 
 namespace pondra {

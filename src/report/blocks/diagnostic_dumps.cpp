@@ -4,22 +4,22 @@
 #include <ctime>
 #include <string>
 
+#include "engine/labels/label_status.h"
+#include "engine/records/connection_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
+#include "engine/store/log_writers.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/connection_records.h"
-#include "features/connection/connection_state.h"
 #include "geometry/path/path.h"
-#include "placement/label_status.h"
 #include "placement/overlap/overlap_steps.h"
-#include "positions/filter/filter_scratch.h"
 #include "report/blocks/optimum_blocks.h"
 #include "report/blocks/report_row.h"
-#include "report/log_writers.h"
 #include "support/percent.h"
 #include "text/measure/label_flags.h"
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/fit_scale_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
+#include "engine/store/run_statistics.h"
+#include "model/positions/trial_position.h"
 #include "placement/overlap/overlap_steps.h"
-#include "positions/common/trial_position.h"
 #include "report/blocks/report_row.h"
-#include "report/run_statistics.h"
 #include "support/numeric.h"
 #include "support/percent.h"
 #include "support/scoped_restore.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/fitting/fit_scale_state.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine_options.h"
+#include "engine/labels/priority_buckets.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
@@ -13,7 +14,6 @@
 #include "model/style/font.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
-#include "placement/priority_buckets.h"
 #include "report/blocks/report_row.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"

@@ -4,11 +4,11 @@
 
 #include "engine/eng.h"
 #include "engine/run/run_state.h"
+#include "engine/store/run_statistics.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
 #include "raster/raster_window.h"
 #include "report/blocks/report_row.h"
-#include "report/run_statistics.h"
 
 namespace pondra {
 namespace {

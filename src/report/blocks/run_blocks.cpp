@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "engine/engine_options.h"
+#include "engine/labels/label_status.h"
+#include "engine/labels/label_status_counts.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/features/feature_queries.h"
-#include "placement/label_status.h"
-#include "placement/label_status_counts.h"
+#include "engine/store/run_statistics.h"
 #include "report/blocks/raster_counts.h"
 #include "report/blocks/report_row.h"
 #include "report/capacity_report.h"
-#include "report/run_statistics.h"
 
 namespace pondra {
 namespace {

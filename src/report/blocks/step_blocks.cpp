@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/labels/label_pair_state.h"
+#include "engine/labels/label_status_counts.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
-#include "placement/label_pair_state.h"
-#include "placement/label_status_counts.h"
+#include "engine/store/run_statistics.h"
 #include "raster/raster_window.h"
 #include "report/blocks/optimum_blocks.h"
 #include "report/blocks/raster_counts.h"
 #include "report/blocks/report_row.h"
 #include "report/capacity_report.h"
-#include "report/run_statistics.h"
 #include "support/log.h"
 
 namespace pondra {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_flags.h"
 

@@ -1,8 +1,8 @@
 #include "text/fitting/fit_scale.h"
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/label_store.h"
 #include "support/percent.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_dimensions.h"
 

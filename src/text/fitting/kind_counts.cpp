@@ -1,7 +1,7 @@
 #include "text/fitting/kind_counts.h"
 
+#include "engine/labels/label_status_counts.h"
 #include "engine/store/label_store.h"
-#include "placement/label_status_counts.h"
 
 namespace pondra {
 

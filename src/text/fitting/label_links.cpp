@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/records/connection_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
 #include "support/numeric.h"
 
 namespace pondra {

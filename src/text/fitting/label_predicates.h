@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "positions/common/generation_state.h"
+#include "engine/records/generation_state.h"
 
 // Small questions that the generators, the filters and the later stages ask about a label.
 

@@ -1,9 +1,9 @@
 #include "text/fitting/line_anchor.h"
 
 #include "engine/store/label_parameters.h"
-#include "placement/measures/label_size.h"
-#include "positions/common/upright_text.h"
+#include "layout/measures/label_size.h"
 #include "text/measure/alignment.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/fitting/overrun_strategies.h"
 #include "text/fitting/stacked_flag.h"
 #include "text/measure/label_dimensions.h"

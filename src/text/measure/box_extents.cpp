@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/records/current_label_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/features/feature.h"
@@ -9,7 +10,6 @@
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "text/measure/current_label_state.h"
+#include "engine/records/current_label_state.h"
 
 // Loads a label's font measures into `eng.currentLabel()`, which the measuring and the layouts work from.
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/records/work_record_state.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
-#include "positions/common/layout/work_record_state.h"
-#include "positions/line/words/word_widths.h"
 #include "support/numeric.h"
+#include "text/measure/characters/word_widths.h"
 
 namespace pondra {
 namespace {

@@ -7,6 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/fit_scale_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/process_timer.h"
@@ -14,16 +17,13 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
+#include "engine/store/run_statistics.h"
 #include "model/labels/raw_label.h"
-#include "positions/common/layout/work_record_state.h"
-#include "report/run_statistics.h"
 #include "support/bit_key.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/stacking.h"
 

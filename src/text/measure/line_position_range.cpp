@@ -6,9 +6,9 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/style/line_placement_properties.h"
-#include "positions/common/upright_text.h"
 #include "support/numeric.h"
 #include "text/measure/derived_parameters.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/labels/raw_label.h"
-#include "positions/common/trial_position.h"
+#include "model/positions/trial_position.h"
 #include "text/measure/break_finder.h"
 
 namespace pondra {

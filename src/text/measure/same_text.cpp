@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "engine/labels/label_pairs.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "model/style/font.h"
-#include "placement/label_pairs.h"
 
 namespace pondra {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/records/current_label_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
@@ -12,7 +13,6 @@
 #include "support/percent.h"
 #include "support/text16.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_flags.h"
 

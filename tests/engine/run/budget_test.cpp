@@ -2,11 +2,11 @@
 #include <new>
 
 #include "engine/engine_fixture.h"
-#include "engine/run/load.h"
 #include "engine/run/memory_model.h"
 #include "engine/run/position_budget.h"
-#include "engine/run/raster_sizing.h"
 #include "engine/run/run_state.h"
+#include "run/load.h"
+#include "run/raster_sizing.h"
 #include "support/log_capture.h"
 #include "support/settings.h"
 

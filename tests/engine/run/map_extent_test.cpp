@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/engine_fixture.h"
+#include "engine/records/corner_state.h"
 #include "engine/run/change_tracking.h"
-#include "engine/run/load.h"
-#include "positions/common/layout/corner_state.h"
+#include "run/load.h"
 #include "support/printers.h"
 
 namespace pondra {

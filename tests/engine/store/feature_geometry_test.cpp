@@ -2,15 +2,15 @@
 
 #include <limits>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_neighbours.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_rotation.h"
-#include "engine/store/line_exit.h"
 #include "engine/store/store_fixture.h"
-#include "features/obstacles/obstacle_state.h"
 #include "geometry/angle.h"
+#include "positions/path/line_exit.h"
 
 namespace pondra {
 namespace {

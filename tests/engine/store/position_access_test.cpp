@@ -2,17 +2,17 @@
 
 #include <sstream>
 
+#include "engine/paths/working_path_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/generation_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_dump.h"
 #include "engine/store/position_forms.h"
 #include "engine/store/store_fixture.h"
-#include "engine/store/street_positions.h"
 #include "model/labels/split_candidates.h"
-#include "positions/common/generation_state.h"
-#include "positions/path/working_path_state.h"
+#include "positions/street/street_positions.h"
 #include "raster/labels/label_raster_state.h"
 #include "raster/row_crossing.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

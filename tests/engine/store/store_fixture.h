@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/engine_objects.h"
-#include "engine/run/load.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/area/area_feature.h"
@@ -19,6 +18,7 @@
 #include "model/style/line_placement_properties.h"
 #include "model/style/point_placement_properties.h"
 #include "model/style/symbol_properties.h"
+#include "run/load.h"
 #include "support/printers.h"
 
 namespace pondra {

@@ -1,8 +1,8 @@
 #include "features/connection/connection_stage.h"
 
+#include "engine/labels/label_status.h"
 #include "features/connection/feature_join.h"
 #include "features/connection/straightest_pairs.h"
-#include "placement/label_status.h"
 #include "street_map.h"
 
 namespace pondra {

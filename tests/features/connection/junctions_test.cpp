@@ -1,9 +1,9 @@
+#include "engine/labels/label_pairs.h"
 #include "engine/run/run_state.h"
 #include "features/connection/junction_members.h"
 #include "features/connection/junction_sides.h"
 #include "features/connection/line_end_measures.h"
 #include "features/connection/street_links.h"
-#include "placement/label_pairs.h"
 #include "street_map.h"
 
 namespace pondra {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run/stages/stage_brackets.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_search.h"
+#include "run/stage_brackets.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
 #include "text/measure/label_dimensions.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/run/load.h"
 #include "engine/store/features/feature_store.h"
 #include "features/network/line_analysis.h"
 #include "features/network/route_drawing.h"
 #include "features/network/route_map.h"
 #include "geometry/map_transform.h"
+#include "run/load.h"
 #include "support/log_capture.h"
 #include "support/printers.h"
 #include "support/test_map.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/store/store_fixture.h"
 #include "features/obstacles/obstacle_groups.h"
-#include "features/obstacles/obstacle_state.h"
 
 namespace pondra {
 namespace {

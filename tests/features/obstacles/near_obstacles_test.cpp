@@ -7,7 +7,7 @@
 #include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_groups.h"
 #include "features/obstacles/positions_extent.h"
-#include "features/obstacles/refilter_group.h"
+#include "positions/filter/refilter_group.h"
 #include "support/layout_fixture.h"
 #include "text/measure/derived_parameters.h"
 

@@ -5,7 +5,7 @@
 
 #include "feature_fixture.h"
 #include "geometry/ring.h"
-#include "positions/point/label_outline.h"
+#include "model/features/label_outline.h"
 
 namespace pondra {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/labels/label_text_metrics.h"
 #include "model/labels/label_trial_dump.h"
 #include "model/labels/split_candidates.h"
+#include "model/positions/trial_position.h"
 #include "model/style/area_placement_properties.h"
-#include "positions/common/trial_position.h"
 
 namespace pondra {
 namespace {

@@ -1,10 +1,10 @@
 #include "model/results/core_label.h"
 
+#include "engine/labels/label_status.h"
 #include "geometry/map_transform.h"
+#include "model/positions/trial_position.h"
 #include "model/results/core_justification.h"
 #include "model/results/laid_labels.h"
-#include "placement/label_status.h"
-#include "positions/common/trial_position.h"
 #include "support/log_capture.h"
 
 namespace pondra {

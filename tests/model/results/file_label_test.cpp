@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "engine/labels/label_status.h"
 #include "geometry/path/polyline.h"
 #include "model/results/laid_labels.h"
 #include "model/results/overlap_statistics.h"
-#include "placement/label_status.h"
 #include "support/log_capture.h"
 #include "support/settings.h"
 

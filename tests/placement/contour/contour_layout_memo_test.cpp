@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/eng.h"
-#include "positions/common/generation_state.h"
+#include "engine/records/generation_state.h"
 #include "support/test_map.h"
 
 namespace pondra {

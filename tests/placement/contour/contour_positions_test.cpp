@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/eng.h"
+#include "engine/labels/label_status.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
+#include "model/positions/trial_position.h"
 #include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
-#include "placement/label_status.h"
-#include "positions/common/trial_position.h"
 #include "support/test_map.h"
 
 namespace pondra {

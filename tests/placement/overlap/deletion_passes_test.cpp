@@ -1,7 +1,7 @@
 #include "placement/overlap/deletion_passes.h"
 
+#include "engine/labels/priority_buckets.h"
 #include "placement/placed_map_fixture.h"
-#include "placement/priority_buckets.h"
 
 namespace pondra {
 namespace {

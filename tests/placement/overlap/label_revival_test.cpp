@@ -1,7 +1,7 @@
 #include "placement/overlap/label_revival.h"
 
 #include "engine/engine_options.h"
-#include "placement/label_pairs.h"
+#include "engine/labels/label_pairs.h"
 #include "placement/overlap/overlap_significance.h"
 #include "placement/placed_map_fixture.h"
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_options.h"
+#include "engine/labels/label_pair_state.h"
+#include "engine/labels/label_status.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/map_transforms.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/obstacles/obstacle_groups.h"
-#include "placement/label_pair_state.h"
-#include "placement/label_status.h"
 #include "placement/placed_map_fixture.h"
 #include "placement/stages/label_filter.h"
 #include "placement/stages/position_filter.h"

@@ -1,7 +1,7 @@
 #include "placement/stages/optimum_positions.h"
 
-#include "placement/label_pairs.h"
-#include "placement/pass_state.h"
+#include "engine/labels/label_pairs.h"
+#include "engine/labels/pass_state.h"
 #include "placement/placed_map_fixture.h"
 #include "placement/stages/label_moves.h"
 #include "text/fitting/label_predicates.h"

@@ -1,6 +1,6 @@
 #include "positions/common/best_position.h"
 
-#include "placement/label_pair_state.h"
+#include "engine/labels/label_pair_state.h"
 #include "raster/labels/label_raster.h"
 #include "support/ranking_fixture.h"
 #include "text/measure/box_extents.h"

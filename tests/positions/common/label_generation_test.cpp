@@ -3,19 +3,19 @@
 #include <limits>
 #include <set>
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/position_budget.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
 #include "positions/common/cell_scale.h"
 #include "positions/common/character_check.h"
-#include "positions/common/layout/layout_state.h"
 #include "positions/common/scan_ranges.h"
 #include "positions/common/stored_curve_fit.h"
-#include "positions/common/upright_text.h"
-#include "positions/path/chord_cursor.h"
 #include "positions/path/curve_fit_state.h"
 #include "support/layout_fixture.h"
 #include "support/log_capture.h"
+#include "text/upright_text.h"
 
 namespace pondra {
 namespace {

@@ -4,13 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/records/fit_scale_state.h"
+#include "engine/records/generation_state.h"
 #include "engine/store/chosen_position.h"
-#include "positions/common/generation_state.h"
 #include "support/counted_ptr.h"
 #include "support/layout_fixture.h"
 #include "support/stored_text.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/fitting/stacked_flag.h"
 #include "text/measure/label_dimensions.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/records/filter_scratch.h"
 #include "engine/run/run_state.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/filter/filter_scratch.h"
 #include "positions/filter/own_area.h"
 #include "support/layout_fixture.h"
 

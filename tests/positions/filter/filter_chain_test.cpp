@@ -1,9 +1,9 @@
 #include "positions/filter/filter_chain.h"
 
 #include "engine/engine_options.h"
+#include "engine/labels/label_status.h"
+#include "engine/labels/pass_state.h"
 #include "engine/store/features/feature_parameters.h"
-#include "placement/label_status.h"
-#include "placement/pass_state.h"
 #include "positions/filter/filter_pass_guard.h"
 #include "positions/filter/form_ranks.h"
 #include "positions/filter/map_border.h"

@@ -2,11 +2,11 @@
 
 #include <random>
 
+#include "engine/labels/label_status.h"
 #include "engine/store/features/feature_queries.h"
+#include "layout/label_geometry.h"
 #include "placement/label_quads.h"
-#include "placement/label_status.h"
 #include "positions/common/label_generation.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/filter/zone_grid.h"
 #include "positions/filter/zone_grid_state.h"
 #include "support/ranking_fixture.h"

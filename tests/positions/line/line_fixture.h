@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/paths/working_paths.h"
 #include "engine/run/quality_settings.h"
-#include "positions/common/layout/label_work_record.h"
+#include "layout/label_work_record.h"
 #include "positions/line/line_dispatch.h"
-#include "positions/path/working_paths.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -1,10 +1,10 @@
 #include "positions/line/line_frame.h"
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/records/current_label_state.h"
 #include "line_fixture.h"
 #include "positions/line/line_sweep.h"
 #include "positions/line/percent_placement.h"
-#include "positions/path/chord_cursor.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <random>
 
+#include "engine/paths/working_paths.h"
 #include "engine/run/run_state.h"
-#include "positions/common/layout/layout_check_guard.h"
-#include "positions/path/working_paths.h"
+#include "layout/layout_check_guard.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

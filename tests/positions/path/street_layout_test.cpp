@@ -1,9 +1,9 @@
 #include "positions/path/street_layout.h"
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/layout_state.h"
 #include "engine/store/features/feature_parameters.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/path/working_paths.h"
-#include "positions/street/words/laid_words.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

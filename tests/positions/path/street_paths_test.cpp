@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/paths/working_paths.h"
 #include "engine/store/label_parameters.h"
-#include "positions/path/working_paths.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/run/run_state.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/label_work_record.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
+#include "layout/label_work_record.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

@@ -1,9 +1,9 @@
 #include "positions/point/point_generation.h"
 
+#include "engine/records/generation_state.h"
 #include "engine/run/quality_settings.h"
+#include "layout/label_work_record.h"
 #include "model/style/point_placement_properties.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/layout/label_work_record.h"
 #include "positions/point/point_reevaluation.h"
 #include "support/layout_fixture.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/run/quality_settings.h"
+#include "layout/label_geometry.h"
+#include "layout/measures/distance_cutoffs.h"
+#include "layout/measures/label_distances.h"
+#include "model/features/label_outline.h"
 #include "model/features/point_symbol_outline.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/measures/label_distances.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/point/label_outline.h"
-#include "positions/point/symbol_outline.h"
+#include "model/features/symbol_outline.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

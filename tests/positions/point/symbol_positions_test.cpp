@@ -6,11 +6,11 @@
 #include "geometry/angle.h"
 #include "geometry/path/path.h"
 #include "geometry/ring.h"
+#include "layout/label_work_record.h"
+#include "model/features/label_outline.h"
+#include "model/features/symbol_outline.h"
 #include "model/style/point_placement_properties.h"
-#include "positions/common/layout/label_work_record.h"
-#include "positions/point/label_outline.h"
 #include "positions/point/position_classes.h"
-#include "positions/point/symbol_outline.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

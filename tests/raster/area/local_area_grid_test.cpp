@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "area_grid_fixture.h"
+#include "engine/records/current_label_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_rotation.h"
 #include "model/features/area/prepared_areas.h"
@@ -11,9 +12,8 @@
 #include "raster/area/grid_snapshots.h"
 #include "raster/area/interior_point.h"
 #include "raster/area/kept_local_grids.h"
+#include "raster/area/turned_area.h"
 #include "support/point_matchers.h"
-#include "text/fitting/turned_area.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -1,8 +1,8 @@
 #include "raster/area/local_grid_queries.h"
 
 #include "area_grid_fixture.h"
+#include "engine/records/corner_state.h"
 #include "engine/store/label_store.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/area/cell_rectangles.h"
 #include "raster/area/grid_snapshots.h"
 #include "raster/area/marked_cells.h"

@@ -1,7 +1,7 @@
 #include "raster/cost/footprint_scans.h"
 
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
+#include "engine/records/corner_state.h"
+#include "layout/label_geometry.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/score_state.h"
 #include "raster/footprint_fixture.h"

@@ -1,6 +1,6 @@
 #include "raster/cost/position_cost.h"
 
-#include "placement/label_pair_state.h"
+#include "engine/labels/label_pair_state.h"
 #include "raster/cost/overlap_count.h"
 #include "raster/cost/span_costs.h"
 #include "raster/features/cached_scores.h"

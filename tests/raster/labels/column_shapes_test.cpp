@@ -6,9 +6,9 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/records/corner_state.h"
 #include "geometry/angle.h"
 #include "geometry/path/polyline.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/labels/box_pieces.h"
 
 namespace pondra {

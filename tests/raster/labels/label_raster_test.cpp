@@ -1,12 +1,12 @@
 #include <utility>
 
+#include "engine/labels/label_status.h"
+#include "engine/records/corner_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/run/change_tracking.h"
 #include "engine/run/run_state.h"
-#include "placement/label_status.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_state.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
 #include "raster/footprint_fixture.h"
 #include "raster/labels/box_rectangle.h"
 #include "raster/labels/leader_footprint.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/labels/priority_state.h"
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
-#include "placement/priority_state.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/alignment.h"
 #include "text/measure/box_extents.h"
 #include "text/measure/current_label.h"

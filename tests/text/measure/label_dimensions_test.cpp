@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/records/fit_scale_state.h"
+#include "engine/records/work_record_state.h"
 #include "pondra/utf.h"
-#include "positions/common/layout/work_record_state.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
 #include "text/measure/dimension_tables.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "model/positions/trial_position.h"
 #include "pondra/utf.h"
-#include "positions/common/trial_position.h"
 #include "text/measure/characters/character_slots.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/measured_map.h"

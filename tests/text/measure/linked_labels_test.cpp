@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "placement/label_pairs.h"
-#include "text/measure/link_columns.h"
+#include "engine/labels/label_pairs.h"
+#include "features/connection/link_columns.h"
 #include "text/measure/measured_map.h"
 #include "text/measure/same_text.h"
 

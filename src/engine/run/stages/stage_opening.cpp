@@ -2,7 +2,7 @@
 
 #include "engine/run/change_tracking.h"
 #include "engine/store/label_store.h"
-#include "report/run_statistics.h"
+#include "engine/store/run_statistics.h"
 
 namespace pondra {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/eng.h"
+#include "engine/labels/label_status_counts.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
-#include "placement/label_status_counts.h"
 
 namespace pondra {
 namespace {

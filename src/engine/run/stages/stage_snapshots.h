@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/store/capacity_table.h"
 #include "engine/store/status_word.h"
-#include "report/capacity_table.h"
 
 namespace pondra {
 

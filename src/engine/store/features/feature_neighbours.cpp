@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/records/obstacle_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
-#include "features/obstacles/obstacle_state.h"
 #include "geometry/tolerance.h"
 
 namespace pondra {

@@ -11,8 +11,8 @@
 #include "geometry/angle.h"
 #include "model/features/area/prepared_areas.h"
 #include "raster/area/grid_snapshots.h"
+#include "raster/area/turned_area.h"
 #include "support/numeric.h"
-#include "text/fitting/turned_area.h"
 
 namespace pondra {
 namespace {

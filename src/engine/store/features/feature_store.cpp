@@ -1,11 +1,11 @@
 #include "engine/store/features/feature_store.h"
 
+#include "engine/labels/label_status.h"
+#include "engine/store/capacity_table.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/label_status.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"
-#include "report/capacity_table.h"
 
 namespace pondra {
 namespace {

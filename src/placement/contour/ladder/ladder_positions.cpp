@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/labels/label_status.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
@@ -14,7 +15,6 @@
 #include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/contour_positions.h"
-#include "placement/label_status.h"
 #include "positions/common/best_position.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "geometry/envelope.h"
+#include "model/positions/trial_position.h"
 #include "placement/contour/slope_queries.h"
-#include "positions/common/trial_position.h"
 #include "raster/cell_rect.h"
 
 // The labels of one candidate ladder. It labels the first `count` contours of its slope, each with its last label.

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/labels/label_status.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
@@ -17,8 +19,6 @@
 #include "placement/contour/contour_lines.h"
 #include "placement/contour/ladder/ladder_positions.h"
 #include "placement/contour/uphill_orientation.h"
-#include "placement/label_status.h"
-#include "positions/common/generation_state.h"
 #include "raster/labels/label_raster.h"
 #include "support/numeric.h"
 

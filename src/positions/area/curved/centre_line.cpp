@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "engine/eng.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/records/current_label_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
 #include "geometry/path/polyline.h"
-#include "positions/path/working_path_state.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_grid_queries.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -6,12 +6,12 @@
 #include <span>
 
 #include "engine/eng.h"
+#include "engine/paths/chord_cursor.h"
+#include "engine/paths/working_paths.h"
 #include "geometry/path/polyline.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/curved/centre_line.h"
-#include "positions/path/chord_cursor.h"
 #include "positions/path/path_points.h"
-#include "positions/path/working_paths.h"
 #include "support/numeric.h"
 
 namespace pondra {

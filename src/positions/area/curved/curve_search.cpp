@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/paths/working_paths.h"
+#include "layout/label_geometry.h"
+#include "layout/layout_check_guard.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/curved/centre_line.h"
 #include "positions/area/curved/label_path.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_check_guard.h"
-#include "positions/path/working_paths.h"
 #include "raster/area/marked_cells.h"
 #include "support/percent.h"
 #include "support/scoped_restore.h"

@@ -3,14 +3,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
+#include "layout/corner_arrays.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/area_size_checks.h"
 #include "positions/area/curved/centre_line.h"
 #include "positions/area/curved/curve_search.h"
 #include "positions/area/lengthwise_area.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/corner_state.h"
 #include "raster/area/local_grid_queries.h"
 #include "support/scoped_restore.h"
 #include "text/measure/dimension_tables.h"

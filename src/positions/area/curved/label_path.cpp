@@ -3,6 +3,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/paths/working_path_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
@@ -11,9 +13,7 @@
 #include "positions/area/curved/centre_line_fit.h"
 #include "positions/area/curved/river_positions.h"
 #include "positions/area/inside/position_curve.h"
-#include "positions/path/chord_cursor.h"
 #include "positions/path/curve_fit_state.h"
-#include "positions/path/working_path_state.h"
 
 namespace pondra {
 namespace {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/paths/working_paths.h"
 #include "engine/run/quality_settings.h"
 #include "model/features/feature.h"
 #include "positions/area/area_candidate.h"
@@ -12,7 +13,6 @@
 #include "positions/area/curved/curve_search.h"
 #include "positions/area/curved/slide_search.h"
 #include "positions/area/score_raises.h"
-#include "positions/path/working_paths.h"
 #include "raster/area/marked_cells.h"
 #include "text/measure/alignment.h"
 #include "text/measure/dimension_tables.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/current_label_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "model/features/area/area_queries.h"
@@ -10,11 +12,9 @@
 #include "positions/area/curved/centre_line.h"
 #include "positions/area/curved/curve_search.h"
 #include "positions/area/inside/area_filters.h"
-#include "positions/path/working_paths.h"
 #include "raster/cost/position_cost.h"
 #include "raster/features/raster_weights.h"
 #include "raster/raster_window.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/store/label_store.h"
 #include "model/features/area/area_queries.h"
 #include "positions/area/inside/curve_ranks.h"
 #include "positions/filter/edge_samples.h"
-#include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_grid_queries.h"
 #include "raster/raster_window.h"
 #include "support/scoped_restore.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

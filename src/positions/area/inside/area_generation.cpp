@@ -1,5 +1,7 @@
 #include "positions/area/inside/area_generation.h"
 
+#include "engine/paths/working_path_state.h"
+#include "engine/paths/working_paths.h"
 #include "engine/store/features/feature_rotation.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
@@ -12,8 +14,6 @@
 #include "positions/area/inside/uncurved_runs.h"
 #include "positions/area/outside/around_outline.h"
 #include "positions/area/outside/boundary_positions.h"
-#include "positions/path/working_path_state.h"
-#include "positions/path/working_paths.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/features/feature_raster.h"
 #include "support/scoped_restore.h"

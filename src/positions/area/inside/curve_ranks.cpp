@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "engine/records/corner_state.h"
 #include "engine/store/label_parameters.h"
+#include "layout/label_geometry.h"
 #include "model/features/area/prepared_areas.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/filter/filter_step.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"

@@ -2,6 +2,8 @@
 
 #include "engine//store/label_parameters.h"
 #include "engine/run/run_state.h"
+#include "layout/corner_arrays.h"
+#include "layout/shape_cache.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/style/area_placement_properties.h"
@@ -11,8 +13,6 @@
 #include "positions/area/area_size_checks.h"
 #include "positions/area/inside/anchor_search.h"
 #include "positions/area/inside/text_forms.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/shape_cache.h"
 #include "raster/area/local_area_grid_state.h"
 #include "text/measure/alignment.h"
 

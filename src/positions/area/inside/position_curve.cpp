@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/position_accessors.h"
-#include "positions/path/chord_cursor.h"
 #include "positions/path/curve_fit_state.h"
-#include "positions/path/working_paths.h"
 
 namespace pondra {
 namespace {

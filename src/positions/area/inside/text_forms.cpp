@@ -1,9 +1,9 @@
 #include "positions/area/inside/text_forms.h"
 
+#include "engine/records/generation_state.h"
 #include "engine/store/position_forms.h"
 #include "positions/area/area_search.h"
 #include "positions/area/area_size_checks.h"
-#include "positions/common/generation_state.h"
 #include "raster/area/marked_cells.h"
 
 namespace pondra {

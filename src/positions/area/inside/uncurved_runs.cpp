@@ -1,5 +1,6 @@
 #include "positions/area/inside/uncurved_runs.h"
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "model/features/area/prepared_areas.h"
@@ -10,10 +11,9 @@
 #include "positions/filter/map_border.h"
 #include "positions/filter/neighbour_conflicts.h"
 #include "positions/filter/obstacle_ranks.h"
+#include "positions/filter/position_ranks.h"
 #include "raster/area/local_area_grid_state.h"
 #include "support/scoped_restore.h"
-#include "text/fitting/fit_scale_state.h"
-#include "text/fitting/position_ranks.h"
 #include "text/measure/alignment.h"
 
 namespace pondra {

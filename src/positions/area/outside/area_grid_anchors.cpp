@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_forms.h"
+#include "layout/label_geometry.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_search.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/filter/feature_contact.h"
-#include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
 #include "raster/cost/score_state.h"
 #include "support/scoped_restore.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -7,9 +7,9 @@
 
 #include "engine/store/position_accessors.h"
 #include "geometry/envelope.h"
+#include "layout/shape_cache.h"
 #include "positions/area/area_candidate.h"
 #include "positions/common/label_generation.h"
-#include "positions/common/layout/shape_cache.h"
 #include "raster/area/local_window_scope.h"
 #include "text/measure/label_dimensions.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/records/corner_state.h"
 #include "engine/store/features/feature_queries.h"
+#include "layout/measures/distance_cutoffs.h"
+#include "layout/measures/label_distances.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
-#include "placement/measures/distance_cutoffs.h"
-#include "placement/measures/label_distances.h"
-#include "positions/common/layout/corner_state.h"
 #include "positions/filter/obstacle_ranks.h"
 #include "positions/point/symbol_clearance.h"
 

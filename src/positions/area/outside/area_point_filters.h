@@ -1,6 +1,6 @@
 #pragma once
 
-#include "placement/measures/label_distances.h"
+#include "layout/measures/label_distances.h"
 #include "positions/filter/filter_chain.h"
 
 namespace pondra {

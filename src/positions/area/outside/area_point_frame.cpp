@@ -4,6 +4,8 @@
 #include <span>
 
 #include "engine/engine_options.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
@@ -23,14 +25,12 @@
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "positions/common/generation_state.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/stacking.h"
 
 namespace pondra {

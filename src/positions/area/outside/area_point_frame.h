@@ -4,8 +4,8 @@
 
 #include "geometry/path/path.h"
 #include "geometry/point.h"
+#include "layout/shape_cache.h"
 #include "model/features/feature.h"
-#include "positions/common/layout/shape_cache.h"
 #include "positions/common/scan_ranges.h"
 #include "raster/area/local_area_grid.h"
 #include "support/exact_memo.h"

@@ -5,12 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/records/corner_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/generation_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/segment.h"
+#include "layout/label_geometry.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
@@ -19,9 +23,6 @@
 #include "positions/area/area_run.h"
 #include "positions/area/outside/area_grid_anchors.h"
 #include "positions/area/rank_scores.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
 #include "positions/point/position_classes.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
@@ -32,7 +33,6 @@
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -7,8 +7,8 @@
 
 #include "geometry/envelope.h"
 #include "geometry/point.h"
+#include "model/positions/trial_position.h"
 #include "positions/area/outside/area_point_frame.h"
-#include "positions/common/trial_position.h"
 #include "support/exact_memo.h"
 
 namespace pondra {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -12,23 +14,21 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "geometry/angle.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
+#include "layout/measures/label_measures.h"
+#include "layout/shape_cache_state.h"
 #include "model/features/area/area_queries.h"
 #include "model/style/placement_settings.h"
-#include "placement/measures/label_measures.h"
 #include "positions/area/inside/area_filters.h"
 #include "positions/area/outside/area_point_frame.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/shape_cache_state.h"
 #include "positions/filter/feature_contact.h"
-#include "positions/filter/filter_scratch.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/position_cost.h"
 #include "raster/cost/score_state.h"
 #include "support/numeric.h"
 #include "text/fitting/label_predicates.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/records/layout_state.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/layout_state.h"
 #include "positions/line/curved/shape_score.h"
 #include "positions/path/curve_fit_state.h"
 #include "positions/path/path_text.h"

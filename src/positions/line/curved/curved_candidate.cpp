@@ -1,7 +1,7 @@
 #include "positions/line/curved/curved_candidate.h"
 
 #include "engine/store/label_parameters.h"
-#include "positions/common/layout/layout_check_guard.h"
+#include "layout/layout_check_guard.h"
 
 namespace pondra {
 

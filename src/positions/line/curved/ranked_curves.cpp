@@ -1,11 +1,11 @@
 #include "positions/line/curved/ranked_curves.h"
 
+#include "engine/paths/working_paths.h"
+#include "layout/layout_check_guard.h"
 #include "model/features/feature.h"
-#include "positions/common/layout/layout_check_guard.h"
 #include "positions/line/curved/curve_ranking.h"
 #include "positions/line/curved/curved_candidate.h"
 #include "positions/line/percent_placement.h"
-#include "positions/path/working_paths.h"
 
 namespace pondra {
 namespace {

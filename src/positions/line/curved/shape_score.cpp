@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/corner_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/segment.h"
 #include "model/style/font.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/path/working_paths.h"
 #include "support/numeric.h"
 #include "support/percent.h"
 #include "text/character_overlap.h"

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
 #include "geometry/angle.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/straight/shift_search.h"
 #include "positions/line/straight/straight_sweep.h"
+#include "positions/path/chord_deviation.h"
 #include "positions/path/path_points.h"
 #include "support/numeric.h"
-#include "text/fitting/chord_deviation.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/records/fit_scale_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/path/path.h"
 #include "geometry/straight_line.h"
+#include "layout/label_work_record.h"
 #include "model/style/font.h"
 #include "positions/common/label_generation.h"
-#include "positions/common/layout/label_work_record.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/percent_placement.h"
 #include "positions/line/straight/side_offsets.h"
 #include "positions/line/straight/straight_sweep.h"
-#include "positions/path/chord_cursor.h"
 #include "support/numeric.h"
 #include "support/percent.h"
-#include "text/fitting/fit_scale_state.h"
 
 namespace pondra {
 namespace {

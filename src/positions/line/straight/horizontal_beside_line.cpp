@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -9,15 +11,13 @@
 #include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/polyline.h"
 #include "geometry/quad.h"
-#include "placement/measures/label_size.h"
-#include "positions/common/layout/corner_state.h"
+#include "layout/measures/label_size.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/line_frame.h"
 #include "positions/line/straight/horizontal_on_line.h"
 #include "positions/line/straight/side_offsets.h"
 #include "positions/line/straight/straight_sweep.h"
 #include "positions/path/path_points.h"
-#include "positions/path/working_paths.h"
 #include "text/measure/stacking.h"
 
 namespace pondra {

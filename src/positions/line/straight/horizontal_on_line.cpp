@@ -3,20 +3,20 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
-#include "engine/store/line_exit.h"
 #include "geometry/angle.h"
 #include "geometry/path/polyline.h"
+#include "layout/measures/label_size.h"
 #include "model/style/placement_properties.h"
-#include "placement/measures/label_size.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/percent_placement.h"
 #include "positions/line/straight/shift_search.h"
 #include "positions/line/straight/side_offsets.h"
 #include "positions/line/straight/straight_sweep.h"
-#include "positions/path/working_paths.h"
+#include "positions/path/line_exit.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/quad.h"
@@ -18,7 +19,6 @@
 #include "model/style/feature_symbols.h"
 #include "model/style/line_placement_properties.h"
 #include "model/style/symbol_properties.h"
-#include "positions/common/layout/corner_state.h"
 #include "positions/line/line_candidate.h"
 #include "support/text16.h"
 #include "text/measure/characters/character_slots.h"

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "engine/paths/chord_cursor.h"
+#include "engine/records/current_label_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
+#include "layout/measures/label_size.h"
 #include "model/features/feature.h"
 #include "model/style/line_placement_properties.h"
-#include "placement/measures/label_size.h"
 #include "positions/line/percent_placement.h"
 #include "positions/line/straight/straight_sweep.h"
-#include "positions/path/chord_cursor.h"
+#include "positions/path/chord_deviation.h"
 #include "support/percent.h"
-#include "text/fitting/chord_deviation.h"
 #include "text/fitting/line_anchor.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "positions/common/layout/shape_cache.h"
+#include "layout/shape_cache.h"
 #include "positions/line/line_frame.h"
 #include "text/measure/label_dimensions.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/layout_check_guard.h"
-#include "positions/common/line_sides.h"
+#include "layout/layout_check_guard.h"
+#include "layout/line_sides.h"
 #include "positions/line/line_sweep.h"
 
 namespace pondra {

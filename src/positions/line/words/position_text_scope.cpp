@@ -1,8 +1,8 @@
 #include "positions/line/words/position_text_scope.h"
 
 #include "engine/eng.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/path/chord_cells.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_slots.h"

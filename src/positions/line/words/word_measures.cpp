@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/records/work_record_state.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/measures/label_measures.h"
-#include "positions/common/layout/work_record_state.h"
+#include "layout/measures/label_measures.h"
 #include "positions/line/words/position_text_scope.h"
-#include "positions/line/words/word_widths.h"
 #include "positions/path/chord_cells.h"
 #include "support/percent.h"
 #include "support/text16.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/characters/character_slots.h"
+#include "text/measure/characters/word_widths.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_flags.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/paths/working_path_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/work_record_state.h"
-#include "positions/common/line_sides.h"
+#include "layout/line_sides.h"
 #include "positions/line/words/word_measures.h"
-#include "positions/path/working_path_state.h"
 #include "support/numeric.h"
 
 namespace pondra {

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/street_positions.h"
 #include "geometry/point.h"
-#include "positions/common/layout/corner_state.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/path/chord_cells.h"
 #include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
+#include "positions/street/street_positions.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"

@@ -2,10 +2,10 @@
 
 #include <cassert>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/corner_state.h"
 #include "positions/path/street_paths.h"
 #include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/words/part_angle_state.h"

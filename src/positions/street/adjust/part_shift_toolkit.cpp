@@ -4,23 +4,24 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/street_positions.h"
 #include "geometry/path/polyline_measures.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/layout/offset_paths.h"
-#include "positions/common/layout/work_record_state.h"
+#include "layout/label_geometry.h"
+#include "layout/offset_paths.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_measures.h"
-#include "positions/path/working_paths.h"
 #include "positions/street/adjust/part_adjustment_state.h"
-#include "positions/street/generate/street_pass_state.h"
+#include "positions/street/street_positions.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/word_distances.h"
 #include "raster/cost/score_state.h"
@@ -29,7 +30,6 @@
 #include "support/numeric.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/label_predicates.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/street_pass_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/street_positions.h"
-#include "placement/measures/label_measures.h"
+#include "layout/measures/label_measures.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
-#include "positions/street/generate/street_pass_state.h"
-#include "positions/street/words/laid_words.h"
+#include "positions/street/street_positions.h"
 #include "positions/street/words/word_distances.h"
 #include "support/numeric.h"
 #include "text/line_directions.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

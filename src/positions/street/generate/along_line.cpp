@@ -1,9 +1,9 @@
 #include "positions/street/generate/along_line.h"
 
 #include "engine/eng.h"
+#include "engine/records/line_end_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "features/connection/connection_records.h"
-#include "positions/street/generate/line_end_state.h"
 #include "positions/street/generate/street_generator.h"
 
 namespace pondra {

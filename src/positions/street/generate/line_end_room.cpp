@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/eng.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/line_end_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
@@ -13,8 +15,6 @@
 #include "features/connection/junction_members.h"
 #include "geometry/point.h"
 #include "model/style/feature_symbols.h"
-#include "positions/path/working_paths.h"
-#include "positions/street/generate/line_end_state.h"
 #include "raster/features/feature_raster.h"
 #include "raster/features/raster_weights.h"
 #include "raster/raster_window.h"

@@ -5,22 +5,22 @@
 #include <cstdint>
 
 #include "engine/eng.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/street_pass_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
+#include "layout/label_geometry.h"
+#include "layout/line_sides.h"
 #include "model/style/line_placement_properties.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/line_sides.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/line/words/word_spans.h"
-#include "positions/street/generate/street_pass_state.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "support/numeric.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/label_flags.h"
 
 namespace pondra {

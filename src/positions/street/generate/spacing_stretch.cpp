@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "engine/eng.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/records/current_label_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/polyline.h"
 #include "positions/line/words/word_measures.h"
-#include "positions/line/words/word_widths.h"
-#include "positions/path/working_path_state.h"
 #include "positions/street/adjust/by_bend.h"
 #include "positions/street/adjust/by_overlap.h"
 #include "positions/street/words/word_layout.h"
-#include "text/measure/current_label_state.h"
+#include "text/measure/characters/word_widths.h"
 #include "text/measure/label_flags.h"
 
 namespace pondra {

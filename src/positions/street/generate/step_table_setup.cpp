@@ -4,19 +4,19 @@
 #include <array>
 
 #include "engine/eng.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/line_end_state.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/street_step_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/measures/label_measures.h"
-#include "positions/common/layout/work_record_state.h"
-#include "positions/line/words/word_widths.h"
-#include "positions/street/generate/line_end_state.h"
-#include "positions/street/generate/street_pass_state.h"
-#include "positions/street/words/laid_words.h"
-#include "positions/street/words/street_step_state.h"
+#include "layout/measures/label_measures.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/label_links.h"
 #include "text/measure/alignment.h"
-#include "text/measure/current_label_state.h"
+#include "text/measure/characters/word_widths.h"
 #include "text/measure/label_flags.h"
 
 namespace pondra {

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "engine/eng.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/fit_scale_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
-#include "positions/path/working_paths.h"
 #include "positions/street/generate/along_line.h"
 #include "positions/street/generate/beside_line.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/fitting/stacked_flag.h"
 #include "text/fitting/strategy_list.h"
 #include "text/line_label_predicates.h"

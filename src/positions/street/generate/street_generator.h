@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/store/street_positions.h"
+#include "positions/street/street_positions.h"
 
 namespace pondra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/records/street_pass_state.h"
 #include "engine/store/number_range.h"
-#include "positions/street/generate/street_pass_state.h"
 
 namespace pondra {
 

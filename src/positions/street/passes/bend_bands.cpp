@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/records/fit_scale_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_check_guard.h"
+#include "layout/label_geometry.h"
+#include "layout/layout_check_guard.h"
 #include "positions/street/generate/step_search.h"
 #include "positions/street/words/part_angle_state.h"
 #include "raster/cost/position_cost.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/fit_scale_state.h"
 #include "text/measure/alignment.h"
 #include "text/measure/label_dimensions.h"
 

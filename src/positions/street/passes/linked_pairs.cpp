@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/labels/label_pairs.h"
+#include "engine/records/connection_state.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
-#include "placement/label_pairs.h"
 
 namespace pondra {
 namespace {

@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/labels/label_order.h"
+#include "engine/labels/label_status.h"
+#include "engine/paths/working_path_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
@@ -17,18 +20,15 @@
 #include "features/connection/feature_join.h"
 #include "features/connection/label_ranges.h"
 #include "features/connection/line_end_measures.h"
+#include "features/connection/link_columns.h"
 #include "features/obstacles/cell_index.h"
 #include "features/obstacles/obstacle_groups.h"
-#include "placement/label_order.h"
-#include "placement/label_status.h"
+#include "layout/label_work_record.h"
 #include "placement/length_order.h"
 #include "placement/position_choice.h"
 #include "placement/stages/optimum_positions.h"
 #include "positions/common/label_generation.h"
-#include "positions/common/layout/label_work_record.h"
 #include "positions/filter/filter_chain.h"
-#include "positions/line/words/word_widths.h"
-#include "positions/path/working_path_state.h"
 #include "raster/cost/position_cost.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"
@@ -38,11 +38,11 @@
 #include "text/fitting/label_links.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
+#include "text/measure/characters/word_widths.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_dimensions.h"
 #include "text/measure/label_flags.h"
-#include "text/measure/link_columns.h"
 
 namespace pondra {
 namespace {

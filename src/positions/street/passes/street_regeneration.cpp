@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/paths/working_paths.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/label_parameters.h"
+#include "layout/shape_cache.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
-#include "positions/common/layout/shape_cache.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/line_regeneration.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/path/path_points.h"
-#include "positions/path/working_paths.h"
 #include "positions/point/position_classes.h"
 #include "text/measure/alignment.h"
 

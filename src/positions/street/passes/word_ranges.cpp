@@ -1,8 +1,8 @@
 #include "positions/street/passes/word_ranges.h"
 
+#include "engine/labels/label_marks.h"
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
-#include "placement/label_marks.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_store.h"
 

@@ -5,22 +5,22 @@
 #include <vector>
 
 #include "engine/eng.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/line_end_state.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/street_step_state.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/street_positions.h"
-#include "positions/common/layout/offset_paths.h"
-#include "positions/common/trial_position.h"
+#include "layout/offset_paths.h"
+#include "model/positions/trial_position.h"
 #include "positions/line/words/word_measures.h"
-#include "positions/line/words/word_widths.h"
 #include "positions/path/street_paths.h"
-#include "positions/path/working_path_state.h"
-#include "positions/street/generate/line_end_state.h"
-#include "positions/street/generate/street_pass_state.h"
-#include "positions/street/words/laid_words.h"
-#include "positions/street/words/street_step_state.h"
+#include "positions/street/street_positions.h"
 #include "positions/street/words/word_distances.h"
 #include "positions/street/words/word_layout.h"
 #include "positions/street/words/word_respacing.h"
-#include "text/measure/current_label_state.h"
+#include "text/measure/characters/word_widths.h"
 
 // The layouts of texts of 2 to 8 words along a street. They follow one algorithm; what differs by the word count is in
 // `c_members`, and the few rules of single counts are named where they apply.

@@ -4,15 +4,15 @@
 #include <span>
 
 #include "engine/eng.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/polyline_measures.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/line/words/word_spans.h"
 #include "positions/path/chord_cells.h"
-#include "positions/path/working_paths.h"
-#include "positions/street/words/laid_words.h"
 #include "positions/street/words/part_angle_state.h"
 #include "text/character_overlap.h"
 

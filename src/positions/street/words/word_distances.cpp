@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/eng.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/laid_words.h"
 #include "engine/store/position_accessors.h"
 #include "positions/common/part_distances.h"
-#include "positions/path/working_path_state.h"
-#include "positions/path/working_paths.h"
-#include "positions/street/words/laid_words.h"
 #include "support/numeric.h"
 #include "text/line_directions.h"
 

@@ -1,7 +1,7 @@
 #include "text/measure/characters/character_slots.h"
 
 #include "model/labels/raw_label.h"
-#include "positions/common/trial_position.h"
+#include "model/positions/trial_position.h"
 #include "support/percent.h"
 #include "support/text16.h"
 

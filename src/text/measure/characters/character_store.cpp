@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/labels/label_marks.h"
+#include "engine/records/current_label_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/run_state.h"
-#include "placement/label_marks.h"
-#include "positions/common/layout/work_record_state.h"
-#include "report/capacity_table.h"
+#include "engine/store/capacity_table.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/label_dimensions.h"
 
 namespace pondra {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/corner_arrays.h"
+#include "layout/label_geometry.h"
+#include "layout/label_work_record.h"
 #include "model/style/area_placement_properties.h"
-#include "positions/common/layout/corner_arrays.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/label_work_record.h"
 #include "support/test_map.h"
 #include "text/measure/current_label.h"
 

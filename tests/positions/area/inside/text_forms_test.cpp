@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/records/generation_state.h"
 #include "engine/store/store_fixture.h"
 #include "model/labels/split_candidates.h"
-#include "positions/common/generation_state.h"
 
 namespace pondra {
 namespace {

@@ -2,21 +2,21 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/filter_scratch.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
+#include "layout/label_geometry.h"
+#include "layout/label_work_record.h"
+#include "layout/shape_cache.h"
 #include "positions/area/outside/area_point_score.h"
 #include "positions/area/outside/area_reevaluation.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/label_work_record.h"
-#include "positions/common/layout/shape_cache.h"
 #include "positions/filter/feature_contact.h"
-#include "positions/filter/filter_scratch.h"
 #include "raster/area/local_area_grid_state.h"
 #include "support/layout_fixture.h"
 #include "support/numeric.h"
 #include "text/measure/current_label.h"
-#include "text/measure/current_label_state.h"
 #include "text/measure/dimension_tables.h"
 #include "text/measure/label_flags.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/store/label_store.h"
-#include "placement/measures/distance_cutoffs.h"
+#include "layout/measures/distance_cutoffs.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/records/generation_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "geometry/path/polyline.h"
 #include "geometry/path/polyline_measures.h"
+#include "layout/label_geometry.h"
+#include "layout/label_work_record.h"
 #include "model/api/callbacks.h"
 #include "model/features/area/area_feature.h"
 #include "positions/area/outside/area_point_frame.h"
 #include "positions/area/outside/area_push_memo.h"
-#include "positions/common/generation_state.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/label_work_record.h"
 #include "positions/filter/own_area.h"
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid_state.h"

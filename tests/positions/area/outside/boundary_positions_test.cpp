@@ -1,7 +1,7 @@
 #include "positions/area/outside/boundary_positions.h"
 
-#include "positions/common/layout/label_work_record.h"
-#include "positions/path/working_paths.h"
+#include "engine/paths/working_paths.h"
+#include "layout/label_work_record.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

@@ -1,9 +1,9 @@
-#include "positions/common/layout/layout_state.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/layout_state.h"
 #include "positions/line/curved/curve_ranking.h"
 #include "positions/line/curved/curved_positions.h"
 #include "positions/line/curved/shape_score.h"
 #include "positions/path/curve_fit_state.h"
-#include "positions/path/working_paths.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

@@ -1,8 +1,8 @@
 #include "positions/line/curved/curved_positions.h"
 
-#include "positions/common/layout/label_work_record.h"
+#include "engine/paths/working_paths.h"
+#include "layout/label_work_record.h"
 #include "positions/line/curved/ranked_curves.h"
-#include "positions/path/working_paths.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "../line_fixture.h"
+#include "engine/paths/chord_cursor.h"
 #include "engine/run/run_state.h"
 #include "geometry/path/polyline.h"
 #include "positions/line/straight/cleared_chords.h"
 #include "positions/line/straight/horizontal_beside_line.h"
 #include "positions/line/straight/shift_search.h"
-#include "positions/path/chord_cursor.h"
 #include "support/random.h"
 
 namespace pondra {

@@ -1,11 +1,11 @@
 #include "positions/line/words/word_measures.h"
 
-#include "positions/common/layout/work_record_state.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/records/work_record_state.h"
 #include "positions/line/words/word_spans.h"
-#include "positions/line/words/word_widths.h"
-#include "positions/path/working_path_state.h"
 #include "support/layout_fixture.h"
 #include "support/stored_text.h"
+#include "text/measure/characters/word_widths.h"
 #include "text/measure/current_label.h"
 
 namespace pondra {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/paths/working_path_state.h"
+#include "engine/records/street_pass_state.h"
 #include "engine/run/quality_settings.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/part_distances.h"
-#include "positions/path/working_path_state.h"
-#include "positions/street/generate/street_pass_state.h"
 #include "positions/street/words/part_angle_state.h"
 #include "raster/cost/score_state.h"
 #include "support/layout_fixture.h"

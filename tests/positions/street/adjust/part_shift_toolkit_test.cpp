@@ -4,9 +4,10 @@
 
 #include <stdexcept>
 
+#include "engine/records/current_label_state.h"
+#include "engine/records/layout_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
-#include "positions/common/layout/layout_state.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/adjust/by_bend.h"
 #include "positions/street/adjust/by_overlap.h"
@@ -16,7 +17,6 @@
 #include "raster/cost/score_state.h"
 #include "raster/raster_window.h"
 #include "support/layout_fixture.h"
-#include "text/measure/current_label_state.h"
 
 namespace pondra {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/records/street_pass_state.h"
 #include "engine/run/quality_settings.h"
-#include "placement/measures/label_measures.h"
+#include "layout/measures/label_measures.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
-#include "positions/street/generate/street_pass_state.h"
 #include "raster/features/feature_raster.h"
 #include "support/layout_fixture.h"
 

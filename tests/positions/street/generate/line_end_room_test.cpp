@@ -1,11 +1,11 @@
 #include "positions/street/generate/line_end_room.h"
 
+#include "engine/records/line_end_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/connection_search.h"
-#include "positions/street/generate/line_end_state.h"
 #include "raster/features/feature_raster.h"
 #include "raster/features/feature_raster_state.h"
 #include "support/layout_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "engine/records/street_pass_state.h"
 #include "engine/run/quality_settings.h"
-#include "positions/street/generate/street_pass_state.h"
 #include "support/layout_fixture.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/current_label.h"

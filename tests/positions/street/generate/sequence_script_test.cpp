@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/eng.h"
-#include "positions/street/words/street_step_state.h"
+#include "engine/records/street_step_state.h"
 #include "text/abbreviation/abbreviation_state.h"
 
 namespace pondra {

@@ -1,14 +1,14 @@
 #include "positions/street/generate/step_search.h"
 
-#include "positions/common/layout/label_work_record.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/paths/working_paths.h"
+#include "engine/records/street_step_state.h"
+#include "layout/label_work_record.h"
 #include "positions/common/part_distances.h"
-#include "positions/path/working_path_state.h"
-#include "positions/path/working_paths.h"
 #include "positions/street/generate/sequence_script.h"
 #include "positions/street/generate/step_table_setup.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
-#include "positions/street/words/street_step_state.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

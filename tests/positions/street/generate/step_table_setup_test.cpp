@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/records/connection_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/line_end_state.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/street_step_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
-#include "positions/common/layout/work_record_state.h"
-#include "positions/street/generate/line_end_state.h"
-#include "positions/street/generate/street_pass_state.h"
-#include "positions/street/words/laid_words.h"
-#include "positions/street/words/street_step_state.h"
 #include "support/layout_fixture.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/current_label.h"

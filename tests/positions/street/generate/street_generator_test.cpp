@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/eng.h"
+#include "engine/records/line_end_state.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "features/connection/street_map.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/generate/along_line.h"
 #include "positions/street/generate/beside_line.h"
-#include "positions/street/generate/line_end_state.h"
-#include "positions/street/generate/street_pass_state.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/records/corner_state.h"
+#include "engine/records/layout_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
+#include "layout/label_geometry.h"
 #include "model/features/feature_tables.h"
-#include "positions/common/layout/corner_state.h"
-#include "positions/common/layout/label_geometry.h"
-#include "positions/common/layout/layout_state.h"
 #include "raster/features/feature_raster.h"
 #include "support/test_map.h"
 

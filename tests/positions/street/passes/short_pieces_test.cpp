@@ -1,10 +1,10 @@
 #include "positions/street/passes/short_pieces.h"
 
+#include "engine/records/connection_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/position_accessors.h"
-#include "features/connection/connection_state.h"
 #include "features/connection/street_map.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/labels/label_marks.h"
+#include "engine/labels/label_pairs.h"
+#include "engine/records/connection_state.h"
 #include "engine/store/label_store.h"
-#include "features/connection/connection_state.h"
-#include "placement/label_marks.h"
-#include "placement/label_pairs.h"
 #include "positions/street/passes/linked_pairs.h"
 #include "support/test_map.h"
 

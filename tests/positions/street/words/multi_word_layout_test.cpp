@@ -1,12 +1,12 @@
 #include <functional>
 
-#include "positions/common/layout/work_record_state.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/line_end_state.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/street_step_state.h"
+#include "engine/records/work_record_state.h"
 #include "positions/common/part_distances.h"
-#include "positions/path/working_path_state.h"
-#include "positions/street/generate/line_end_state.h"
-#include "positions/street/generate/street_pass_state.h"
-#include "positions/street/words/laid_words.h"
-#include "positions/street/words/street_step_state.h"
 #include "positions/street/words/word_layout.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"

@@ -5,12 +5,12 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/paths/working_path_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/line/words/word_spans.h"
-#include "positions/path/working_path_state.h"
-#include "positions/street/words/laid_words.h"
 #include "positions/street/words/part_angle_state.h"
 #include "support/layout_fixture.h"
 

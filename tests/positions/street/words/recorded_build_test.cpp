@@ -1,6 +1,6 @@
 #include "positions/street/words/recorded_build.h"
 
-#include "positions/common/layout/layout_check_guard.h"
+#include "layout/layout_check_guard.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

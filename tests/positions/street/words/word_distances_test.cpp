@@ -1,8 +1,8 @@
 #include "positions/street/words/word_distances.h"
 
+#include "engine/paths/working_path_state.h"
+#include "engine/records/laid_words.h"
 #include "positions/common/part_distances.h"
-#include "positions/path/working_path_state.h"
-#include "positions/street/words/laid_words.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/engine_options.h"
+#include "engine/paths/working_path_state.h"
+#include "engine/records/laid_words.h"
+#include "engine/records/street_pass_state.h"
+#include "engine/records/work_record_state.h"
 #include "engine/store/label_parameters.h"
-#include "positions/common/layout/work_record_state.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_spans.h"
-#include "positions/path/working_path_state.h"
-#include "positions/street/generate/street_pass_state.h"
-#include "positions/street/words/laid_words.h"
 #include "positions/street/words/word_distances.h"
 #include "support/layout_fixture.h"
 #include "text/line_directions.h"
