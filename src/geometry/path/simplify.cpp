@@ -107,7 +107,8 @@ ShrinkingSimplification::ShrinkingSimplification(const Polyline& line, Shortcuts
 Polyline ShrinkingSimplification::At(double tolerance) {
   if (m_line.Size() <= 2) return m_line;
   tolerance = std::max(tolerance, 0.0);
-  if (m_shortcuts == Shortcuts::Bypass || !m_tolerance || tolerance > *m_tolerance) m_kept = {0, m_line.Size() - 1};
+  // A tolerance that is no number keeps the ends alone, so it is never taken for one no larger than the last.
+  if (m_shortcuts == Shortcuts::Bypass || !m_tolerance || !(tolerance <= *m_tolerance)) m_kept = {0, m_line.Size() - 1};
   std::vector<int> kept{0};
   for (size_t next = 1; next < m_kept.size(); ++next) {
     // A span without inner vertices has nothing to search.

@@ -11,11 +11,23 @@ namespace {
 /// can round farther than the corner that is farthest along both; this margin only guards the test that rests on it.
 constexpr double c_insideShare = 1.0 - 0x1p-40;
 
+bool HasBoundThatIsNoNumber(const Envelope& box) {
+  return std::isnan(box.xmin) || std::isnan(box.ymin) || std::isnan(box.xmax) || std::isnan(box.ymax);
+}
+
+/// The box of both. A run that starts with a coordinate that is no number has that for a bound, and so has the box of
+/// any runs that hold it, which thus never lies inside: a union of bounds would drop it, and the run's other vertices.
+Envelope BoxOfPair(const Envelope& first, const Envelope& second) {
+  if (HasBoundThatIsNoNumber(first)) return first;
+  if (HasBoundThatIsNoNumber(second)) return second;
+  return UnionEnvelope(first, second);
+}
+
 std::vector<Envelope> BoxesOfPairs(std::span<const Envelope> boxes) {
   std::vector<Envelope> pairs;
   pairs.reserve(boxes.size() / 2 + 1);
   for (size_t first = 0; first < boxes.size(); first += 2) {
-    pairs.push_back(first + 1 < boxes.size() ? UnionEnvelope(boxes[first], boxes[first + 1]) : boxes[first]);
+    pairs.push_back(first + 1 < boxes.size() ? BoxOfPair(boxes[first], boxes[first + 1]) : boxes[first]);
   }
   return pairs;
 }

@@ -95,7 +95,11 @@ bool StaysAboveBox(const Parabola& curve, const Envelope& box) {
 
 const OrderedBoxTree* ParabolaSearch::SegmentBoxes() {
   if (m_shortcuts == Shortcuts::Bypass || m_samples.size() < c_leastSegmentsInRuns + 1) return nullptr;
-  if (!m_segmentBoxes) {
+  if (!m_segmentBoxes && !m_unboxed) {
+    // A box leaves out a coordinate that is no number, though the segment from it is still judged at its other end.
+    m_unboxed =
+        std::ranges::any_of(m_samples, [](Point2D point) { return std::isnan(point.x) || std::isnan(point.y); });
+    if (m_unboxed) return nullptr;
     std::vector<Envelope> boxes;
     boxes.reserve(m_samples.size() - 1);
     for (size_t segment = 0; segment + 1 < m_samples.size(); ++segment) {
@@ -103,7 +107,7 @@ const OrderedBoxTree* ParabolaSearch::SegmentBoxes() {
     }
     m_segmentBoxes.emplace(boxes);
   }
-  return &*m_segmentBoxes;
+  return m_segmentBoxes ? &*m_segmentBoxes : nullptr;
 }
 
 std::optional<Violation> ParabolaSearch::FirstViolation(const Parabola& curve) {

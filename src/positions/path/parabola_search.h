@@ -54,6 +54,7 @@ class ParabolaSearch {
   int m_baseCount;
   Shortcuts m_shortcuts;
   std::optional<OrderedBoxTree> m_segmentBoxes;  ///< Of the segments, once a long stretch has been tested.
+  bool m_unboxed = false;                        ///< A vertex has a coordinate that is no number: no boxes are made.
   std::optional<Parabola> m_best;
   double m_bestArea = 0.0;
 };

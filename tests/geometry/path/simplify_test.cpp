@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -188,6 +189,19 @@ TEST(ShrinkingSimplification, GivesWhatTheRecursionGivesAtEachTolerance) {
             << name << " at " << tolerance << (shortcuts == Shortcuts::Take ? "" : ", plainly");
       }
     }
+  }
+}
+
+// A tolerance that is no number is no smaller than the last, and keeps only the ends, as the whole line simplified
+// does.
+TEST(ShrinkingSimplification, StartsAfreshAfterAToleranceThatIsNoNumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Points line{{0, 0}, {1, 3}, {2, 0}, {3, 3}, {4, 0}};
+  for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+    ShrinkingSimplification simplification(Polyline(line), shortcuts);
+    EXPECT_EQ(simplification.At(1).points(), line);
+    EXPECT_EQ(simplification.At(nan).points(), After(SimplifyPolyline, line, nan, shortcuts));
+    EXPECT_EQ(simplification.At(0.5).points(), line);
   }
 }
 

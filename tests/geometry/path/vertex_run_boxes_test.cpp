@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -81,6 +82,17 @@ TEST(VertexRunBoxes, PassOverWholeRunsOfALineInsideTheCircle) {
   EXPECT_EQ(boxes.NextToLookAt({0, 0}, 1e6, 0, 1, 100), 100);
   EXPECT_EQ(boxes.NextToLookAt({0, 0}, 1e6, 0, 1, 101), 100);
   EXPECT_EQ(boxes.NextToLookAt({0, 0}, 1e6, 999, -1, 0), 3);
+}
+
+// A vertex whose x is no number is never outside, but a run that starts with it has no x in its box, and the box of a
+// pair of runs must not lose the x of the other vertices of that run: here vertex 5 lies far out.
+TEST(VertexRunBoxes, NeverPassOverAVertexOutsideInARunThatStartsWithoutX) {
+  Points line(16, Point2D{0, 0});
+  line[4] = {std::numeric_limits<double>::quiet_NaN(), 0};
+  line[5] = {100, 0};
+  const VertexRunBoxes boxes(line);
+  EXPECT_EQ(boxes.NextToLookAt({0, 0}, 100, 0, 1, 15), 4);
+  EXPECT_EQ(boxes.NextToLookAt({0, 0}, 100, 15, -1, 0), 7);
 }
 
 }  // namespace

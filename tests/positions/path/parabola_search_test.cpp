@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,23 @@ TEST(ParabolaSearch, FindsOnALongStretchTheViolationThatATestOfEverySegmentFinds
   }
   EXPECT_GT(violations, 300);
   EXPECT_GT(clear, 300);
+}
+
+// A vertex whose x is no number drops out of the boxes of the runs, though the segment from it is still judged at its
+// other end: here the last, which lies far beyond the x of every other vertex and above a falling curve.
+TEST(ParabolaSearch, FindsOnALongStretchAViolationBeyondAVertexWithoutX) {
+  std::vector<Point2D> samples;
+  for (int i = 0; i < 68; ++i) samples.push_back({static_cast<double>(i), -i - 200.0});
+  samples.push_back({std::numeric_limits<double>::quiet_NaN(), -400});
+  samples.push_back({1000, -500});
+  const Parabola falling{0, -1, 0};
+  for (const Shortcuts shortcuts : {Shortcuts::Take, Shortcuts::Bypass}) {
+    ParabolaSearch search(samples, c_baseCount, shortcuts);
+    const std::optional<ParabolaSearch::Violation> found = search.FirstViolation(falling);
+    ASSERT_TRUE(found.has_value()) << (shortcuts == Shortcuts::Take ? "" : "plainly");
+    EXPECT_EQ(found->x, 1000);
+    EXPECT_EQ(found->depth, 500);
+  }
 }
 
 TEST(ParabolaSearch, FindsACutJustDeepEnoughAlongALongLevelStretch) {

@@ -1,5 +1,7 @@
 #include "positions/line/straight/horizontal_beside_line.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/paths/working_paths.h"
@@ -35,6 +37,10 @@ const OrderedBoxTree* SegmentBoxesOf(Eng& eng, const Polyline& line) {
   SegmentBoxesMemo& memo = eng.workingPaths().segmentBoxes;
   const auto same = [&line](const LineSegmentBoxes& entry) { return entry.line.SharesPointsWith(line); };
   if (const LineSegmentBoxes* const kept = memo.Find(same)) return &kept->segments;
+  // A group that starts at a coordinate that is no number has that for a bound, which a union of the groups drops, and
+  // with it the other segments of that group; such a line is counted segment by segment.
+  const auto isNoNumber = [](Point2D point) { return std::isnan(point.x) || std::isnan(point.y); };
+  if (std::ranges::any_of(line.points(), isNoNumber)) return nullptr;
   std::vector<Envelope> boxes;
   boxes.reserve(static_cast<size_t>(line.Size() - 1));
   for (int vertex = 1; vertex < line.Size(); ++vertex) {

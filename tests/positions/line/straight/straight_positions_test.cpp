@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "../line_fixture.h"
 #include "engine/paths/chord_cursor.h"
@@ -259,6 +260,21 @@ TEST(SegmentCrossesBox, ALineWrittenAfterItsCopyWasCountedIsCountedByItsOwnPoint
   EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), lifted, box), 0);
   EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), line, above), 0);
   EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), line, box), 21);
+}
+
+// A run of segments that starts at a vertex whose x is no number must not lose the x of its other segments from the
+// boxes that hold it: here one of them runs far out, through the box.
+TEST(SegmentCrossesBox, CountsOnALongLineASegmentBesideAVertexWithoutX) {
+  Polyline line;
+  for (int i = 0; i < 300; ++i) line.Append({static_cast<double>(i), i % 2 == 0 ? -1.0 : 1.0});
+  line.At(8).x = std::numeric_limits<double>::quiet_NaN();
+  line.At(10).x = line.At(11).x = 10000;
+  constexpr Envelope box{9990, -0.5, 10010, 0.5};
+  for (const bool plain : {false, true}) {
+    TestMap map;
+    map.eng().runState().m_plain = plain;
+    EXPECT_EQ(CountSegmentsCrossingBox(map.eng(), line, box), 1) << plain;
+  }
 }
 
 TEST(ClearedChords, GiveWayToABendOnTheirOwnSideOnly) {
