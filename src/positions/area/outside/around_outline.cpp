@@ -651,11 +651,13 @@ BitKey GenerationKeyOf(const Eng& eng, int ilab, int iftr, const AreaPointFrame&
   key.AddRun(AsDoubles(block));
   // The records past the text are not read.
   const size_t numChars = static_cast<size_t>(std::max(text.length() + label.skippedCharacters, 0));
-  for (const LabelCharRecord& record : std::span(current.chars).first(std::min(numChars, current.chars.size()))) {
-    key.AddRun(AsDoubles(record));
-  }
+  const size_t numRecords = std::min(numChars, current.chars.size());
+  // Each run of words is led by its count, so that no two different inputs give the same words.
+  key.Add(numRecords);
+  for (const LabelCharRecord& record : std::span(current.chars).first(numRecords)) key.AddRun(AsDoubles(record));
   key.AddRun(AsDoubles(eng.labelStore().LabelDimX[ilab]));
   key.AddRun(AsDoubles(eng.labelStore().LabelDimY[ilab]));
+  key.Add(text.last - text.first + 1);
   for (int cell = text.first; cell <= text.last; ++cell) key.Add(LabelChar(eng, cell));
   AddRingsOf(key, feature);
   const Envelope& extent = FeatureEnvelope(eng, iftr);
