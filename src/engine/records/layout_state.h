@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/records/outline_case.h"
 #include "geometry/path/polyline.h"
-#include "text/measure/box_extents.h"
 
 namespace pondra {
 
