@@ -14,7 +14,6 @@
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
 #include "pondra/clock.h"
-#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
@@ -107,10 +106,6 @@ StageTime SumProcessTimes(const Eng& eng, RunStage stage) {
 
 void PackAllFeatureParameters(Eng& eng) {
   for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) PackFeatureParameters(eng, iftr);
-}
-
-void PrepareAllLabelParameters(Eng& eng) {
-  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) CacheLabelFlags(eng, ilab);
 }
 
 void DetectKind6Features(Eng& eng) {

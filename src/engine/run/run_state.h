@@ -128,9 +128,6 @@ StageTime SumProcessTimes(const Eng& eng, RunStage stage);
 /// Packs the parameters of every feature.
 void PackAllFeatureParameters(Eng& eng);
 
-/// Caches the flags of every label.
-void PrepareAllLabelParameters(Eng& eng);
-
 /// Sets m_anyKind6Feature from the features that are not purged.
 void DetectKind6Features(Eng& eng);
 

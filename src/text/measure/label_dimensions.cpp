@@ -24,6 +24,7 @@
 #include "text/fitting/fit_scale.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/current_label.h"
+#include "text/measure/label_flags.h"
 #include "text/measure/line_ranges.h"
 #include "text/measure/stacking.h"
 

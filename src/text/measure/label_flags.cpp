@@ -32,6 +32,10 @@ void CacheLabelFlags(Eng& eng, int ilab) {
   eng.runState().m_labelFlagsCached = true;
 }
 
+void PrepareAllLabelParameters(Eng& eng) {
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) CacheLabelFlags(eng, ilab);
+}
+
 const PackedLabelFlags* CachedLabelFlags(const Eng& eng, int ilab) {
   const RawLabel* label = eng.runState().m_labelFlagsCached ? FindLabelObject(eng, ilab) : nullptr;
   return label ? &label->flags : nullptr;

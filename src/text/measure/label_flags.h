@@ -13,6 +13,9 @@ struct PackedLabelFlags;
 /// Fills the packed flags of a label and turns `m_labelFlagsCached` on, for all labels: so every label needs this call.
 void CacheLabelFlags(Eng& eng, int ilab);
 
+/// Caches the flags of every label.
+void PrepareAllLabelParameters(Eng& eng);
+
 /// The packed flags of a label while they are in force; otherwise, and for an empty slot, null.
 const PackedLabelFlags* CachedLabelFlags(const Eng& eng, int ilab);
 
