@@ -1,9 +1,11 @@
 #include "engine/store/label_store.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
-#include "text/fitting/label_predicates.h"
 
 namespace pondra {
 namespace {
@@ -15,6 +17,12 @@ void CountStreetLabel(LabelList& list, const RawLabel* label, int change) {
 }
 
 }  // namespace
+
+int GetLabelIndexInFeature(const Eng& eng, int ilab) {
+  const std::vector<RawLabel*>& labels = FeatureObject(eng, LabelFeatureIndex(eng, ilab)).labels();
+  const auto found = std::ranges::find(labels, ilab, &RawLabel::ilab);
+  return found == labels.end() ? 0 : static_cast<int>(found - labels.begin()) + 1;
+}
 
 int LabelOrdinalInFeature(const Eng& eng, int ilab) { return std::max(1, GetLabelIndexInFeature(eng, ilab)); }
 

@@ -112,7 +112,10 @@ inline double LabelDim(const Eng& eng, int ilab, DimY column) { return eng.label
 inline double& LabelDim(Eng& eng, int ilab, DimX column) { return eng.labelStore().LabelDimX[ilab][column]; }
 inline double& LabelDim(Eng& eng, int ilab, DimY column) { return eng.labelStore().LabelDimY[ilab][column]; }
 
-/// The label's place among the labels of its feature, from 1; 1 too when it is not among them.
+/// The label's place among the labels of its feature, from 1; 0 when it is not among them.
+int GetLabelIndexInFeature(const Eng& eng, int ilab);
+
+/// The same, but 1 too when it is not among them.
 int LabelOrdinalInFeature(const Eng& eng, int ilab);
 
 /// Puts `label` into slot `ilab`, gives it that number, and keeps the street counts. Null empties the slot.

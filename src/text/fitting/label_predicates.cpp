@@ -110,12 +110,6 @@ bool HasRepeatedFeatureLabels(const Eng& eng, int ilab) {
   return GetFeatureLabelRepeatCount(eng, LabelFeatureIndex(eng, ilab)) > 1;
 }
 
-int GetLabelIndexInFeature(const Eng& eng, int ilab) {
-  const std::vector<RawLabel*>& labels = FeatureObject(eng, LabelFeatureIndex(eng, ilab)).labels();
-  const auto found = std::ranges::find(labels, ilab, &RawLabel::ilab);
-  return found == labels.end() ? 0 : static_cast<int>(found - labels.begin()) + 1;
-}
-
 bool IsKind6Feature(const Eng& eng, int ilab) { return IsSpecialArea(eng, LabelFeatureIndex(eng, ilab)); }
 
 bool HasNoPointSymbol(const Eng& eng, int ilab) {

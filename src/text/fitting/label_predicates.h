@@ -43,9 +43,6 @@ std::optional<double> GetLabelDuplicateRange(const Eng& eng, int ilab);
 
 bool HasRepeatedFeatureLabels(const Eng& eng, int ilab);
 
-/// The label's place among the labels of its feature, from 1; 0 when it is not among them.
-int GetLabelIndexInFeature(const Eng& eng, int ilab);
-
 /// `IsSpecialArea`, and `IsPointFeatureWithoutSymbol`, of the label's feature.
 bool IsKind6Feature(const Eng& eng, int ilab);
 bool HasNoPointSymbol(const Eng& eng, int ilab);
