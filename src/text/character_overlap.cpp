@@ -15,12 +15,12 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
-#include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "model/features/feature.h"
 #include "positions/path/chord_cells.h"
 #include "support/percent.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/abbreviation/label_text_guards.h"
 #include "text/measure/alignment.h"
 #include "text/measure/characters/character_slots.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "layout/shape_cache.h"
 #include "positions/filter/filter_chain.h"
+#include "text/abbreviation/label_text_guards.h"
 #include "text/measure/box_extents.h"
 
 // What the steps of the filter chains are made of.

@@ -3,10 +3,10 @@
 #include "engine/records/corner_state.h"
 #include "engine/records/current_label_state.h"
 #include "engine/records/work_record_state.h"
-#include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "raster/cost/score_state.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/abbreviation/label_text_guards.h"
 #include "text/measure/characters/character_slots.h"
 
 namespace pondra {

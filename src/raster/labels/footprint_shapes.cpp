@@ -1,7 +1,6 @@
 #include "raster/labels/footprint_shapes.h"
 
 #include "engine/records/corner_state.h"
-#include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "layout/label_geometry.h"
 #include "raster/labels/box_pieces.h"
@@ -10,6 +9,7 @@
 #include "raster/labels/leader_footprint.h"
 #include "raster/labels/scan_conversion.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/abbreviation/label_text_guards.h"
 #include "text/measure/characters/character_slots.h"
 
 namespace pondra {

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/store/chosen_position.h"
-#include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "support/stored_text.h"
 #include "support/test_map.h"
 #include "text/abbreviation/abbreviation_room.h"
+#include "text/abbreviation/label_text_guards.h"
 
 namespace pondra {
 namespace {

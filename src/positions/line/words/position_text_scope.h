@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/store/label_text_guards.h"
+#include "text/abbreviation/label_text_guards.h"
 
 namespace pondra {
 

@@ -7,7 +7,6 @@
 #include "engine/run/measure_switches.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
-#include "engine/store/label_text_guards.h"
 #include "layout/label_geometry.h"
 #include "layout/layout_check_guard.h"
 #include "positions/filter/filter_step.h"
@@ -17,6 +16,7 @@
 #include "positions/filter/obstacle_ranks.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
+#include "text/abbreviation/label_text_guards.h"
 #include "text/character_overlap.h"
 
 namespace pondra {

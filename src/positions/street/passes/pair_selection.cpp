@@ -1,7 +1,6 @@
 #include "positions/street/passes/pair_selection.h"
 
 #include "engine/run/quality_settings.h"
-#include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
 #include "placement/position_choice.h"
 #include "positions/common/part_distances.h"
@@ -11,6 +10,7 @@
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"
 #include "support/numeric.h"
+#include "text/abbreviation/label_text_guards.h"
 
 namespace pondra {
 namespace {

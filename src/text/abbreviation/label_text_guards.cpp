@@ -1,4 +1,4 @@
-#include "engine/store/label_text_guards.h"
+#include "text/abbreviation/label_text_guards.h"
 
 #include <utility>
 
