@@ -8,7 +8,6 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/position_forms.h"
 #include "geometry/path/polyline_measures.h"
 #include "layout/character_cells.h"
 #include "layout/corner_arrays.h"
@@ -21,6 +20,7 @@
 #include "model/style/line_placement_properties.h"
 #include "positions/path/path_layout.h"
 #include "positions/path/street_layout.h"
+#include "text/fitting/fit_scale.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_flags.h"
 

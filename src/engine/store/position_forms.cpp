@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "engine/records/current_label_state.h"
-#include "engine/records/fit_scale_state.h"
 #include "engine/records/generation_state.h"
 #include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
 #include "model/labels/split_candidates.h"
-#include "text/fitting/fit_scale.h"
-#include "text/measure/label_dimensions.h"
 
 namespace pondra {
 namespace {
@@ -32,20 +29,6 @@ uint64_t PositionMaskOfSplit(const SplHelper& label, uint64_t optionalBreaks) {
 }
 
 }  // namespace
-
-void ApplyPositionReduction(Eng& eng, int ilab, int ipos) {
-  const bool canShrink = CanCompressOrReduceLabel(eng, ilab);
-  const ReductionFactors size = canShrink ? PositionAt(eng, ilab, ipos).rdcFactor : ReductionFactors{};
-  eng.fitScale().m_widthPercent = size.width;
-  eng.fitScale().m_heightPercent = size.height;
-  if (canShrink) MeasureLabel(eng, ilab);
-}
-
-void StorePositionReduction(Eng& eng, int ilab, int ipos) {
-  const FitScale& scale = eng.fitScale();
-  PositionAt(eng, ilab, ipos).rdcFactor = {static_cast<float>(scale.m_widthPercent),
-                                           static_cast<float>(scale.m_heightPercent)};
-}
 
 int LoadPositionOffset(Eng& eng, int ilab, int ipos) {
   const GenerationState& generation = eng.generation();

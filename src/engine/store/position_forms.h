@@ -1,7 +1,7 @@
 #pragma once
 
-// The form that a label takes at a trial position: its size, its offset and its line breaks. These routines carry it
-// between the position and the engine's working values.
+// The form that a label takes at a trial position: its offset and its line breaks. These routines carry it between the
+// position and the engine's working values. Its size is carried by the fitting, which measures the label with it.
 
 #include <cstdint>
 
@@ -10,13 +10,6 @@
 namespace pondra {
 
 class Eng;
-
-/// Makes the position's compression and reduction the current ones and measures the label with them. A label that
-/// cannot shrink gets the full size, and is not measured.
-void ApplyPositionReduction(Eng& eng, int ilab, int ipos);
-
-/// Stores the current compression and reduction in the position.
-void StorePositionReduction(Eng& eng, int ilab, int ipos);
 
 /// Sets the current label's `offsetFraction` and `offsetIncrement` to those of a position, and returns its
 /// `PositionOffsetStep`. With label 0 they are those of the regeneration in progress, and the result is its mode.

@@ -11,7 +11,6 @@
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
-#include "engine/store/position_forms.h"
 #include "placement/overlap/overlap_steps.h"
 #include "placement/overlap/position_regeneration.h"
 #include "placement/overlap/repositioning.h"

@@ -1,6 +1,6 @@
 #include "positions/common/scoped_candidate.h"
 
-#include "engine/store/position_forms.h"
+#include "text/fitting/fit_scale.h"
 
 namespace pondra {
 

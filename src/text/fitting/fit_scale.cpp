@@ -2,6 +2,7 @@
 
 #include "engine/records/fit_scale_state.h"
 #include "engine/store/label_store.h"
+#include "engine/store/position_accessors.h"
 #include "support/percent.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_dimensions.h"
@@ -55,6 +56,20 @@ bool StepCompressionOrReduction(Eng& eng, int ilab, ShrinkAction action, ShrinkM
   }
   MeasureAtSizeReached(eng, ilab);
   return true;
+}
+
+void ApplyPositionReduction(Eng& eng, int ilab, int ipos) {
+  const bool canShrink = CanCompressOrReduceLabel(eng, ilab);
+  const ReductionFactors size = canShrink ? PositionAt(eng, ilab, ipos).rdcFactor : ReductionFactors{};
+  eng.fitScale().m_widthPercent = size.width;
+  eng.fitScale().m_heightPercent = size.height;
+  if (canShrink) MeasureLabel(eng, ilab);
+}
+
+void StorePositionReduction(Eng& eng, int ilab, int ipos) {
+  const FitScale& scale = eng.fitScale();
+  PositionAt(eng, ilab, ipos).rdcFactor = {static_cast<float>(scale.m_widthPercent),
+                                           static_cast<float>(scale.m_heightPercent)};
 }
 
 }  // namespace pondra

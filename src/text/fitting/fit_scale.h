@@ -41,4 +41,11 @@ enum class ShrinkMode { Compression = 0, Reduction = 1, CompressionThenReduction
 /// an infinite one.
 bool StepCompressionOrReduction(Eng& eng, int ilab, ShrinkAction action, ShrinkMode mode);
 
+/// Makes the position's compression and reduction the current ones and measures the label with them. A label that
+/// cannot shrink gets the full size, and is not measured.
+void ApplyPositionReduction(Eng& eng, int ilab, int ipos);
+
+/// Stores the current compression and reduction in the position.
+void StorePositionReduction(Eng& eng, int ilab, int ipos);
+
 }  // namespace pondra

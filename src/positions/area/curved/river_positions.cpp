@@ -8,7 +8,6 @@
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/position_forms.h"
 #include "geometry/angle.h"
 #include "geometry/path/polyline_measures.h"
 #include "geometry/ring.h"
@@ -26,6 +25,7 @@
 #include "positions/point/position_numbers.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"
+#include "text/fitting/fit_scale.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {

@@ -10,7 +10,6 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "engine/store/position_forms.h"
 #include "geometry/angle.h"
 #include "geometry/ring.h"
 #include "layout/corner_arrays.h"
@@ -26,6 +25,7 @@
 #include "positions/path/path_points.h"
 #include "support/numeric.h"
 #include "support/percent.h"
+#include "text/fitting/fit_scale.h"
 #include "text/measure/dimension_tables.h"
 #include "text/upright_text.h"
 
