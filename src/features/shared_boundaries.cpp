@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/labels/label_marks.h"
+#include "engine/labels/label_pair_state.h"
+#include "engine/paths/working_paths.h"
 #include "engine/run/callbacks.h"
+#include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_neighbours.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
@@ -16,6 +19,8 @@
 #include "model/style/symbol_properties.h"
 #include "support/numeric.h"
 #include "text/measure/alignment.h"
+#include "text/measure/label_dimensions.h"
+#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
@@ -143,6 +148,15 @@ void LabelSharedRun(Eng& eng, int first, int second, const SharedRun& run) {
 }
 
 }  // namespace
+
+void AddSplitPartLabel(Eng& eng, int model, int startVertex, int endVertex, double startFraction, double endFraction) {
+  const int ilab = CreateFeatureLabel(eng, model);
+  eng.labelPairs().m_pairedLabelLast = ilab;
+  CacheLabelFlags(eng, ilab);
+  MeasureLabel(eng, ilab);
+  SetLabelLinePositions(eng, ilab, startVertex, endVertex, startFraction, endFraction);
+  ResetLabelPlacementState(eng, ilab);
+}
 
 std::optional<SharedRun> FindLongestSharedRun(const Eng& eng, int first, int second) {
   const Path& outline = FeatureCoordArrays(eng, first);

@@ -20,6 +20,10 @@ struct SharedRun {
 /// The longest run of at least one segment, and the first of equal ones. No run goes on past the start of a ring.
 std::optional<SharedRun> FindLongestSharedRun(const Eng& eng, int first, int second);
 
+/// Adds a measured copy of label `model` for one stretch of its feature, and makes it the last paired label. Each end
+/// of the stretch is a vertex, from 1, and a fraction of the segment behind it.
+void AddSplitPartLabel(Eng& eng, int model, int startVertex, int endVertex, double startFraction, double endFraction);
+
 /// Adds such pairs for the areas that have the same placement properties and equal symbols, repeated at the class's
 /// `areaDistance` if it has one. Marks the own label of every such area for deletion, whether it has a partner or not.
 /// May halt.

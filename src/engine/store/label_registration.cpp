@@ -4,18 +4,13 @@
 #include <memory>
 
 #include "engine/engine_objects.h"
-#include "engine/labels/label_pair_state.h"
-#include "engine/paths/working_paths.h"
-#include "engine/store/chosen_position.h"
+#include "engine/store/label_char_array.h"
 #include "engine/store/label_parameters.h"
 #include "model/features/line_feature.h"
 #include "model/labels/raw_label.h"
 #include "model/style/line_placement_properties.h"
 #include "support/numeric.h"
 #include "support/text16.h"
-#include "text/measure/characters/character_store.h"
-#include "text/measure/label_dimensions.h"
-#include "text/measure/label_flags.h"
 
 namespace pondra {
 namespace {
@@ -99,15 +94,6 @@ int CreateFeatureLabel(Eng& eng, int model) {
   const int ilab = AddLabelSlot(eng, GetLabelCharRange(eng, model), iftr);
   MoveLabelTextToEnd(eng, ilab);
   return ilab;
-}
-
-void AddSplitPartLabel(Eng& eng, int model, int startVertex, int endVertex, double startFraction, double endFraction) {
-  const int ilab = CreateFeatureLabel(eng, model);
-  eng.labelPairs().m_pairedLabelLast = ilab;
-  CacheLabelFlags(eng, ilab);
-  MeasureLabel(eng, ilab);
-  SetLabelLinePositions(eng, ilab, startVertex, endVertex, startFraction, endFraction);
-  ResetLabelPlacementState(eng, ilab);
 }
 
 }  // namespace pondra

@@ -36,8 +36,4 @@ void AddMissingFeatureLabels(Eng& eng, Feature& feature, int32_t wanted);
 /// Adds a copy of label `model`, with its current text, to the same feature, and returns its number.
 int CreateFeatureLabel(Eng& eng, int model);
 
-/// Adds a measured copy of label `model` for one stretch of its feature, and makes it the last paired label. Each end
-/// of the stretch is a vertex, from 1, and a fraction of the segment behind it.
-void AddSplitPartLabel(Eng& eng, int model, int startVertex, int endVertex, double startFraction, double endFraction);
-
 }  // namespace pondra

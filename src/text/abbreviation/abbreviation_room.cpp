@@ -1,8 +1,8 @@
 #include "text/abbreviation/abbreviation_room.h"
 
 #include "engine/run/run_state.h"
+#include "engine/store/label_char_array.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/measure/characters/character_store.h"
 #include "text/measure/label_flags.h"
 #include "text/measure/text_markers.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/store/chosen_position.h"
+#include "engine/store/label_char_array.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "layout/measures/label_measures.h"

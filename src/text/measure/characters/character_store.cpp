@@ -1,14 +1,12 @@
 #include "text/measure/characters/character_store.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "engine/labels/label_marks.h"
-#include "engine/records/current_label_state.h"
-#include "engine/records/work_record_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/capacity_table.h"
+#include "engine/store/label_char_array.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/label_dimensions.h"
 
@@ -76,34 +74,8 @@ void SeparateOverlappingTexts(Eng& eng) {
 }  // namespace
 
 void SetLabelRangeAndMeasure(Eng& eng, int ilab, TextSpan text, Remeasure remeasure) {
-  eng.labelStore().LabelTextSpans[ilab] = text;
-  eng.currentLabel().m_currentLabel = 0;
-  eng.workRecord().heldLoad.ilab = 0;
+  SetLabelCharRange(eng, ilab, text);
   if (remeasure == Remeasure::Yes) MeasureLabel(eng, ilab);
-}
-
-void SetUsedLabelChars(Eng& eng, int32_t count) {
-  eng.labelStore().m_numLabChars = count;
-  RecordCapacityUse(eng, CapacityItem::TotalLabelCharacters, count);
-}
-
-void CopyLabelChars(Eng& eng, TextSpan source, int first) {
-  if (source.length() <= 0) return;
-  PerItemVector<char16_t>& characters = eng.labelStore().LabelCharArray;
-  characters.GrowTo(first + source.length() - 1);
-  std::char_traits<char16_t>::move(&characters[first], &characters[source.first], source.length());
-}
-
-void MoveLabelText(Eng& eng, int ilab, int first) {
-  const TextSpan text = GetLabelCharRange(eng, ilab);
-  CopyLabelChars(eng, text, first);
-  SetLabelRangeAndMeasure(eng, ilab, {first, first + text.length() - 1}, Remeasure::No);
-}
-
-void MoveLabelTextToEnd(Eng& eng, int ilab) {
-  const int32_t used = eng.labelStore().m_numLabChars;
-  SetUsedLabelChars(eng, used + GetLabelCharRange(eng, ilab).length());
-  if (!IsEngineErrorSet(eng)) MoveLabelText(eng, ilab, used + 1);
 }
 
 TextOrder CheckLabelCharRangesOrdered(const Eng& eng) {
