@@ -29,7 +29,6 @@
 #include "raster/raster_window.h"
 #include "support/numeric.h"
 #include "text/abbreviation/abbreviation_state.h"
-#include "text/fitting/label_predicates.h"
 
 namespace pondra {
 namespace {
