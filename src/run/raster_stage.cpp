@@ -1,4 +1,4 @@
-#include "raster/features/raster_stage.h"
+#include "run/raster_stage.h"
 
 #include "engine/run/callbacks.h"
 #include "engine/run/process_timer.h"
@@ -40,14 +40,6 @@ void SetRasterBitOfAreaAndStreetFeatures(Eng& eng, bool value) {
 }
 
 }  // namespace
-
-void RasteriseActiveFeatures(Eng& eng) {
-  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
-    if (!IsFeatureActive(eng, iftr)) continue;
-    CheckHalt(eng);
-    RasteriseFeature(eng, iftr, FeatureRasterMode::Add);
-  }
-}
 
 void RASTERISE_FEATURES(Eng& eng) {
   const ProcessTimer timer(eng, ProcessNumber::RasteriseFeatures, "RASTERISE_FEATURES");
