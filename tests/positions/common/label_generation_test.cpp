@@ -8,7 +8,7 @@
 #include "engine/run/position_budget.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
-#include "positions/common/cell_scale.h"
+#include "layout/street_pieces.h"
 #include "positions/common/character_check.h"
 #include "positions/common/scan_ranges.h"
 #include "positions/common/stored_curve_fit.h"
