@@ -11,14 +11,6 @@ using Points = TestMap::Points;
 using testing::ElementsAre;
 using testing::SizeIs;
 
-std::vector<Points> ActiveLines(const Eng& eng) {
-  std::vector<Points> lines;
-  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
-    if (IsFeatureActive(eng, iftr)) lines.push_back(VerticesOf(FeatureCoordArrays(eng, iftr)));
-  }
-  return lines;
-}
-
 std::vector<Points> Connect(StreetMap& map) { return ActiveLines(map.RunThrough(ProcessNumber::ConnectFeatures)); }
 
 /// Matches a list of lines that holds this one, in either direction.

@@ -1,6 +1,5 @@
 #include "positions/street/passes/piece_joins.h"
 
-#include "engine/labels/label_status.h"
 #include "features/connection/street_map.h"
 
 namespace pondra {
@@ -8,14 +7,6 @@ namespace {
 
 using Points = TestMap::Points;
 using testing::SizeIs;
-
-std::vector<Points> ActiveLines(const Eng& eng) {
-  std::vector<Points> lines;
-  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
-    if (IsFeatureActive(eng, iftr)) lines.push_back(VerticesOf(FeatureCoordArrays(eng, iftr)));
-  }
-  return lines;
-}
 
 TEST(JoinFeatureAtEnd, AddsALabelledCopyOnlyAtARecord) {
   StreetMap map;
