@@ -7,10 +7,10 @@
 #include "engine/paths/working_paths.h"
 #include "engine/records/laid_words.h"
 #include "engine/records/line_end_state.h"
+#include "engine/store/position_accessors.h"
 #include "layout/line_sides.h"
 #include "layout/measures/label_measures.h"
-#include "positions/line/words/word_spans.h"
-#include "positions/street/street_positions.h"
+#include "layout/street_pieces.h"
 #include "support/numeric.h"
 
 namespace pondra {

@@ -95,6 +95,13 @@ LabelGroup GroupOfLabel(const Eng& eng, int ilab) {
   return iprm_rb_lab_bkg(eng, ilab) ? LabelGroup::Background : LabelGroup::Foreground;
 }
 
+bool AnyLabelInGroup(const Eng& eng, LabelGroup group) {
+  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
+    if (IsLabelActive(eng, ilab) && GroupOfLabel(eng, ilab) == group) return true;
+  }
+  return false;
+}
+
 int32_t iprm_rb_lab_wgt(const Eng& eng, int ilab) {
   const LabelPlacementProperties* properties = Lab_Properties(eng, ilab);
   return properties ? properties->labelWeight : 0;

@@ -17,6 +17,9 @@ enum class LabelGroup : int8_t { Foreground = 0, Background = 1 };
 /// `Foreground` for an empty slot.
 LabelGroup GroupOfLabel(const Eng& eng, int ilab);
 
+/// Whether some active label belongs to the group.
+bool AnyLabelInGroup(const Eng& eng, LabelGroup group);
+
 /// The label's weight, 0 to 1000; 0 for an empty slot.
 int32_t iprm_rb_lab_wgt(const Eng& eng, int ilab);
 

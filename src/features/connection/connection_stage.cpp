@@ -3,6 +3,7 @@
 #include "engine/run/process_timer.h"
 #include "engine/run/run_state.h"
 #include "engine/run/stages/stage_snapshots.h"
+#include "engine/store/features/feature_queries.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_search.h"
 #include "features/connection/feature_join.h"

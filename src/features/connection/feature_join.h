@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/store/features/feature_queries.h"
-
 namespace pondra {
 
 class Eng;
@@ -11,17 +9,7 @@ class Eng;
 /// error code and returns false.
 bool JoinFeatureGeometries(Eng& eng, int iftr, int other);
 
-/// Adds a copy of street `head` as the last feature, with labels that are ready for trial positions, and joins `tail`
-/// into it. The pieces themselves stay as they are. Fails as `JoinFeatureGeometries` does.
-bool JoinFeatureCopy(Eng& eng, int head, int tail);
-
-/// One end of one line.
-struct LineEnd {
-  int iftr = 0;
-  FeatureEnd end = FeatureEnd::First;
-};
-
-/// `JoinFeatureCopy`, if the two ends coincide at a connection record. Returns that record; with 0 nothing has changed.
-int JoinFeatureAtEnd(Eng& eng, LineEnd head, LineEnd tail);
+/// Sets the engine's error code for a join that found no room for the joined feature's points.
+void ReportFailedJoin(Eng& eng);
 
 }  // namespace pondra

@@ -12,7 +12,7 @@
 #include "engine/store/position_accessors.h"
 #include "placement/overlap/overlap_steps.h"
 #include "placement/overlap/position_regeneration.h"
-#include "placement/position_choice.h"
+#include "positions/common/position_choice.h"
 #include "support/numeric.h"
 #include "text/fitting/label_predicates.h"
 

@@ -1,12 +1,12 @@
 #include "placement/overlap/overlap_steps.h"
 
 #include "engine/labels/label_pairs.h"
+#include "engine/labels/priority_buckets.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "placement/overlap/overlap_significance.h"
-#include "placement/position_choice.h"
-#include "placement/stages/optimum_positions.h"
+#include "positions/common/position_choice.h"
+#include "positions/filter/overlap_significance.h"
 #include "raster/labels/label_raster.h"
 #include "text/fitting/label_predicates.h"
 

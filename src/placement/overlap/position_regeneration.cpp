@@ -4,8 +4,8 @@
 
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
-#include "placement/position_choice.h"
 #include "positions/common/label_generation.h"
+#include "positions/common/position_choice.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"
 #include "support/scoped_restore.h"

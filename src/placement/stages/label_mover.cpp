@@ -4,7 +4,7 @@
 #include "engine/labels/pass_state.h"
 #include "engine/store/chosen_position.h"
 #include "model/positions/trial_position.h"
-#include "placement/position_choice.h"
+#include "positions/common/position_choice.h"
 #include "positions/filter/refilter_group.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"

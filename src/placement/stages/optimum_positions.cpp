@@ -107,13 +107,6 @@ void GET_OPTIMUM_POSITIONS(Eng& eng) {
   if (hasBackground) AddGroupLabelsToRaster(eng);
 }
 
-bool AnyLabelInGroup(const Eng& eng, LabelGroup group) {
-  for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {
-    if (IsLabelActive(eng, ilab) && GroupOfLabel(eng, ilab) == group) return true;
-  }
-  return false;
-}
-
 int StartOptimumPass(Eng& eng, PassTracking tracking, int slot) {
   eng.labelStore().m_chosenPsnChanges = 0;
   BeginPassChangeTracking(eng, slot + 1, tracking);

@@ -11,9 +11,6 @@ class Eng;
 /// first. Background labels are placed among themselves beforehand, and only they can be deleted here.
 void GET_OPTIMUM_POSITIONS(Eng& eng);
 
-/// Whether some active label belongs to the group.
-bool AnyLabelInGroup(const Eng& eng, LabelGroup group);
-
 /// Opens the pass after the one in `slot`, with no position change counted, and returns its slot.
 [[nodiscard]] int StartOptimumPass(Eng& eng, PassTracking tracking, int slot);
 

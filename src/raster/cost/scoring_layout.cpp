@@ -10,7 +10,7 @@
 #include "layout/character_cells.h"
 #include "layout/label_geometry.h"
 #include "layout/shape_cache_state.h"
-#include "positions/common/cell_scale.h"
+#include "layout/street_pieces.h"
 #include "raster/cost/score_state.h"
 #include "text/measure/current_label.h"
 

@@ -59,6 +59,14 @@ int32_t RasteriseFeature(Eng& eng, int iftr, FeatureRasterMode mode) {
   return ++References(eng, iftr);
 }
 
+void RasteriseActiveFeatures(Eng& eng) {
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (!IsFeatureActive(eng, iftr)) continue;
+    CheckHalt(eng);
+    RasteriseFeature(eng, iftr, FeatureRasterMode::Add);
+  }
+}
+
 int32_t DerasteriseFeature(Eng& eng, FeatureRasterMode mode, int iftr, EraseRecord record) {
   if (References(eng, iftr) == 1) {
     if (record == EraseRecord::Keep && eng.featureRaster().erased.owner == 0) {

@@ -34,6 +34,9 @@ enum class EraseRecord : bool { None, Keep };
 /// Adds one reference to a feature, writes it when that is the first, and returns how many it has.
 int32_t RasteriseFeature(Eng& eng, int iftr, FeatureRasterMode mode);
 
+/// Adds one reference to every active feature. Polls for a stop.
+void RasteriseActiveFeatures(Eng& eng);
+
 /// Drops one reference to a feature, erases it when that was the last, and returns how many are left.
 int32_t DerasteriseFeature(Eng& eng, FeatureRasterMode mode, int iftr, EraseRecord record);
 

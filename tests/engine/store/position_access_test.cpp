@@ -92,26 +92,6 @@ TEST_F(PositionAccessTest, TheOffsetComesFromThePositionOrTheRegeneration) {
   EXPECT_DOUBLE_EQ(block.offsetIncrement, 4.0);
 }
 
-TEST_F(PositionAccessTest, WordsFallIntoPiecesBySplit) {
-  const struct {
-    int16_t numWords;
-    int8_t splId;
-    NumberRange first, middle, last;
-  } cases[] = {
-      {0, 1, {1, 1}, {}, {1, 1}}, {5, 0, {1, 5}, {}, {1, 5}},     {5, 1, {1, 3}, {}, {4, 5}},
-      {2, 3, {1, 1}, {}, {2, 2}}, {3, 2, {1, 1}, {}, {2, 3}},     {4, 2, {1, 1}, {}, {4, 4}},
-      {9, 0, {1, 1}, {}, {9, 9}}, {5, 3, {1, 1}, {2, 4}, {5, 5}},
-  };
-  for (const auto& [numWords, splId, first, middle, last] : cases) {
-    SCOPED_TRACE(testing::Message() << numWords << " words, split " << +splId);
-    position.layout.Edit().numWords = numWords;
-    position.splId = splId;
-    EXPECT_EQ(FirstPieceWordRange(eng, 1, 1), first);
-    EXPECT_EQ(MiddlePieceWordRange(eng, 1, 1), middle);
-    EXPECT_EQ(LastPieceWordRange(eng, 1, 1), last);
-  }
-}
-
 TEST_F(PositionAccessTest, FreeEndsTellPositionsApartOnlyWhenTheyOverrun) {
   TrialPosition& second = AddPosition(1);
   second.psnId = 30.0f;

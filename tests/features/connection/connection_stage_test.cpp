@@ -1,7 +1,6 @@
 #include "features/connection/connection_stage.h"
 
 #include "engine/labels/label_status.h"
-#include "features/connection/feature_join.h"
 #include "features/connection/straightest_pairs.h"
 #include "street_map.h"
 
@@ -11,14 +10,6 @@ namespace {
 using Points = TestMap::Points;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-std::vector<Points> ActiveLines(const Eng& eng) {
-  std::vector<Points> lines;
-  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
-    if (IsFeatureActive(eng, iftr)) lines.push_back(VerticesOf(FeatureCoordArrays(eng, iftr)));
-  }
-  return lines;
-}
 
 std::vector<Points> Connect(StreetMap& map) { return ActiveLines(map.RunThrough(ProcessNumber::ConnectFeatures)); }
 
@@ -148,25 +139,6 @@ TEST(StraightestPairs, AWayIntoALoopCostsNothing) {
   Eng& eng = map.Junctions(ConnectionMode::EndsOnly);
   KeepStraightestPairs(eng, std::array{&eng.connectionState().records.at(0)});
   EXPECT_THAT(ReferencesOf(eng, 1), ElementsAre(1, 1));
-}
-
-TEST(JoinFeatureAtEnd, AddsALabelledCopyOnlyAtARecord) {
-  StreetMap map;
-  map.Street({{10, 52}, {52, 52}});
-  map.Street({{52, 52}, {92, 52}});
-  map.Street({{92.02, 52}, {130, 52}});
-  Eng& eng = map.Junctions(ConnectionMode::AllVertices);
-  EXPECT_EQ(JoinFeatureAtEnd(eng, {2, FeatureEnd::Last}, {3, FeatureEnd::First}), 0);
-  EXPECT_EQ(FeatureCount(eng), 3);
-
-  EXPECT_EQ(JoinFeatureAtEnd(eng, {2, FeatureEnd::First}, {1, FeatureEnd::Last}), 1);
-  ASSERT_THAT(ActiveLines(eng), SizeIs(4));
-  EXPECT_EQ(ActiveLines(eng).back(), (Points{{10, 52}, {52, 52}, {92, 52}}));
-  EXPECT_DOUBLE_EQ(LabelDim(eng, NthLabelOfFeature(eng, 4, 1), DimX::TextWidth), 3 * test_font::c_width);
-
-  eng.connectionState().records.clear();
-  EXPECT_EQ(JoinFeatureAtEnd(eng, {1, FeatureEnd::Last}, {2, FeatureEnd::First}), 0);
-  EXPECT_EQ(FeatureCount(eng), 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/store/features/feature_queries.h"
+#include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
 #include "features/connection/connection_search.h"
 #include "run/stage_brackets.h"
@@ -35,6 +36,15 @@ class StreetMap : public TestMap {
     return engine;
   }
 };
+
+/// The vertices of each active feature, in the order of their numbers.
+inline std::vector<TestMap::Points> ActiveLines(const Eng& eng) {
+  std::vector<TestMap::Points> lines;
+  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
+    if (IsFeatureActive(eng, iftr)) lines.push_back(VerticesOf(FeatureCoordArrays(eng, iftr)));
+  }
+  return lines;
+}
 
 inline std::vector<int> ReferencesOf(const Eng& eng, int record) {
   std::vector<int> references;

@@ -2,8 +2,8 @@
 
 #include "engine/engine_options.h"
 #include "engine/labels/label_pairs.h"
-#include "placement/overlap/overlap_significance.h"
 #include "placement/placed_map_fixture.h"
+#include "positions/filter/overlap_significance.h"
 
 namespace pondra {
 namespace {

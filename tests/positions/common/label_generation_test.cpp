@@ -8,7 +8,6 @@
 #include "engine/run/position_budget.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/chosen_position.h"
-#include "positions/common/cell_scale.h"
 #include "positions/common/character_check.h"
 #include "positions/common/scan_ranges.h"
 #include "positions/common/stored_curve_fit.h"
@@ -127,24 +126,6 @@ TEST_F(Generation, AStoredFitComesBackUpToItsDegreeWithFloatEnds) {
   LoadStoredCurveFit(eng, c_label, ipos, 2);
   EXPECT_THAT(eng.curveFit().g_curveCoefficients, ElementsAre(1, 2, 3, 8, 7, 0, 0, 0, 0));
   EXPECT_EQ(eng.chordCursor().g_chordEnd.point, (Point2D{0.1f, 7}));
-}
-
-TEST_F(Generation, CellsAreShrunkByTheSplitOfThePosition) {
-  MeasurePointLabel(u"Oslo");
-  const int ipos = AddPosition();
-  const struct {
-    int8_t splId;
-    int16_t numWords;
-    float off;
-    double along;
-  } cases[] = {{0, 3, 1, 0.8}, {3, 3, 1, 0.95}, {3, 2, 1, 1.0}, {1, 2, -1, 0.9}};
-  for (const auto& [splId, numWords, off, along] : cases) {
-    Position(ipos).splId = splId;
-    Position(ipos).layout.Edit().numWords = numWords;
-    Position(ipos).layout.Edit().off = off;
-    SetPositionScaleFactors(eng, c_label, ipos);
-    EXPECT_EQ(eng.layout().m_placeScale1, along);
-  }
 }
 
 TEST(CharacterCheck, ReportsAMirroredCell) {

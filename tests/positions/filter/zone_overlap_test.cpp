@@ -5,7 +5,7 @@
 #include "engine/labels/label_status.h"
 #include "engine/store/features/feature_queries.h"
 #include "layout/label_geometry.h"
-#include "placement/label_quads.h"
+#include "layout/label_quads.h"
 #include "positions/common/label_generation.h"
 #include "positions/filter/zone_grid.h"
 #include "positions/filter/zone_grid_state.h"

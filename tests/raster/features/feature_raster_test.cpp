@@ -2,9 +2,9 @@
 #include "model/features/area/prepared_areas.h"
 #include "raster/features/feature_drawing.h"
 #include "raster/features/raster_fixture.h"
-#include "raster/features/raster_stage.h"
 #include "raster/features/raster_weights.h"
 #include "raster/features/span_recording.h"
+#include "run/raster_stage.h"
 #include "support/random.h"
 
 namespace pondra {

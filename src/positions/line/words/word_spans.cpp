@@ -6,7 +6,6 @@
 #include "engine/paths/working_path_state.h"
 #include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
-#include "layout/line_sides.h"
 #include "positions/line/words/word_measures.h"
 #include "support/numeric.h"
 
@@ -117,10 +116,6 @@ double LongestPartInFreeEnds(const Eng& eng, int ilab, int ipos) {
     if (inFreeEnd && (!widest || gap > *widest)) widest = gap;
   }
   return widest.value_or(0.0);
-}
-
-int GetPositionOffsetSide(const Eng& eng, int ilab, int ipos) {
-  return TrlPsn_Off(eng, ilab, ipos) > 0.0 ? c_leftOfLine : c_rightOfLine;
 }
 
 }  // namespace pondra

@@ -39,8 +39,4 @@ double GetSecondWordGap(const Eng& eng, int ilab, int ipos);
 /// The widest gap that reaches into the room by which the position may overrun its street; 0 when none does.
 double LongestPartInFreeEnds(const Eng& eng, int ilab, int ipos);
 
-/// The side of its street on which a position's text stands: `c_leftOfLine` when its `off` is positive, else
-/// `c_rightOfLine`.
-int GetPositionOffsetSide(const Eng& eng, int ilab, int ipos);
-
 }  // namespace pondra

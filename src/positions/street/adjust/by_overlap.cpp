@@ -1,11 +1,11 @@
 #include "positions/street/adjust/by_overlap.h"
 
+#include "engine/records/part_adjustment_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/path/street_paths.h"
 #include "positions/street/adjust/junction_centring.h"
-#include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/words/part_angle_state.h"

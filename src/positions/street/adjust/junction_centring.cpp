@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/paths/working_paths.h"
+#include "engine/records/part_adjustment_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_columns.h"
@@ -14,7 +15,6 @@
 #include "features/connection/junction_sides.h"
 #include "positions/common/part_distances.h"
 #include "positions/line/words/word_spans.h"
-#include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"

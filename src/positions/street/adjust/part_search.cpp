@@ -3,11 +3,11 @@
 #include <cassert>
 
 #include "engine/records/corner_state.h"
+#include "engine/records/part_adjustment_state.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "positions/path/street_paths.h"
-#include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"

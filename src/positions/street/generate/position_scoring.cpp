@@ -15,7 +15,6 @@
 #include "layout/line_sides.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/line/words/word_measures.h"
-#include "positions/line/words/word_spans.h"
 #include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/part_angles.h"
 #include "support/numeric.h"

@@ -25,6 +25,7 @@
 #include "layout/line_sides.h"
 #include "layout/measures/label_measures.h"
 #include "layout/offset_paths.h"
+#include "layout/street_pieces.h"
 #include "model/positions/trial_position.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"

@@ -1,11 +1,11 @@
 #include "positions/street/passes/pair_selection.h"
 
+#include "engine/records/part_adjustment_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
-#include "placement/position_choice.h"
 #include "positions/common/part_distances.h"
+#include "positions/common/position_choice.h"
 #include "positions/street/adjust/for_conflicts.h"
-#include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/words/word_distances.h"
 #include "raster/cost/position_cost.h"
 #include "raster/labels/label_raster.h"

@@ -1,5 +1,6 @@
 #include "positions/street/passes/relay_parts.h"
 
+#include "engine/records/part_adjustment_state.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
@@ -9,7 +10,6 @@
 #include "engine/store/position_accessors.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/adjust/for_conflicts.h"
-#include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/generate/line_end_room.h"
 #include "positions/street/words/word_distances.h"
 #include "raster/cost/position_cost.h"

@@ -14,6 +14,7 @@
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "layout/measures/label_measures.h"
+#include "layout/street_pieces.h"
 #include "model/positions/trial_position.h"
 #include "positions/line/words/word_measures.h"
 #include "positions/street/street_positions.h"

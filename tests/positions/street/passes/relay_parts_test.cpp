@@ -1,9 +1,9 @@
 #include "positions/street/passes/relay_parts.h"
 
+#include "engine/records/part_adjustment_state.h"
 #include "engine/store/chosen_position.h"
 #include "features/connection/street_map.h"
 #include "positions/common/part_distances.h"
-#include "positions/street/adjust/part_adjustment_state.h"
 
 namespace pondra {
 namespace {

@@ -1,4 +1,4 @@
-#include "placement/label_quads.h"
+#include "layout/label_quads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/connection/line_end_measures.h"
+#include "positions/street/prepare/line_end_measures.h"
 
 #include <algorithm>
 #include <array>

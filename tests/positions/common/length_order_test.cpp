@@ -1,4 +1,4 @@
-#include "placement/length_order.h"
+#include "positions/common/length_order.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

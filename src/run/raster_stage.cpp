@@ -1,12 +1,12 @@
-#include "raster/features/raster_stage.h"
+#include "run/raster_stage.h"
 
 #include "engine/run/callbacks.h"
 #include "engine/run/process_timer.h"
 #include "engine/run/stages/stage_opening.h"
 #include "engine/run/stages/stage_services.h"
 #include "engine/store/features/feature_store.h"
-#include "features/connection/line_end_measures.h"
 #include "features/connection/street_links.h"
+#include "positions/street/prepare/line_end_measures.h"
 #include "positions/street/prepare/street_preparation.h"
 #include "raster/features/feature_raster.h"
 #include "raster/features/feature_raster_state.h"
@@ -40,14 +40,6 @@ void SetRasterBitOfAreaAndStreetFeatures(Eng& eng, bool value) {
 }
 
 }  // namespace
-
-void RasteriseActiveFeatures(Eng& eng) {
-  for (int iftr = 1; iftr <= FeatureCount(eng); ++iftr) {
-    if (!IsFeatureActive(eng, iftr)) continue;
-    CheckHalt(eng);
-    RasteriseFeature(eng, iftr, FeatureRasterMode::Add);
-  }
-}
 
 void RASTERISE_FEATURES(Eng& eng) {
   const ProcessTimer timer(eng, ProcessNumber::RasteriseFeatures, "RASTERISE_FEATURES");

@@ -1,4 +1,4 @@
-#include "placement/position_choice.h"
+#include "positions/common/position_choice.h"
 
 #include <gmock/gmock.h>
 
