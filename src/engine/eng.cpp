@@ -10,12 +10,10 @@
 #include "model/features/point_feature.h"
 #include "model/results/overlap_statistics.h"
 #include "model/style/dictionary.h"
-#include "raster/features/feature_raster_state.h"
-#include "raster/labels/label_raster_state.h"
-#include "run/pipeline.h"
-#include "text/abbreviation/dictionaries.h"
 
-// The engine's life, its input and its results. Its factories and its options have files of their own.
+// The engine's life, its input and its results. Its factories and its options have files of their own; the members
+// that load the abbreviation dictionaries stand in text/abbreviation/eng_dictionaries.cpp, and those that run the
+// stages and hand out the rasters in run/eng_run.cpp, above what they call.
 
 namespace pondra {
 namespace {
@@ -66,16 +64,6 @@ void Eng::AddAreaFeature(PondraEngine::AreaFeature* feature, bool largestPieceOn
   DetachEngineObject(*this, area);
 }
 
-void Eng::AddAbbreviationDictionary(std::u16string_view name, PondraEngine::DicRecLib* library) {
-  if (const auto* const records = dynamic_cast<DicRecLib*>(library)) {
-    LoadAbbreviationDictionary(dictionarySet(), name, *records);
-  }
-}
-
-int32_t Eng::FindDictionary(std::u16string_view name) { return FindDictionaryByName(dictionarySet(), name); }
-
-void Eng::ClearDictionaries() { ClearDictionarySet(dictionarySet()); }
-
 void Eng::SetNamedDictionary(std::u16string_view name, PondraEngine::Dictionary* dictionary) {
   auto* const own = dynamic_cast<Dictionary*>(dictionary);
   auto shared = std::static_pointer_cast<Dictionary>(objects().m_objects.Share(own));
@@ -89,13 +77,6 @@ void Eng::SetNamedDictionary(std::u16string_view name, PondraEngine::Dictionary*
 PondraEngine::Dictionary* Eng::GetNamedDictionary(std::u16string_view name) {
   const auto found = objects().m_dictionaries.find(name);
   return found == objects().m_dictionaries.end() ? nullptr : found->second.get();
-}
-
-void Eng::PlaceLabels() { pondra::PlaceLabels(*this); }
-
-void Eng::GetRasters(RasterGrid& features, RasterGrid& labels) {
-  features = featureRaster().m_featureRaster;
-  labels = labelRaster().m_labelRaster;
 }
 
 int32_t Eng::GetPlacedLabelCount() { return results().m_placedLabels.count(); }

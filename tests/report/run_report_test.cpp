@@ -8,7 +8,6 @@
 #include "engine/store/store_fixture.h"
 #include "report/capacity_report.h"
 #include "report/report_line.h"
-#include "report/status_log.h"
 #include "support/log_capture.h"
 
 namespace pondra {
@@ -67,23 +66,6 @@ TEST_F(RunReport, StatisticsOfTheInputOutliveThoseOfAStep) {
   std::vector<int32_t> values;
   for (const int entry : {1, 2, 3, 4, 5, 6, 1000, 1001, 5001}) values.push_back(GetRunStatistic(eng, entry));
   EXPECT_THAT(values, testing::ElementsAre(3, 1, 2, 1, 1, 0, 1, 0, 10));
-}
-
-TEST_F(RunReport, TheStatusLogNamesInactiveLabelsAndDumpsAll) {
-  for (const auto* text : {u"Oslo", u"Bergen", u"Narvik"}) AddPoint(Label(text, pointClass));
-  AddPosition(1);
-  SetLabelNotProcessed(eng, 2);
-  SetLabelTemporary(eng, 3);
-  const LogCapture log({u"InfoTrialPosition"});
-  LogLabelStatus(eng);
-
-  const std::string text = log.Text();
-  EXPECT_THAT(text, Not(HasSubstr("ilab\t1")));
-  EXPECT_THAT(text, HasSubstr("\nilab:1\ttext:'Oslo'"));
-  EXPECT_THAT(text, HasSubstr("\nilab\t2\tNot Processed\nilab:2"));
-  EXPECT_THAT(text, HasSubstr("\nilab\t3\tDeleted\nilab:3"));
-  EXPECT_THAT(text, HasSubstr("\nlpos1:1\tlpos2:1"));
-  EXPECT_THAT(text, Not(HasSubstr("lpos2:0")));
 }
 
 }  // namespace

@@ -4,21 +4,14 @@
 
 #include "engine/eng.h"
 #include "engine/records/corner_state.h"
-#include "engine/records/current_label_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_store.h"
-#include "features/obstacles/positions_extent.h"
 #include "model/features/feature_tables.h"
-#include "model/labels/raw_label.h"
-#include "raster/raster_window.h"
 
 namespace pondra {
 namespace {
-
-/// How near a change must be to touch a label, in diagonals of a character.
-constexpr double c_touchMargin = 0.25;
 
 bool IsPassSlot(int slot) { return slot >= 1 && slot <= ChangeTracking::c_numPassSlots; }
 
@@ -26,10 +19,6 @@ bool IsPassSlot(int slot) { return slot >= 1 && slot <= ChangeTracking::c_numPas
 Envelope NoChange(const Eng& eng) {
   const MapExtent& extent = eng.mapExtent();
   return {extent.xmax, extent.ymax, extent.xmin, extent.ymin};
-}
-
-Envelope ChangesOfPass(const Eng& eng, int slot) {
-  return IsPassSlot(slot) ? eng.changeTracking().m_changeRects[slot] : c_emptyEnvelope;
 }
 
 void RecordChange(Eng& eng, int slot, const Envelope& box) {
@@ -70,6 +59,10 @@ void MarkPassChangedEverywhere(Eng& eng, int slot) {
   if (IsPassSlot(slot)) changes.m_changeRects[slot] = eng.mapExtent();
 }
 
+Envelope ChangesOfPass(const Eng& eng, int slot) {
+  return IsPassSlot(slot) ? eng.changeTracking().m_changeRects[slot] : c_emptyEnvelope;
+}
+
 bool IsWholeMapChangedOff(const Eng& eng) { return !eng.changeTracking().m_wholeMapChanged; }
 
 void GrowChangeRectangles(Eng& eng, ChangeMode mode, int iftr, int slot) {
@@ -87,27 +80,6 @@ void GrowChangeRectangles(Eng& eng, ChangeMode mode, int iftr, int slot) {
 
 void MergeChangeRectangles(Eng& eng, int first, int last) {
   for (int slot = first; slot < last; ++slot) RecordChange(eng, last, ChangesOfPass(eng, slot));
-}
-
-bool LabelPositionsNearCells(Eng& eng, int ilab, const CellRect& cells) {
-  if (!LabelObject(eng, ilab).HasPositions()) return false;
-  const Envelope positions = LabelPositionsExtent(eng, ilab, ExtentMode::AllPositions);
-  return PositionsExtentNearCells(eng, positions, CurrentBlockDiagonal(eng), cells);
-}
-
-bool PositionsExtentNearCells(const Eng& eng, const Envelope& positions, double blockDiagonal, const CellRect& cells) {
-  return WorldToRasterRect(eng, positions, c_touchMargin * blockDiagonal).Meets(cells);
-}
-
-double CurrentBlockDiagonal(const Eng& eng) {
-  const CurrentLabelBlock& font = eng.currentLabel().block;
-  return VectorLength(font.widthUnit, font.textHeight);
-}
-
-bool LabelTouchesChangedArea(Eng& eng, int ilab, int slotA, int slotB) {
-  if (eng.changeTracking().m_wholeMapChanged) return true;
-  const Envelope changed = UnionEnvelope(ChangesOfPass(eng, slotA), ChangesOfPass(eng, slotB));
-  return LabelPositionsNearCells(eng, ilab, WorldToRasterRect(eng, changed));
 }
 
 }  // namespace pondra

@@ -8,7 +8,6 @@
 namespace pondra {
 
 class Eng;
-struct CellRect;
 
 /// Where on the map each pass moved labels, so that a later pass need only look near the changes.
 struct ChangeTracking {
@@ -43,6 +42,9 @@ void EndPassChangeTracking(Eng& eng, int slot, PassTracking tracking);
 /// outside 1..96 only switches tracking off.
 void MarkPassChangedEverywhere(Eng& eng, int slot);
 
+/// The rectangle of what the passes of `slot` changed; empty for a slot outside 1..96.
+Envelope ChangesOfPass(const Eng& eng, int slot);
+
 bool IsWholeMapChangedOff(const Eng& eng);
 
 /// Grows the rectangle of `slot` by feature `iftr` with its symbol or, when `iftr` is 0, as `mode` says. Nothing
@@ -51,20 +53,5 @@ void GrowChangeRectangles(Eng& eng, ChangeMode mode, int iftr, int slot);
 
 /// Grows the rectangle of slot `last` by those of the slots from `first` up to it.
 void MergeChangeRectangles(Eng& eng, int first, int last);
-
-/// Whether the trial positions of a label come within a quarter of a character of the cells; false when it has none.
-/// The character is the current label block's, which the extent of a street label's positions makes its own.
-bool LabelPositionsNearCells(Eng& eng, int ilab, const CellRect& cells);
-
-/// The same, once the extent of the positions is known: whether it meets the cells when grown by a quarter of
-/// `blockDiagonal`, the diagonal of a label block's width unit and text height.
-bool PositionsExtentNearCells(const Eng& eng, const Envelope& positions, double blockDiagonal, const CellRect& cells);
-
-/// The diagonal of the current label block's width unit and text height.
-double CurrentBlockDiagonal(const Eng& eng);
-
-/// Whether the trial positions of a label come near what the passes of two slots changed. Always true while the whole
-/// map counts as changed.
-bool LabelTouchesChangedArea(Eng& eng, int ilab, int slotA, int slotB);
 
 }  // namespace pondra

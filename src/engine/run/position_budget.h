@@ -24,10 +24,6 @@ struct PositionBudget {
   std::vector<CountedPtr<TrialPosition>> m_spareRecords;
 };
 
-/// Sets the budget to what the memory leaves beside features, labels and rasters, or to the registry's value.
-/// Throws std::bad_alloc when that is less than one position for each active label.
-void CalcMaxNumTrialPositions(Eng& eng);
-
 /// How many more trial positions label `ilab` may take: at least its even share of the run's budget (twice or three
 /// times that in the later stages), and more while every label after it still has its share left. 0 when no label is
 /// active.

@@ -7,9 +7,9 @@
 #include "engine/run/working_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/run_statistics.h"
+#include "engine/store/status_log.h"
 #include "pondra/clock.h"
 #include "report/run_report.h"
-#include "report/status_log.h"
 #include "support/log.h"
 #include "support/timer.h"
 

@@ -1,28 +1,10 @@
 #include "engine/store/chosen_position.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/store/position_accessors.h"
-#include "raster/labels/label_raster_state.h"
-#include "text/fitting/label_predicates.h"
 
 namespace pondra {
-
-void ChangeChosenPosition(Eng& eng, int ilab, int ipos) {
-  if (ChosenPosition(eng, ilab) == ipos) return;
-  SetChosenPosition(eng, ilab, ipos);
-  ++eng.labelStore().m_chosenPsnChanges;
-  eng.labelRaster().erased.Reset();
-}
-
-int SwapToChosenPosition(Eng& eng, int ilab, int ipos, int current) {
-  if (BoxWithinMaxOffset(eng, ilab)) return current;
-  const std::span<TrialPositionHandle> positions = LabelObject(eng, ilab).Positions();
-  std::swap(positions[current - 1], positions[ipos - 1]);
-  SetChosenPosition(eng, ilab, ipos);
-  return ipos;
-}
 
 void ResetAllChosenPositions(Eng& eng) {
   for (int ilab = 1; ilab <= LabelCount(eng); ++ilab) {

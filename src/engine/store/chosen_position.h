@@ -11,17 +11,9 @@ namespace pondra {
 /// 0 for none.
 inline int ChosenPosition(const Eng& eng, int ilab) { return eng.labelStore().m_labChosenPsn[ilab]; }
 
-/// Stores the choice and nothing else.
+/// Stores the choice and nothing else. Moving a label to another position, `ChangeChosenPosition`, also forgets the
+/// label raster's recorded erase, and stands beside it; `SwapToChosenPosition` stands with the choice of a position.
 inline void SetChosenPosition(Eng& eng, int ilab, int ipos) { eng.labelStore().m_labChosenPsn[ilab] = ipos; }
-
-/// Moves a label: when `ipos` is not its chosen position yet, also counts the change and forgets the label raster's
-/// record of the last erase.
-void ChangeChosenPosition(Eng& eng, int ilab, int ipos);
-
-/// Has the records `current` and `ipos` change places, chooses `ipos`, and returns where the record that was at
-/// `current` stands now. The positions of a label whose box lies within its offset keep their order: then nothing
-/// happens and the result is `current`.
-[[nodiscard]] int SwapToChosenPosition(Eng& eng, int ilab, int ipos, int current);
 
 /// Leaves every processed label without a chosen position.
 void ResetAllChosenPositions(Eng& eng);

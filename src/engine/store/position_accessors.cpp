@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/paths/working_path_state.h"
-#include "raster/cost/position_cost.h"
-#include "raster/cost/score_state.h"
 #include "support/numeric.h"
 
 namespace pondra {
@@ -77,18 +75,6 @@ void SetPositionFtrAnchor(Eng& eng, int ilab, int ipos, bool hasLeader) {
   }
   const Feature& feature = FeatureObject(eng, LabelFeatureIndex(eng, ilab));
   position.ftrAnchor.Edit() = NearestPointOnFeature(feature, position.cnt, LabelObject(eng, ilab).properties());
-}
-
-int32_t TrlPsn_PairedRasterScore(Eng& eng, int ilab, int ipos) {
-  int32_t& score = PositionAt(eng, ilab, ipos).pairedRastScore;
-  if (score >= 0) return score;
-  if (!IsFeatureActive(eng, LabelFeatureIndex(eng, ilab))) return score = 0;
-
-  return score = RasterScoreTrialPosition(eng, ilab, ipos, {.mode = ScoreMode::Features}).featureSum;
-}
-
-int32_t SaturatingMul(const Eng& eng, int32_t overlap) {
-  return SaturatingMul(eng.scoreState().g_overlapWeight, overlap);
 }
 
 }  // namespace pondra

@@ -99,13 +99,4 @@ void TrlPsn_SetFtrAnchor(Eng& eng, int ilab, int ipos, Point2D anchor);
 /// Anchors a position that has a leader at the point of its feature nearest to it; clears the anchor of any other.
 void SetPositionFtrAnchor(Eng& eng, int ilab, int ipos, bool hasLeader);
 
-// Scores.
-
-/// The cost of the features under the position, computed once; 0 when the label's feature is not active. The caller has
-/// taken that feature and the paired label's out of the raster.
-int32_t TrlPsn_PairedRasterScore(Eng& eng, int ilab, int ipos);
-
-/// A sum over the label raster times the weight of label overlaps, at most `c_maxScore`.
-int32_t SaturatingMul(const Eng& eng, int32_t overlap);
-
 }  // namespace pondra

@@ -12,6 +12,7 @@
 #include "model/positions/trial_position.h"
 #include "model/style/area_placement_properties.h"
 #include "positions/common/label_generation.h"
+#include "raster/cost/position_cost.h"
 #include "raster/features/feature_raster.h"
 
 namespace pondra {

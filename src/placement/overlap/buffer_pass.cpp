@@ -9,6 +9,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "placement/overlap/overlap_steps.h"
+#include "raster/labels/label_raster.h"
 #include "text/measure/derived_parameters.h"
 
 namespace pondra {

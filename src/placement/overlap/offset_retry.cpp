@@ -13,6 +13,7 @@
 #include "placement/overlap/overlap_steps.h"
 #include "placement/overlap/position_regeneration.h"
 #include "positions/common/position_choice.h"
+#include "raster/cost/position_cost.h"
 #include "support/numeric.h"
 #include "text/fitting/label_predicates.h"
 

@@ -181,6 +181,14 @@ ScoreMinimum MinimumPositionScoreNoSwap(const Eng& eng, int ilab, int first, int
   return minimum;
 }
 
+int SwapToChosenPosition(Eng& eng, int ilab, int ipos, int current) {
+  if (BoxWithinMaxOffset(eng, ilab)) return current;
+  const std::span<TrialPositionHandle> positions = LabelObject(eng, ilab).Positions();
+  std::swap(positions[current - 1], positions[ipos - 1]);
+  SetChosenPosition(eng, ilab, ipos);
+  return ipos;
+}
+
 ScoreMinimum MinimumPositionScore(Eng& eng, int ilab, int first, int last, int step) {
   ScoreMinimum minimum = MinimumPositionScoreNoSwap(eng, ilab, first, last, step);
   if (minimum.ipos > first) {

@@ -35,6 +35,11 @@ struct ScoreMinimum {
 /// Looks at positions `first` to `last`, which come in blocks of `step`.
 ScoreMinimum MinimumPositionScoreNoSwap(const Eng& eng, int ilab, int first, int last, int step = 1);
 
+/// Has the records `current` and `ipos` change places, chooses `ipos`, and returns where the record that was at
+/// `current` stands now. The positions of a label whose box lies within its offset keep their order: then nothing
+/// happens and the result is `current`.
+[[nodiscard]] int SwapToChosenPosition(Eng& eng, int ilab, int ipos, int current);
+
 /// The same, but a minimum found behind `first` is brought there by `SwapToChosenPosition`.
 ScoreMinimum MinimumPositionScore(Eng& eng, int ilab, int first, int last, int step = 1);
 

@@ -17,6 +17,16 @@ namespace {
 
 constexpr int c_turnedAreaSlot = 1;
 
+/// Notes the turn with its pivot, since the engine's pivot moves on to the next area.
+void SetPositionsCurveValue(Eng& eng, int ilab, double angle, int first, int last) {
+  if (angle == 0.0) return;
+  for (int ipos = first; ipos <= last; ++ipos) {
+    TrialPositionCurve& curve = PositionAt(eng, ilab, ipos).curve.Edit();
+    curve.RotAngle = static_cast<float>(angle);
+    curve.rotPivot = eng.featureStore().m_rotationPivot;
+  }
+}
+
 }  // namespace
 
 double PrepareAreaLabelRaster(Eng& eng, int iftr, bool isCJK, double tolerance) {
@@ -54,6 +64,19 @@ void RotateLabelTrialPositions(Eng& eng, int ilab, int first, int last, double a
     const Envelope box = QuadEnvelope(RotatedQuad(QuadFromEnvelope(position.bounds.ToEnvelope()), pivot, cosine, sine));
     position.bounds = PositionBounds::From(box);
     label.TrlPsnsBnds = EnvelopeWidth(label.TrlPsnsBnds) > 0.0 ? UnionEnvelope(label.TrlPsnsBnds, box) : box;
+  }
+}
+
+void UndoAreaLabelRotation(Eng& eng, int iftr, int ilab, double angle, int first, int last) {
+  RotateFeatureAboutPivot(eng, iftr, -angle);
+  PrepareAreaFeatureSlot(eng, iftr, 0);
+  RestoreAreaGridSnapshot(eng, iftr, AreaGridSnapshot::First);
+  if (first > last) return;
+
+  if (PositionAt(eng, ilab, first).crvId == 0) {
+    RotateLabelTrialPositions(eng, ilab, first, last, angle);
+  } else {
+    SetPositionsCurveValue(eng, ilab, angle, first, last);
   }
 }
 

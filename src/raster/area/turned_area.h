@@ -16,4 +16,8 @@ double PrepareAreaLabelRaster(Eng& eng, int iftr, bool isCJK, double tolerance);
 /// not stored stay so.
 void RotateLabelTrialPositions(Eng& eng, int ilab, int first, int last, double angle);
 
+/// Turns an area back after the positions `first` to `last` of its label were made on it turned by `angle`, and
+/// restores its prepared slot and local grid. Straight positions are turned back too; curved ones note the angle.
+void UndoAreaLabelRotation(Eng& eng, int iftr, int ilab, double angle, int first, int last);
+
 }  // namespace pondra

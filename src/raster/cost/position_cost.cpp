@@ -9,6 +9,7 @@
 #include "model/style/placement_properties.h"
 #include "raster/cost/footprint_scans.h"
 #include "raster/cost/overlap_count.h"
+#include "raster/cost/score_state.h"
 #include "raster/cost/scoring_layout.h"
 #include "raster/features/cached_scores.h"
 #include "raster/features/feature_raster_state.h"
@@ -205,6 +206,18 @@ int32_t RasterScorePositionByShape(Eng& eng, int ilab, int ipos) {
   SpanCosts costs(eng, ilab, ScanRule{});
   ScanFootprint(eng, ilab, ipos, curved ? FootprintForm::Curved : StraightFootprintForm(eng, ilab, ipos), {}, costs);
   return state.g_rasterScore;
+}
+
+int32_t TrlPsn_PairedRasterScore(Eng& eng, int ilab, int ipos) {
+  int32_t& score = PositionAt(eng, ilab, ipos).pairedRastScore;
+  if (score >= 0) return score;
+  if (!IsFeatureActive(eng, LabelFeatureIndex(eng, ilab))) return score = 0;
+
+  return score = RasterScoreTrialPosition(eng, ilab, ipos, {.mode = ScoreMode::Features}).featureSum;
+}
+
+int32_t SaturatingMul(const Eng& eng, int32_t overlap) {
+  return SaturatingMul(eng.scoreState().g_overlapWeight, overlap);
 }
 
 }  // namespace pondra

@@ -77,4 +77,11 @@ PositionCost RasterScoreCallout(Eng& eng, int ilab, int ipos, int variant = c_pl
 /// `g_areaGenMode`. Returns `g_rasterScore`, which starts from 0, as `g_rasterBlocked` does.
 int32_t RasterScorePositionByShape(Eng& eng, int ilab, int ipos);
 
+/// The cost of the features under the position, computed once; 0 when the label's feature is not active. The caller has
+/// taken that feature and the paired label's out of the raster.
+int32_t TrlPsn_PairedRasterScore(Eng& eng, int ilab, int ipos);
+
+/// A sum over the label raster times the weight of label overlaps, at most `c_maxScore`.
+int32_t SaturatingMul(const Eng& eng, int32_t overlap);
+
 }  // namespace pondra

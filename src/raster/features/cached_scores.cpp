@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/records/current_label_state.h"
-#include "engine/run/change_tracking.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_store.h"
@@ -13,6 +12,7 @@
 #include "features/obstacles/positions_extent.h"
 #include "model/labels/raw_label.h"
 #include "raster/cost/score_state.h"
+#include "raster/positions_near_cells.h"
 #include "raster/raster_window.h"
 
 namespace pondra {

@@ -256,6 +256,13 @@ int GetLabelRasterGeometryMode(const Eng& eng) { return eng.labelRaster().m_labe
 void SetLabelRasterGeometryMode(Eng& eng, int geometryMode) { eng.labelRaster().m_labelRasterMode = geometryMode; }
 
 void StopSpanRecording(Eng& eng) { eng.labelRaster().erased.Reset(); }
+
+void ChangeChosenPosition(Eng& eng, int ilab, int ipos) {
+  if (ChosenPosition(eng, ilab) == ipos) return;
+  SetChosenPosition(eng, ilab, ipos);
+  ++eng.labelStore().m_chosenPsnChanges;
+  StopSpanRecording(eng);
+}
 int SpanRecordingLabel(const Eng& eng) { return eng.labelRaster().erased.owner; }
 
 void RasteriseLabelAtPosition(Eng& eng, int ilab, FootprintAction action, int ipos, int geometryMode) {

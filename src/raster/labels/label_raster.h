@@ -73,6 +73,10 @@ void KeepRecordedEraseIfUnmoved(Eng& eng, int ilab, const TrialPosition* erased,
 /// Forgets the recorded erase.
 void StopSpanRecording(Eng& eng);
 
+/// Moves a label: when `ipos` is not its chosen position yet, also counts the change and forgets the recorded erase,
+/// which held only while the label stood where it was erased.
+void ChangeChosenPosition(Eng& eng, int ilab, int ipos);
+
 /// The label whose erase is recorded; 0 for none.
 int SpanRecordingLabel(const Eng& eng);
 

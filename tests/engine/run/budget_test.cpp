@@ -6,6 +6,7 @@
 #include "engine/run/position_budget.h"
 #include "engine/run/run_state.h"
 #include "run/load.h"
+#include "run/position_budget_sizing.h"
 #include "run/raster_sizing.h"
 #include "support/log_capture.h"
 #include "support/settings.h"

@@ -6,6 +6,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/records/corner_state.h"
 #include "engine/run/change_tracking.h"
+#include "raster/positions_near_cells.h"
 #include "run/load.h"
 #include "support/printers.h"
 

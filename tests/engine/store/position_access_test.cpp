@@ -11,7 +11,6 @@
 #include "engine/store/store_fixture.h"
 #include "model/labels/split_candidates.h"
 #include "positions/street/street_positions.h"
-#include "raster/labels/label_raster_state.h"
 #include "raster/row_crossing.h"
 
 namespace pondra {
@@ -25,18 +24,6 @@ class PositionAccessTest : public StoreFixture {
   const int point = AddPoint(Label(u"Oslo", pointClass));
   TrialPosition& position = AddPosition(1);
 };
-
-TEST_F(PositionAccessTest, OnlyARealMoveCountsAndForgetsTheLastErase) {
-  SetChosenPosition(eng, 1, 1);
-  eng.labelRaster().erased.owner = 1;
-  ChangeChosenPosition(eng, 1, 1);
-  EXPECT_EQ(eng.labelStore().m_chosenPsnChanges, 0);
-  EXPECT_EQ(eng.labelRaster().erased.owner, 1);
-
-  ChangeChosenPosition(eng, 1, 2);
-  EXPECT_EQ(eng.labelStore().m_chosenPsnChanges, 1);
-  EXPECT_EQ(eng.labelRaster().erased.owner, 0);
-}
 
 TEST_F(PositionAccessTest, UnprocessedLabelsAndEmptySlotsHaveNoPositionsToCount) {
   for (const int ilab : {2, 3}) {

@@ -10,6 +10,7 @@
 #include "positions/filter/neighbour_conflicts.h"
 #include "positions/filter/neighbour_refilter.h"
 #include "positions/filter/obstacle_ranks.h"
+#include "raster/labels/label_raster.h"
 #include "support/ranking_fixture.h"
 
 namespace pondra {

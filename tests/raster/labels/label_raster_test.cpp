@@ -85,6 +85,20 @@ TEST_F(LabelRasterTest, ReplaysARecordedEraseWhateverPositionIsAskedFor) {
   EXPECT_EQ(OccupiedCells({29, 35, 53, 45}), OccupiedCells());
 }
 
+TEST_F(LabelRasterTest, OnlyARealMoveCountsAndForgetsTheRecordedErase) {
+  Measure();
+  SetChosenPosition(eng, 1, 1);
+  eng.labelRaster().erased.owner = 1;
+  const int32_t changes = eng.labelStore().m_chosenPsnChanges;
+  ChangeChosenPosition(eng, 1, 1);
+  EXPECT_EQ(eng.labelStore().m_chosenPsnChanges, changes);
+  EXPECT_EQ(SpanRecordingLabel(eng), 1);
+
+  ChangeChosenPosition(eng, 1, 2);
+  EXPECT_EQ(eng.labelStore().m_chosenPsnChanges, changes + 1);
+  EXPECT_EQ(SpanRecordingLabel(eng), 0);
+}
+
 TEST_F(LabelRasterTest, BringsBackOnlyTheLabelsThatAreAdded) {
   Measure({u"Oslo", u"Rome"});
   AddPosition(1);

@@ -7,11 +7,8 @@
 #include "engine/run/quality_settings.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
-#include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "model/features/area/prepared_areas.h"
-#include "raster/area/grid_snapshots.h"
-#include "raster/area/turned_area.h"
 #include "support/numeric.h"
 
 namespace pondra {
@@ -48,16 +45,6 @@ double TurnToSmallestBox(Eng& eng, int iftr, double fallback) {
   }
   RotateFeatureAboutPivot(eng, iftr, bestAngle - angle);
   return bestAngle;
-}
-
-/// Notes the turn with its pivot, since the engine's pivot moves on to the next area.
-void SetPositionsCurveValue(Eng& eng, int ilab, double angle, int first, int last) {
-  if (angle == 0.0) return;
-  for (int ipos = first; ipos <= last; ++ipos) {
-    TrialPositionCurve& curve = PositionAt(eng, ilab, ipos).curve.Edit();
-    curve.RotAngle = static_cast<float>(angle);
-    curve.rotPivot = eng.featureStore().m_rotationPivot;
-  }
 }
 
 }  // namespace
@@ -145,19 +132,6 @@ double FeatureExtremeVerticesDiagonal(Eng& eng, int iftr, bool isCJK, double tol
   while (angle < -c_quarterTurnDegrees - tolerance) turnBy(c_halfTurnDegrees);
   while (angle >= c_quarterTurnDegrees - tolerance) turnBy(-c_halfTurnDegrees);
   return angle;
-}
-
-void UndoAreaLabelRotation(Eng& eng, int iftr, int ilab, double angle, int first, int last) {
-  RotateFeatureAboutPivot(eng, iftr, -angle);
-  PrepareAreaFeatureSlot(eng, iftr, 0);
-  RestoreAreaGridSnapshot(eng, iftr, AreaGridSnapshot::First);
-  if (first > last) return;
-
-  if (PositionAt(eng, ilab, first).crvId == 0) {
-    RotateLabelTrialPositions(eng, ilab, first, last, angle);
-  } else {
-    SetPositionsCurveValue(eng, ilab, angle, first, last);
-  }
 }
 
 }  // namespace pondra

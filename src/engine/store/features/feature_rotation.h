@@ -53,8 +53,4 @@ FeatureExtremes FeatureExtremeVertices(Eng& eng, PivotUpdate pivotUpdate, int if
 /// start from +90 rather than -90. The result is in [-90 - tolerance, 90 - tolerance).
 double FeatureExtremeVerticesDiagonal(Eng& eng, int iftr, bool isCJK, double tolerance);
 
-/// Turns an area back after the positions `first` to `last` of its label were made on it turned by `angle`, and
-/// restores its prepared slot and local grid. Straight positions are turned back too; curved ones note the angle.
-void UndoAreaLabelRotation(Eng& eng, int iftr, int ilab, double angle, int first, int last);
-
 }  // namespace pondra

@@ -1,4 +1,4 @@
-#include "report/status_log.h"
+#include "engine/store/status_log.h"
 
 #include "engine/store/label_store.h"
 #include "model/labels/label_trial_dump.h"
