@@ -6,7 +6,6 @@
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "layout/measures/label_measures.h"
 #include "positions/line/words/position_text_scope.h"
 #include "positions/path/chord_cells.h"
 #include "support/percent.h"

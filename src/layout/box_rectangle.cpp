@@ -1,4 +1,4 @@
-#include "raster/labels/box_rectangle.h"
+#include "layout/box_rectangle.h"
 
 #include <algorithm>
 #include <cmath>

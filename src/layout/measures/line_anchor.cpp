@@ -1,4 +1,4 @@
-#include "text/fitting/line_anchor.h"
+#include "layout/measures/line_anchor.h"
 
 #include "engine/store/label_parameters.h"
 #include "layout/measures/label_size.h"
