@@ -11,6 +11,7 @@
 #include "support/percent.h"
 #include "support/text16.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/fitting/label_predicates.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/characters/character_slots.h"
 #include "text/measure/characters/word_widths.h"
@@ -122,11 +123,6 @@ PartSpacing TestPartSpacingMode(const Eng& eng, int ilab) {
   if (!wordsSpread && !iprm_rb_lab_stretch_chr_spc(eng, ilab)) return PartSpacing::Fixed;
   const bool repeats = GetFeatureLabelRepeatCount(eng, LabelFeatureIndex(eng, ilab)) > 1;
   return repeats ? PartSpacing::Fixed : PartSpacing::FillsLine;
-}
-
-int32_t GetFeatureLabelRepeatCount(const Eng& eng, int iftr) {
-  const bool repeats = rprm_rb_lab_rpt_int_min(eng, NthLabelOfFeature(eng, iftr, 1)) > 0.0;
-  return repeats ? FeatureLabelCount(eng, iftr) : 1;
 }
 
 }  // namespace pondra

@@ -35,7 +35,4 @@ enum class PartSpacing : int8_t { FillsLine = 0, Fixed = 1 };
 /// Whether the label may stretch its spacing to fill its street. One that repeats never may.
 PartSpacing TestPartSpacingMode(const Eng& eng, int ilab);
 
-/// The number of labels that repeat along a line or a street; 1 when its labels do not repeat.
-int32_t GetFeatureLabelRepeatCount(const Eng& eng, int iftr);
-
 }  // namespace pondra

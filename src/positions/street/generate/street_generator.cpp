@@ -53,6 +53,7 @@
 #include "raster/features/feature_raster.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/fit_scale.h"
+#include "text/fitting/label_predicates.h"
 #include "text/measure/characters/character_slots.h"
 #include "text/measure/characters/word_widths.h"
 #include "text/measure/dimension_tables.h"

@@ -23,6 +23,7 @@
 #include "positions/street/words/word_distances.h"
 #include "positions/street/words/word_respacing.h"
 #include "support/percent.h"
+#include "text/fitting/label_predicates.h"
 #include "text/line_directions.h"
 #include "text/measure/characters/word_widths.h"
 #include "text/measure/derived_parameters.h"
