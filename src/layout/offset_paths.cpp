@@ -9,8 +9,8 @@
 #include "engine/records/line_end_state.h"
 #include "layout/line_sides.h"
 #include "layout/measures/label_measures.h"
-#include "positions/line/words/word_spans.h"
-#include "positions/street/street_positions.h"
+#include "layout/words/street_pieces.h"
+#include "layout/words/word_spans.h"
 #include "support/numeric.h"
 
 namespace pondra {

@@ -3,9 +3,9 @@
 #include "engine/records/layout_state.h"
 #include "engine/store/position_accessors.h"
 #include "layout/line_sides.h"
-#include "positions/line/words/word_spans.h"
+#include "layout/words/street_pieces.h"
+#include "layout/words/word_spans.h"
 #include "positions/street/adjust/part_adjustment_state.h"
-#include "positions/street/street_positions.h"
 
 namespace pondra {
 namespace {

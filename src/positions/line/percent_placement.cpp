@@ -9,7 +9,7 @@
 #include "geometry/angle.h"
 #include "layout/measures/label_size.h"
 #include "layout/measures/line_anchor.h"
-#include "positions/path/path_points.h"
+#include "layout/path/path_points.h"
 #include "text/measure/alignment.h"
 #include "text/measure/dimension_tables.h"
 

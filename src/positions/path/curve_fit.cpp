@@ -11,12 +11,12 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/path_points.h"
 #include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/stored_curve_fit.h"
 #include "positions/path/parabola_search.h"
-#include "positions/path/path_points.h"
 #include "positions/path/path_text.h"
 #include "text/measure/dimension_tables.h"
 

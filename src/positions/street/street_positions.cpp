@@ -5,32 +5,12 @@
 #include "engine/records/street_step_state.h"
 #include "engine/run/quality_settings.h"
 #include "geometry/tolerance.h"
+#include "layout/words/word_measures.h"
+#include "layout/words/word_spans.h"
 #include "model/positions/trial_position.h"
-#include "positions/line/words/word_measures.h"
-#include "positions/line/words/word_spans.h"
 
 namespace pondra {
 namespace {
-
-constexpr int c_maxLaidWords = 8;
-
-struct OuterPieces {
-  NumberRange first;
-  NumberRange last;
-};
-
-OuterPieces OuterPiecesOf(const TrialPosition& position) {
-  const int numWords = position.layout->numWords;
-  if (numWords <= 1) return {{1, 1}, {1, 1}};
-
-  if (numWords <= c_maxLaidWords) {
-    const int half = (numWords + 1) / 2;
-    if (position.splId == c_unsplit) return {{1, numWords}, {1, numWords}};
-    if (position.splId == c_splitInHalves) return {{1, half}, {half + 1, numWords}};
-    if (position.splId == c_splitAfterFirstWord && numWords == 3) return {{1, 1}, {2, 3}};
-  }
-  return {{1, 1}, {numWords, numWords}};
-}
 
 bool HaveSameForm(const TrialPosition& one, const TrialPosition& other) {
   const TrialPositionTextLayout& text = *one.layout;
@@ -50,25 +30,6 @@ std::array<double, 4> LengthFactors(const QualitySettings& quality, StreetSide s
 }
 
 }  // namespace
-
-NumberRange FirstPieceWordRange(const Eng& eng, int ilab, int ipos) {
-  return OuterPiecesOf(PositionAt(eng, ilab, ipos)).first;
-}
-
-NumberRange LastPieceWordRange(const Eng& eng, int ilab, int ipos) {
-  return OuterPiecesOf(PositionAt(eng, ilab, ipos)).last;
-}
-
-NumberRange MiddlePieceWordRange(const Eng& eng, int ilab, int ipos) {
-  if (!IsThreePieceSplit(eng, ilab, ipos)) return {};
-  const OuterPieces outer = OuterPiecesOf(PositionAt(eng, ilab, ipos));
-  return {outer.first.last + 1, outer.last.first - 1};
-}
-
-bool IsThreePieceSplit(const Eng& eng, int ilab, int ipos) {
-  const TrialPosition& position = PositionAt(eng, ilab, ipos);
-  return position.splId == c_splitInThree && position.layout->numWords >= 3;
-}
 
 bool HasEquivalentStreetPosition(const Eng& eng, int ilab, int first, int last) {
   for (int ipos = first; ipos < last; ++ipos) {

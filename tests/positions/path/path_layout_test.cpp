@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "positions/path/chord_cells.h"
+#include "layout/path/chord_cells.h"
 #include "positions/path/curve_fit_state.h"
 #include "positions/path/path_text.h"
 #include "support/curved_text_fixture.h"

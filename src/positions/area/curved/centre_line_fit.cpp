@@ -9,9 +9,9 @@
 #include "engine/paths/chord_cursor.h"
 #include "engine/paths/working_paths.h"
 #include "geometry/path/polyline.h"
+#include "layout/path/path_points.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/curved/centre_line.h"
-#include "positions/path/path_points.h"
 #include "support/numeric.h"
 
 namespace pondra {

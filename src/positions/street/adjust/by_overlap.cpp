@@ -2,14 +2,14 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
-#include "positions/line/words/word_measures.h"
-#include "positions/path/street_paths.h"
+#include "layout/path/street_paths.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/part_angles.h"
+#include "layout/words/word_measures.h"
 #include "positions/street/adjust/junction_centring.h"
 #include "positions/street/adjust/part_adjustment_state.h"
 #include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
-#include "positions/street/words/part_angle_state.h"
-#include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"
 #include "text/line_label_predicates.h"
 

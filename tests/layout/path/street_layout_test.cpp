@@ -1,4 +1,4 @@
-#include "positions/path/street_layout.h"
+#include "layout/path/street_layout.h"
 
 #include "engine/paths/working_paths.h"
 #include "engine/records/laid_words.h"

@@ -1,4 +1,4 @@
-#include "text/character_overlap.h"
+#include "layout/path/character_overlap.h"
 
 #include <array>
 #include <cmath>
@@ -17,8 +17,8 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_text_guards.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/chord_cells.h"
 #include "model/features/feature.h"
-#include "positions/path/chord_cells.h"
 #include "support/percent.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/alignment.h"

@@ -1,10 +1,10 @@
-#include "text/character_overlap.h"
+#include "layout/path/character_overlap.h"
 
 #include <cmath>
 
 #include "engine/records/current_label_state.h"
 #include "engine/records/laid_words.h"
-#include "positions/path/chord_cells.h"
+#include "layout/path/chord_cells.h"
 #include "support/curved_text_fixture.h"
 #include "text/line_directions.h"
 

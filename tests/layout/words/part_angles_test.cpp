@@ -1,4 +1,4 @@
-#include "positions/street/words/part_angles.h"
+#include "layout/words/part_angles.h"
 
 #include <array>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "engine/records/work_record_state.h"
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
-#include "positions/line/words/word_spans.h"
-#include "positions/street/words/part_angle_state.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/word_spans.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

@@ -1,8 +1,8 @@
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
 
 #include "engine/paths/working_path_state.h"
 #include "engine/records/work_record_state.h"
-#include "positions/line/words/word_spans.h"
+#include "layout/words/word_spans.h"
 #include "support/layout_fixture.h"
 #include "support/stored_text.h"
 #include "text/measure/characters/word_widths.h"

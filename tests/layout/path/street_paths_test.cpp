@@ -1,4 +1,4 @@
-#include "positions/path/street_paths.h"
+#include "layout/path/street_paths.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "positions/line/words/position_text_scope.h"
-#include "positions/path/chord_cells.h"
+#include "layout/path/chord_cells.h"
+#include "layout/words/position_text_scope.h"
 #include "support/percent.h"
 #include "support/text16.h"
 #include "text/abbreviation/abbreviation_state.h"

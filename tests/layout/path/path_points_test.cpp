@@ -1,4 +1,4 @@
-#include "positions/path/path_points.h"
+#include "layout/path/path_points.h"
 
 #include <algorithm>
 #include <array>

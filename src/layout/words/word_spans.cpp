@@ -1,4 +1,4 @@
-#include "positions/line/words/word_spans.h"
+#include "layout/words/word_spans.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
 #include "layout/line_sides.h"
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
 #include "support/numeric.h"
 
 namespace pondra {

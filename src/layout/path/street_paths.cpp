@@ -1,4 +1,4 @@
-#include "positions/path/street_paths.h"
+#include "layout/path/street_paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include "engine/store/position_accessors.h"
 #include "layout/label_work_record.h"
 #include "layout/line_sides.h"
+#include "layout/words/street_pieces.h"
 #include "model/positions/trial_position.h"
 #include "model/style/font.h"
-#include "positions/street/street_positions.h"
 #include "text/fitting/stacked_flag.h"
 #include "text/measure/alignment.h"
 #include "text/measure/characters/word_widths.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "positions/path/path_points.h"
+#include "layout/path/path_points.h"
 #include "text/measure/characters/character_slots.h"
 
 // The cell of one character of the current label, on a chord of a working path. The corner arrays must have room for

@@ -1,4 +1,4 @@
-#include "positions/street/words/part_angles.h"
+#include "layout/words/part_angles.h"
 
 #include <algorithm>
 #include <span>
@@ -11,10 +11,10 @@
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/polyline_measures.h"
-#include "positions/line/words/word_spans.h"
-#include "positions/path/chord_cells.h"
-#include "positions/street/words/part_angle_state.h"
-#include "text/character_overlap.h"
+#include "layout/path/character_overlap.h"
+#include "layout/path/chord_cells.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/word_spans.h"
 
 namespace pondra {
 namespace {

@@ -1,4 +1,4 @@
-#include "positions/path/chord_cells.h"
+#include "layout/path/chord_cells.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "positions/line/words/position_text_scope.h"
+#include "layout/words/position_text_scope.h"
 
 #include "engine/eng.h"
 #include "engine/records/work_record_state.h"
 #include "engine/store/position_accessors.h"
-#include "positions/path/chord_cells.h"
+#include "layout/path/chord_cells.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/measure/characters/character_slots.h"
 #include "text/measure/current_label.h"
