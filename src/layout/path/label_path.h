@@ -5,12 +5,18 @@
 namespace pondra {
 
 class Eng;
-struct CentreLineFit;
+class Polyline;
 
 inline constexpr int c_areaLabelPathSlot = 3;
 
-/// Keeps a fit to the present centre line in a position.
-void StoreCentreLineFit(Eng& eng, int ilab, int ipos, const CentreLineFit& fit);
+/// The curve of an area's label is a parabola, whose terms stand in `g_curveCoefficients` at these places.
+inline constexpr int c_parabolaDegree = 2;
+inline constexpr int c_quadraticTerm = 1;
+inline constexpr int c_linearTerm = 2;
+inline constexpr int c_constantTerm = 3;
+
+/// The line along the middle of the label's river, without the bends that are smaller than its font.
+const Polyline& RiverLine(const Eng& eng, int ilab);
 
 /// Builds that curve in its working slot, turned back if the area was turned for the fit. A bent one runs from left to
 /// right. The label of a river gets the river's smoothed course instead.

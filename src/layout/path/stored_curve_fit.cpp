@@ -1,10 +1,10 @@
-#include "positions/common/stored_curve_fit.h"
+#include "layout/path/stored_curve_fit.h"
 
 #include <algorithm>
 
 #include "engine/paths/chord_cursor.h"
 #include "engine/store/position_accessors.h"
-#include "positions/path/curve_fit_state.h"
+#include "layout/path/curve_fit_state.h"
 
 namespace pondra {
 

@@ -1,4 +1,4 @@
-#include "positions/path/path_layout.h"
+#include "layout/path/path_layout.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,10 +10,10 @@
 #include "engine/store/position_accessors.h"
 #include "layout/label_geometry.h"
 #include "layout/label_work_record.h"
+#include "layout/path/label_path.h"
+#include "layout/path/path_text.h"
 #include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
-#include "positions/area/curved/label_path.h"
-#include "positions/path/path_text.h"
 #include "support/percent.h"
 #include "text/measure/characters/character_measures.h"
 #include "text/measure/label_flags.h"

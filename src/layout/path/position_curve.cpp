@@ -1,4 +1,4 @@
-#include "positions/area/inside/position_curve.h"
+#include "layout/path/position_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "engine/paths/working_paths.h"
 #include "engine/run/map_extent.h"
 #include "engine/store/position_accessors.h"
-#include "positions/path/curve_fit_state.h"
+#include "layout/path/curve_fit_state.h"
 
 namespace pondra {
 namespace {

@@ -1,5 +1,6 @@
-#include "positions/path/path_text.h"
+#include "layout/path/path_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -15,8 +16,8 @@
 #include "layout/path/character_overlap.h"
 #include "layout/path/chord_cells.h"
 #include "layout/position_lines.h"
+#include "model/features/area/area_queries.h"
 #include "model/style/line_placement_properties.h"
-#include "positions/area/inside/area_filters.h"
 #include "support/percent.h"
 #include "text/measure/current_label.h"
 #include "text/measure/dimension_tables.h"
@@ -24,6 +25,11 @@
 
 namespace pondra {
 namespace {
+
+/// Whether all four corners lie in area `iftr` and in none of its holes.
+bool QuadInsideArea(const Eng& eng, int iftr, const Quad& quad) {
+  return std::ranges::all_of(quad.corners, [&](Point2D corner) { return IsInEnvelopeAndArea(eng, iftr, corner); });
+}
 
 /// Raises `g_maxCharTurn` by the turn from the previous chord's direction to the current one's, and returns that.
 double NoteTurn(Eng& eng, std::optional<double> previousAngle) {

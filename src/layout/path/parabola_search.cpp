@@ -1,4 +1,4 @@
-#include "positions/path/parabola_search.h"
+#include "layout/path/parabola_search.h"
 
 #include <algorithm>
 #include <cmath>

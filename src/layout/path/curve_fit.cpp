@@ -1,4 +1,4 @@
-#include "positions/path/curve_fit.h"
+#include "layout/path/curve_fit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,13 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/parabola_search.h"
 #include "layout/path/path_points.h"
+#include "layout/path/path_text.h"
+#include "layout/path/stored_curve_fit.h"
 #include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/line_placement_properties.h"
-#include "positions/common/stored_curve_fit.h"
-#include "positions/path/parabola_search.h"
-#include "positions/path/path_text.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -1,10 +1,10 @@
-#include "positions/path/path_layout.h"
+#include "layout/path/path_layout.h"
 
 #include <cmath>
 
 #include "layout/path/chord_cells.h"
-#include "positions/path/curve_fit_state.h"
-#include "positions/path/path_text.h"
+#include "layout/path/curve_fit_state.h"
+#include "layout/path/path_text.h"
 #include "support/curved_text_fixture.h"
 
 namespace pondra {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "positions/path/curve_fit_state.h"
+#include "layout/path/curve_fit_state.h"
 #include "text/measure/box_extents.h"
 
 // A label beside a winding line does not follow every bend, but a parabola that keeps clear of the stretch under it.

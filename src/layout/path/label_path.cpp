@@ -1,39 +1,40 @@
-#include "positions/area/curved/label_path.h"
+#include "layout/path/label_path.h"
 
 #include <cmath>
 #include <tuple>
 
 #include "engine/paths/chord_cursor.h"
 #include "engine/paths/working_path_state.h"
+#include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
+#include "geometry/parabola.h"
+#include "layout/path/curve_fit_state.h"
+#include "layout/path/position_curve.h"
+#include "model/features/feature.h"
 #include "model/style/area_placement_properties.h"
-#include "positions/area/curved/centre_line.h"
-#include "positions/area/curved/centre_line_fit.h"
-#include "positions/area/curved/river_positions.h"
-#include "positions/area/inside/position_curve.h"
-#include "positions/path/curve_fit_state.h"
+#include "model/style/font.h"
 
 namespace pondra {
 namespace {
 
-constexpr int c_parabolaDegree = 2;
 constexpr int c_numCurveSegments = 100;
 
-/// Where `g_curveCoefficients` has the terms of an area's parabola.
-constexpr int c_quadraticTerm = 1;
-constexpr int c_linearTerm = 2;
-constexpr int c_constantTerm = 3;
+/// A parabola in the `ChordFrame` of its chord.
+struct ChordCurve {
+  Segment chord;
+  Parabola curve;
+};
 
-CentreLineFit LoadCentreLineFit(Eng& eng, int ilab, int ipos) {
+ChordCurve LoadChordCurve(Eng& eng, int ilab, int ipos) {
   LoadPositionCurve(eng, ilab, ipos, c_parabolaDegree);
   const CurveCoefficients& terms = eng.curveFit().g_curveCoefficients;
   return {.chord = {eng.chordCursor().g_chordStart.point, eng.chordCursor().g_chordEnd.point},
           .curve = {terms[c_constantTerm], terms[c_linearTerm], terms[c_quadraticTerm]}};
 }
 
-void AppendParabola(Polyline& path, const CentreLineFit& fit) {
+void AppendParabola(Polyline& path, const ChordCurve& fit) {
   const ChordFrame frame(fit.chord);
   const double start = frame(fit.chord.start).x;
   const double step = (frame(fit.chord.end).x - start) / c_numCurveSegments;
@@ -55,12 +56,9 @@ bool RunsLeftwards(const Polyline& path) {
 
 }  // namespace
 
-void StoreCentreLineFit(Eng& eng, int ilab, int ipos, const CentreLineFit& fit) {
-  CurveCoefficients& terms = eng.curveFit().g_curveCoefficients;
-  terms[c_quadraticTerm] = fit.curve.quadratic;
-  terms[c_linearTerm] = fit.curve.linear;
-  terms[c_constantTerm] = fit.curve.constant;
-  StorePositionCurve(eng, ilab, ipos, fit.chord, c_parabolaDegree, c_centreLineSlot);
+const Polyline& RiverLine(const Eng& eng, int ilab) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  return label.GetFeature()->GetOffsetOutline(label.font()->GetSize(), RunShortcuts(eng));
 }
 
 void BuildCurvedAreaLabelPath(Eng& eng, int ilab, int ipos) {
@@ -70,7 +68,7 @@ void BuildCurvedAreaLabelPath(Eng& eng, int ilab, int ipos) {
     return;
   }
 
-  const CentreLineFit fit = LoadCentreLineFit(eng, ilab, ipos);
+  const ChordCurve fit = LoadChordCurve(eng, ilab, ipos);
   const bool isStraight = fit.curve.quadratic == 0.0 && fit.curve.linear == 0.0;
   path.Clear();
   if (isStraight) {
