@@ -14,12 +14,12 @@
 #include "layout/corner_arrays.h"
 #include "layout/label_work_record.h"
 #include "layout/leader_anchor.h"
+#include "layout/path/label_path.h"
 #include "layout/path/path_layout.h"
 #include "layout/path/street_layout.h"
 #include "layout/shape_cache.h"
 #include "layout/straight_text.h"
 #include "model/features/feature.h"
-#include "model/style/font.h"
 #include "model/style/line_placement_properties.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_flags.h"
@@ -52,8 +52,7 @@ void SmoothBasePathOfRiver(Eng& eng, int ilab) {
   const RawLabel& label = LabelObject(eng, ilab);
   const LineLabelPlacementProperties* const properties = LabelLineProperties(label);
   if (!properties || properties->lineLabelType != LineLabelType::River) return;
-  eng.workingPaths().slots[c_basePathSlot] =
-      label.GetFeature()->GetOffsetOutline(label.font()->GetSize(), RunShortcuts(eng));
+  eng.workingPaths().slots[c_basePathSlot] = RiverLine(eng, ilab);
 }
 
 void BuildCurvedLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos) {

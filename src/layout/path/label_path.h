@@ -18,7 +18,7 @@ inline constexpr int c_constantTerm = 3;
 /// The line along the middle of the label's river, without the bends that are smaller than its font.
 const Polyline& RiverLine(const Eng& eng, int ilab);
 
-/// Builds that curve in its working slot, turned back if the area was turned for the fit. A bent one runs from left to
+/// Builds the curve in its working slot, turned back if the area was turned for the fit. A bent one runs from left to
 /// right. The label of a river gets the river's smoothed course instead.
 void BuildCurvedAreaLabelPath(Eng& eng, int ilab, int ipos);
 
