@@ -13,13 +13,16 @@
 #include "layout/corner_arrays.h"
 #include "layout/label_work_record.h"
 #include "layout/leader_anchor.h"
+#include "layout/path/label_path.h"
+#include "layout/path/path_layout.h"
+#include "layout/path/path_text.h"
+#include "layout/path/street_layout.h"
 #include "layout/shape_cache.h"
 #include "layout/straight_text.h"
 #include "model/features/feature.h"
 #include "model/style/font.h"
 #include "model/style/line_placement_properties.h"
-#include "positions/path/path_layout.h"
-#include "positions/path/street_layout.h"
+#include "model/style/placement_properties.h"
 #include "text/fitting/fit_scale.h"
 #include "text/measure/current_label.h"
 #include "text/measure/label_flags.h"
@@ -49,11 +52,7 @@ void LayCharsOnBasePath(Eng& eng, int ilab, OutlineCase mode, int ipos) {
 
 /// The name of a river follows its general course, not every meander.
 void SmoothBasePathOfRiver(Eng& eng, int ilab) {
-  const RawLabel& label = LabelObject(eng, ilab);
-  const LineLabelPlacementProperties* const properties = LabelLineProperties(label);
-  if (!properties || properties->lineLabelType != LineLabelType::River) return;
-  eng.workingPaths().slots[c_basePathSlot] =
-      label.GetFeature()->GetOffsetOutline(label.font()->GetSize(), RunShortcuts(eng));
+  if (IsRiverLineLabel(eng, ilab)) eng.workingPaths().slots[c_basePathSlot] = RiverLine(eng, ilab);
 }
 
 void BuildCurvedLabelGeometry(Eng& eng, int ilab, OutlineCase mode, int ipos) {

@@ -10,7 +10,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "layout/position_lines.h"
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
 #include "support/percent.h"
 #include "text/measure/current_label.h"
 #include "text/measure/derived_parameters.h"

@@ -8,11 +8,11 @@
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "geometry/envelope.h"
+#include "layout/box_rectangle.h"
 #include "model/features/feature.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/label_leader.h"
-#include "raster/labels/box_rectangle.h"
 
 namespace pondra {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/raster_grid.h"
 
 // Writing weights into either raster. Nothing here clips: the cells must lie in the raster, unless the rectangle or run

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/raster_grid.h"
 
 namespace pondra {

@@ -4,9 +4,9 @@
 #include <iomanip>
 #include <ostream>
 
+#include "geometry/cell_rect.h"
 #include "geometry/map_transform.h"
 #include "geometry/path/polyline.h"
-#include "raster/cell_rect.h"
 #include "raster/raster_grid.h"
 
 namespace pondra {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/column_stamp_chain.h"
 
 namespace pondra {

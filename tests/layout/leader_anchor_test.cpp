@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "layout/box_rectangle.h"
 #include "layout/label_geometry.h"
-#include "raster/labels/box_rectangle.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

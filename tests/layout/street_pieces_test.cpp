@@ -1,4 +1,5 @@
-#include "layout/street_pieces.h"
+#include "layout/words/street_pieces.h"
+#include "layout/cell_scale.h"
 
 #include "engine/records/layout_state.h"
 #include "engine/store/store_fixture.h"

@@ -14,7 +14,6 @@
 #include "model/style/feature_symbols.h"
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
-#include "support/text16.h"
 #include "text/line_label_predicates.h"
 #include "text/measure/alignment.h"
 #include "text/measure/characters/character_slots.h"
@@ -82,18 +81,6 @@ void MeanCharacterWidth(Eng& eng, int ilab) {
   }
   const double mean = count > 0 ? sum / count : c_defaultMeanWidth;
   eng.workRecord().m_meanCharWidth = current.block.widthUnit * eng.quality().rqlt_chw * mean;
-}
-
-LabelWords FindLabelWords(const Eng& eng, int ilab) {
-  const TextSpan text = GetLabelCharRange(eng, ilab);
-  LabelWords words;
-  bool inWord = false;
-  for (int cell = text.first; cell <= text.last; ++cell) {
-    const bool blank = IsBlankChar(LabelChar(eng, cell));
-    if (!blank && !inWord) words = {words.count + 1, cell - text.first};
-    inWord = !blank;
-  }
-  return words;
 }
 
 bool IsLastPositionRadialOffset(const Eng& eng, int ilab) {

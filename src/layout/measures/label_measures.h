@@ -34,15 +34,6 @@ double LabelLineOffsetDistance(Eng& eng, int ipos, int ilab, int iftr);
 /// quality's `rqlt_chw`. Makes the label the current one.
 void MeanCharacterWidth(Eng& eng, int ilab);
 
-struct LabelWords {
-  int count = 0;
-  int lastWordStart = 0;  ///< The characters before the last word.
-};
-
-/// The words of the label's text as it stands, abbreviated or not.
-LabelWords FindLabelWords(const Eng& eng, int ilab);
-inline int LabelWordCount(const Eng& eng, int ilab) { return FindLabelWords(eng, ilab).count; }
-
 /// Whether features coincide on this map and the label's last position has a `radId`, and an `offId` other than 1.
 bool IsLastPositionRadialOffset(const Eng& eng, int ilab);
 

@@ -9,9 +9,9 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/path_points.h"
 #include "model/features/feature_tables.h"
 #include "model/features/line_feature.h"
-#include "positions/path/path_points.h"
 #include "support/numeric.h"
 #include "text/measure/label_dimensions.h"
 

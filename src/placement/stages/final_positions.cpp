@@ -7,12 +7,12 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "layout/label_geometry.h"
+#include "layout/path/chord_cells.h"
 #include "model/labels/raw_label.h"
 #include "placement/contour/contour_labelling.h"
 #include "placement/contour/repetition.h"
 #include "placement/stages/fallback_classes.h"
 #include "placement/stages/last_attempts.h"
-#include "positions/path/chord_cells.h"
 
 namespace pondra {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/store/position_accessors.h"
 #include "layout/label_geometry.h"
 #include "layout/measures/label_size.h"
+#include "layout/measures/line_anchor.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/strategy_fallback.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"
-#include "text/fitting/line_anchor.h"
 
 namespace pondra {
 namespace {

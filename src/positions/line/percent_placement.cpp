@@ -8,8 +8,8 @@
 #include "engine/store/position_accessors.h"
 #include "geometry/angle.h"
 #include "layout/measures/label_size.h"
-#include "positions/path/path_points.h"
-#include "text/fitting/line_anchor.h"
+#include "layout/measures/line_anchor.h"
+#include "layout/path/path_points.h"
 #include "text/measure/alignment.h"
 #include "text/measure/dimension_tables.h"
 

@@ -5,9 +5,9 @@
 #include "engine/records/street_step_state.h"
 #include "engine/run/quality_settings.h"
 #include "geometry/tolerance.h"
+#include "layout/words/word_measures.h"
+#include "layout/words/word_spans.h"
 #include "model/positions/trial_position.h"
-#include "positions/line/words/word_measures.h"
-#include "positions/line/words/word_spans.h"
 
 namespace pondra {
 namespace {

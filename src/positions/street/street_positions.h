@@ -5,7 +5,8 @@
 
 #include "engine/store/position_accessors.h"
 
-// Questions about the positions of street labels, whose text is laid word by word in one to three pieces.
+// Questions about the positions of street labels, whose text is laid word by word in one to three pieces, and the
+// bookkeeping of the passes that generate them.
 
 namespace pondra {
 

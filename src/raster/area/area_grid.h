@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 
 namespace pondra {
 

@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/cell_rect.h"
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "model/features/area/kept_rings.h"
 #include "raster/area/area_grid.h"
-#include "raster/cell_rect.h"
 #include "support/numeric.h"
 #include "support/random.h"
 

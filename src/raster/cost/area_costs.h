@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 
 namespace pondra {
 

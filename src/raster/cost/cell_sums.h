@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/raster_grid.h"
 #include "support/numeric.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/box_rectangle.h"
 #include "raster/cost/street_scans.h"
 #include "raster/labels/box_pieces.h"
-#include "raster/labels/box_rectangle.h"
 #include "text/measure/characters/character_slots.h"
 
 namespace pondra {

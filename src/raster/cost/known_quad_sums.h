@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/labels/column_shapes.h"
 #include "raster/raster_window.h"
 

@@ -7,10 +7,10 @@
 #include "engine/records/layout_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_forms.h"
+#include "layout/cell_scale.h"
 #include "layout/character_cells.h"
 #include "layout/label_geometry.h"
 #include "layout/shape_cache_state.h"
-#include "layout/street_pieces.h"
 #include "raster/cost/score_state.h"
 #include "text/measure/current_label.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/raster_grid.h"
 
 namespace pondra {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 
 namespace pondra {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/features/cell_run.h"
 
 // Writing cells of the feature raster. The cells are clipped to the window, a negative weight erases, and what is

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/features/cell_bitmap.h"
 #include "raster/features/cell_run.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/box_rectangle.h"
 #include "layout/label_geometry.h"
 #include "raster/labels/box_pieces.h"
-#include "raster/labels/box_rectangle.h"
 #include "raster/labels/footprint_form.h"
 #include "raster/labels/leader_footprint.h"
 #include "raster/labels/scan_conversion.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "raster/cell_rect.h"
+#include "geometry/cell_rect.h"
 #include "raster/features/feature_raster.h"
 
 // Puts the footprints of labels into the label raster and takes them out again. `geometryMode` is the footprint's

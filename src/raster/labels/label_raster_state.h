@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/cell_rect.h"
 #include "geometry/envelope.h"
-#include "raster/cell_rect.h"
 #include "raster/column_run_sums.h"
 #include "raster/labels/scan_conversion.h"
 #include "raster/raster_grid.h"

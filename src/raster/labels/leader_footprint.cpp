@@ -4,11 +4,11 @@
 
 #include "engine/records/corner_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/box_rectangle.h"
 #include "layout/label_geometry.h"
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/label_leader.h"
-#include "raster/labels/box_rectangle.h"
 
 namespace pondra {
 namespace {

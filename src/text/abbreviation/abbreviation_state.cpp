@@ -7,8 +7,8 @@
 #include "engine/store/label_char_array.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "layout/measures/label_measures.h"
 #include "text/abbreviation/abbreviation_room.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/characters/character_store.h"
 #include "text/measure/text_markers.h"
 

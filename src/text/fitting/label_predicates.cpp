@@ -9,7 +9,6 @@
 #include "model/style/box_properties.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
-#include "positions/line/words/word_measures.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"
 #include "text/measure/label_flags.h"
@@ -104,6 +103,11 @@ bool BoxWithinMaxOffset(const Eng& eng, int ilab) {
 std::optional<double> GetLabelDuplicateRange(const Eng& eng, int ilab) {
   const double range = Lab_DuplicateDistance(eng, ilab);
   return range > 0.0 ? std::optional(range) : std::nullopt;
+}
+
+int32_t GetFeatureLabelRepeatCount(const Eng& eng, int iftr) {
+  const bool repeats = rprm_rb_lab_rpt_int_min(eng, NthLabelOfFeature(eng, iftr, 1)) > 0.0;
+  return repeats ? FeatureLabelCount(eng, iftr) : 1;
 }
 
 bool HasRepeatedFeatureLabels(const Eng& eng, int ilab) {

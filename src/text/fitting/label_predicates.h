@@ -41,6 +41,9 @@ std::optional<double> GetLabelDuplicateRange(const Eng& eng, int ilab);
 
 // Its feature.
 
+/// The number of labels that repeat along a line or a street; 1 when its labels do not repeat.
+int32_t GetFeatureLabelRepeatCount(const Eng& eng, int iftr);
+
 bool HasRepeatedFeatureLabels(const Eng& eng, int ilab);
 
 /// `IsSpecialArea`, and `IsPointFeatureWithoutSymbol`, of the label's feature.

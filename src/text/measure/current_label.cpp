@@ -6,6 +6,7 @@
 
 #include "engine/labels/priority_state.h"
 #include "engine/records/fit_scale_state.h"
+#include "engine/records/raster_window_state.h"
 #include "engine/run/map_extent.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_characters.h"
@@ -13,7 +14,6 @@
 #include "engine/store/label_store.h"
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
-#include "raster/raster_window.h"
 #include "support/percent.h"
 #include "text/fitting/fit_scale.h"
 #include "text/measure/derived_parameters.h"

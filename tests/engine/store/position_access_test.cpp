@@ -9,6 +9,7 @@
 #include "engine/store/position_dump.h"
 #include "engine/store/position_forms.h"
 #include "engine/store/store_fixture.h"
+#include "layout/words/street_pieces.h"
 #include "model/labels/split_candidates.h"
 #include "positions/street/street_positions.h"
 #include "raster/row_crossing.h"

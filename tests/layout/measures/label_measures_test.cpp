@@ -8,13 +8,11 @@ namespace {
 
 using LabelMeasures = LayoutFixture;
 
-TEST_F(LabelMeasures, CountsWordsAndLeavesSpacesOutOfTheMeanWidth) {
+TEST_F(LabelMeasures, LeavesSpacesOutOfTheMeanWidth) {
   map.AddPoint({50, 50}, u"   ");
   MeasurePointLabel(u"A  B\tcd ");
   const int words = map.LabelNumber(u"A  B\tcd ");
   const int blank = map.LabelNumber(u"   ");
-  EXPECT_THAT(FindLabelWords(eng, words), testing::FieldsAre(3, 5));
-  EXPECT_EQ(LabelWordCount(eng, blank), 0);
 
   MeanCharacterWidth(eng, words);
   EXPECT_DOUBLE_EQ(eng.workRecord().m_meanCharWidth, 6.0 * 0.95);

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/cell_rect.h"
 #include "geometry/envelope.h"
 #include "model/positions/trial_position.h"
 #include "placement/contour/slope_queries.h"
-#include "raster/cell_rect.h"
 
 // The labels of one candidate ladder. It labels the first `count` contours of its slope, each with its last label.
 

@@ -9,9 +9,12 @@
 #include "engine/paths/chord_cursor.h"
 #include "engine/paths/working_paths.h"
 #include "geometry/path/polyline.h"
+#include "layout/path/curve_fit_state.h"
+#include "layout/path/label_path.h"
+#include "layout/path/path_points.h"
+#include "layout/path/position_curve.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/curved/centre_line.h"
-#include "positions/path/path_points.h"
 #include "support/numeric.h"
 
 namespace pondra {
@@ -103,6 +106,14 @@ class FramedPiece {
 };
 
 }  // namespace
+
+void StoreCentreLineFit(Eng& eng, int ilab, int ipos, const CentreLineFit& fit) {
+  CurveCoefficients& terms = eng.curveFit().g_curveCoefficients;
+  terms[c_quadraticTerm] = fit.curve.quadratic;
+  terms[c_linearTerm] = fit.curve.linear;
+  terms[c_constantTerm] = fit.curve.constant;
+  StorePositionCurve(eng, ilab, ipos, fit.chord, c_parabolaDegree, c_centreLineSlot);
+}
 
 CentreLineFit SetStraightCentreLineLabel(Eng& eng, PercentPair piece, double stretch) {
   const Segment chord{PlaceOnCentreLine(eng, piece.from).point, PlaceOnCentreLine(eng, piece.to).point};

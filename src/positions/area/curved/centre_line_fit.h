@@ -21,19 +21,6 @@ struct PercentPair {
   friend bool operator==(const PercentPair&, const PercentPair&) = default;
 };
 
-/// The axes in which the curve on a chord is a function: y of x, or x of y when the chord is steeper than 45 degrees.
-class ChordFrame {
- public:
-  explicit ChordFrame(const Segment& chord)
-      : m_isSteep(std::abs(chord.end.x - chord.start.x) < std::abs(chord.end.y - chord.start.y)) {}
-
-  /// Takes a point into the frame, and equally out of it.
-  Point2D operator()(Point2D point) const { return m_isSteep ? Point2D{point.y, point.x} : point; }
-
- private:
-  bool m_isSteep;
-};
-
 struct CentreLineFit {
   Segment chord;   ///< The ends of the label's line.
   Parabola curve;  ///< In the `ChordFrame`. A constant one stands for the chord itself.
@@ -55,6 +42,9 @@ struct CentreLineFitCache {
 
   std::array<std::array<Entry, c_numKeys>, c_numKeys> entries{};
 };
+
+/// Keeps a fit to the present centre line in a position.
+void StoreCentreLineFit(Eng& eng, int ilab, int ipos, const CentreLineFit& fit);
 
 /// For a centre line that is level.
 CentreLineFit SetStraightCentreLineLabel(Eng& eng, PercentPair piece, double stretch);

@@ -7,7 +7,6 @@
 #include "layout/layout_check_guard.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/curved/centre_line.h"
-#include "positions/area/curved/label_path.h"
 #include "raster/area/marked_cells.h"
 #include "support/percent.h"
 #include "support/scoped_restore.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "layout/path/label_path.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/area_run.h"
 #include "positions/area/curved/curve_search.h"

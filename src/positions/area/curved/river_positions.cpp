@@ -15,6 +15,7 @@
 #include "layout/label_geometry.h"
 #include "layout/layout_check_guard.h"
 #include "layout/line_sides.h"
+#include "layout/path/label_path.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
 #include "model/style/font.h"
@@ -147,11 +148,6 @@ void AppendPositionsOfZone(const Eng& eng, SparePosition& spare, const ZonedOutl
 }
 
 }  // namespace
-
-const Polyline& RiverLine(const Eng& eng, int ilab) {
-  const RawLabel& label = LabelObject(eng, ilab);
-  return label.GetFeature()->GetOffsetOutline(label.font()->GetSize(), RunShortcuts(eng));
-}
 
 void GenerateRiverCntCrvPositions(Eng& eng, int ilab) {
   const Polyline& river = RiverLine(eng, ilab);

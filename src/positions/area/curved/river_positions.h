@@ -5,10 +5,6 @@
 namespace pondra {
 
 class Eng;
-class Polyline;
-
-/// The line along the middle of the label's river, without the bends that are smaller than its font.
-const Polyline& RiverLine(const Eng& eng, int ilab);
 
 /// Appends positions along the course of a river, from its middle outwards.
 void GenerateRiverCntCrvPositions(Eng& eng, int ilab);

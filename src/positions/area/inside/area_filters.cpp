@@ -21,10 +21,6 @@ constexpr double c_samePointShare = 0.01;
 
 }  // namespace
 
-bool QuadInsideArea(const Eng& eng, int iftr, const Quad& quad) {
-  return std::ranges::all_of(quad.corners, [&](Point2D corner) { return IsInEnvelopeAndArea(eng, iftr, corner); });
-}
-
 bool LabelEdgeCrossesAreaGrid(Eng& eng, int ilab, Point2D point) {
   const ScopedRestore window(eng.localAreaGrid().window);
   if (!ClassifyPointByBoundaryColumns(eng, point, WorldToRasterRow(eng, eng.corners().g_searchBox.ymin))) return false;

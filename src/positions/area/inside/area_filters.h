@@ -6,10 +6,6 @@
 namespace pondra {
 
 class Eng;
-struct Quad;
-
-/// Whether all four corners lie in area `iftr` and in none of its holes.
-bool QuadInsideArea(const Eng& eng, int iftr, const Quad& quad);
 
 /// Whether the label in the corner arrays reaches into its area anywhere but at `point`, judged by `g_edgeSamples`
 /// points of each edge. The area's local grid must be the raster window; an edge with an end outside it is passed over.

@@ -6,9 +6,9 @@
 
 #include "engine/records/layout_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/curve_fit_state.h"
+#include "layout/path/path_text.h"
 #include "positions/line/curved/shape_score.h"
-#include "positions/path/curve_fit_state.h"
-#include "positions/path/path_text.h"
 #include "support/numeric.h"
 #include "text/measure/dimension_tables.h"
 

@@ -8,10 +8,10 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/segment.h"
+#include "layout/path/character_overlap.h"
 #include "model/style/font.h"
 #include "support/numeric.h"
 #include "support/percent.h"
-#include "text/character_overlap.h"
 #include "text/measure/characters/character_slots.h"
 
 namespace pondra {

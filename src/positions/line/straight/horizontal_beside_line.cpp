@@ -14,12 +14,12 @@
 #include "geometry/path/polyline.h"
 #include "geometry/quad.h"
 #include "layout/measures/label_size.h"
+#include "layout/path/path_points.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/line_frame.h"
 #include "positions/line/straight/horizontal_on_line.h"
 #include "positions/line/straight/side_offsets.h"
 #include "positions/line/straight/straight_sweep.h"
-#include "positions/path/path_points.h"
 #include "text/measure/stacking.h"
 
 namespace pondra {

@@ -8,13 +8,13 @@
 #include "engine/store/label_parameters.h"
 #include "geometry/angle.h"
 #include "layout/measures/label_size.h"
+#include "layout/measures/line_anchor.h"
 #include "model/features/feature.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/line/percent_placement.h"
 #include "positions/line/straight/straight_sweep.h"
 #include "positions/path/chord_deviation.h"
 #include "support/percent.h"
-#include "text/fitting/line_anchor.h"
 #include "text/measure/dimension_tables.h"
 
 namespace pondra {

@@ -1,7 +1,7 @@
 #include "positions/street/adjust/for_conflicts.h"
 
 #include "engine/store/position_accessors.h"
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
 #include "positions/street/adjust/junction_centring.h"
 #include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"

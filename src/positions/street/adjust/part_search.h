@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/cell_rect.h"
 #include "positions/street/adjust/for_conflicts.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/words/word_respacing.h"
-#include "raster/cell_rect.h"
 #include "raster/raster_window.h"
 
 // The searches that move the words of a street position along its line, shared by the adjusters against bends,

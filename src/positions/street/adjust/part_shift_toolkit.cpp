@@ -19,16 +19,17 @@
 #include "geometry/path/polyline_measures.h"
 #include "layout/label_geometry.h"
 #include "layout/offset_paths.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/word_measures.h"
 #include "positions/common/part_distances.h"
-#include "positions/line/words/word_measures.h"
 #include "positions/street/street_positions.h"
-#include "positions/street/words/part_angle_state.h"
 #include "positions/street/words/word_distances.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"
 #include "raster/raster_window.h"
 #include "support/numeric.h"
 #include "text/abbreviation/abbreviation_state.h"
+#include "text/fitting/label_predicates.h"
 
 namespace pondra {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
 #include "layout/measures/label_measures.h"
-#include "layout/street_pieces.h"
+#include "layout/words/street_pieces.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
 #include "positions/street/words/word_distances.h"
 #include "support/numeric.h"

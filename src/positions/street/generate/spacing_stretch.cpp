@@ -8,7 +8,7 @@
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
 #include "geometry/path/polyline.h"
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
 #include "positions/street/adjust/by_bend.h"
 #include "positions/street/adjust/by_overlap.h"
 #include "positions/street/words/word_layout.h"

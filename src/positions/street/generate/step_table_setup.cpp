@@ -12,10 +12,10 @@
 #include "engine/records/work_record_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
-#include "layout/measures/label_measures.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/fitting/label_links.h"
 #include "text/measure/alignment.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/characters/word_widths.h"
 #include "text/measure/label_flags.h"
 

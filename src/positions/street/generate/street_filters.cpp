@@ -9,15 +9,15 @@
 #include "engine/store/features/feature_queries.h"
 #include "layout/label_geometry.h"
 #include "layout/layout_check_guard.h"
+#include "layout/path/character_overlap.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/part_angles.h"
 #include "positions/filter/filter_step.h"
 #include "positions/filter/form_ranks.h"
 #include "positions/filter/map_border.h"
 #include "positions/filter/neighbour_conflicts.h"
 #include "positions/filter/obstacle_ranks.h"
-#include "positions/street/words/part_angle_state.h"
-#include "positions/street/words/part_angles.h"
 #include "text/abbreviation/label_text_guards.h"
-#include "text/character_overlap.h"
 
 namespace pondra {
 namespace {

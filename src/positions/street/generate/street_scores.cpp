@@ -6,8 +6,8 @@
 
 #include "engine/eng.h"
 #include "engine/store/position_accessors.h"
+#include "layout/words/part_angle_state.h"
 #include "positions/street/generate/position_scoring.h"
-#include "positions/street/words/part_angle_state.h"
 
 namespace pondra {
 namespace {

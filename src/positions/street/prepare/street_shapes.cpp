@@ -8,10 +8,10 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "geometry/angle.h"
-#include "layout/measures/label_measures.h"
+#include "layout/words/word_measures.h"
 #include "model/features/feature.h"
 #include "model/features/feature_tables.h"
-#include "positions/line/words/word_measures.h"
+#include "text/measure/characters/character_slots.h"
 #include "text/measure/characters/word_widths.h"
 
 namespace pondra {

@@ -88,6 +88,18 @@ int32_t LabelWordLength(const Eng& eng, int start, int last) {
   return end - start;
 }
 
+LabelWords FindLabelWords(const Eng& eng, int ilab) {
+  const TextSpan text = GetLabelCharRange(eng, ilab);
+  LabelWords words;
+  bool inWord = false;
+  for (int cell = text.first; cell <= text.last; ++cell) {
+    const bool blank = IsBlankChar(LabelChar(eng, cell));
+    if (!blank && !inWord) words = {words.count + 1, cell - text.first};
+    inWord = !blank;
+  }
+  return words;
+}
+
 SizeFactors GetPositionReductionFactors(const Eng& eng, int ilab, int ipos) {
   if (ipos == 0) return {};
   const ReductionFactors percent = LabelObject(eng, ilab).Position(ipos).rdcFactor;

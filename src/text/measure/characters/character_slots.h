@@ -88,6 +88,15 @@ CharSlot ScanLabelCharWord(const Eng& eng, int cell, int first);
 /// The number of characters from `start`, which always counts, to the next blank or to `last`.
 int32_t LabelWordLength(const Eng& eng, int start, int last);
 
+struct LabelWords {
+  int count = 0;
+  int lastWordStart = 0;  ///< The characters before the last word.
+};
+
+/// The words of the label's text as it stands, abbreviated or not.
+LabelWords FindLabelWords(const Eng& eng, int ilab);
+inline int LabelWordCount(const Eng& eng, int ilab) { return FindLabelWords(eng, ilab).count; }
+
 /// The size of the text as shares of its full size.
 struct SizeFactors {
   double width = 1.0;

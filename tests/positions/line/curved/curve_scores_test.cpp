@@ -1,9 +1,9 @@
 #include "engine/paths/working_paths.h"
 #include "engine/records/layout_state.h"
+#include "layout/path/curve_fit_state.h"
 #include "positions/line/curved/curve_ranking.h"
 #include "positions/line/curved/curved_positions.h"
 #include "positions/line/curved/shape_score.h"
-#include "positions/path/curve_fit_state.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

@@ -7,8 +7,8 @@
 #include "engine/run/quality_settings.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/street_map.h"
+#include "layout/words/word_spans.h"
 #include "positions/common/part_distances.h"
-#include "positions/line/words/word_spans.h"
 #include "positions/street/adjust/by_overlap.h"
 
 namespace pondra {

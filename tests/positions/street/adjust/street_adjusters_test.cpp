@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "engine/run/quality_settings.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/part_angles.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/adjust/by_bend.h"
 #include "positions/street/adjust/by_overlap.h"
 #include "positions/street/adjust/for_conflicts.h"
 #include "positions/street/adjust/part_search.h"
 #include "positions/street/adjust/part_shift_toolkit.h"
-#include "positions/street/words/part_angle_state.h"
-#include "positions/street/words/part_angles.h"
 #include "positions/street/words/word_distances.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/feature_raster.h"

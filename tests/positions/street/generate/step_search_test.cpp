@@ -4,11 +4,11 @@
 #include "engine/paths/working_paths.h"
 #include "engine/records/street_step_state.h"
 #include "layout/label_work_record.h"
+#include "layout/words/part_angle_state.h"
+#include "layout/words/part_angles.h"
 #include "positions/common/part_distances.h"
 #include "positions/street/generate/sequence_script.h"
 #include "positions/street/generate/step_table_setup.h"
-#include "positions/street/words/part_angle_state.h"
-#include "positions/street/words/part_angles.h"
 #include "support/layout_fixture.h"
 
 namespace pondra {

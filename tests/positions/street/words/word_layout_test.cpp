@@ -1,5 +1,6 @@
 #include "positions/street/words/word_layout.h"
-#include "positions/line/words/word_measures.h"
+#include "layout/words/word_measures.h"
+#include "text/fitting/label_predicates.h"
 
 #include "engine/paths/working_path_state.h"
 #include "engine/records/laid_words.h"
