@@ -1,13 +1,10 @@
 #include "engine/run/run_results.h"
 
-#include <algorithm>
 #include <tuple>
-#include <vector>
 
 #include "engine/eng.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_store.h"
-#include "model/results/label_dump.h"
 #include "model/results/overlap_statistics.h"
 #include "model/style/placement_properties.h"
 #include "support/log.h"
