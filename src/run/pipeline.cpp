@@ -37,6 +37,7 @@
 #include "run/raster_sizing.h"
 #include "run/raster_stage.h"
 #include "run/stage_brackets.h"
+#include "run/unpacking.h"
 #include "support/settings.h"
 #include "support/timer.h"
 #include "text/measure/label_dimensions.h"

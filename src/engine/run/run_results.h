@@ -31,9 +31,6 @@ void ClearResultLists(Eng& eng);
 /// more important, then class by class, then by label number.
 bool CompareLabelsForResults(const RawLabel* a, const RawLabel* b);
 
-/// Turns every label of the run into a result and appends it to its list.
-UnpackCounts UnpackLabels(Eng& eng);
-
 /// Writes both lists to the log, when it wants the labels.
 void LogResultLists(Eng& eng);
 

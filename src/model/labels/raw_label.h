@@ -166,13 +166,6 @@ class RawLabel : public Object, public TrialPositionOwner, public SplHelper, pub
   /// Whether the label has one split character, and whether it must be broken there.
   SplitSeparatorTest TestSplitSeparator() const;
 
-  /// Cuts the positions down to the label's share of the position budget, when it has more.
-  void LimitTrialPositions();
-
-  /// Keeps `count` positions: the best by raster and then geometric score, in that order, or the first ones when the
-  /// label's feature is not active. Position numbers change.
-  void TruncateTrialPositions(int count);
-
   int32_t ilab = 0;           ///< The label's number in the engine; 0 until it is registered.
   int32_t alignmentCode = 0;  ///< The last answer of `iprm_rb_lab_alg`; 0 before the first.
   int32_t lineCode = 0;       ///< The line method, 0 to 4, that came with it for a line label.

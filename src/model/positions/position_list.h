@@ -57,6 +57,9 @@ class TrialPositionOwner {
   /// Drops every position, frees the storage and empties `TrlPsnsBnds`.
   void ClearTrialPositions();
 
+  /// Drops all but the first `count` positions, 0 to `PositionCount()`, and gives back their storage.
+  void KeepFirstPositions(int count);
+
   /// Drops the positions whose mark is not 0, the first mark being that of position 1. Those past the last mark stay.
   /// The rest keep their order, and spare storage is given back.
   void RemoveMarkedPositions(std::span<const uint8_t> marks);
@@ -69,9 +72,6 @@ class TrialPositionOwner {
   Envelope TrlPsnsBnds;
 
  protected:
-  /// Drops all but the first `count` positions, 0 to `PositionCount()`, and gives back their storage.
-  void KeepFirstPositions(int count);
-
   /// Passes an empty list, or one whose positions are counted there, to another engine.
   void SetEngine(Eng& eng) { m_engine = &eng; }
 

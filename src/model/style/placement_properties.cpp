@@ -7,6 +7,7 @@
 #include "engine/engine_options.h"
 #include "geometry/map_transform.h"
 #include "model/style/stacking_properties.h"
+#include "text/fitting/strategy_list.h"
 
 namespace pondra {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/api/placement_properties.h"
-#include "text/fitting/strategy_list.h"
+#include "model/style/strategy_order.h"
 
 namespace pondra {
 

@@ -28,6 +28,7 @@
 #include "placement/contour/contour_layout_memo.h"
 #include "placement/contour/contour_lines.h"
 #include "positions/common/label_generation.h"
+#include "positions/common/position_limit.h"
 #include "positions/common/strategy_fallback.h"
 #include "positions/filter/filter_chain.h"
 #include "support/numeric.h"
@@ -440,7 +441,7 @@ int Regenerate(Eng& eng, int ilab, ContourLayoutMemo* memo, Generate generate) {
     ExtractContourPath(eng, ilab, memo);
     RunContourPositionGeneration(eng, ilab, generate);
     const int laid = label.PositionCount();
-    label.LimitTrialPositions();
+    LimitTrialPositions(label);
     if (memo && label.PositionCount() != laid) memo->NoteLaying(ilab, 0);
     eng.fitScale().Reset();
     MeasureLabel(eng, ilab);

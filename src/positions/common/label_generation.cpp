@@ -17,6 +17,7 @@
 #include "positions/area/outside/area_point_score.h"
 #include "positions/area/outside/area_reevaluation.h"
 #include "positions/area/outside/around_outline.h"
+#include "positions/common/position_limit.h"
 #include "positions/filter/label_reach_index.h"
 #include "positions/line/line_dispatch.h"
 #include "positions/line/line_regeneration.h"
@@ -103,7 +104,7 @@ void GetLabelTrialPositions(Eng& eng, int ilab, SteppedOffsets stepped) {
   const PlacementKind kind = LabelFeatureKind(eng, ilab);
   eng.corners().Clear();
   GeneratePositions(eng, ilab, AreaPointMethod::OfClass);
-  label.LimitTrialPositions();
+  LimitTrialPositions(label);
 
   if (label.HasPositions()) {
     if (ChosenPosition(eng, ilab) == 0) SetChosenPosition(eng, ilab, 1);
@@ -144,7 +145,7 @@ void RegenerateTrialPositionsStepped(Eng& eng, int ilab) {
   label.RestorePositions(std::move(collected));
 
   FollowChangeOfKind(eng, ilab, kind);
-  label.LimitTrialPositions();
+  LimitTrialPositions(label);
   RecordLabelHasPositions(eng, ilab);
 }
 

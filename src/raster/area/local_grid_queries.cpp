@@ -6,6 +6,7 @@
 
 #include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
+#include "model/features/area/area_queries.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/cell_sums.h"
 #include "raster/raster_window.h"
@@ -67,6 +68,10 @@ ColumnVerdict TestBoundaryColumn(LocalAreaGrid& grid, const LabelEnd& end, CellR
   return pointCell == *only ? ColumnVerdict::Clear : ColumnVerdict::MayTouch;
 }
 
+bool IsInRasterWindow(const Eng& eng, Point2D point) {
+  return eng.rasterWindow().bounds.Contains(WorldToRasterCol(eng, point.x), WorldToRasterRow(eng, point.y));
+}
+
 }  // namespace
 
 GridCell RasterCellOf(const Eng& eng, Point2D point) {
@@ -101,6 +106,20 @@ bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_
   if (!IsPlainRun(eng) && grid.window.Contains(centre.column, centre.row) && grid.work[centre] != 0) return true;
   const auto isInArea = [&](GridCell cell) { return grid.work[cell] != 0; };
   return FindCell(BoxAround(centre, columns, rows).ClippedTo(grid.window), isInArea).has_value();
+}
+
+bool SampleSegmentInAreaGrid(const Eng& eng, Point2D start, Point2D end, int iftr, Point2D reference, int numSteps,
+                             double minDistance) {
+  if (numSteps < 1 || !IsInRasterWindow(eng, start) || !IsInRasterWindow(eng, end)) return false;
+  const Point2D step{(end.x - start.x) / numSteps, (end.y - start.y) / numSteps};
+  Point2D sample = start;
+  for (int taken = 0; taken < numSteps; ++taken, sample += step) {
+    if (PointInAreaGrid(eng, sample) == GridCoverage::Inside && PointDistance(sample, reference) >= minDistance &&
+        IsInEnvelopeAndArea(eng, iftr, sample)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool IsRectInAreaGrid(const Eng& eng, const CellRect& cells) {

@@ -33,6 +33,12 @@ GridCoverage ClassifyBoxInAreaGrid(const Eng& eng, Point2D point, int32_t column
 /// is not `Outside`.
 bool BoxMeetsAreaInGrid(const Eng& eng, GridCell centre, int32_t columns, int32_t rows);
 
+/// Walks from `start` towards `end` in `numSteps` equal steps, `end` excluded, and tells whether a step lies in area
+/// `iftr`, also by the local area grid, and at least `minDistance` from `reference`. False when an end lies outside the
+/// current raster window.
+bool SampleSegmentInAreaGrid(const Eng& eng, Point2D start, Point2D end, int iftr, Point2D reference, int numSteps,
+                             double minDistance);
+
 /// Whether every cell of `cells` lies in the window and belongs to the area.
 bool IsRectInAreaGrid(const Eng& eng, const CellRect& cells);
 

@@ -7,6 +7,7 @@
 #include "engine/store/label_store.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
+#include "text/fitting/strategy_list.h"
 #include "text/measure/stacking.h"
 
 namespace pondra {

@@ -40,16 +40,6 @@ TEST_F(RegisteredLabels, HaveOneSplitWhenForcedBreaksFillTheirLines) {
   EXPECT_THAT(label.TestSplitSeparator(), FieldsAre(true, true));
 }
 
-TEST_F(RegisteredLabels, KeepTheirFirstPositionsWhenTheirFeatureIsGone) {
-  RawLabel label = MakeLabel(u"Oslo");
-  Register(label);
-  SetFeatureDelCode(eng, 1, EDelLabReason::FeatureDeleted);
-  for (const int score : {9, 8, 1}) AppendLabelTrialPosition(label).geomScore = score;
-  label.TruncateTrialPositions(2);
-  ASSERT_EQ(label.PositionCount(), 2);
-  EXPECT_EQ(label.Position(2).geomScore, 8);
-}
-
 TEST_F(RegisteredLabels, GetAFitCurveOnlyAlongAnAreasOutline) {
   AreaFeature area(eng, std::vector<Point2D>{{0, 0}, {0, 9}, {9, 9}, {0, 0}});
   AreaLabelPlacementProperties areaProperties(eng);

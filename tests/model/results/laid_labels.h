@@ -7,8 +7,8 @@
 
 #include "engine/store/label_store.h"
 #include "geometry/angle.h"
+#include "layout/results/core_label_segments.h"
 #include "model/labels/straight_layout.h"
-#include "model/results/core_label_segments.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
 

@@ -12,6 +12,7 @@
 #include "support/stored_text.h"
 #include "text/fitting/fit_scale.h"
 #include "text/fitting/stacked_flag.h"
+#include "text/fitting/strategy_list.h"
 #include "text/measure/label_dimensions.h"
 
 namespace pondra {

@@ -6,8 +6,6 @@
 #include "geometry/ring.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
-#include "raster/area/local_grid_queries.h"
-#include "raster/raster_window.h"
 
 namespace pondra {
 namespace {
@@ -17,10 +15,6 @@ const AreaStripIndex* PreparedIndexOf(const Eng& eng, int iftr) {
   const PreparedAreas& prepared = eng.preparedAreas();
   const int slot = prepared.m_areaRotated;
   return prepared.m_preparedAreaFtrs[slot] == iftr ? &prepared.m_indexes[slot] : nullptr;
-}
-
-bool IsInRasterWindow(const Eng& eng, Point2D point) {
-  return eng.rasterWindow().bounds.Contains(WorldToRasterCol(eng, point.x), WorldToRasterRow(eng, point.y));
 }
 
 }  // namespace
@@ -86,20 +80,6 @@ bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea) {
     if (!IsInEnvelopeAndArea(eng, iftrArea, path.Vertex(vertex))) return false;
   }
   return true;
-}
-
-bool SampleSegmentInAreaGrid(const Eng& eng, Point2D start, Point2D end, int iftr, Point2D reference, int numSteps,
-                             double minDistance) {
-  if (numSteps < 1 || !IsInRasterWindow(eng, start) || !IsInRasterWindow(eng, end)) return false;
-  const Point2D step{(end.x - start.x) / numSteps, (end.y - start.y) / numSteps};
-  Point2D sample = start;
-  for (int taken = 0; taken < numSteps; ++taken, sample += step) {
-    if (PointInAreaGrid(eng, sample) == GridCoverage::Inside && PointDistance(sample, reference) >= minDistance &&
-        IsInEnvelopeAndArea(eng, iftr, sample)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace pondra

@@ -76,10 +76,4 @@ class AreaBoundaryTest {
 /// Whether every vertex of feature `iftr` lies in area `iftrArea`.
 bool IsFeatureInsideAreaFeature(const Eng& eng, int iftr, int iftrArea);
 
-/// Walks from `start` towards `end` in `numSteps` equal steps, `end` excluded, and tells whether a step lies in area
-/// `iftr`, also by the local area grid, and at least `minDistance` from `reference`. False when an end lies outside the
-/// current raster window.
-bool SampleSegmentInAreaGrid(const Eng& eng, Point2D start, Point2D end, int iftr, Point2D reference, int numSteps,
-                             double minDistance);
-
 }  // namespace pondra

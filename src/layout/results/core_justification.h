@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/results/core_label.h"
+#include "layout/results/core_label.h"
 
 // The justification with which a host must draw the lines of a core label.
 

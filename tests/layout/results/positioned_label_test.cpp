@@ -2,8 +2,8 @@
 
 #include "engine/store/chosen_position.h"
 #include "geometry/map_transform.h"
+#include "layout/results/core_label.h"
 #include "model/positions/trial_position.h"
-#include "model/results/core_label.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
 

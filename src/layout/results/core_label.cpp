@@ -1,4 +1,4 @@
-#include "model/results/core_label.h"
+#include "layout/results/core_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include "engine/engine_options.h"
 #include "engine/store/chosen_position.h"
 #include "geometry/map_transform.h"
+#include "layout/results/core_justification.h"
+#include "layout/results/core_label_segments.h"
+#include "layout/results/core_label_text.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/straight_layout.h"
-#include "model/results/core_justification.h"
-#include "model/results/core_label_segments.h"
-#include "model/results/core_label_text.h"
 #include "model/results/text_order.h"
 #include "model/style/font.h"
 #include "model/style/label_class.h"

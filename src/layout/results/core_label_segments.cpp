@@ -1,4 +1,4 @@
-#include "model/results/core_label_segments.h"
+#include "layout/results/core_label_segments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/results/core_justification.h"
 #include "model/labels/straight_layout.h"
-#include "model/results/core_justification.h"
 #include "model/results/text_measures.h"
 #include "model/results/text_order.h"
 #include "model/style/font.h"

@@ -1,4 +1,4 @@
-#include "model/results/core_justification.h"
+#include "layout/results/core_justification.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "model/results/core_label_text.h"
+#include "layout/results/core_label_text.h"
 
 namespace pondra {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/results/core_label.h"
+#include "layout/results/core_label.h"
 
 namespace pondra {
 

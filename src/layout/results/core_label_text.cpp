@@ -1,4 +1,4 @@
-#include "model/results/core_label_text.h"
+#include "layout/results/core_label_text.h"
 
 #include <algorithm>
 #include <cmath>

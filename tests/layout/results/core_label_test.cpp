@@ -1,9 +1,9 @@
-#include "model/results/core_label.h"
+#include "layout/results/core_label.h"
 
 #include "engine/labels/label_status.h"
 #include "geometry/map_transform.h"
+#include "layout/results/core_justification.h"
 #include "model/positions/trial_position.h"
-#include "model/results/core_justification.h"
 #include "model/results/laid_labels.h"
 #include "support/log_capture.h"
 
