@@ -1,8 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace pondra {
+
+class Eng;
+enum class ProcessNumber : int32_t;
+
+/// What the timer of a step calls when the step ends normally: the step's block of the run report. The report stands
+/// above every stage, and so above the timer that each stage opens; the driver, which stands above both, hands its
+/// writer over when it composes the records.
+using StepEndWriter = void (*)(Eng& eng, ProcessNumber process);
 
 struct AbbreviationState;
 struct AreaGeneration;
@@ -84,6 +93,7 @@ class EngRecords {
   MapTransforms& transforms() { return *m_transforms; }
   const QualitySettings& quality() const { return *m_quality; }
   QualitySettings& quality() { return *m_quality; }
+  StepEndWriter stepEndWriter() const { return m_stepEndWriter; }
   const RunState& runState() const { return *m_runState; }
   RunState& runState() { return *m_runState; }
   const StageSnapshots& stageSnapshots() const { return *m_stageSnapshots; }
@@ -209,6 +219,7 @@ class EngRecords {
   std::unique_ptr<MapTransforms> m_transforms;
   std::unique_ptr<QualitySettings> m_quality;
   std::unique_ptr<RunState> m_runState;
+  StepEndWriter m_stepEndWriter = nullptr;
   std::unique_ptr<StageSnapshots> m_stageSnapshots;
   std::unique_ptr<MapExtent> m_mapExtent;
   std::unique_ptr<ChangeTracking> m_changeTracking;

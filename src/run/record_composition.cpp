@@ -54,6 +54,7 @@
 #include "raster/labels/label_raster_state.h"
 #include "raster/raster_window.h"
 #include "report/report_line.h"
+#include "report/run_report.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/abbreviation/dictionary_set.h"
 
@@ -65,9 +66,14 @@ void Renew(std::unique_ptr<Records>&... records) {
   ((records = std::make_unique<Records>()), ...);
 }
 
+/// The step's block of the run report, while the report is written.
+void WriteStepBlock(Eng& eng, ProcessNumber process) {
+  if (IsRunReportOn()) ReportStepEnd(eng, process);
+}
+
 }  // namespace
 
-EngRecords::EngRecords() {
+EngRecords::EngRecords() : m_stepEndWriter(WriteStepBlock) {
   Renew(m_objects, m_options, m_callbacks, m_transforms, m_quality, m_runState, m_stageSnapshots, m_mapExtent,
         m_changeTracking, m_positionBudget, m_results, m_featureStore, m_labelStore, m_featureTables, m_preparedAreas,
         m_splitCandidates, m_connectionState, m_connectionStateBackup, m_dictionarySet);

@@ -9,7 +9,6 @@
 #include "engine/store/run_statistics.h"
 #include "engine/store/status_log.h"
 #include "pondra/clock.h"
-#include "report/run_report.h"
 #include "support/log.h"
 #include "support/timer.h"
 
@@ -44,7 +43,7 @@ ProcessTimer::~ProcessTimer() noexcept(false) {
     ProcessTimer& timer;
     ~StopOnExit() { timer.Stop(); }
   } const stop{*this};
-  if (std::uncaught_exceptions() == m_uncaughtExceptions && IsRunReportOn()) ReportStepEnd(m_eng, m_process);
+  if (std::uncaught_exceptions() == m_uncaughtExceptions) m_eng.stepEndWriter()(m_eng, m_process);
 }
 
 void ProcessTimer::Start() {
