@@ -116,6 +116,7 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
   const Quad nearOrigin = QuadFromEnvelope({-2, 0, 4, 6});
   const Quad beforeOrigin = QuadFromEnvelope({-6, -6, 0, 4});
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   const double huge = 0x1p500;
   const double tiny = 0x1p-500;
   const std::vector<Point2D> corner{{100, 100}, {200, 100}, {200, 200}};
@@ -141,6 +142,7 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
       {"at a corner", corner, 50, laid, before, 0, false, 0, noChord},
       {"with a larger overrun before", corner, 50, laid, before, 0, false, 1e9, noChord},
       {"with an overrun before that is no number", corner, 50, laid, before, 0, false, nan, noChord},
+      {"with an infinite overrun before", corner, 50, laid, before, 0, false, inf, noChord},
       {"on a line written again, with repeated vertices", turnedBack, 50, laid, before, 0, false, nan, noChord},
       {"past the end, as far as allowed", shortLeg, 99.5, laid, before, 1000, true, 0, noChord},
       {"past the end, where that fails", shortLeg, 99.5, laid, before, 0, true, 0, noChord},
@@ -183,8 +185,8 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
     EXPECT_EQ(shift(false), plain);
     EXPECT_EQ(numKept(), kept);
   }
-  // The second and the third case are served by the search of the first; the last is never kept.
-  EXPECT_EQ(numKept(), std::ssize(cases) - 3);
+  // The second to the fourth case are served by the search of the first; the last is never kept.
+  EXPECT_EQ(numKept(), std::ssize(cases) - 4);
 }
 
 /// A corner in the middle of a path 2^53 long, where lengths are whole numbers. The tolerance of the search, 8
