@@ -3,11 +3,16 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory_resource>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <vector>
 
+#include "engine/eng.h"
+#include "engine/engine_options.h"
+#include "engine/paths/chord_cursor.h"
 #include "engine/paths/working_paths.h"
 #include "engine/records/corner_state.h"
 #include "engine/records/current_label_state.h"
@@ -18,6 +23,7 @@
 #include "engine/store/position_accessors.h"
 #include "layout/path/chord_cells.h"
 #include "model/features/feature.h"
+#include "support/bit_key.h"
 #include "support/percent.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/abbreviation/label_text_guards.h"
@@ -105,16 +111,24 @@ class CharacterShift {
   CharacterShift(Eng& eng, const PathCharacter& character, KernedEnd end, const CellTrim& trim, const Quad& obstacle)
       : m_eng(eng), m_character(character), m_end(end), m_trim(trim), m_obstacle(obstacle) {}
 
-  /// Returns the last free place found, or else `start`.
+  /// Moves on a character that overlaps at `start`. Returns the last free place found, or else `start`.
   double MoveOnFrom(double start, double tolerance) {
     double blocked = start;
     double place = start;
-    for (double step = tolerance; Overlaps(); step *= 2.0) {
+    double step = tolerance;
+    do {
       blocked = place;
       place += step;
       if (!LayAt(place) || step >= c_longestShiftStep) return start;
-    }
+      step *= 2.0;
+    } while (Overlaps());
     return place == start ? start : Bisect(blocked, place, tolerance);
+  }
+
+  bool Overlaps() const {
+    const Quad cell = m_eng.corners().CellAt(m_character.cornerOffset);
+    const LabelCharRecord& record = m_eng.currentLabel().chars[m_character.index];
+    return QuadsOverlap(ShrinkCharacterCell(cell, record, m_end, m_trim), m_obstacle);
   }
 
  private:
@@ -135,12 +149,6 @@ class CharacterShift {
   bool LayAt(double place) {
     PlaceCharacterAlongPath(m_eng, m_character, place);
     return !m_eng.layout().g_geometryFailed;
-  }
-
-  bool Overlaps() const {
-    const Quad cell = m_eng.corners().CellAt(m_character.cornerOffset);
-    const LabelCharRecord& record = m_eng.currentLabel().chars[m_character.index];
-    return QuadsOverlap(ShrinkCharacterCell(cell, record, m_end, m_trim), m_obstacle);
   }
 
   Eng& m_eng;
@@ -218,6 +226,65 @@ bool AnyGlyphsCollide(Eng& eng, int ilab, int ipos, double sideTrim) {
   return false;
 }
 
+/// All that moving a character on reads besides the points of its path: the character, where it starts and its cell
+/// there, the end of the chord before, the trimmed cell of its neighbour, the trim, and what laying a cell and finding
+/// a place on a path read.
+BitKey ShiftKey(const Eng& eng, const Polyline& path, const PathCharacter& character, double start, KernedEnd end,
+                const CellTrim& trim, const Quad& obstacle) {
+  const CurrentLabel& current = eng.currentLabel();
+  const LayoutControl& layout = eng.layout();
+  const Envelope& bounds = eng.options().m_mapBounds;
+  const Quad cell = eng.corners().CellAt(character.cornerOffset);
+  BitKey key;
+  key.AddIdentity(&path.points());
+  key.Add(character.slot).Add(character.index).Add(character.cornerOffset).Add(character.width);
+  key.Add(character.overrun).Add(character.direction).Add(start);
+  // A search whose first laying fails at its start leaves the end of the chord as it was.
+  const PathPlace& chordEnd = eng.chordCursor().g_chordEnd;
+  key.Add(chordEnd.point.x).Add(chordEnd.point.y).Add(chordEnd.segment).Add(chordEnd.distance);
+  key.AddRun(std::span<const Point2D>(cell.corners)).AddRun(std::span<const Point2D>(obstacle.corners));
+  key.Add(end).Add(trim.mode).Add(trim.sideTrim).Add(trim.textHeight).Add(trim.symbolWidth);
+  key.AddRun(std::span<const LabelCharRecord>(&current.chars[character.index], 1));
+  key.Add(current.block.textHeight).Add(current.block.halfTextHeight);
+  key.Add(layout.m_placeScale1)
+      .Add(layout.m_placeScale2)
+      .Add(layout.m_cellSideCode)
+      .Add(layout.g_recordGeometryFailure);
+  key.Add(OutsideWeightClass(eng)).Add(bounds.xmin).Add(bounds.ymin).Add(bounds.xmax).Add(bounds.ymax);
+  return key;
+}
+
+/// Moves a character on as `moveOn` does, or as it did before from the same inputs. A search lays the character many
+/// times, each laying leaves the cell, the cursor and the failure flag to the next, and it raises the measured overrun;
+/// the search is kept with what the last laying left and the largest overrun that any measured. An overrun that is no
+/// number raises nothing, as in the search itself.
+template <class MoveOn>
+double MoveOnAsBefore(Eng& eng, const Polyline& path, const PathCharacter& character, BitKey key, MoveOn moveOn) {
+  LayoutControl& layout = eng.layout();
+  ChordCursor& cursor = eng.chordCursor();
+  const double overrunBefore = layout.g_measuredOverrun;
+  if (const ShiftedCharacter* kept = layout.shiftedCharacters.Find(key, Shortcuts::Take)) {
+    eng.corners().SetCellAt(character.cornerOffset, kept->cell);
+    cursor = {.g_chordStart = kept->chordStart, .g_chordEnd = kept->chordEnd, .searchHint = kept->searchHint};
+    layout.g_geometryFailed = kept->failed;
+    layout.g_measuredOverrun = std::max(overrunBefore, kept->overrun);
+    return kept->start;
+  }
+  layout.g_measuredOverrun = -std::numeric_limits<double>::infinity();
+  const double start = moveOn();
+  ShiftedCharacter made{.path = path,
+                        .start = start,
+                        .cell = eng.corners().CellAt(character.cornerOffset),
+                        .chordStart = cursor.g_chordStart,
+                        .chordEnd = cursor.g_chordEnd,
+                        .searchHint = cursor.searchHint,
+                        .failed = layout.g_geometryFailed,
+                        .overrun = layout.g_measuredOverrun};
+  layout.g_measuredOverrun = std::max(overrunBefore, made.overrun);
+  layout.shiftedCharacters.Keep(std::move(key), std::move(made), Shortcuts::Take);
+  return start;
+}
+
 bool HasOtherTextForm(const Eng& eng, int ilab, int ipos) {
   const TrialPositionTextLayout& layout = PositionLayout(eng, ilab, ipos);
   const AbbreviationState& current = eng.abbreviation();
@@ -256,7 +323,11 @@ double ShiftOverlappingCharacter(Eng& eng, int ilab, int ipos, const PathCharact
       ShrinkCharacterCell(eng.corners().CellAt(neighbour->cornerOffset), current.chars[neighbour->index],
                           KernedEndBefore(neighbour->index, character.index), trim);
   const KernedEnd end = KernedEndBefore(character.index, GetLabelCharRange(eng, ilab).length() - 1);
-  return CharacterShift(eng, character, end, trim, obstacle).MoveOnFrom(startPercent, tolerance);
+  CharacterShift shift(eng, character, end, trim, obstacle);
+  if (!shift.Overlaps()) return startPercent;
+  if (IsPlainRun(eng)) return shift.MoveOnFrom(startPercent, tolerance);
+  return MoveOnAsBefore(eng, path, character, ShiftKey(eng, path, character, startPercent, end, trim, obstacle),
+                        [&] { return shift.MoveOnFrom(startPercent, tolerance); });
 }
 
 bool LabelCharactersOverlap(Eng& eng, int ilab, int ipos, double sideTrim) {
