@@ -385,6 +385,23 @@ TEST(ContourSlopes, ASearchPassesOverAContourOnlyWhereThePlainSearchMissesItToo)
   }
 }
 
+// A trace from the hairpin's lower side meets its upper side, and just there the other contour, which runs along that
+// side on the very same points and comes first on the map: of the two equally near crossings the trace takes the other
+// contour's and goes on to the ring round them both. A search that is sure from its own contour that the trace ends
+// must see that crossing as near as its own; so must one that knows where a search leaving the ring meets no line.
+TEST(ContourSlopes, ATraceGoesOnOverAContourAsNearAsItsOwn) {
+  TestMap map;
+  LineClass& contours = map.NewLineClass();
+  contours->SetLineLabelType(LineLabelType::Contour);
+  map.AddLine({{350, 240}, {150, 240}, {150, 300}}, u"200", contours);
+  map.AddLine({{150, 200}, {350, 200}, {350, 240}, {150, 240}}, u"100", contours);
+  map.AddLine(Circle({250, 250}, 180), u"300", contours);
+  Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
+  const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
+  ASSERT_TRUE(std::ranges::any_of(plain, [](const std::vector<int>& slope) { return slope.size() == 3; }));
+  EXPECT_EQ(SlopeFeatures(eng, false), plain);
+}
+
 TEST(LadderSearchWindows, RunAlongTheLastContourFirst) {
   LadderSearchWindow window;
   ResetLadderSearchWindow(window);
