@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -400,6 +402,38 @@ TEST(ContourSlopes, ATraceGoesOnOverAContourAsNearAsItsOwn) {
   const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
   ASSERT_TRUE(std::ranges::any_of(plain, [](const std::vector<int>& slope) { return slope.size() == 3; }));
   EXPECT_EQ(SlopeFeatures(eng, false), plain);
+}
+
+// Tracks that wander and go back over themselves, as contours: each search crosses its own line again and again, near
+// its start and farther on, and the others' lines too. Ending a trace early, or passing over a contour of the trace
+// that the search is taken not to meet, must leave the slopes of a plain run.
+TEST(ContourSlopes, TangledContoursGiveThePlainSlopes) {
+  for (const uint32_t first : {1U, 2U, 3U, 4U, 5U, 6U}) {
+    TestMap map;
+    LineClass& contours = map.NewLineClass();
+    contours->SetLineLabelType(LineLabelType::Contour);
+    uint32_t seed = first;
+    const auto next = [&seed] {
+      seed = seed * 1664525U + 1013904223U;
+      return static_cast<double>(seed >> 8) / static_cast<double>(1U << 24) - 0.5;
+    };
+    for (int line = 0; line < 3; ++line) {
+      TestMap::Points points;
+      Point2D at{150.0 + 60.0 * line, 250.0};
+      double heading = 0.0;
+      for (int step = 0; step < 300; ++step) {
+        heading += 1.5 * next();
+        at = at + Point2D{6.0 * std::cos(heading), 6.0 * std::sin(heading)};
+        at = {std::clamp(at.x, 100.0, 400.0), std::clamp(at.y, 150.0, 350.0)};
+        points.push_back(at);
+      }
+      map.AddLine(points, ToUtf16(std::to_string(100 * (line + 1))), contours);
+    }
+    Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
+    const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
+    ASSERT_THAT(plain, Not(IsEmpty()));
+    EXPECT_EQ(SlopeFeatures(eng, false), plain) << "seed " << first;
+  }
 }
 
 TEST(LadderSearchWindows, RunAlongTheLastContourFirst) {
