@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -382,6 +384,55 @@ TEST(ContourSlopes, ASearchPassesOverAContourOnlyWhereThePlainSearchMissesItToo)
     Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
     const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
     EXPECT_EQ(SlopeFeatures(eng, false), plain) << "leaning to " << lean;
+  }
+}
+
+// A trace from the hairpin's lower side meets its upper side, and just there the other contour, which runs along that
+// side on the very same points and comes first on the map: of the two equally near crossings the trace takes the other
+// contour's and goes on to the ring round them both. A search that is sure from its own contour that the trace ends
+// must see that crossing as near as its own; so must one that knows where a search leaving the ring meets no line.
+TEST(ContourSlopes, ATraceGoesOnOverAContourAsNearAsItsOwn) {
+  TestMap map;
+  LineClass& contours = map.NewLineClass();
+  contours->SetLineLabelType(LineLabelType::Contour);
+  map.AddLine({{350, 240}, {150, 240}, {150, 300}}, u"200", contours);
+  map.AddLine({{150, 200}, {350, 200}, {350, 240}, {150, 240}}, u"100", contours);
+  map.AddLine(Circle({250, 250}, 180), u"300", contours);
+  Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
+  const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
+  ASSERT_TRUE(std::ranges::any_of(plain, [](const std::vector<int>& slope) { return slope.size() == 3; }));
+  EXPECT_EQ(SlopeFeatures(eng, false), plain);
+}
+
+// Tracks that wander and go back over themselves, as contours: each search crosses its own line again and again, near
+// its start and farther on, and the others' lines too. Ending a trace early, or passing over a contour of the trace
+// that the search is taken not to meet, must leave the slopes of a plain run.
+TEST(ContourSlopes, TangledContoursGiveThePlainSlopes) {
+  for (const uint32_t first : {1U, 2U, 3U, 4U, 5U, 6U}) {
+    TestMap map;
+    LineClass& contours = map.NewLineClass();
+    contours->SetLineLabelType(LineLabelType::Contour);
+    uint32_t seed = first;
+    const auto next = [&seed] {
+      seed = seed * 1664525U + 1013904223U;
+      return static_cast<double>(seed >> 8) / static_cast<double>(1U << 24) - 0.5;
+    };
+    for (int line = 0; line < 3; ++line) {
+      TestMap::Points points;
+      Point2D at{150.0 + 60.0 * line, 250.0};
+      double heading = 0.0;
+      for (int step = 0; step < 300; ++step) {
+        heading += 1.5 * next();
+        at = at + Point2D{6.0 * std::cos(heading), 6.0 * std::sin(heading)};
+        at = {std::clamp(at.x, 100.0, 400.0), std::clamp(at.y, 150.0, 350.0)};
+        points.push_back(at);
+      }
+      map.AddLine(points, ToUtf16(std::to_string(100 * (line + 1))), contours);
+    }
+    Eng& eng = map.RunThrough(ProcessNumber::ConnectFeatures);
+    const std::vector<std::vector<int>> plain = SlopeFeatures(eng, true);
+    ASSERT_THAT(plain, Not(IsEmpty()));
+    EXPECT_EQ(SlopeFeatures(eng, false), plain) << "seed " << first;
   }
 }
 

@@ -228,6 +228,61 @@ std::optional<PolylineCrossing> NearestCrossingOfRuns(const SimplifiedContour& c
   return nearest;
 }
 
+/// The square of the distance of some crossing of the search with the contour that a plain search would take, often
+/// not the nearest: the runs are taken nearest first, and the first crossing found is told.
+std::optional<double> SomeCrossingOfRuns(const SimplifiedContour& contour, const Search& search) {
+  std::optional<double> found;
+  const auto passOver = [&](const Envelope& box) {
+    return MissesSearch(box, contour.magnitude, search) || IsBesideSearch(box, search);
+  };
+  const auto bound = [&](const Envelope& box) { return NearestPossibleSquared(box, contour.magnitude, search); };
+  contour.runBoxes.ForEachNearestFirst(
+      bound, [&] { return found ? -1.0 : std::numeric_limits<double>::max(); }, passOver,
+      [&](size_t index) {
+        const SegmentRun& run = contour.runs[index];
+        if (found || passOver(run.box)) return;
+        const std::optional<PolylineCrossing> crossing =
+            NearestPolylineCrossingNormal(run.points, search.from, search.to);
+        if (crossing) found = PointDistanceSquared(search.from, crossing->point);
+      });
+  return found;
+}
+
+/// What a look at the contours of a trace tells of a search before it is made in full.
+struct TraceLook {
+  bool ends = false;  ///< The nearest crossing is surely with a contour of the trace, which ends the trace.
+  Contours unmet;     ///< Contours of the trace that the search does not meet at all.
+};
+
+/// A crossing with a contour of the trace at some distance, and none with another contour as near or nearer, tells
+/// that the nearest crossing ends the trace: that contour's nearest crossing is no farther, and every other contour's
+/// lies beyond. When another contour comes as near, this tells nothing of the nearest. A contour of the trace in
+/// which no crossing is found has none: only runs that the search cannot meet are passed over.
+TraceLook LookAtTrace(const Contours& all, const Trace& trace, const Search& search) {
+  TraceLook look;
+  std::optional<double> ending;
+  for (const SimplifiedContour* contour : trace) {
+    const std::optional<double> found = MissesSearch(contour->polyline.Envelope(), contour->magnitude, search)
+                                            ? std::nullopt
+                                            : SomeCrossingOfRuns(*contour, search);
+    if (!found) look.unmet.push_back(contour);
+    if (found && (!ending || *found < *ending)) ending = found;
+  }
+  if (!ending) return look;
+  // Crossings at most as far as that one: those nearer than the next double beyond its distance.
+  const double within = std::nextafter(*ending, std::numeric_limits<double>::infinity());
+  for (const SimplifiedContour* contour : all) {
+    if (std::ranges::find(trace, contour) != trace.end()) continue;
+    const Envelope& box = contour->polyline.Envelope();
+    if (MissesSearch(box, contour->magnitude, search) || IsNoNearerThan(box, contour->magnitude, search, within)) {
+      continue;
+    }
+    if (NearestCrossingOfRuns(*contour, search, within)) return look;
+  }
+  look.ends = true;
+  return look;
+}
+
 /// A plain search crosses every contour whole with the search, and keeps the nearest crossing.
 std::optional<ContourCrossing> FindNearestContourCrossingPlainly(const Contours& all, Point2D from, Point2D to) {
   std::optional<ContourCrossing> nearest;
@@ -241,12 +296,19 @@ std::optional<ContourCrossing> FindNearestContourCrossingPlainly(const Contours&
   return nearest;
 }
 
-std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, Point2D from, Point2D to, bool plain) {
+/// The nearest crossing of the search with a contour, the first in their order of equally near ones. None also where
+/// that crossing is surely with a contour of `trace`, which ends the trace as well: a search that leaves a tangled
+/// line crosses it again and again near its start, and finding the nearest of those takes looking at all of them.
+std::optional<ContourCrossing> FindNearestContourCrossing(const Contours& all, const Trace& trace, Point2D from,
+                                                          Point2D to, bool plain) {
   if (plain) return FindNearestContourCrossingPlainly(all, from, to);
   std::optional<ContourCrossing> nearest;
   double nearestDistance = std::numeric_limits<double>::max();
   const Search search(from, to);
+  const TraceLook look = LookAtTrace(all, trace, search);
+  if (look.ends) return std::nullopt;
   for (const SimplifiedContour* contour : all) {
+    if (std::ranges::find(look.unmet, contour) != look.unmet.end()) continue;
     const Envelope& box = contour->polyline.Envelope();
     if (MissesSearch(box, contour->magnitude, search) ||
         IsNoNearerThan(box, contour->magnitude, search, nearestDistance)) {
@@ -270,7 +332,7 @@ Trace TraceAcrossContours(const Contours& all, const SimplifiedContour* start, P
   for (Point2D point = origin;;) {
     const Point2D from = point + ScaleVectorToLength(direction, c_searchGap);
     const Point2D to = point + ScaleVectorToLength(direction, reach);
-    const std::optional<ContourCrossing> next = FindNearestContourCrossing(all, from, to, plain);
+    const std::optional<ContourCrossing> next = FindNearestContourCrossing(all, trace, from, to, plain);
     if (!next || std::ranges::find(trace, next->contour) != trace.end()) return trace;
     if (std::abs(SignedAngleDegrees(to - from, next->crossing.normal)) > c_maxCrossingAngle) return trace;
     if (next->contour->polyline.IsClosed() && IsOutside(origin, next->contour->polyline)) return trace;
