@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/records/current_label_state.h"
@@ -155,7 +156,7 @@ void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, i
 SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache().spread) {
   if (m_memo.open) {
     // The shapes hold for the whole of the outer scope, the answers of a grid's tests only for that grid.
-    for (SpreadShape& shape : std::span(m_memo.shapes).first(static_cast<size_t>(m_memo.count))) shape.passes.reset();
+    for (auto& kept : m_memo.shapes.entries().entries()) kept.value.passes.reset();
     return;
   }
   // A plain run lays out every spread shape afresh.
@@ -163,31 +164,31 @@ SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache
   m_owns = true;
   m_memo.open = true;
   m_memo.ilab = ilab;
-  m_memo.count = m_memo.nextReplaced = 0;
-  m_memo.lastShape = -1;
+  m_memo.shapes.Clear();
+  m_memo.lastShape = nullptr;
   m_memo.pendingPosition = m_memo.keyPosition = 0;
 }
 
 SpreadShapesScope::~SpreadShapesScope() {
   if (!m_owns) return;
   m_memo.open = false;
-  m_memo.ilab = m_memo.count = m_memo.pendingPosition = m_memo.keyPosition = 0;
-  m_memo.lastShape = -1;
+  m_memo.ilab = m_memo.pendingPosition = m_memo.keyPosition = 0;
+  m_memo.shapes.Clear();
+  m_memo.lastShape = nullptr;
 }
 
 bool TakeSpreadShape(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant) {
   SpreadShapeMemo& memo = eng.shapeCache().spread;
   if (!memo.open) return false;
-  memo.lastShape = -1;
+  memo.lastShape = nullptr;
   memo.pendingPosition = memo.keyPosition = 0;
   if (memo.ilab != ilab || !IsSpreadAcrossArea(eng, ilab)) return false;
 
   const TextBlock spread = ComputeStretchedSpacing(eng, ilab, ipos);
   const SpreadShapeKey key = KeyOfSpreadShape(eng, ilab, mode, ipos, variant, spread);
-  const auto kept = std::ranges::find(memo.shapes.begin(), memo.shapes.begin() + memo.count, key, &SpreadShape::key);
-  if (kept != memo.shapes.begin() + memo.count) {
+  if (SpreadShape* const kept = memo.shapes.Find(key, RunShortcuts(eng))) {
     eng.corners() = kept->corners;
-    memo.lastShape = static_cast<int32_t>(kept - memo.shapes.begin());
+    memo.lastShape = kept;
     return true;
   }
   memo.pendingPosition = memo.keyPosition = ipos;
@@ -203,14 +204,9 @@ void KeepSpreadShape(Eng& eng, int ilab, int ipos) {
   // A failed layout is not kept, as in the shape cache.
   if (!keyed || eng.layout().g_geometryFailed) return;
   // Once all are in use, the new shape takes the place of the one laid longest ago.
-  const int32_t index = memo.count < SpreadShapeMemo::c_maxShapes ? memo.count++ : memo.nextReplaced;
-  if (index == static_cast<int32_t>(memo.shapes.size())) memo.shapes.emplace_back();
-  if (memo.count == SpreadShapeMemo::c_maxShapes) memo.nextReplaced = (index + 1) % SpreadShapeMemo::c_maxShapes;
-  SpreadShape& shape = memo.shapes[static_cast<size_t>(index)];
-  shape.key = memo.pendingKey;
+  SpreadShape shape;
   shape.corners = eng.corners();
-  shape.passes.reset();
-  memo.lastShape = index;
+  memo.lastShape = memo.shapes.Keep(memo.pendingKey, std::move(shape), RunShortcuts(eng));
 }
 
 std::optional<TextBlock> TakePendingSpread(Eng& eng, int ilab, int ipos) {
@@ -223,7 +219,7 @@ std::optional<TextBlock> TakePendingSpread(Eng& eng, int ilab, int ipos) {
 
 SpreadShape* LastSpreadShape(const Eng& eng) {
   SpreadShapeMemo& memo = eng.shapeCache().spread;
-  return memo.open && memo.lastShape >= 0 ? &memo.shapes[static_cast<size_t>(memo.lastShape)] : nullptr;
+  return memo.open ? memo.lastShape : nullptr;
 }
 
 }  // namespace pondra

@@ -7,6 +7,8 @@
 
 #include "engine/records/corner_state.h"
 #include "layout/stretched_spacing.h"
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
 
 namespace pondra {
 
@@ -25,7 +27,6 @@ using SpreadShapeKey = std::array<uint64_t, 24>;
 
 /// A spread text as it was laid out once, and what the grid that laid it made of it.
 struct SpreadShape {
-  SpreadShapeKey key{};
   CornerArrays corners;  ///< Turned by the position's angle, with their search box.
   /// Whether the shape passed the grid's tests, and the score state that its scoring left; unset until the grid has
   /// tested it.
@@ -38,13 +39,13 @@ struct SpreadShape {
 /// row to the middle of the room that the area has there, so most anchors of a row come to a layout made before.
 struct SpreadShapeMemo {
   static constexpr int c_maxShapes = 128;  ///< Beyond that, a new shape replaces the one laid longest ago.
+  using Shapes =
+      KeyedMemo<SpreadShapeKey, SpreadShape, LastEntries<MemoEntry<SpreadShape, SpreadShapeKey>, c_maxShapes>, NoHash>;
 
   bool open = false;
   int32_t ilab = 0;
-  int32_t count = 0;                ///< The shapes in use; those beyond keep their storage.
-  std::vector<SpreadShape> shapes;  ///< In the order in which they were laid, round from `nextReplaced` when full.
-  int32_t nextReplaced = 0;
-  int32_t lastShape = -1;  ///< The shape that the last layout made or took; -1 for none.
+  Shapes shapes;
+  SpreadShape* lastShape = nullptr;  ///< The shape that the last layout made or took, until the next is kept.
 
   /// The spread worked out for position `pendingPosition` ahead of its layout, which takes it instead of working it
   /// out again from the moved `cnt`. 0 for none.

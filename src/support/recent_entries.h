@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <list>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,6 +62,8 @@ class LastEntries {
   using Entry = EntryType;
 
   const std::vector<Entry>& entries() const { return m_entries; }
+  std::vector<Entry>& entries() { return m_entries; }
+  size_t size() const { return m_entries.size(); }
 
   /// The first entry for which `matches` holds; null when there is none.
   template <class Matches>
@@ -134,6 +139,178 @@ class UsedEntries {
     bool used = false;
   };
   std::multimap<uint64_t, Kept> m_kept;
+};
+
+/// Notes of the keys asked for, to tell one that is asked for again: a table of their hashes, each in the slot that its
+/// top bits pick, a later one taking the place of an earlier. A key may thus pass for one asked before when another
+/// shares its hash, or for a new one when another has taken its slot. Either only changes what is kept, never what a
+/// kept result is taken for, since that is checked in full when it is used.
+class AskedKeys {
+ public:
+  /// Notes the key of `hash`, and tells whether it was noted already.
+  bool Note(uint64_t hash) {
+    if (m_slots.empty()) m_slots.assign(c_numSlots, 0);
+    uint64_t& slot = m_slots[hash >> (64 - c_slotBits)];
+    const uint64_t noted = hash | 1;  // Never 0, which marks an empty slot.
+    if (slot == noted) return true;
+    slot = noted;
+    return false;
+  }
+  void Clear() { m_slots.clear(); }
+
+ private:
+  static constexpr int c_slotBits = 12;
+  static constexpr size_t c_numSlots = size_t{1} << c_slotBits;
+  std::vector<uint64_t> m_slots;
+};
+
+/// Entries that together hold at most `Budget` bytes, as `Weigh` counts those of one, one for each hash: a new entry
+/// takes the place of one of its hash, and then those kept longest ago leave until the rest fit, though the newest
+/// always stays. Large results, such as the grids and indexes of areas, that are made again and again in turn; an
+/// entry is worth its copy only once it is asked for a second time (`AskedBefore` of the memo).
+template <class EntryType, class Weigh, size_t Budget>
+class BudgetEntries {
+ public:
+  using Entry = EntryType;
+
+  /// The entry of `hash`, if `matches` holds for it; null otherwise.
+  template <class Matches>
+  Entry* Find(uint64_t hash, Matches matches) {
+    const auto found = m_places.find(hash);
+    return found != m_places.end() && matches(found->second->entry) ? &found->second->entry : nullptr;
+  }
+
+  /// The place of a new entry of `hash`, which the caller writes whole and then hands to `Kept`; it is the newest.
+  Entry& Make(uint64_t hash) {
+    if (const auto found = m_places.find(hash); found != m_places.end()) Drop(found->second);
+    m_order.emplace_back();
+    m_places[hash] = std::prev(m_order.end());
+    return m_order.back().entry;
+  }
+
+  /// Counts the bytes of `entry` as written, and lets the oldest entries go until the rest fit.
+  void Kept(const Entry& entry) {
+    Held& held = *m_places.at(entry.hash);
+    m_bytes = m_bytes - held.bytes + Weigh{}(entry);
+    held.bytes = Weigh{}(entry);
+    while (m_bytes > Budget && m_order.size() > 1) {
+      m_places.erase(m_order.front().entry.hash);
+      Drop(m_order.begin());
+    }
+  }
+
+  bool NoteAsked(uint64_t hash) { return m_asked.Note(hash); }
+
+  size_t size() const { return m_order.size(); }
+  size_t bytes() const { return m_bytes; }
+  void Clear() {
+    m_order.clear();
+    m_places.clear();
+    m_bytes = 0;
+    m_asked.Clear();
+  }
+
+ private:
+  struct Held {
+    Entry entry;
+    size_t bytes = 0;
+  };
+  using Place = typename std::list<Held>::iterator;
+
+  void Drop(Place place) {
+    m_bytes -= place->bytes;
+    m_order.erase(place);
+  }
+
+  std::list<Held> m_order;  ///< Oldest first.
+  std::unordered_map<uint64_t, Place> m_places;
+  size_t m_bytes = 0;
+  AskedKeys m_asked;
+};
+
+/// Entries found by their hashes, as many as hold at most `Budget` units, as `Weigh` counts those of one, and at most
+/// `MostEntries` of them: an entry found is marked as just used, and those used longest ago leave until the rest fit,
+/// though the newest always stays. Many results of large inputs, such as the parallels of long lines, that a search
+/// asks for over and over.
+template <class EntryType, class Weigh, size_t Budget, size_t MostEntries>
+class RecentBudgetEntries {
+ public:
+  using Entry = EntryType;
+
+  /// The first entry of `hash` for which `matches` holds, marked as just used; null when there is none.
+  template <class Matches>
+  Entry* Find(uint64_t hash, Matches matches) {
+    for (auto [at, end] = m_places.equal_range(hash); at != end; ++at) {
+      if (matches(at->second->entry)) return Use(at->second);
+    }
+    return nullptr;
+  }
+
+  /// The first of the `count` entries used last, newest first, for which `matches` holds, marked as just used; null
+  /// when there is none. For what is likeliest to be asked for again at once, and costs less to match than to hash.
+  template <class Matches>
+  Entry* FindNewest(int count, Matches matches) {
+    auto at = m_order.end();
+    for (int tried = 0; tried < count && at != m_order.begin(); ++tried) {
+      if (matches((--at)->entry)) return Use(at);
+    }
+    return nullptr;
+  }
+
+  /// The place of a new entry of `hash`, the newest, which the caller writes whole and then hands to `Kept`.
+  Entry& Make(uint64_t hash) {
+    m_order.emplace_back();
+    m_places.emplace(hash, std::prev(m_order.end()));
+    return m_order.back().entry;
+  }
+
+  /// Counts the units of `entry` as written, and lets those used longest ago go until the rest fit.
+  void Kept(const Entry& entry) {
+    Held& held = *PlaceOf(entry);
+    m_units = m_units - held.units + Weigh{}(entry);
+    held.units = Weigh{}(entry);
+    while ((m_units > Budget || m_order.size() > MostEntries) && m_order.size() > 1) Drop(m_order.begin());
+  }
+
+  size_t size() const { return m_order.size(); }
+  size_t units() const { return m_units; }
+  void Clear() {
+    m_order.clear();
+    m_places.clear();
+    m_units = 0;
+  }
+
+ private:
+  struct Held {
+    Entry entry;
+    size_t units = 0;
+  };
+  using Place = typename std::list<Held>::iterator;
+
+  Entry* Use(Place place) {
+    m_order.splice(m_order.end(), m_order, place);
+    return &place->entry;
+  }
+  Place PlaceOf(const Entry& entry) {
+    for (auto [at, end] = m_places.equal_range(entry.hash); at != end; ++at) {
+      if (&at->second->entry == &entry) return at->second;
+    }
+    return m_order.end();
+  }
+  void Drop(Place place) {
+    for (auto [at, end] = m_places.equal_range(place->entry.hash); at != end; ++at) {
+      if (at->second == place) {
+        m_places.erase(at);
+        break;
+      }
+    }
+    m_units -= place->units;
+    m_order.erase(place);
+  }
+
+  std::list<Held> m_order;  ///< Used longest ago first.
+  std::unordered_multimap<uint64_t, Place> m_places;
+  size_t m_units = 0;
 };
 
 }  // namespace pondra

@@ -96,5 +96,94 @@ TEST(ExactMemo, PlainRunsBypassIt) {
   EXPECT_NE(memo.Find(BitKey().Add(2), Shortcuts::Take), nullptr);
 }
 
+/// A memo whose entries weigh what they hold, within ten, and whose keys hash as their first word.
+struct FirstWordHash {
+  uint64_t operator()(const BitKey& key) const { return key.words()[0]; }
+};
+struct WeighValue {
+  size_t operator()(const MemoEntry<int>& entry) const { return static_cast<size_t>(entry.value); }
+};
+using WeighedMemo = ExactMemo<int, BudgetEntries<MemoEntry<int>, WeighValue, 10>, FirstWordHash>;
+
+// The oldest entries leave once the budget is spent, but never the newest, however large; a new entry takes the place
+// of another of its hash.
+TEST(BudgetEntries, KeepWhatTheBudgetHolds) {
+  WeighedMemo memo;
+  const auto key = [](uint64_t hash, int tail) { return BitKey().Add(hash).Add(tail); };
+  memo.Keep(key(1, 0), 4, Shortcuts::Take);
+  memo.Keep(key(2, 0), 4, Shortcuts::Take);
+  EXPECT_EQ(memo.entries().bytes(), 8u);
+  memo.Keep(key(3, 0), 4, Shortcuts::Take);  // 12 bytes: 1 leaves
+  EXPECT_EQ(memo.Find(key(1, 0), Shortcuts::Take), nullptr);
+  EXPECT_NE(memo.Find(key(2, 0), Shortcuts::Take), nullptr);
+  EXPECT_EQ(memo.entries().bytes(), 8u);
+
+  memo.Keep(key(2, 1), 1, Shortcuts::Take);  // in the place of (2, 0), and the newest
+  EXPECT_EQ(memo.Find(key(2, 0), Shortcuts::Take), nullptr);
+  EXPECT_EQ(memo.size(), 2u);
+  EXPECT_EQ(memo.entries().bytes(), 5u);
+
+  memo.Keep(key(4, 0), 25, Shortcuts::Take);  // over the budget alone, and kept alone
+  EXPECT_EQ(memo.size(), 1u);
+  ASSERT_NE(memo.Find(key(4, 0), Shortcuts::Take), nullptr);
+  EXPECT_EQ(*memo.Find(key(4, 0), Shortcuts::Take), 25);
+}
+
+// An entry is worth keeping from the second time that its key is asked for; a plain run never asks.
+TEST(BudgetEntries, TellAKeyAskedForBefore) {
+  WeighedMemo memo;
+  EXPECT_FALSE(memo.AskedBefore(BitKey().Add(uint64_t{5}), Shortcuts::Take));
+  EXPECT_FALSE(memo.AskedBefore(BitKey().Add(uint64_t{6}), Shortcuts::Bypass));
+  EXPECT_TRUE(memo.AskedBefore(BitKey().Add(uint64_t{5}), Shortcuts::Take));
+  EXPECT_FALSE(memo.AskedBefore(BitKey().Add(uint64_t{6}), Shortcuts::Take));
+  memo.Clear();
+  EXPECT_FALSE(memo.AskedBefore(BitKey().Add(uint64_t{5}), Shortcuts::Take));
+}
+
+using RecentWeighedMemo = ExactMemo<int, RecentBudgetEntries<MemoEntry<int>, WeighValue, 10, 3>, FirstWordHash>;
+
+// Those used longest ago leave once the units or the number of entries are spent, never the newest; an entry found,
+// by hash or among the newest, is the newest then.
+TEST(RecentBudgetEntries, HandOnThoseUsedLongestAgo) {
+  RecentWeighedMemo memo;
+  const auto key = [](uint64_t hash) { return BitKey().Add(hash); };
+  for (const uint64_t hash : {1, 2, 3}) memo.Keep(key(hash), 1, Shortcuts::Take);
+  EXPECT_NE(memo.Find(key(1), Shortcuts::Take), nullptr);
+  memo.Keep(key(4), 1, Shortcuts::Take);  // four entries: 2 was used longest ago
+  EXPECT_EQ(memo.Find(key(2), Shortcuts::Take), nullptr);
+  EXPECT_EQ(memo.size(), 3u);
+
+  // 3 is the oldest of 1, 3, 4, but found among the two newest it is not: only 4 and 1 are looked at.
+  EXPECT_EQ(memo.FindNewest(key(3), 2, Shortcuts::Take), nullptr);
+  EXPECT_NE(memo.FindNewest(key(4), 2, Shortcuts::Take), nullptr);
+  EXPECT_NE(memo.FindNewest(key(3), 3, Shortcuts::Take), nullptr);  // 1 is now the oldest
+  EXPECT_EQ(memo.FindNewest(key(3), 3, Shortcuts::Bypass), nullptr);
+  memo.Keep(key(5), 8, Shortcuts::Take);  // 11 units: 1 leaves, and 4, 3 and 5 hold 10
+  EXPECT_EQ(memo.Find(key(1), Shortcuts::Take), nullptr);
+  EXPECT_EQ(memo.entries().units(), 10u);
+  memo.Keep(key(6), 12, Shortcuts::Take);
+  EXPECT_EQ(memo.size(), 1u);
+  EXPECT_NE(memo.Find(key(6), Shortcuts::Take), nullptr);
+}
+
+/// A key that is an object itself: it matches only that object.
+struct ObjectKey {
+  const int* object = nullptr;
+  friend bool operator==(const ObjectKey&, const ObjectKey&) = default;
+  friend bool operator==(const ObjectKey& key, const int& probe) { return key.object == &probe; }
+};
+
+// A memo of a key of its own finds by that key's sameness, not by what the object holds, and is bypassed alike.
+TEST(KeyedMemo, FindsByTheSamenessOfItsKey) {
+  KeyedMemo<ObjectKey, int, RecentEntries<MemoEntry<int, ObjectKey>, 2>, NoHash> memo;
+  const int first = 3;
+  const int second = 3;
+  memo.Keep({&first}, 1, Shortcuts::Take);
+  EXPECT_EQ(memo.Find(second, Shortcuts::Take), nullptr);
+  ASSERT_NE(memo.Find(first, Shortcuts::Take), nullptr);
+  EXPECT_EQ(*memo.Find(first, Shortcuts::Take), 1);
+  EXPECT_EQ(memo.Find(first, Shortcuts::Bypass), nullptr);
+}
+
 }  // namespace
 }  // namespace pondra

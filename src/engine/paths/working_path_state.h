@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/polyline.h"
+#include "support/bit_key.h"
 #include "support/exact_memo.h"
 #include "support/recent_entries.h"
 
@@ -40,42 +40,54 @@ struct OffsetPathCache {
   int32_t cursor = 0;  ///< The entry written last, from 1.
 };
 
-/// Parallels made lately. A parallel depends on its line and its distance alone, and a label that is pushed out step by
-/// step, once for each justification and again in each sweep of its offsets, asks for the same ones over and over.
-struct ParallelMemo {
-  struct Entry {
-    uint64_t key = 0;  ///< A hash of the bits of the line and the distance.
-    Polyline line;
-    double distance = 0.0;
-    Polyline parallel;
-    Polyline origins;         ///< For each point of the parallel, the point of the line that it was made from.
-    bool hasOrigins = false;  ///< Made only when asked for.
-    std::optional<OffsetLengthRow> lengthRow;  ///< What the parallel gains on its line, once asked for.
-    std::optional<Polyline> simplified;        ///< The parallel simplified at the tolerance below, once asked for.
-    double simplifiedTolerance = 0.0;
-    uint64_t lastUse = 0;        ///< The count of uses when it was last asked for.
-    uint32_t older = c_noPlace;  ///< The places of the entries asked for last before and after it.
-    uint32_t newer = c_noPlace;
-  };
-  static constexpr uint32_t c_noPlace = UINT32_MAX;
+/// A line and a distance, which are all that a parallel depends on.
+struct ParallelKey {
+  Polyline line;
+  double distance = 0.0;
 
-  std::vector<Entry> entries;  ///< In no order.
-  /// The places in `entries` of those of each key. Only looked up, never walked, so its order cannot matter; a
-  /// search of all entries for each parallel took longer than the parallels for a text tried on many curves.
-  std::unordered_multimap<uint64_t, uint32_t> places;
-  /// The ends of the chain of entries by `lastUse`, which hands on the oldest without a search of all of them.
-  uint32_t oldest = c_noPlace;
-  uint32_t newest = c_noPlace;
-  uint64_t uses = 0;
-  int64_t numPoints = 0;  ///< Of the lines held.
-
-  void Clear() {
-    entries.clear();
-    places.clear();
-    oldest = newest = c_noPlace;
-    numPoints = 0;
+  /// The same bits of the distance and of every point of the line.
+  friend bool operator==(const ParallelKey& key, const ParallelKey& other) {
+    return SameBits(key.distance, other.distance) && SameBits(key.line.points(), other.line.points());
   }
 };
+/// A line asked about that shares its points with the key's, and the very same distance.
+struct SharedParallelProbe {
+  const Polyline& line;
+  double distance = 0.0;
+
+  friend bool operator==(const ParallelKey& key, const SharedParallelProbe& probe) {
+    return key.line.SharesPointsWith(probe.line) && SameBits(key.distance, probe.distance);
+  }
+};
+struct ParallelKeyHash {
+  uint64_t operator()(const ParallelKey& key) const;
+};
+
+/// A parallel of a line, and what was asked of it.
+struct Parallel {
+  Polyline parallel;
+  Polyline origins;         ///< For each point of the parallel, the point of the line that it was made from.
+  bool hasOrigins = false;  ///< Made only when asked for.
+  std::optional<OffsetLengthRow> lengthRow;  ///< What the parallel gains on its line, once asked for.
+  std::optional<Polyline> simplified;        ///< The parallel simplified at the tolerance below, once asked for.
+  double simplifiedTolerance = 0.0;
+};
+using KeptParallel = MemoEntry<Parallel, ParallelKey>;
+/// The points of the line that a parallel was made of.
+struct ParallelLinePoints {
+  size_t operator()(const KeptParallel& kept) const { return static_cast<size_t>(kept.key.line.Size()); }
+};
+/// What the memo of parallels holds at most: enough for the lines of a stacked text at each step of a push.
+inline constexpr size_t c_mostMemoParallels = 1024;
+inline constexpr size_t c_mostMemoParallelPoints = size_t{1} << 20;
+
+/// Parallels made lately, those used longest ago handed on first. A label that is pushed out step by step, once for
+/// each justification and again in each sweep of its offsets, asks for the same ones over and over. Found by hash: a
+/// search of all entries for each parallel took longer than the parallels for a text tried on many curves.
+using ParallelMemo =
+    KeyedMemo<ParallelKey, Parallel,
+              RecentBudgetEntries<KeptParallel, ParallelLinePoints, c_mostMemoParallelPoints, c_mostMemoParallels>,
+              ParallelKeyHash>;
 
 /// Lines simplified lately, with what simplifying them gave, kept under the bits of the line and the tolerance for the
 /// whole run. A street is simplified whenever it is taken up again for another trial, in every stage, and a long jagged
@@ -101,18 +113,15 @@ using WholeLineMemo = RecentMemo<Polyline, 4>;
 
 /// The boxes of the segments of long lines lately taken up whole, for the horizontal positions beside them: each such
 /// position counts the segments of its line that run through its box, and along a long line most of them lie far away.
-struct LineSegmentBoxes {
-  Polyline line;            ///< A copy that shares the points, so that nobody writes them in place while they are kept.
-  OrderedBoxTree segments;  ///< The box of segment i runs from vertex i to vertex i + 1.
-};
-using SegmentBoxesMemo = RecentEntries<LineSegmentBoxes, 2>;
+/// The box of segment i runs from vertex i to vertex i + 1. The key's copy of the line keeps anybody from writing its
+/// points in place while they are kept.
+using SegmentBoxesMemo =
+    KeyedMemo<SharedPointsKey, OrderedBoxTree, RecentEntries<MemoEntry<OrderedBoxTree, SharedPointsKey>, 2>, NoHash>;
 
-/// Lines reversed lately, with their reverses. The paths of a street are reversed for every trial position.
-struct ReversedLine {
-  Polyline line;
-  Polyline reversed;
-};
-using ReversedLineMemo = LastEntries<ReversedLine, 8>;
+/// The last eight lines reversed, each kept as two entries in turn: the reverse under the line, and the line under the
+/// reverse, since a line reversed twice is the line again. The paths of a street are reversed for every trial position.
+using ReversedLineMemo =
+    KeyedMemo<SharedPointsKey, Polyline, LastEntries<MemoEntry<Polyline, SharedPointsKey>, 2 * 8>, NoHash>;
 
 /// The ends of its line that a street label runs beyond. Each mode has a group of six slots, from 6 x mode + 1.
 enum class OverrunMode : int8_t { None = 0, Start = 1, Finish = 2, Both = 3 };

@@ -1,9 +1,7 @@
 #include "engine/paths/working_paths.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <span>
 #include <utility>
 
@@ -52,112 +50,31 @@ void FillOffsetLengthRow(OffsetLengthRow& row, const Polyline& parallel, const P
   row.back() = fromGain;
 }
 
-// What the memo of parallels holds at most: enough for the lines of a stacked text at each step of a push.
-constexpr size_t c_mostMemoParallels = 1024;
-constexpr int64_t c_mostMemoPoints = int64_t{1} << 20;
-/// How many of the parallels made last are looked at for one of a line that shares its points.
+/// How many of the parallels used last are looked at for one of a line that shares its points.
 constexpr int c_parallelsOfSharedLine = 16;
 
-void MakeParallel(ParallelMemo::Entry& entry, Origins origins) {
+void MakeParallel(Parallel& made, const Polyline& line, double distance, Origins origins) {
   if (origins == Origins::Wanted) {
-    entry.parallel = OffsetPolyline(entry.line, entry.distance, entry.origins);
+    made.parallel = OffsetPolyline(line, distance, made.origins);
   } else {
-    entry.parallel = OffsetPolyline(entry.line, entry.distance);
+    made.parallel = OffsetPolyline(line, distance);
   }
-  entry.hasOrigins = origins == Origins::Wanted;
-  entry.lengthRow.reset();
+  made.hasOrigins = origins == Origins::Wanted;
+  made.lengthRow.reset();
 }
 
-uint64_t ParallelKey(const Polyline& line, double distance) {
-  return BitHasher().Add(Bits(distance)).AddRun(std::span<const Point2D>(line.points())).Result();
-}
-
-using Entry = ParallelMemo::Entry;
-constexpr uint32_t c_noPlace = ParallelMemo::c_noPlace;
-
-void Unchain(ParallelMemo& memo, uint32_t place) {
-  Entry& entry = memo.entries[place];
-  (entry.older == c_noPlace ? memo.oldest : memo.entries[entry.older].newer) = entry.newer;
-  (entry.newer == c_noPlace ? memo.newest : memo.entries[entry.newer].older) = entry.older;
-  entry.older = entry.newer = c_noPlace;
-}
-
-void ChainAsNewest(ParallelMemo& memo, uint32_t place) {
-  Entry& entry = memo.entries[place];
-  entry.older = memo.newest;
-  entry.newer = c_noPlace;
-  (memo.newest == c_noPlace ? memo.oldest : memo.entries[memo.newest].newer) = place;
-  memo.newest = place;
-}
-
-/// Forgets the entry at `place`, into which the last entry moves.
-void DropEntry(ParallelMemo& memo, uint32_t place) {
-  const auto forget = [&memo](uint32_t at) {
-    auto [first, last] = memo.places.equal_range(memo.entries[at].key);
-    while (first->second != at) ++first;
-    memo.places.erase(first);
-  };
-  forget(place);
-  Unchain(memo, place);
-  memo.numPoints -= memo.entries[place].line.Size();
-  const auto lastPlace = static_cast<uint32_t>(memo.entries.size() - 1);
-  if (place != lastPlace) {
-    forget(lastPlace);
-    const Entry& last = memo.entries[lastPlace];
-    const uint32_t older = last.older;
-    const uint32_t newer = last.newer;
-    memo.entries[place] = std::move(memo.entries.back());
-    (older == c_noPlace ? memo.oldest : memo.entries[older].newer) = place;
-    (newer == c_noPlace ? memo.newest : memo.entries[newer].older) = place;
-    memo.places.emplace(memo.entries[place].key, place);
-  }
-  memo.entries.pop_back();
-}
-
-/// The parallel of `line` at `distance`, from the memo when it was made lately.
-Entry& ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins) {
-  ++memo.uses;
-  const auto take = [&memo, origins](uint32_t place) -> Entry& {
-    Entry& entry = memo.entries[place];
-    if (origins == Origins::Wanted && !entry.hasOrigins) MakeParallel(entry, origins);
-    entry.lastUse = memo.uses;
-    Unchain(memo, place);
-    ChainAsNewest(memo, place);
-    return entry;
-  };
+/// The parallel of `line` at `distance`, from the memo when it was made lately; null when the shortcuts are bypassed.
+Parallel* ParallelOf(ParallelMemo& memo, const Polyline& line, double distance, Origins origins, Shortcuts shortcuts) {
   // The parallels of the line in hand are among the last made, and that line shares its points with theirs: no need
-  // to read all of them.
-  uint32_t place = memo.newest;
-  for (int tried = 0; tried < c_parallelsOfSharedLine && place != c_noPlace; ++tried) {
-    const Entry& entry = memo.entries[place];
-    if (entry.line.SharesPointsWith(line) &&
-        std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance)) {
-      return take(place);
-    }
-    place = entry.older;
+  // to hash it.
+  Parallel* found = memo.FindNewest(SharedParallelProbe{line, distance}, c_parallelsOfSharedLine, shortcuts);
+  if (!found) found = memo.Find(ParallelKey{line, distance}, shortcuts);
+  if (found) {
+    if (origins == Origins::Wanted && !found->hasOrigins) MakeParallel(*found, line, distance, origins);
+    return found;
   }
-  const uint64_t key = ParallelKey(line, distance);
-  for (auto [found, last] = memo.places.equal_range(key); found != last; ++found) {
-    Entry& entry = memo.entries[found->second];
-    if (std::bit_cast<uint64_t>(entry.distance) == std::bit_cast<uint64_t>(distance) &&
-        SameBits(entry.line.points(), line.points())) {
-      return take(found->second);
-    }
-  }
-  while (!memo.entries.empty() &&
-         (memo.entries.size() >= c_mostMemoParallels || memo.numPoints + line.Size() > c_mostMemoPoints)) {
-    DropEntry(memo, memo.oldest);
-  }
-  place = static_cast<uint32_t>(memo.entries.size());
-  memo.places.emplace(key, place);
-  Entry& made = memo.entries.emplace_back();
-  made.key = key;
-  made.line = line;
-  made.distance = distance;
-  made.lastUse = memo.uses;
-  ChainAsNewest(memo, place);
-  MakeParallel(made, origins);
-  memo.numPoints += line.Size();
+  Parallel* const made = memo.Keep({line, distance}, {}, shortcuts);
+  if (made) MakeParallel(*made, line, distance, origins);
   return made;
 }
 
@@ -167,6 +84,10 @@ WorkingPosition WorkingPositionOf(const Eng& eng, int ilab, int ipos, const Path
 }
 
 }  // namespace
+
+uint64_t ParallelKeyHash::operator()(const ParallelKey& key) const {
+  return BitHasher().Add(Bits(key.distance)).AddRun(std::span<const Point2D>(key.line.points())).Result();
+}
 
 double SimplifyTolerance(const Eng& eng, int ilab) { return c_simplifyTolerance * Lab_FontWordSpacing(eng, ilab); }
 
@@ -183,26 +104,22 @@ void CopyWorkingPath(Eng& eng, int destination, int source, double percent) {
 void ReverseWorkingPath(Eng& eng, int source, int destination) {
   WorkingPaths& paths = eng.workingPaths();
   const Polyline& line = paths.slots[source];
-  if (IsPlainRun(eng) || line.Size() <= 2) {
+  if (line.Size() <= 2) {
     AssignReversedPath(line, paths.slots[destination]);
     return;
   }
-  // A line reversed twice is the line again.
   ReversedLineMemo& memo = paths.reversedLines;
-  for (const ReversedLine& entry : memo.entries()) {
-    if (line.SharesPointsWith(entry.line)) {
-      paths.slots[destination] = entry.reversed;
-      return;
-    }
-    if (line.SharesPointsWith(entry.reversed)) {
-      paths.slots[destination] = entry.line;
-      return;
-    }
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  if (const Polyline* const kept = memo.Find(line, shortcuts)) {
+    paths.slots[destination] = *kept;
+    return;
   }
-  ReversedLine made{.line = line, .reversed = {}};
-  AssignReversedPath(line, made.reversed);
-  paths.slots[destination] = made.reversed;
-  memo.Keep(std::move(made));
+  const Polyline forward = line;  // The slot may be the destination.
+  Polyline reversed;
+  AssignReversedPath(forward, reversed);
+  paths.slots[destination] = reversed;
+  memo.Keep({forward}, reversed, shortcuts);
+  memo.Keep({std::move(reversed)}, forward, shortcuts);
 }
 
 void AssignReversedPath(const Polyline& source, Polyline& destination) {
@@ -234,7 +151,10 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
   WorkingPaths& paths = eng.workingPaths();
   Polyline& parallel = paths.slots[destination];
   const double tolerance = SimplifyTolerance(eng, ilab);
-  if (IsPlainRun(eng)) {
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  Parallel* const kept = ParallelOf(paths.parallels, paths.slots[source], distance,
+                                    tableRow == 0 ? Origins::Unwanted : Origins::Wanted, shortcuts);
+  if (!kept) {
     Polyline made;
     if (tableRow != 0) {
       Polyline origins;
@@ -246,18 +166,16 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
     SimplifyPolyline(made, tolerance, Shortcuts::Bypass);
     parallel = std::move(made);
   } else {
-    ParallelMemo::Entry& made =
-        ParallelOf(paths.parallels, paths.slots[source], distance, tableRow == 0 ? Origins::Unwanted : Origins::Wanted);
     if (tableRow != 0) {
-      if (!made.lengthRow) FillOffsetLengthRow(made.lengthRow.emplace(), made.parallel, made.origins);
-      paths.OffsetLengthTable[tableRow] = *made.lengthRow;
+      if (!kept->lengthRow) FillOffsetLengthRow(kept->lengthRow.emplace(), kept->parallel, kept->origins);
+      paths.OffsetLengthTable[tableRow] = *kept->lengthRow;
     }
-    if (!made.simplified || std::bit_cast<uint64_t>(made.simplifiedTolerance) != std::bit_cast<uint64_t>(tolerance)) {
-      made.simplified = made.parallel;
-      SimplifyPolyline(*made.simplified, tolerance, Shortcuts::Take);
-      made.simplifiedTolerance = tolerance;
+    if (!kept->simplified || !SameBits(kept->simplifiedTolerance, tolerance)) {
+      kept->simplified = kept->parallel;
+      SimplifyPolyline(*kept->simplified, tolerance, Shortcuts::Take);
+      kept->simplifiedTolerance = tolerance;
     }
-    parallel = *made.simplified;
+    parallel = *kept->simplified;
   }
 
   if (IsLogCategoryEnabled(LogCategory::PlotStreetCurves)) DebugDrawPolyline(eng, parallel, c_debugPathColour, 0.0);

@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
+
 namespace pondra {
 
+class Eng;
 class LabelPlacementProperties;
 
 /// The font measures and spacings of the current label. Lengths are in raster units.
@@ -100,6 +104,16 @@ struct KeptMeasures {
     std::vector<char16_t> text;
     CurrentLabelBlock block;
     std::vector<LabelCharRecord> chars;
+
+    /// The same bits of every number, the same class and the same text, block and characters.
+    friend bool operator==(const Inputs& kept, const Inputs& other);
+  };
+  /// What label `ilab` reads now, for a measuring of it.
+  struct Present {
+    const Eng* eng = nullptr;
+    int ilab = 0;
+
+    friend bool operator==(const Inputs& kept, const Present& present);
   };
   /// What it writes: the label's first measure columns, its split, and its block and characters.
   struct Outputs {
@@ -111,11 +125,11 @@ struct KeptMeasures {
     bool charsAsFound = false;  ///< The characters are those it read.
   };
 
+  using Memo = KeyedMemo<Inputs, Outputs, LastEntries<MemoEntry<Outputs, Inputs>, 1>, NoHash>;
+
   bool open = false;  ///< While a sweep keeps them.
   int ilab = 0;       ///< The label that they are kept for.
-  bool valid = false;
-  Inputs inputs;
-  Outputs outputs;
+  Memo measured;      ///< The last measuring, under what it read.
 };
 
 /// The label that is being measured or laid out.

@@ -102,6 +102,15 @@ class Polyline {
   std::shared_ptr<Shared> m_shared;  ///< None for a line that was never written to.
 };
 
+/// A memo's key that is a line's points themselves: a copy that shares them, matched by a line that shares them too. A
+/// line written since it was copied has points of its own, and so never matches.
+struct SharedPointsKey {
+  Polyline line;
+
+  friend bool operator==(const SharedPointsKey& key, const Polyline& line) { return key.line.SharesPointsWith(line); }
+  friend bool operator==(const SharedPointsKey& key, const SharedPointsKey& other) { return key == other.line; }
+};
+
 /// The whole length; 0 without points.
 inline double PolylineLength(const Polyline& line) { return line.Empty() ? 0.0 : line.CumulativeLengths().back(); }
 

@@ -58,13 +58,12 @@ constexpr int c_leastPointsOfKeptTurns = 64;
 /// have cost as many measures as it has points are kept, and looked up from then on.
 double SharpestTurnOfRun(Eng& eng, const Polyline& path, int first, int last) {
   const std::span<const Point2D> run = std::span(path.points()).subspan(first, last - first + 1);
-  if (IsPlainRun(eng) || path.Size() < c_leastPointsOfKeptTurns) return MaxTurnAngle(run);
+  if (path.Size() < c_leastPointsOfKeptTurns) return MaxTurnAngle(run);
   MeasuredLineMemo& memo = eng.partAngles().measuredLines;
-  MeasuredLine* measured = memo.Find([&path](const MeasuredLine& entry) { return path.SharesPointsWith(entry.line); });
-  if (!measured) {
-    measured = &memo.Make();
-    *measured = MeasuredLine{.line = path, .numMeasured = 0, .turns = std::nullopt};
-  }
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  MeasuredLine* measured = memo.Find(path, shortcuts);
+  if (!measured) measured = memo.Keep({path}, MeasuredLine{}, shortcuts);
+  if (!measured) return MaxTurnAngle(run);
   if (!measured->turns) {
     measured->numMeasured += std::ssize(run);
     if (measured->numMeasured <= path.Size()) return MaxTurnAngle(run);

@@ -19,10 +19,6 @@
 namespace pondra {
 namespace {
 
-/// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
-/// again in turn. A new grid takes the place of the oldest.
-constexpr size_t c_keptGridBytes = size_t{32} << 20;
-
 size_t CellCount(const CellRect& cells) {
   return static_cast<size_t>(cells.lastColumn - cells.firstColumn + 1) *
          static_cast<size_t>(cells.lastRow - cells.firstRow + 1);
@@ -52,9 +48,10 @@ void RestoreCells(AreaGrid& grid, const CellRect& window, const std::vector<Cell
   }
 }
 
-size_t BytesOf(const KeptLocalGrid& kept) {
-  return sizeof(KeptLocalGrid) + kept.rings.HeldBytes() + sizeof(int16_t) * (kept.work.size() + kept.layers.size()) +
-         sizeof(int32_t) * kept.centreDistance.size();
+using GridProbe = RingsProbe<std::tuple_size_v<LocalGridKeyBits>>;
+
+GridProbe ProbeOf(const Eng& eng, const LocalGridKey& key) {
+  return {.glance = key.bits, .area = &FeatureObject(eng, key.iftr)};
 }
 
 /// The grid as `SetupLocalRasterWindow` lays it over the area, with its margin: what `StartEmptyLocalGrid` clears.
@@ -65,7 +62,11 @@ CellRect LaidCells(const Eng& eng) {
 
 }  // namespace
 
-size_t LocalGridKeyHash::operator()(const LocalGridKeyBits& key) const { return static_cast<size_t>(BitHash::Of(key)); }
+size_t KeptLocalGridBytes::operator()(const KeptLocalGridEntry& kept) const {
+  const KeptLocalGrid& grid = kept.value;
+  return sizeof(KeptLocalGrid) + sizeof(KeptRings) + kept.key.rings.HeldBytes() +
+         sizeof(int16_t) * (grid.work.size() + grid.layers.size()) + sizeof(int32_t) * grid.centreDistance.size();
+}
 
 LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, AreaHoles holes) {
   const Feature& feature = FeatureObject(eng, iftr);
@@ -86,10 +87,10 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
 
 bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (grid.keptGrids.empty() || IsPlainRun(eng)) return false;
-  const auto found = grid.keptGrids.find(key.bits);
-  if (found == grid.keptGrids.end() || !found->second.rings.Match(FeatureObject(eng, key.iftr))) return false;
-  const KeptLocalGrid& kept = found->second;
+  if (grid.keptGrids.empty()) return false;
+  const KeptLocalGrid* const found = grid.keptGrids.Find(ProbeOf(eng, key), RunShortcuts(eng));
+  if (!found) return false;
+  const KeptLocalGrid& kept = *found;
   eng.featureStore().m_ftrWindow = kept.ftrWindow;
   grid.window = kept.window;
   grid.origin = kept.origin;
@@ -109,7 +110,9 @@ bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
 
 void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (IsPlainRun(eng) || !grid.askedGrids.Note(BitHash::Of(key.bits))) return;
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  const GridProbe probe = ProbeOf(eng, key);
+  if (!grid.keptGrids.AskedBefore(probe, shortcuts)) return;
   KeptLocalGrid kept;
   kept.ftrWindow = eng.featureStore().m_ftrWindow;
   kept.laid = LaidCells(eng);
@@ -127,31 +130,12 @@ void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   kept.peeling = grid.peeling;
   kept.centre = grid.g_areaCentre;
   kept.seedCell = grid.seedCell;
-  kept.rings = KeptRings(FeatureObject(eng, key.iftr));
-
-  // A key kept again over other rings stays in the order where it was first kept; it then leaves somewhat early.
-  if (const auto replaced = grid.keptGrids.find(key.bits); replaced != grid.keptGrids.end()) {
-    grid.keptBytes -= BytesOf(replaced->second);
-    grid.keptGrids.erase(replaced);
-  }
-  grid.keptBytes += BytesOf(kept);
-  grid.keptGrids.emplace(key.bits, std::move(kept));
-  grid.keptOrder.push_back(key.bits);
-  while (grid.keptBytes > c_keptGridBytes && grid.keptGrids.size() > 1 && !grid.keptOrder.empty()) {
-    const auto oldest = grid.keptGrids.find(grid.keptOrder.front());
-    grid.keptOrder.pop_front();
-    if (oldest == grid.keptGrids.end() || oldest->first == key.bits) continue;
-    grid.keptBytes -= BytesOf(oldest->second);
-    grid.keptGrids.erase(oldest);
-  }
+  grid.keptGrids.Keep({.glance = key.bits, .rings = KeptRings(*probe.area)}, std::move(kept), shortcuts);
 }
 
 void ForgetKeptLocalGrids(Eng& eng) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  grid.keptGrids.clear();
-  grid.keptOrder.clear();
-  grid.keptBytes = 0;
-  grid.askedGrids.Clear();
+  grid.keptGrids.Clear();
 }
 
 }  // namespace pondra

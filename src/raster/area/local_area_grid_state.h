@@ -3,9 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/cell_rect.h"
@@ -13,8 +11,10 @@
 #include "geometry/point.h"
 #include "model/features/area/kept_rings.h"
 #include "raster/area/area_grid.h"
+#include "support/exact_memo.h"
 #include "support/numeric.h"
 #include "support/random.h"
+#include "support/recent_entries.h"
 
 namespace pondra {
 
@@ -62,13 +62,9 @@ struct SavedAreaGrid {
 
 /// What tells the builds of local grids apart at a glance: see `KeyOfLocalGrid`.
 using LocalGridKeyBits = std::array<uint64_t, 8>;
-struct LocalGridKeyHash {
-  size_t operator()(const LocalGridKeyBits& key) const;
-};
 
 /// A local grid as a build left it.
 struct KeptLocalGrid {
-  KeptRings rings;  ///< Of the area that the grid was built of.
   Envelope ftrWindow;
   CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
   CellRect window;
@@ -85,6 +81,18 @@ struct KeptLocalGrid {
   Point2D centre;
   GridCell seedCell;
 };
+
+/// A kept grid, under the key of its build and the rings of its area.
+using KeptLocalGridEntry = MemoEntry<KeptLocalGrid, RingsKey<std::tuple_size_v<LocalGridKeyBits>>>;
+/// The bytes of a kept grid and of the copy of its rings.
+struct KeptLocalGridBytes {
+  size_t operator()(const KeptLocalGridEntry& kept) const;
+};
+/// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
+/// again in turn. A new grid takes the place of the oldest.
+inline constexpr size_t c_keptLocalGridBytes = size_t{32} << 20;
+using LocalGridMemo = KeyedMemo<KeptLocalGridEntry::Key, KeptLocalGrid,
+                                BudgetEntries<KeptLocalGridEntry, KeptLocalGridBytes, c_keptLocalGridBytes>, RingsHash>;
 
 /// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
 /// area.
@@ -139,10 +147,7 @@ struct LocalAreaGrid {
   std::vector<std::optional<Random>> m_seededRandoms;
   /// The grids of the areas built more than once alike, under the key of their build, as many as their budget holds.
   /// Filled on demand.
-  std::unordered_map<LocalGridKeyBits, KeptLocalGrid, LocalGridKeyHash> keptGrids;
-  std::deque<LocalGridKeyBits> keptOrder;  ///< Their keys, oldest first.
-  size_t keptBytes = 0;                    ///< Of all those grids.
-  AskedKeys askedGrids;                    ///< Of the builds.
+  LocalGridMemo keptGrids;
 };
 
 }  // namespace pondra

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -209,33 +208,19 @@ KeptMeasures::Inputs SmallInputs(const Eng& eng, int ilab) {
 }
 
 bool SameSmallInputs(const KeptMeasures::Inputs& a, const KeptMeasures::Inputs& b) {
-  const auto sameBits = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-  return a.ilab == b.ilab && sameBits(a.widthPercent, b.widthPercent) && sameBits(a.heightPercent, b.heightPercent) &&
+  return a.ilab == b.ilab && SameBits(a.widthPercent, b.widthPercent) && SameBits(a.heightPercent, b.heightPercent) &&
          a.canShrink == b.canShrink && a.switches == b.switches && a.textFirst == b.textFirst &&
          a.textLast == b.textLast && a.stacked == b.stacked && a.properties == b.properties &&
-         sameBits(a.wordSpacing, b.wordSpacing) && sameBits(a.fontHeight, b.fontHeight);
+         SameBits(a.wordSpacing, b.wordSpacing) && SameBits(a.fontHeight, b.fontHeight);
 }
 
-bool ReadsAsKept(const Eng& eng, const KeptMeasures::Inputs& kept) {
-  const CurrentLabel& current = eng.currentLabel();
-  const KeptMeasures::Inputs present = SmallInputs(eng, kept.ilab);
-  return SameSmallInputs(kept, present) && std::memcmp(&kept.block, &current.block, sizeof kept.block) == 0 &&
-         SameBits(kept.chars, MeasuredChars(eng, present)) &&
-         SameText(eng, kept.text, {present.textFirst, present.textLast});
-}
-
-void ReadInputs(const Eng& eng, int ilab, KeptMeasures::Inputs& inputs) {
-  const CurrentLabel& current = eng.currentLabel();
-  std::vector<char16_t> text = std::move(inputs.text);
-  std::vector<LabelCharRecord> chars = std::move(inputs.chars);
-  inputs = SmallInputs(eng, ilab);
-  text.clear();
-  for (int cell = inputs.textFirst; cell <= inputs.textLast; ++cell) text.push_back(LabelChar(eng, cell));
+KeptMeasures::Inputs ReadInputs(const Eng& eng, int ilab) {
+  KeptMeasures::Inputs inputs = SmallInputs(eng, ilab);
+  for (int cell = inputs.textFirst; cell <= inputs.textLast; ++cell) inputs.text.push_back(LabelChar(eng, cell));
   const std::span<const LabelCharRecord> measured = MeasuredChars(eng, inputs);
-  chars.assign(measured.begin(), measured.end());
-  inputs.text = std::move(text);
-  inputs.chars = std::move(chars);
-  inputs.block = current.block;
+  inputs.chars.assign(measured.begin(), measured.end());
+  inputs.block = eng.currentLabel().block;
+  return inputs;
 }
 
 void KeepOutputs(const Eng& eng, int ilab, const KeptMeasures::Inputs& inputs, KeptMeasures::Outputs& outputs) {
@@ -250,15 +235,13 @@ void KeepOutputs(const Eng& eng, int ilab, const KeptMeasures::Inputs& inputs, K
 }
 
 /// Whether the measuring left the characters as it found them, which is the rule at full size.
-bool KeptCharsUnchanged(const KeptMeasures& kept) {
-  return SameBits(kept.inputs.chars, std::span<const LabelCharRecord>(kept.outputs.chars));
+bool KeptCharsUnchanged(const KeptMeasures::Inputs& inputs, const KeptMeasures::Outputs& outputs) {
+  return SameBits(inputs.chars, std::span<const LabelCharRecord>(outputs.chars));
 }
 
 [[maybe_unused]] bool SameOutputs(const KeptMeasures::Outputs& a, const KeptMeasures::Outputs& b) {
-  return std::memcmp(a.widths.data(), b.widths.data(), sizeof a.widths) == 0 &&
-         std::memcmp(a.heights.data(), b.heights.data(), sizeof a.heights) == 0 && a.splitIndex == b.splitIndex &&
-         std::memcmp(&a.block, &b.block, sizeof a.block) == 0 &&
-         SameBits(a.chars, std::span<const LabelCharRecord>(b.chars));
+  return SameBits(a.widths, b.widths) && SameBits(a.heights, b.heights) && a.splitIndex == b.splitIndex &&
+         SameBits(a.block, b.block) && SameBits(a.chars, std::span<const LabelCharRecord>(b.chars));
 }
 
 void PutBackKept(Eng& eng, int ilab, const KeptMeasures::Outputs& outputs) {
@@ -276,6 +259,18 @@ void PutBackKept(Eng& eng, int ilab, const KeptMeasures::Outputs& outputs) {
 }
 
 }  // namespace
+
+bool operator==(const KeptMeasures::Inputs& kept, const KeptMeasures::Inputs& other) {
+  return SameSmallInputs(kept, other) && SameBits(kept.block, other.block) && SameBits(kept.chars, other.chars) &&
+         kept.text == other.text;
+}
+
+bool operator==(const KeptMeasures::Inputs& kept, const KeptMeasures::Present& present) {
+  const Eng& eng = *present.eng;
+  const KeptMeasures::Inputs now = SmallInputs(eng, present.ilab);
+  return SameSmallInputs(kept, now) && SameBits(kept.block, eng.currentLabel().block) &&
+         SameBits(kept.chars, MeasuredChars(eng, now)) && SameText(eng, kept.text, {now.textFirst, now.textLast});
+}
 
 void LABEL_DIMENSIONS(Eng& eng) {
   const ProcessTimer timer(eng, ProcessNumber::LabelDimensions, "LABEL_DIMENSIONS");
@@ -302,38 +297,41 @@ void MeasureLabel(Eng& eng, int ilab) {
   CheckHalt(eng);
   KeptMeasures& kept = eng.currentLabel().keptMeasures;
   if (!MayKeepMeasures(eng, ilab)) return MeasureLabelAfresh(eng, ilab);
-  if (kept.valid && ReadsAsKept(eng, kept.inputs)) {
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  if (const KeptMeasures::Outputs* const outputs = kept.measured.Find(KeptMeasures::Present{&eng, ilab}, shortcuts)) {
 #ifndef NDEBUG
     // What is kept must be what measuring afresh writes.
     MeasureLabelAfresh(eng, ilab);
     KeptMeasures::Outputs fresh;
-    KeepOutputs(eng, ilab, kept.inputs, fresh);
-    assert(SameOutputs(fresh, kept.outputs));
+    KeepOutputs(eng, ilab, kept.measured.entries().entries().front().key, fresh);
+    assert(SameOutputs(fresh, *outputs));
 #endif
     eng.workRecord().heldLoad.ilab = 0;
-    return PutBackKept(eng, ilab, kept.outputs);
+    return PutBackKept(eng, ilab, *outputs);
   }
-  kept.valid = false;
-  ReadInputs(eng, ilab, kept.inputs);
+  kept.measured.Clear();
+  KeptMeasures::Inputs inputs = ReadInputs(eng, ilab);
   MeasureLabelAfresh(eng, ilab);
-  KeepOutputs(eng, ilab, kept.inputs, kept.outputs);
-  kept.outputs.charsAsFound = KeptCharsUnchanged(kept);
-  kept.valid = true;
+  KeptMeasures::Outputs outputs;
+  KeepOutputs(eng, ilab, inputs, outputs);
+  outputs.charsAsFound = KeptCharsUnchanged(inputs, outputs);
+  kept.measured.Keep(std::move(inputs), std::move(outputs), shortcuts);
 }
 
 KeptLabelMeasuresScope::KeptLabelMeasuresScope(Eng& eng, int ilab) : m_eng(eng) {
   KeptMeasures& kept = eng.currentLabel().keptMeasures;
-  if (kept.open || ilab == 0 || IsPlainRun(eng)) return;  // A plain run measures every time.
+  if (kept.open || ilab == 0) return;
   m_owns = true;
   kept.open = true;
   kept.ilab = ilab;
-  kept.valid = false;
+  kept.measured.Clear();
 }
 
 KeptLabelMeasuresScope::~KeptLabelMeasuresScope() {
   if (!m_owns) return;
   KeptMeasures& kept = m_eng.currentLabel().keptMeasures;
-  kept.open = kept.valid = false;
+  kept.open = false;
+  kept.measured.Clear();
 }
 
 double MeasureFirstLinePart(Eng& eng, int ilab) { return MeasureLinePart(eng, ilab, GetFirstLineCharRange(eng, ilab)); }

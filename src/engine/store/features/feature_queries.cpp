@@ -179,15 +179,13 @@ bool HasUnusableGeometry(const Eng& eng, int iftr) {
 }
 
 bool UnusableGeometryTest::operator()(const Eng& eng, int iftr) {
-  if (m_shortcuts == Shortcuts::Bypass) return HasUnusableGeometry(eng, iftr);
   // Any edit of the vertices gives the path a new stamp.
-  const uint64_t stamp = FeatureCoordArrays(eng, iftr).ContentStamp();
-  if (iftr != m_feature || stamp != m_stamp) {
-    m_feature = iftr;
-    m_stamp = stamp;
-    m_repeats = CountRepeatedFeaturePoints(eng, iftr) > 0;
-  }
-  return IsShapeUnusable(eng, iftr, m_repeats);
+  BitKey key;
+  key.Add(iftr).Add(FeatureCoordArrays(eng, iftr).ContentStamp());
+  if (const bool* const repeats = m_repeats.Find(key, m_shortcuts)) return IsShapeUnusable(eng, iftr, *repeats);
+  const bool repeats = CountRepeatedFeaturePoints(eng, iftr) > 0;
+  m_repeats.Keep(std::move(key), repeats, m_shortcuts);
+  return IsShapeUnusable(eng, iftr, repeats);
 }
 
 }  // namespace pondra

@@ -5,6 +5,7 @@
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
+#include "support/exact_memo.h"
 #include "support/per_item_vector.h"
 #include "support/plain_mode.h"
 
@@ -118,9 +119,7 @@ class UnusableGeometryTest {
 
  private:
   Shortcuts m_shortcuts;
-  int m_feature = 0;  ///< 0 before the first question.
-  uint64_t m_stamp = 0;
-  bool m_repeats = false;
+  LastMemo<bool, 1> m_repeats;  ///< Whether a vertex repeats, under the feature and the stamp of its vertices.
 };
 
 }  // namespace pondra

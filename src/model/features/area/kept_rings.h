@@ -22,6 +22,11 @@ class KeptRings {
   /// Whether `area` has these rings, its outline first and then its holes in turn.
   bool Match(const Feature& area) const;
 
+  friend bool operator==(const KeptRings& first, const KeptRings& second) {
+    return SameBits(first.m_x, second.m_x) && SameBits(first.m_y, second.m_y) &&
+           SameBits(first.m_holePoints, second.m_holePoints) && first.m_holeSizes == second.m_holeSizes;
+  }
+
   /// The bytes that the copy holds besides itself.
   size_t HeldBytes() const {
     return sizeof(double) * (m_x.capacity() + m_y.capacity()) + sizeof(Point2D) * m_holePoints.capacity() +
@@ -35,27 +40,33 @@ class KeptRings {
   std::vector<int> m_holeSizes;
 };
 
-/// Notes of the keys asked for, to tell one that is asked for again: a table of their hashes, each in the slot that its
-/// top bits pick, a later one taking the place of an earlier. A key may thus pass for one asked before when another
-/// shares its hash, or for a new one when another has taken its slot. Either only changes what is kept, never what a
-/// kept result is taken for, since that is checked in full when it is used.
-class AskedKeys {
- public:
-  /// Notes the key of `hash`, and tells whether it was noted already.
-  bool Note(uint64_t hash) {
-    if (m_slots.empty()) m_slots.assign(c_numSlots, 0);
-    uint64_t& slot = m_slots[hash >> (64 - c_slotBits)];
-    const uint64_t noted = hash | 1;  // Never 0, which marks an empty slot.
-    if (slot == noted) return true;
-    slot = noted;
-    return false;
-  }
-  void Clear() { m_slots.clear(); }
+/// What a result made of an area's rings is kept under: the bits of what tells areas apart at a glance, which are
+/// hashed, and a copy of the rings, which is compared in full.
+template <size_t Words>
+struct RingsKey {
+  std::array<uint64_t, Words> glance{};
+  KeptRings rings;
 
- private:
-  static constexpr int c_slotBits = 12;
-  static constexpr size_t c_numSlots = size_t{1} << c_slotBits;
-  std::vector<uint64_t> m_slots;
+  friend bool operator==(const RingsKey&, const RingsKey&) = default;
+};
+
+/// An area asked about, with the bits of its glance: it matches the key of the same glance and the very same rings.
+template <size_t Words>
+struct RingsProbe {
+  std::array<uint64_t, Words> glance{};
+  const Feature* area = nullptr;
+
+  friend bool operator==(const RingsKey<Words>& key, const RingsProbe& probe) {
+    return key.glance == probe.glance && key.rings.Match(*probe.area);
+  }
+};
+
+/// The hash of the glance of a key or a probe.
+struct RingsHash {
+  template <class KeyOrProbe>
+  uint64_t operator()(const KeyOrProbe& key) const {
+    return BitHash::Of(key.glance);
+  }
 };
 
 /// Adds the bits of the rings of `area` to `key`: its outline and then each hole.

@@ -12,16 +12,13 @@
 namespace pondra {
 namespace {
 
-/// The indexes kept take no more bytes than this; a new one takes the place of the oldest. A search round an area
-/// prepares it at each of the offsets that it tries in turn.
-constexpr size_t c_keptIndexBytes = size_t{16} << 20;
-
 /// What tells areas apart at a glance: the sizes of their rings and their extent. The rings themselves are compared
-/// only with those of an index kept under the same key.
-PreparedAreas::IndexKey KeyOf(const Feature& area) {
+/// only with those of an index kept under the same glance.
+RingsProbe<5> ProbeOf(const Feature& area) {
   const Envelope& extent = FeatureEnvelope(area);
-  return {static_cast<uint64_t>(area.geometry().count()) | static_cast<uint64_t>(area.holes().size()) << 32,
-          Bits(extent.xmin), Bits(extent.ymin), Bits(extent.xmax), Bits(extent.ymax)};
+  return {.glance = {static_cast<uint64_t>(area.geometry().count()) | static_cast<uint64_t>(area.holes().size()) << 32,
+                     Bits(extent.xmin), Bits(extent.ymin), Bits(extent.xmax), Bits(extent.ymax)},
+          .area = &area};
 }
 
 /// Whether the index answers as the rings themselves do: it takes the rings to close, and an area without width or
@@ -33,13 +30,11 @@ bool IsIndexExactFor(const Feature& area) {
          std::ranges::all_of(area.holes(), closes);
 }
 
-size_t HeldBytes(const PreparedAreas::KeptIndex& kept) {
-  return sizeof kept + kept.rings.HeldBytes() + kept.index.HeldBytes();
-}
-
 }  // namespace
 
-size_t PreparedAreas::KeyHash::operator()(const IndexKey& key) const { return static_cast<size_t>(BitHash::Of(key)); }
+size_t KeptAreaIndexBytes::operator()(const KeptAreaIndex& kept) const {
+  return sizeof(KeptRings) + sizeof(AreaStripIndex) + kept.key.rings.HeldBytes() + kept.value.HeldBytes();
+}
 
 void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
   PreparedAreas& prepared = eng.preparedAreas();
@@ -54,32 +49,16 @@ void PrepareAreaFeatureSlot(Eng& eng, int iftr, int slot) {
   const Feature& area = FeatureObject(eng, iftr);
   AreaStripIndex& index = prepared.m_indexes[current];
   prepared.m_preparedAreaFtrs[current] = iftr;
-  // An index is kept only once its area is asked for a second time, so that an area prepared once costs no copy.
-  if (IsPlainRun(eng)) return index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));  // Built each time.
-  const PreparedAreas::IndexKey key = KeyOf(area);
-  auto& kept = prepared.m_keptIndexes;
-  const auto found = kept.empty() ? kept.end() : kept.find(key);
-  if (found != kept.end() && found->second.rings.Match(area)) {
-    index = found->second.index;
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  const RingsProbe<5> probe = ProbeOf(area);
+  if (const AreaStripIndex* const kept = prepared.m_keptIndexes.Find(probe, shortcuts)) {
+    index = *kept;
     return;
   }
-  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area), IsPlainRun(eng));
-  if (!prepared.m_askedAreas.Note(BitHash::Of(key))) return;
-
-  if (found != kept.end()) {
-    prepared.m_keptIndexBytes -= HeldBytes(found->second);
-    kept.erase(found);
-  }
-  const auto made = kept.emplace(key, PreparedAreas::KeptIndex{KeptRings(area), index}).first;
-  prepared.m_keptIndexBytes += HeldBytes(made->second);
-  prepared.m_keptOrder.push_back(key);
-  // A key kept again over other rings stays in the order where it was first kept; it then leaves somewhat early.
-  while (prepared.m_keptIndexBytes > c_keptIndexBytes && kept.size() > 1 && !prepared.m_keptOrder.empty()) {
-    const auto oldest = kept.find(prepared.m_keptOrder.front());
-    prepared.m_keptOrder.pop_front();
-    if (oldest == kept.end() || oldest == made) continue;
-    prepared.m_keptIndexBytes -= HeldBytes(oldest->second);
-    kept.erase(oldest);
+  index.Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+  // An index is kept only once its area is asked for a second time, so that an area prepared once costs no copy.
+  if (prepared.m_keptIndexes.AskedBefore(probe, shortcuts)) {
+    prepared.m_keptIndexes.Keep({.glance = probe.glance, .rings = KeptRings(area)}, index, shortcuts);
   }
 }
 

@@ -3,18 +3,31 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
 #include <utility>
 
 #include "geometry/index/area_strip_index.h"
 #include "geometry/path/path.h"
 #include "model/features/area/kept_rings.h"
 #include "support/counted_ptr.h"
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
 
 namespace pondra {
 
 class Eng;
+
+/// What tells areas apart at a glance: the sizes of their rings and their extent.
+using AreaGlanceKey = RingsKey<5>;
+using KeptAreaIndex = MemoEntry<AreaStripIndex, AreaGlanceKey>;
+/// The bytes of a kept index and of the copy of the rings it was built of.
+struct KeptAreaIndexBytes {
+  size_t operator()(const KeptAreaIndex& kept) const;
+};
+/// The indexes kept take no more bytes than this; a new one takes the place of the oldest. A search round an area
+/// prepares it at each of the offsets that it tries in turn.
+inline constexpr size_t c_keptAreaIndexBytes = size_t{16} << 20;
+using AreaIndexMemo = KeyedMemo<AreaGlanceKey, AreaStripIndex,
+                                BudgetEntries<KeptAreaIndex, KeptAreaIndexBytes, c_keptAreaIndexBytes>, RingsHash>;
 
 /// The areas made ready for point tests. There are two slots, so that a stage can work with an area as it lies (slot 0)
 /// and as it was turned (slot 1).
@@ -25,21 +38,9 @@ struct PreparedAreas {
   std::array<AreaStripIndex, c_numSlots> m_indexes;
   int m_areaRotated = 0;  ///< The current slot.
 
-  /// What tells the areas that an index may be kept for apart at a glance.
-  using IndexKey = std::array<uint64_t, 5>;
-  struct KeyHash {
-    size_t operator()(const IndexKey& key) const;
-  };
-  struct KeptIndex {
-    KeptRings rings;  ///< That the index was built of.
-    AreaStripIndex index;
-  };
   /// The indexes of the areas asked for more than once, as many as a budget of bytes holds: a search round an area
-  /// prepares the same area again at every size and offset of its label. Filled on demand.
-  std::unordered_map<IndexKey, KeptIndex, KeyHash> m_keptIndexes;
-  std::deque<IndexKey> m_keptOrder;  ///< Their keys, oldest first.
-  size_t m_keptIndexBytes = 0;       ///< That they hold besides themselves.
-  AskedKeys m_askedAreas;            ///< Of the areas prepared.
+  /// prepares the same area again at every size and offset of its label.
+  AreaIndexMemo m_keptIndexes;
 
   /// The offset ring that `SwapFeatureGeometry` exchanges with a feature's geometry.
   CountedPtr<Path> m_spareFtrGeometry;

@@ -33,10 +33,10 @@ constexpr int c_leastSegmentsInRuns = 256;
 /// The boxes of the segments of a long line, kept while its points are shared with the line given; null for a short
 /// line and in a plain run.
 const OrderedBoxTree* SegmentBoxesOf(Eng& eng, const Polyline& line) {
-  if (IsPlainRun(eng) || line.Size() - 1 < c_leastSegmentsInRuns) return nullptr;
+  if (line.Size() - 1 < c_leastSegmentsInRuns) return nullptr;
   SegmentBoxesMemo& memo = eng.workingPaths().segmentBoxes;
-  const auto same = [&line](const LineSegmentBoxes& entry) { return entry.line.SharesPointsWith(line); };
-  if (const LineSegmentBoxes* const kept = memo.Find(same)) return &kept->segments;
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  if (const OrderedBoxTree* const kept = memo.Find(line, shortcuts)) return kept;
   // A group that starts at a coordinate that is no number has that for a bound, which a union of the groups drops, and
   // with it the other segments of that group; such a line is counted segment by segment.
   const auto isNoNumber = [](Point2D point) { return std::isnan(point.x) || std::isnan(point.y); };
@@ -46,9 +46,7 @@ const OrderedBoxTree* SegmentBoxesOf(Eng& eng, const Polyline& line) {
   for (int vertex = 1; vertex < line.Size(); ++vertex) {
     boxes.push_back(UnionEnvelope(EnvelopeFromPoint(line[vertex - 1]), line[vertex]));
   }
-  LineSegmentBoxes& made = memo.Make();
-  made = {.line = line, .segments = OrderedBoxTree(boxes)};
-  return &made.segments;
+  return memo.Keep({line}, OrderedBoxTree(boxes), shortcuts);
 }
 
 int32_t ScoreSearchBoxCrossings(Eng& eng, int ilab, const Polyline& line) {
