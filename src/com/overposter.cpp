@@ -8,7 +8,7 @@
 #include "com/debug/debug_display.h"
 #include "com/host_calls.h"
 #include "com/input/dictionaries.h"
-#include "com/input/features.h"
+#include "com/input/host_features.h"
 #include "com/input/label_class.h"
 #include "com/results/label_enumerator.h"
 #include "geometry/angle.h"

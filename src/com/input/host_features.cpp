@@ -1,4 +1,4 @@
-#include "com/input/features.h"
+#include "com/input/host_features.h"
 
 #include <algorithm>
 #include <cmath>
