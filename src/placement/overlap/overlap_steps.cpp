@@ -5,8 +5,8 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "positions/common/overlap_significance.h"
 #include "positions/common/position_choice.h"
-#include "positions/filter/overlap_significance.h"
 #include "raster/labels/label_raster.h"
 #include "text/fitting/label_predicates.h"
 

@@ -3,7 +3,7 @@
 #include "engine/engine_options.h"
 #include "engine/labels/label_pairs.h"
 #include "placement/placed_map_fixture.h"
-#include "positions/filter/overlap_significance.h"
+#include "positions/common/overlap_significance.h"
 
 namespace pondra {
 namespace {

@@ -1,4 +1,4 @@
-#include "positions/filter/overlap_significance.h"
+#include "positions/common/overlap_significance.h"
 
 #include "engine/store/label_store.h"
 #include "raster/cost/overlap_count.h"
