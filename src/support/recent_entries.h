@@ -188,9 +188,12 @@ class BudgetEntries {
     return m_order.back().entry;
   }
 
-  /// Counts the bytes of `entry` as written, and lets the oldest entries go until the rest fit.
+  /// Counts the bytes of `entry` as written, and lets the oldest entries go until the rest fit. The entry is the newest
+  /// then, also where it was written over one of its own key, so that it stays.
   void Kept(const Entry& entry) {
-    Held& held = *m_places.at(entry.hash);
+    const Place place = m_places.at(entry.hash);
+    m_order.splice(m_order.end(), m_order, place);
+    Held& held = *place;
     m_bytes = m_bytes - held.bytes + Weigh{}(entry);
     held.bytes = Weigh{}(entry);
     while (m_bytes > Budget && m_order.size() > 1) {

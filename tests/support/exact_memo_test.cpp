@@ -129,6 +129,21 @@ TEST(BudgetEntries, KeepWhatTheBudgetHolds) {
   EXPECT_EQ(*memo.Find(key(4, 0), Shortcuts::Take), 25);
 }
 
+// A key kept again, over the entry of its own, is the newest then: the entries kept before it leave first, and what
+// was kept stays where `Keep` tells.
+TEST(BudgetEntries, KeepAKeyKeptAgainAsTheNewest) {
+  WeighedMemo memo;
+  const BitKey first = BitKey().Add(uint64_t{1});
+  memo.Keep(first, 4, Shortcuts::Take);
+  memo.Keep(BitKey().Add(uint64_t{2}), 4, Shortcuts::Take);
+  const int* const kept = memo.Keep(first, 7, Shortcuts::Take);  // 11 bytes: 2 leaves
+  EXPECT_EQ(memo.Find(BitKey().Add(uint64_t{2}), Shortcuts::Take), nullptr);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(memo.Find(first, Shortcuts::Take), kept);
+  EXPECT_EQ(*kept, 7);
+  EXPECT_EQ(memo.entries().bytes(), 7u);
+}
+
 // An entry is worth keeping from the second time that its key is asked for; a plain run never asks.
 TEST(BudgetEntries, TellAKeyAskedForBefore) {
   WeighedMemo memo;

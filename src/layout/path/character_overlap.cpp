@@ -239,9 +239,13 @@ BitKey ShiftKey(const Eng& eng, const Polyline& path, const PathCharacter& chara
   key.AddIdentity(&path.points());
   key.Add(character.slot).Add(character.index).Add(character.cornerOffset).Add(character.width);
   key.Add(character.overrun).Add(character.direction).Add(start);
-  // A search whose first laying fails at its start leaves the end of the chord as it was.
-  const PathPlace& chordEnd = eng.chordCursor().g_chordEnd;
+  // A search whose first laying fails at its start leaves the end of the chord as it was. The first laying finds its
+  // segment from the cursor's hint on: where the lengths are so long that the least length counts as none, a place at
+  // a vertex lies on each segment that ends there, and the hint tells which of them is found.
+  const ChordCursor& cursor = eng.chordCursor();
+  const PathPlace& chordEnd = cursor.g_chordEnd;
   key.Add(chordEnd.point.x).Add(chordEnd.point.y).Add(chordEnd.segment).Add(chordEnd.distance);
+  key.Add(cursor.searchHint);
   key.AddRun(std::span<const Point2D>(cell.corners)).AddRun(std::span<const Point2D>(obstacle.corners));
   key.Add(end).Add(trim.mode).Add(trim.sideTrim).Add(trim.textHeight).Add(trim.symbolWidth);
   key.AddRun(std::span<const LabelCharRecord>(&current.chars[character.index], 1));

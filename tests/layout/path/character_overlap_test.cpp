@@ -122,6 +122,7 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
   const std::vector<Point2D> corner{{100, 100}, {200, 100}, {200, 200}};
   const std::vector<Point2D> turnedBack{{100, 100}, {200, 100}, {200, 100}, {200, 100}, {150, 150}};
   const std::vector<Point2D> shortLeg{{100, 100}, {200, 100}, {200, 101}};
+  const std::vector<Point2D> hugeRepeats{{-0x1p60, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0x1p60}};
   Quad moved = laid;
   TranslateQuad(moved, {0.5, 0});
   struct Case {
@@ -134,6 +135,8 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
     bool check;        ///< Whether running past it fails.
     double overrunBefore;
     Point2D chordEndBefore;
+    double width = 6;
+    int hintBefore = 1;  ///< The segment, from 0, at which the cursor's next search starts.
   };
   const Point2D noChord{};
   const Point2D otherChord{7, 8};
@@ -151,6 +154,13 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
       {"from beyond the end, after another chord", shortLeg, 102, laid, before, 0, true, -1, otherChord},
       {"on a huge line", {{-huge, 0}, {0, 0}, {0, huge}}, 50, nearOrigin, beforeOrigin, 0, false, 0, noChord},
       {"on a tiny line", {{-tiny, 0}, {0, 0}, {0, tiny}}, 50, nearOrigin, beforeOrigin, 1000, false, 0, noChord},
+      // Lengths near 2^60 are multiples of 256, so the least length counts as none and a place at the corner, 50
+      // percent, lies on every segment that ends there. The first laying, one percent on, is there: it takes the
+      // first of those from the segment at which the cursor's search starts, and one of no length fails.
+      {"at a corner of repeated vertices on a huge line", hugeRepeats, 49, nearOrigin, beforeOrigin, 0, false, 0,
+       noChord, 0x1p58, 0},
+      {"there, with the cursor's search starting at a corner vertex", hugeRepeats, 49, nearOrigin, beforeOrigin, 0,
+       false, 0, noChord, 0x1p58, 1},
       // It never overlaps, so nothing is searched or kept.
       {"beside a neighbour that is no number", corner, 50, laid, QuadFromEnvelope({nan, 0, 1, 1}), 0, false, 0,
        noChord},
@@ -170,12 +180,13 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
       eng.corners().SetCellAt(4, test.neighbour);
       eng.corners().SetCellAt(8, test.cell);
       eng.chordCursor() = {
-          .g_chordStart = {{-1, -2}, 5, 3}, .g_chordEnd = {test.chordEndBefore, 6, 4}, .searchHint = 1};
+          .g_chordStart = {{-1, -2}, 5, 3}, .g_chordEnd = {test.chordEndBefore, 6, 4}, .searchHint = test.hintBefore};
       LayoutControl& layout = eng.layout();
       layout.g_recordGeometryFailure = test.check;
       layout.g_geometryFailed = false;
       layout.g_measuredOverrun = test.overrunBefore;
-      const PathCharacter character{.slot = 1, .index = 2, .cornerOffset = 8, .width = 6, .overrun = test.allowance};
+      const PathCharacter character{
+          .slot = 1, .index = 2, .cornerOffset = 8, .width = test.width, .overrun = test.allowance};
       return ShiftOutcome(eng, ShiftOverlappingCharacter(eng, c_label, ipos, character, test.start));
     };
     const std::vector<uint64_t> usual = shift(false);
