@@ -264,10 +264,11 @@ BitKey ShiftKey(const Eng& eng, const Polyline& path, const PathCharacter& chara
 /// number raises nothing, as in the search itself.
 template <class MoveOn>
 double MoveOnAsBefore(Eng& eng, const Polyline& path, const PathCharacter& character, BitKey key, MoveOn moveOn) {
+  const Shortcuts shortcuts = RunShortcuts(eng);
   LayoutControl& layout = eng.layout();
   ChordCursor& cursor = eng.chordCursor();
   const double overrunBefore = layout.g_measuredOverrun;
-  if (const ShiftedCharacter* kept = layout.shiftedCharacters.Find(key, Shortcuts::Take)) {
+  if (const ShiftedCharacter* kept = layout.shiftedCharacters.Find(key, shortcuts)) {
     eng.corners().SetCellAt(character.cornerOffset, kept->cell);
     cursor = {.g_chordStart = kept->chordStart, .g_chordEnd = kept->chordEnd, .searchHint = kept->searchHint};
     layout.g_geometryFailed = kept->failed;
@@ -285,7 +286,7 @@ double MoveOnAsBefore(Eng& eng, const Polyline& path, const PathCharacter& chara
                         .failed = layout.g_geometryFailed,
                         .overrun = layout.g_measuredOverrun};
   layout.g_measuredOverrun = std::max(overrunBefore, made.overrun);
-  layout.shiftedCharacters.Keep(std::move(key), std::move(made), Shortcuts::Take);
+  layout.shiftedCharacters.Keep(std::move(key), std::move(made), shortcuts);
   return start;
 }
 
@@ -329,7 +330,6 @@ double ShiftOverlappingCharacter(Eng& eng, int ilab, int ipos, const PathCharact
   const KernedEnd end = KernedEndBefore(character.index, GetLabelCharRange(eng, ilab).length() - 1);
   CharacterShift shift(eng, character, end, trim, obstacle);
   if (!shift.Overlaps()) return startPercent;
-  if (IsPlainRun(eng)) return shift.MoveOnFrom(startPercent, tolerance);
   return MoveOnAsBefore(eng, path, character, ShiftKey(eng, path, character, startPercent, end, trim, obstacle),
                         [&] { return shift.MoveOnFrom(startPercent, tolerance); });
 }
