@@ -193,6 +193,11 @@ class RunBoxes {
       }
       boxes.push_back({box, CentredBoxOf(box)});
       m_sortedBearings[level].emplace_back();
+      if (level + 1 == c_runLengths.size()) {
+        const Envelope before = m_leadingBoxes.empty() ? c_emptyEnvelope : m_leadingBoxes.back().box;
+        const Envelope leading = UnionEnvelope(before, box);
+        m_leadingBoxes.push_back({leading, CentredBoxOf(leading)});
+      }
     }
   }
   /// After `line` was cut back to `count` points.
@@ -203,6 +208,7 @@ class RunBoxes {
       if (m_boxes[level].size() > whole) {
         m_boxes[level].resize(whole);
         m_sortedBearings[level].resize(whole);
+        if (level + 1 == c_runLengths.size()) m_leadingBoxes.resize(whole);
       }
     }
   }
@@ -214,6 +220,12 @@ class RunBoxes {
   int SkipRunsBeside(int vertex, const Segment& step, const StepBox& near, const Polyline& line) {
     // Most vertices end no run, and this is asked for each of them.
     while (vertex >= 0 && (vertex + 1) % c_runLengths[0] == 0) {
+      // All the longest runs up to here at once, when they lie clearly to one side together.
+      const int longest = c_runLengths.back();
+      if ((vertex + 1) % longest == 0) {
+        const size_t run = static_cast<size_t>(vertex / longest);
+        if (run < m_leadingBoxes.size() && LiesClearlyToOneSide(m_leadingBoxes[run].centred, step)) return -1;
+      }
       const int before = vertex;
       for (size_t level = c_runLengths.size(); level-- > 0;) {
         const int length = c_runLengths[level];
@@ -301,6 +313,8 @@ class RunBoxes {
   /// The bearings of each run's segments, in order, once a run was asked for them.
   std::array<std::vector<std::vector<SegmentBearing>>, c_runLengths.size()> m_sortedBearings;
   std::vector<double> m_bearings;  ///< Of each segment of the line, by `LineBearing`.
+  /// For each run of the longest length, the box of it and of every run before it: of the line up to its end.
+  std::vector<RunBox> m_leadingBoxes;
 };
 
 bool IsSpike(Point2D before, Point2D tip, Point2D after) {

@@ -89,6 +89,10 @@ TEST(OffsetPolyline, GivesTheSameWhenEverySegmentIsTestedForLoops) {
   for (int x = 0; x <= 600; ++x) far.push_back({static_cast<double>(x), 0});
   far.insert(far.end(), {{600, 20}, {50, 20}, {50, -20}});
   sources.emplace_back("far behind", far);
+  Points farther;  // The same behind two runs of the longest length, of which only the first is crossed.
+  for (int x = 0; x <= 9000; ++x) farther.push_back({static_cast<double>(x), 0});
+  farther.insert(farther.end(), {{9000, 20}, {50, 20}, {50, -20}});
+  sources.emplace_back("far behind two runs", farther);
   Points along;  // Back at 4 above the way out: at 2 to the left both parallels run on the same line.
   for (int x = 0; x <= 5000; ++x) along.push_back({static_cast<double>(x), 0});
   along.insert(along.end(), {{5000, 4}, {0, 4}, {0, -4}, {2500, -4}, {2500, 8}});
