@@ -12,8 +12,8 @@
 #include "model/style/dictionary.h"
 
 // The engine's life, its input and its results. Its factories and its options have files of their own; the members
-// that load the abbreviation dictionaries stand in text/abbreviation/eng_dictionaries.cpp, and those that run the
-// stages and hand out the rasters in run/eng_run.cpp, above what they call.
+// that load the abbreviation dictionaries stand in text/abbreviation/dictionaries.cpp, and those that run the
+// stages and hand out the rasters in run/pipeline.cpp, above what they call.
 
 namespace pondra {
 namespace {

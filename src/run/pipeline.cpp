@@ -257,4 +257,14 @@ void PlaceLabels(Eng& eng) {
   }
 }
 
+// The members of Eng that run the stages, or hand out what they leave behind, stand here, above every stage, while
+// Eng itself stays below them: every stage takes it.
+
+void Eng::PlaceLabels() { pondra::PlaceLabels(*this); }
+
+void Eng::GetRasters(RasterGrid& features, RasterGrid& labels) {
+  features = featureRaster().m_featureRaster;
+  labels = labelRaster().m_labelRaster;
+}
+
 }  // namespace pondra

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/eng.h"
 #include "model/style/dictionary.h"
 #include "support/log.h"
 #include "support/text16.h"
@@ -165,5 +166,17 @@ int32_t FindDictionaryByName(const DictionarySet& set, std::u16string_view name)
 }
 
 void ClearDictionarySet(DictionarySet& set) { set = {}; }
+
+// The members of Eng through which the host loads the abbreviation dictionaries.
+
+void Eng::AddAbbreviationDictionary(std::u16string_view name, PondraEngine::DicRecLib* library) {
+  if (const auto* const records = dynamic_cast<DicRecLib*>(library)) {
+    LoadAbbreviationDictionary(dictionarySet(), name, *records);
+  }
+}
+
+int32_t Eng::FindDictionary(std::u16string_view name) { return FindDictionaryByName(dictionarySet(), name); }
+
+void Eng::ClearDictionaries() { ClearDictionarySet(dictionarySet()); }
 
 }  // namespace pondra
