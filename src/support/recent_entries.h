@@ -43,6 +43,7 @@ class RecentEntries {
     return kept->entry;
   }
 
+  size_t size() const { return m_kept.size(); }
   void Clear() { m_kept.clear(); }
 
  private:
