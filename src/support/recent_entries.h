@@ -43,6 +43,7 @@ class RecentEntries {
     return kept->entry;
   }
 
+  size_t size() const { return m_kept.size(); }
   void Clear() { m_kept.clear(); }
 
  private:
@@ -139,6 +140,35 @@ class UsedEntries {
     bool used = false;
   };
   std::multimap<uint64_t, Kept> m_kept;
+};
+
+/// Entries found by their hashes, at most `MostEntries` of them: once that many are kept, a new entry lets all of them
+/// go first. Many small results, none likelier than another to be asked for again, whose bound is only one of memory.
+template <class EntryType, size_t MostEntries>
+class RefilledEntries {
+ public:
+  using Entry = EntryType;
+
+  /// The first entry of `hash` for which `matches` holds; null when there is none.
+  template <class Matches>
+  Entry* Find(uint64_t hash, Matches matches) {
+    for (auto [at, end] = m_kept.equal_range(hash); at != end; ++at) {
+      if (matches(at->second)) return &at->second;
+    }
+    return nullptr;
+  }
+
+  /// The place of a new entry of `hash`, after all the others have gone if there is no room.
+  Entry& Make(uint64_t hash) {
+    if (m_kept.size() >= MostEntries) m_kept.clear();
+    return m_kept.emplace(hash, Entry{})->second;
+  }
+
+  size_t size() const { return m_kept.size(); }
+  void Clear() { m_kept.clear(); }
+
+ private:
+  std::unordered_multimap<uint64_t, Entry> m_kept;
 };
 
 /// Notes of the keys asked for, to tell one that is asked for again: a table of their hashes, each in the slot that its

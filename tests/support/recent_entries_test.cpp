@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace pondra {
@@ -34,6 +35,25 @@ TEST(LastEntries, KeepTheLastInTheirPlaces) {
   memo.Clear();
   memo.Keep(5);
   EXPECT_EQ(memo.entries(), (std::vector<int>{5}));
+}
+
+// Entries are found by their hash and matched whole; once the bound is reached, the next entry starts afresh.
+TEST(RefilledEntries, LetAllGoOnceFull) {
+  RefilledEntries<int, 3> memo;
+  const auto find = [&memo](uint64_t hash, int wanted) {
+    return memo.Find(hash, [wanted](int entry) { return entry == wanted; });
+  };
+  memo.Make(1) = 10;
+  memo.Make(1) = 11;  // the same hash, another entry
+  memo.Make(2) = 20;
+  ASSERT_NE(find(1, 11), nullptr);
+  EXPECT_NE(find(1, 10), nullptr);
+  EXPECT_EQ(find(2, 10), nullptr);
+  EXPECT_EQ(memo.size(), 3u);
+  memo.Make(3) = 30;
+  EXPECT_EQ(memo.size(), 1u);
+  for (const auto& [hash, value] : {std::pair{1, 10}, {1, 11}, {2, 20}}) EXPECT_EQ(find(hash, value), nullptr) << value;
+  EXPECT_NE(find(3, 30), nullptr);
 }
 
 }  // namespace

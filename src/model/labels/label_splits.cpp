@@ -66,17 +66,11 @@ SplitProblem DescribeBreaks(const RawLabel& label, TextSpan text) {
 }
 
 /// The splits of `problem`, from a kept search when one was made for it. The one found or made becomes the latest.
-const std::vector<SplitRecord>& FindOrSearchSplits(SplitCandidates& candidates, SplitProblem problem) {
-  std::vector<SplitCandidates::Search>& searches = candidates.m_searches;
-  auto found = std::ranges::find(searches, problem, &SplitCandidates::Search::problem);
-  if (found == searches.end()) {
-    if (searches.size() == SplitCandidates::c_keptSearches) searches.pop_back();
-    std::vector<SplitRecord> splits = SearchSplits(problem);
-    searches.insert(searches.begin(), {std::move(problem), std::move(splits)});
-    found = searches.begin();
-  }
-  std::rotate(searches.begin(), found, found + 1);
-  return searches.front().splits;
+std::vector<SplitRecord> FindOrSearchSplits(SplitCandidates& candidates, SplitProblem problem, Shortcuts shortcuts) {
+  if (const std::vector<SplitRecord>* const kept = candidates.m_searches.Find(problem, shortcuts)) return *kept;
+  std::vector<SplitRecord> splits = SearchSplits(problem);
+  candidates.m_searches.Keep(std::move(problem), splits, shortcuts);
+  return splits;
 }
 
 }  // namespace
@@ -92,9 +86,9 @@ SplitIdRange BuildLabelSplits(RawLabel& label) {
   std::vector<SplitRecord>& splits = candidates.m_labelSplits;
   if (problem.numOptional > 0 && forcedLines < problem.limits.maxLines) {
     problem.prefersStacking = IsStackingCandidate(eng, label.ilab);
-    // A plain run searches every time, but for a text of many breaks.
-    const bool searchesAgain = IsPlainRun(eng) && problem.numOptional <= c_plainMostBreaks;
-    splits = searchesAgain ? SearchSplits(problem) : FindOrSearchSplits(candidates, std::move(problem));
+    // A plain run searches every time, but for a text of many breaks, whose search is bounded by its memo.
+    const bool bounded = problem.numOptional > c_plainMostBreaks;
+    splits = FindOrSearchSplits(candidates, std::move(problem), bounded ? Shortcuts::Take : RunShortcuts(eng));
   } else {
     splits.assign(1, SplitRecord{});
   }

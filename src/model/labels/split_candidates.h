@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/api/style.h"
+#include "support/exact_memo.h"
 
 namespace pondra {
 
@@ -53,17 +54,14 @@ struct SplitCandidates {
   /// The splits of the label last given to `BuildLabelSplits`, the best first. A split id is an index into it.
   std::vector<SplitRecord> m_labelSplits;
 
-  /// A search and what it found.
-  struct Search {
-    SplitProblem problem;
-    std::vector<SplitRecord> splits;
-  };
-  /// The searches made last, the latest first. Labels often share their text and class, as the many copies of a
-  /// repeated label do; one label is searched both as an area and as a symbol that it stands round, which score the
-  /// text on one line differently; and a label that is abbreviated or shortened step by step goes through many forms
-  /// of its text, which each of its copies meets again. The search for a long text is slow, the lookup is not.
-  static constexpr size_t c_keptSearches = 128;
-  std::vector<Search> m_searches;
+  /// The searches made last, each kept under its problem, whole. Labels often share their text and class, as the many
+  /// copies of a repeated label do; one label is searched both as an area and as a symbol that it stands round, which
+  /// score the text on one line differently; and a label that is abbreviated or shortened step by step goes through
+  /// many forms of its text, which each of its copies meets again. The search for a long text is slow, the lookup is
+  /// not.
+  static constexpr int c_keptSearches = 128;
+  using Search = MemoEntry<std::vector<SplitRecord>, SplitProblem>;
+  KeyedMemo<SplitProblem, std::vector<SplitRecord>, RecentEntries<Search, c_keptSearches>, NoHash> m_searches;
 };
 
 }  // namespace pondra

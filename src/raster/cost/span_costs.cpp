@@ -1,7 +1,7 @@
 #include "raster/cost/span_costs.h"
 
 #include <algorithm>
-#include <bit>
+#include <utility>
 
 #include "engine/labels/label_pairs.h"
 #include "engine/run/run_state.h"
@@ -33,21 +33,13 @@ void CountCells(Eng& eng, const CellRect& cells, bool plain, bool wholly) {
   state.m_numFreeCells = SaturatingAdd(state.m_numFreeCells, CellCount(cells) - covered);
 }
 
-OutsideBandCells::Key OutsideBandKey(const Quad& quad, const RasterWindow& window) {
+BitKey OutsideBandKey(const Quad& quad, const RasterWindow& window) {
   const RasterAxis columns = window.Columns();
   const RasterAxis rows = window.Rows();
-  OutsideBandCells::Key key{};
-  for (int corner = 0; corner < Quad::c_numCorners; ++corner) {
-    key[static_cast<size_t>(2 * corner)] = std::bit_cast<uint64_t>(quad[corner].x);
-    key[static_cast<size_t>(2 * corner + 1)] = std::bit_cast<uint64_t>(quad[corner].y);
-  }
-  key[8] = std::bit_cast<uint64_t>(columns.cellSize);
-  key[9] = std::bit_cast<uint64_t>(columns.scale);
-  key[10] = std::bit_cast<uint64_t>(columns.offset);
-  key[11] = std::bit_cast<uint64_t>(columns.cellZero);
-  key[12] = std::bit_cast<uint64_t>(rows.scale);
-  key[13] = std::bit_cast<uint64_t>(rows.offset);
-  key[14] = (uint64_t{static_cast<uint32_t>(columns.cells.first)} << 32) | static_cast<uint32_t>(columns.cells.last);
+  BitKey key;
+  for (int corner = 0; corner < Quad::c_numCorners; ++corner) key.Add(quad[corner].x).Add(quad[corner].y);
+  key.Add(columns.cellSize).Add(columns.scale).Add(columns.offset).Add(columns.cellZero);
+  key.Add(rows.scale).Add(rows.offset).Add(columns.cells.first).Add(columns.cells.last);
   return key;
 }
 
@@ -264,14 +256,13 @@ void SpanCosts::AddOutsideBandCost(const Quad& quad, const QuadColumns& shape, C
   // label far larger than the map each have thousands of columns out there.
   if (m_featureSum >= c_maxScore) return AddFeatureCost(0);
   OutsideBandCells& kept = m_eng.scoreState().outsideBandCells;
-  const OutsideBandCells::Key key = OutsideBandKey(quad, m_window);
-  std::optional<int64_t> outside = kept.Find(key);
-  if (!outside) {
-    outside = OutsideBandCellCount(shape, columns);
-    kept.Keep(key, *outside);
-  }
+  const Shortcuts shortcuts = RunShortcuts(m_eng);
+  BitKey key = OutsideBandKey(quad, m_window);
+  const int64_t* const found = kept.Find(key, shortcuts);
+  const int64_t outside = found ? *found : OutsideBandCellCount(shape, columns);
+  if (!found) kept.Keep(std::move(key), outside, shortcuts);
   // Each band would add its saturated cost; with a weight of at least 1 their saturated sum is that of all the cells.
-  AddFeatureCost(SaturateScore(std::min<int64_t>(*outside, c_maxScore) * m_outsideWeight));
+  AddFeatureCost(SaturateScore(std::min<int64_t>(outside, c_maxScore) * m_outsideWeight));
 }
 
 int64_t SpanCosts::OutsideBandCellCount(const QuadColumns& shape, CellRange columns) const {

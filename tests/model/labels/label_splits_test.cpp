@@ -61,8 +61,8 @@ TEST_F(LabelSplits, KeepTheSplitsOfEachTextAsMoreTextsComeAndGo) {
   // One text more than the searches that are kept, each with breaks of its own.
   std::vector<std::u16string> texts;
   std::vector<std::vector<uint64_t>> first;
-  for (size_t word = 1; word <= SplitCandidates::c_keptSearches + 1; ++word) {
-    std::u16string text = std::u16string(word, u'a') + u" bb cc dd ee ff gg hh ii jj kk";
+  for (int word = 1; word <= SplitCandidates::c_keptSearches + 1; ++word) {
+    std::u16string text = std::u16string(static_cast<size_t>(word), u'a') + u" bb cc dd ee ff gg hh ii jj kk";
     first.push_back(SplitMasksOf(text));
     texts.push_back(std::move(text));
   }
@@ -79,7 +79,7 @@ TEST_F(LabelSplits, APlainRunKeepsOnlyTheSearchesOfTextsOfVeryManyBreaks) {
   for (const auto& [words, kept] : {std::pair{17, false}, std::pair{18, true}}) {
     std::u16string text = u"aa";
     for (int word = 1; word < words; ++word) text += u" aa";  // a break before every word but the first
-    eng.splitCandidates().m_searches.clear();
+    eng.splitCandidates().m_searches.Clear();
     const std::vector<uint64_t> first = SplitMasksOf(text);
     EXPECT_EQ(eng.splitCandidates().m_searches.size(), kept ? 1u : 0u) << words;
     EXPECT_EQ(SplitMasksOf(text), first) << words;

@@ -1,10 +1,9 @@
 #include "positions/area/inside/interior_sweep.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
@@ -25,6 +24,7 @@
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/marked_cells.h"
 #include "support/bit_key.h"
+#include "support/exact_memo.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
@@ -77,29 +77,16 @@ TextForms WithoutWidestForm(TextForms forms) {
 }
 
 /// All that the layout of a trial position and its test against the area read of the position.
-struct TrialKey {
-  uint64_t x;
-  uint64_t y;
-  uint64_t parts;
-  uint64_t sizeAndAngle;
-  uint64_t form;
-  bool operator==(const TrialKey&) const = default;
-};
-
-struct TrialKeyHash {
-  size_t operator()(const TrialKey& key) const {
-    return static_cast<size_t>(BitHash::Of(std::array{key.x, key.y, key.parts, key.sizeAndAngle, key.form}));
-  }
-};
-
-TrialKey KeyOfTrial(const TrialPosition& position, const LineBreaking& form) {
-  const auto low = [](float value) { return uint64_t{std::bit_cast<uint32_t>(value)}; };
-  const auto small = [](int value) { return uint64_t{static_cast<uint16_t>(value)}; };
-  return {std::bit_cast<uint64_t>(position.cnt.x), std::bit_cast<uint64_t>(position.cnt.y), position.spl,
-          low(position.rdcFactor.width) | low(position.rdcFactor.height) << 32,
-          low(position.angle) | small(position.splVariant) << 32 | small(form.splitId) << 40 |
-              small(form.variant) << 48 | small(form.justification) << 56};
+BitKey KeyOfTrial(const TrialPosition& position, const LineBreaking& form) {
+  BitKey key;
+  key.Add(position.cnt.x).Add(position.cnt.y).Add(position.spl);
+  key.Add(position.rdcFactor.width).Add(position.rdcFactor.height).Add(position.angle).Add(position.splVariant);
+  key.Add(form.splitId).Add(form.variant).Add(form.justification);
+  return key;
 }
+
+/// What the kit keeps of a position turned away: only that it was.
+struct TurnedAway {};
 
 class Sweeper {
  public:
@@ -175,13 +162,13 @@ class Sweeper {
     // Where the steps of the offsets are far longer than the distances between the cells, or a whole number of them,
     // the offset points of one cell meet those of others: a position laid out from a kept shape, as all but the first
     // of a form are, that the area turned away is turned away again, since nothing that its test reads has changed.
-    const bool keyed = !m_plain && m_offsetsMeet && candidate.HasKeptShape();
-    const TrialKey key = keyed ? KeyOfTrial(position, form) : TrialKey{};
-    if (keyed && m_turnedAway.contains(key)) return;
+    const bool keyed = m_offsetsMeet && candidate.HasKeptShape();
+    BitKey key = keyed ? KeyOfTrial(position, form) : BitKey();
+    if (keyed && m_turnedAway.Find(key, m_shortcuts)) return;
 
     candidate.LayOut();
     if (!(MayOverrun() ? KeepsToOverrun() : KeepsInside(ipos))) {
-      if (keyed) m_turnedAway.insert(key);
+      if (keyed) m_turnedAway.Keep(std::move(key), TurnedAway{}, m_shortcuts);
       return;
     }
     candidate.SetAreaScore(AreaScore(ipos, form.justification));
@@ -254,8 +241,10 @@ class Sweeper {
   PartMaskMemo m_partMasks;
   /// Only a grid of offsets brings positions of different points together.
   bool m_offsetsMeet = m_offsets.columns.last != 0 || m_offsets.rows.last != 0;
-  /// The positions laid out from a kept shape that did not keep to the area, as `KeyOfTrial` tells them apart.
-  std::unordered_set<TrialKey, TrialKeyHash> m_turnedAway;
+  /// The positions laid out from a kept shape that did not keep to the area, as `KeyOfTrial` tells them apart, all of
+  /// them for the whole sweep.
+  SearchMemo<TurnedAway> m_turnedAway;
+  Shortcuts m_shortcuts = RunShortcuts(m_eng);
 };
 
 }  // namespace

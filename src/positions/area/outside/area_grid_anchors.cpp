@@ -88,11 +88,8 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
   return forms;
 }
 
-AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr) : m_shapeCache(eng, ilab), m_window(eng, iftr) {
-  if (!IsPlainRun(eng)) {
-    m_keptMeasures.emplace(eng, ilab);
-    m_spreadShapes.emplace(eng, ilab);
-  }
+AreaGridScope::AreaGridScope(Eng& eng, int ilab, int iftr)
+    : m_shapeCache(eng, ilab), m_window(eng, iftr), m_keptMeasures(eng, ilab), m_spreadShapes(eng, ilab) {
   eng.localAreaGrid().g_areaGenMode = c_areaSearchOverrunning;
 }
 
@@ -116,7 +113,7 @@ bool PassesAreaGridLevel(Eng& eng, int iftr, ReevaluationLevel level, AreaContac
 std::optional<int32_t> LayOutAndScoreGridPosition(Eng& eng, int ilab, int iftr, int ipos, ReevaluationLevel level,
                                                   AreaContact contact) {
   LayOutGridPosition(eng, ilab, ipos);
-  SpreadShape* const shape = IsPlainRun(eng) ? nullptr : LastSpreadShape(eng);
+  SpreadShape* const shape = LastSpreadShape(eng);
   ScoreState& state = eng.scoreState();
   if (shape && shape->passes.has_value()) {
     if (!*shape->passes) return std::nullopt;

@@ -50,8 +50,8 @@ std::vector<AreaGridForm> AreaGridForms(const Eng& eng, int ilab, int justificat
 
 /// For the length of the grid's generation: search mode `c_areaSearchOverrunning`, the area's envelope and local grid
 /// as working extent and raster window, the shape cache and the spread shapes open, and the label's measures kept,
-/// since every anchor lays the label out at the one size of the grid. A plain run keeps neither the measures nor the
-/// spread shapes.
+/// since every anchor lays the label out at the one size of the grid. A plain run takes neither, as the memos under
+/// them see to.
 class [[nodiscard]] AreaGridScope {
  public:
   AreaGridScope(Eng& eng, int ilab, int iftr);
@@ -59,8 +59,8 @@ class [[nodiscard]] AreaGridScope {
  private:
   LabelWorkTableGuard m_shapeCache;
   LocalWindowScope m_window;
-  std::optional<KeptLabelMeasuresScope> m_keptMeasures;
-  std::optional<SpreadShapesScope> m_spreadShapes;
+  KeptLabelMeasuresScope m_keptMeasures;
+  SpreadShapesScope m_spreadShapes;
 };
 
 /// Builds the shape of position `ipos` for placing, from the shape cache while that is open.

@@ -756,8 +756,7 @@ void GenerateAreaPointPositionsAtCentre(Eng& eng, int ilab, int iftr, AreaPushMe
   const std::optional<PushedOutOf> from = memo ? PushedOutOfArea(eng, ilab, iftr, frame, *memo) : std::nullopt;
   const PushMemo pushes{from ? memo : nullptr, from.value_or(PushedOutOf{})};
   // Each position is laid out at the size of the generation, which measures the label again as it was measured before.
-  std::optional<KeptLabelMeasuresScope> keptMeasures;
-  if (!plain) keptMeasures.emplace(eng, ilab);
+  const KeptLabelMeasuresScope keptMeasures(eng, ilab);
 
   for (const int zone : ZonesOfLabel(eng, ilab)) {
     for (const int variant : frame.variants) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -166,35 +165,38 @@ std::optional<size_t> QuadsTouchSameSymbolLine(const Eng& eng, int iftr, const s
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<bool> SameSymbolCrossing::Known(int ilab, const std::vector<Quad>& quads) const {
-  // Bit for bit, so that a zero of either sign or a coordinate that is not a number is the same only as itself.
-  const bool same = m_ilab != 0 && ilab == m_ilab && quads.size() == m_quads.size() &&
-                    (quads.empty() || std::memcmp(quads.data(), m_quads.data(), quads.size() * sizeof(Quad)) == 0);
-  return same ? std::optional(m_crosses) : std::nullopt;
+BitKey CrossingKey(int ilab, const std::vector<Quad>& quads) {
+  return std::move(BitKey().Add(ilab).AddRun(std::span<const Quad>(quads)));
 }
 
-void SameSymbolCrossing::Keep(int ilab, std::vector<Quad> quads, std::optional<size_t> touchedGroup) {
-  m_ilab = ilab;
-  m_quads = std::move(quads);
-  m_crosses = touchedGroup.has_value();
+}  // namespace
+
+std::optional<bool> SameSymbolCrossing::Known(int ilab, const std::vector<Quad>& quads, Shortcuts shortcuts) {
+  const bool* const crosses = m_crossings.Find(CrossingKey(ilab, quads), shortcuts);
+  return crosses ? std::optional(*crosses) : std::nullopt;
+}
+
+void SameSymbolCrossing::Keep(int ilab, const std::vector<Quad>& quads, std::optional<size_t> touchedGroup,
+                              Shortcuts shortcuts) {
   if (touchedGroup) m_touchedGroup = *touchedGroup;
+  if (ilab == 0) return m_crossings.Clear();
+  m_crossings.Keep(CrossingKey(ilab, quads), touchedGroup.has_value(), shortcuts);
 }
 
 bool LabelCrossesSameSymbolLine(Eng& eng, int ilab, LineCandidate& candidate, SameSymbolCrossing& last) {
   const LineLabelPlacementProperties* const properties = Lab_LineProperties(eng, ilab);
   if (!properties || properties->lineLabelType != LineLabelType::Address) return false;
   candidate.EnsureLaidOut();
-  std::vector<Quad> quads = CollectLabelCharacterQuads(eng, ilab, candidate.ipos());
-  const std::optional<bool> known = last.Known(ilab, quads);
+  const std::vector<Quad> quads = CollectLabelCharacterQuads(eng, ilab, candidate.ipos());
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  const std::optional<bool> known = last.Known(ilab, quads, shortcuts);
 #ifdef NDEBUG
-  if (known && !IsPlainRun(eng)) return *known;
+  if (known) return *known;
 #endif
   const std::optional<size_t> touched = QuadsTouchSameSymbolLine(eng, LabelFeatureIndex(eng, ilab), quads,
                                                                  BuildLineSpatialIndex(eng), last.TouchedGroup());
   assert(!known || *known == touched.has_value());
-  last.Keep(ilab, std::move(quads), touched);
+  last.Keep(ilab, quads, touched, shortcuts);
   return touched.has_value();
 }
 

@@ -6,6 +6,7 @@
 
 #include "geometry/path/coord_arrays.h"
 #include "geometry/quad.h"
+#include "support/exact_memo.h"
 
 namespace pondra {
 
@@ -17,19 +18,19 @@ class LineCandidate;
 /// they are while the positions of a label are made. Keep one for the tries of one label only.
 class SameSymbolCrossing {
  public:
-  /// The answer for characters at `quads`, when it is known.
-  std::optional<bool> Known(int ilab, const std::vector<Quad>& quads) const;
-  /// `touchedGroup` is the group of characters in which one touched a line, or none when the label crosses none.
-  void Keep(int ilab, std::vector<Quad> quads, std::optional<size_t> touchedGroup);
+  /// The answer for characters at `quads`, when it is known; never when the shortcuts are bypassed.
+  std::optional<bool> Known(int ilab, const std::vector<Quad>& quads, Shortcuts shortcuts);
+  /// `touchedGroup` is the group of characters in which one touched a line, or none when the label crosses none. Label
+  /// 0 keeps no answer.
+  void Keep(int ilab, const std::vector<Quad>& quads, std::optional<size_t> touchedGroup, Shortcuts shortcuts);
 
   /// Where the test looks first: the characters of the next form lie mostly where those of the last lay, and so does
   /// the line that one of them touched. The answer does not depend on it.
   size_t TouchedGroup() const { return m_touchedGroup; }
 
  private:
-  int m_ilab = 0;  ///< 0 while nothing is kept.
-  std::vector<Quad> m_quads;
-  bool m_crosses = false;
+  /// Whether the label crosses, under the bits of its number and of its characters' corners.
+  KeyedMemo<BitKey, bool, LastEntries<MemoEntry<bool>, 1>, NoHash> m_crossings;
   size_t m_touchedGroup = 0;  ///< The last group that touched, for any label.
 };
 

@@ -67,19 +67,24 @@ TEST(SameSymbolLines, AnAnswerIsKeptForTheSameLabelAtTheVerySameCornersOnly) {
   signedZero[0].x = -0.0;
   const std::vector<Quad> kept{quad, quad};
 
+  constexpr Shortcuts take = Shortcuts::Take;
   SameSymbolCrossing last;
-  EXPECT_FALSE(last.Known(1, kept));
-  EXPECT_FALSE(last.Known(0, {}));  // nothing kept yet, not even for no characters
-  last.Keep(1, kept, 3);
+  EXPECT_FALSE(last.Known(1, kept, take));
+  EXPECT_FALSE(last.Known(0, {}, take));  // nothing kept yet, not even for no characters
+  last.Keep(1, kept, 3, take);
   EXPECT_EQ(last.TouchedGroup(), 3u);
-  EXPECT_EQ(last.Known(1, kept), true);
-  EXPECT_FALSE(last.Known(2, kept));
-  EXPECT_FALSE(last.Known(1, {quad}));
-  EXPECT_FALSE(last.Known(1, {quad, signedZero}));
-  last.Keep(2, {}, std::nullopt);
+  EXPECT_EQ(last.Known(1, kept, take), true);
+  EXPECT_FALSE(last.Known(1, kept, Shortcuts::Bypass));
+  EXPECT_FALSE(last.Known(2, kept, take));
+  EXPECT_FALSE(last.Known(1, {quad}, take));
+  EXPECT_FALSE(last.Known(1, {quad, signedZero}, take));
+  last.Keep(2, {}, std::nullopt, take);
   EXPECT_EQ(last.TouchedGroup(), 3u);
-  EXPECT_EQ(last.Known(2, {}), false);
-  EXPECT_FALSE(last.Known(1, kept));
+  EXPECT_EQ(last.Known(2, {}, take), false);
+  EXPECT_FALSE(last.Known(1, kept, take));
+  last.Keep(0, {}, std::nullopt, take);  // label 0 lets the last answer go and keeps none
+  EXPECT_FALSE(last.Known(2, {}, take));
+  EXPECT_FALSE(last.Known(0, {}, take));
 }
 
 }  // namespace
