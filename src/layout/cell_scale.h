@@ -11,8 +11,9 @@ class Eng;
 /// of a street label are being adjusted.
 void SetPositionScaleFactors(Eng& eng, int ilab, int ipos);
 
-/// Sets `m_cellSideCode` for `character` of a word that runs from `first` to `last`. The ends of a word that is laid
-/// against its path change places.
+/// Sets `m_cellSideCode` for `character` of a word whose first and last characters, as the word reads, are `first` and
+/// `last`: `WordStart` at the first and `WordEnd` at the last, so that a shrunk cell gives way at the outer ends of the
+/// word whichever way it runs along its path. `reversed` exchanges the two marks, for ends given the other way round.
 void SetCellSideCode(Eng& eng, int character, int first, int last, bool reversed);
 
 }  // namespace pondra

@@ -17,6 +17,7 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "layout/cell_scale.h"
 #include "layout/line_sides.h"
 #include "layout/path/character_overlap.h"
 #include "layout/path/chord_cells.h"
@@ -309,9 +310,7 @@ bool StreetLayoutPass::LayWordOnPath(int word, int slot, double startPercent, do
   for (int cell = from;; cell += step) {
     const int index = cell - m_text.first;
     const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
-    m_eng.layout().m_cellSideCode = cell == first  ? CellSide::WordStart
-                                    : cell == last ? CellSide::WordEnd
-                                                   : CellSide::Inner;
+    SetCellSideCode(m_eng, cell, first, last, false);
     const PathCharacter character{slot,
                                   index,
                                   index * c_cornersPerSlot,
@@ -551,17 +550,17 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
   const ChordDirection direction = slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward;
   double position = 0.0;
   const int step = forward ? 1 : -1;
-  for (int cell = forward ? first : last;; cell += step) {
+  const int from = forward ? first : last;
+  const int to = forward ? last : first;
+  for (int cell = from;; cell += step) {
     const int index = cell - m_text.first;
     const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
-    if (cell != (forward ? first : last)) {
+    if (cell != from) {
       const int earlier = forward ? index - 1 : index;
       position += FromPercent(current.chars[static_cast<size_t>(earlier)].clampedKerning) * current.block.widthUnit;
     }
     const double characterWidth = record.relativeWidth * current.block.widthUnit;
-    m_eng.layout().m_cellSideCode = cell == first  ? CellSide::WordStart
-                                    : cell == last ? CellSide::WordEnd
-                                                   : CellSide::Inner;
+    SetCellSideCode(m_eng, cell, first, last, false);
     cursor.g_chordStart.point = m_chordStart + along * position;
     cursor.g_chordEnd.point = m_chordStart + along * (position + characterWidth);
     WriteChordCharacterCell(m_eng, index, index * c_cornersPerSlot, direction);
@@ -570,7 +569,7 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
     NoteCharacter(word, slot, firstLaid, {wordStart + position, wordStart + position + characterWidth}, wordSegments);
     firstLaid = false;
     position += characterWidth + current.block.layoutSpacingLength;
-    if (cell == (forward ? last : first)) break;
+    if (cell == to) break;
   }
 }
 

@@ -45,6 +45,28 @@ TEST_F(StreetLayout, EachWordStartsAtItsDistanceAlongTheStreet) {
   EXPECT_EQ(eng.laidWords().g_partPathSlot[2], 2);
 }
 
+TEST_F(StreetLayout, ShrunkCellsGiveWayAtTheOuterEndsOfEachWordAsItReads) {
+  // Cells shrunk to half their length lose a quarter of a character at the start of a word's first character and at
+  // the end of its last, as the word reads, also where it runs against its path ("Way" is laid from its last letter).
+  eng.layout().m_placeScale1 = 0.5;
+  BuildStreetLabelGeometry(eng, c_label, AddWords(10, 60));
+  ASSERT_FALSE(eng.layout().g_geometryFailed);
+  const double quarter = c_char / 4;
+  const struct {
+    int cell;
+    double start, end;
+  } cases[] = {{1, 110 + quarter, 110 + c_char},
+               {2, 110 + c_char, 110 + 2 * c_char},
+               {3, 110 + 2 * c_char, 110 + 3 * c_char - quarter},
+               {5, 240 - 3 * c_char + quarter, 240 - 2 * c_char},
+               {6, 240 - 2 * c_char, 240 - c_char},
+               {7, 240 - c_char, 240 - quarter}};
+  for (const auto& [cell, start, end] : cases) {
+    EXPECT_NEAR(CellX(cell), start, 1e-9) << cell;
+    EXPECT_NEAR(eng.corners().Corner(4 * cell - 2).x, end, 1e-9) << cell;
+  }
+}
+
 TEST_F(StreetLayout, TextBesideTheStreetStandsOnItsParallel) {
   struct Case {
     int alignment;
