@@ -6,7 +6,6 @@
 
 #include "engine/labels/label_marks.h"
 #include "engine/labels/label_pair_state.h"
-#include "engine/paths/working_paths.h"
 #include "engine/run/callbacks.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/features/feature_neighbours.h"
@@ -15,6 +14,7 @@
 #include "engine/store/label_registration.h"
 #include "geometry/path/path_walk.h"
 #include "geometry/tolerance.h"
+#include "layout/path/base_path.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/symbol_properties.h"
 #include "support/numeric.h"

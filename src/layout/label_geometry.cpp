@@ -13,6 +13,7 @@
 #include "layout/corner_arrays.h"
 #include "layout/label_work_record.h"
 #include "layout/leader_anchor.h"
+#include "layout/path/base_path.h"
 #include "layout/path/label_path.h"
 #include "layout/path/path_layout.h"
 #include "layout/path/path_text.h"

@@ -10,6 +10,7 @@
 #include "engine/store/position_accessors.h"
 #include "layout/line_sides.h"
 #include "layout/measures/label_measures.h"
+#include "layout/path/base_path.h"
 #include "layout/words/street_pieces.h"
 #include "layout/words/word_spans.h"
 #include "support/numeric.h"

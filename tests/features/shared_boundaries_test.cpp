@@ -4,6 +4,7 @@
 #include "engine/paths/working_paths.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
+#include "layout/path/base_path.h"
 #include "support/point_matchers.h"
 #include "support/test_map.h"
 

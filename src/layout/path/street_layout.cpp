@@ -19,6 +19,7 @@
 #include "engine/store/position_accessors.h"
 #include "layout/cell_scale.h"
 #include "layout/line_sides.h"
+#include "layout/path/base_path.h"
 #include "layout/path/character_overlap.h"
 #include "layout/path/chord_cells.h"
 #include "layout/path/street_paths.h"

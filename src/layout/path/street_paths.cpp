@@ -14,6 +14,7 @@
 #include "engine/store/position_accessors.h"
 #include "layout/label_work_record.h"
 #include "layout/line_sides.h"
+#include "layout/path/base_path.h"
 #include "layout/words/street_pieces.h"
 #include "model/positions/trial_position.h"
 #include "model/style/font.h"

@@ -22,6 +22,7 @@
 #include "layout/label_work_record.h"
 #include "layout/layout_check_guard.h"
 #include "layout/measures/label_size.h"
+#include "layout/path/base_path.h"
 #include "layout/path/path_points.h"
 #include "layout/shape_cache.h"
 #include "model/style/font.h"

@@ -10,6 +10,7 @@
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/label_ranges.h"
+#include "layout/path/base_path.h"
 #include "layout/shape_cache.h"
 #include "positions/common/overlap_significance.h"
 #include "positions/filter/neighbour_refilter.h"

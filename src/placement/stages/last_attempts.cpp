@@ -17,6 +17,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "layout/label_work_record.h"
+#include "layout/path/base_path.h"
 #include "layout/shape_cache.h"
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"

@@ -9,6 +9,7 @@
 #include "engine/run/quality_settings.h"
 #include "engine/run/run_state.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/base_path.h"
 #include "layout/shape_cache.h"
 #include "positions/common/overlap_significance.h"
 #include "positions/common/position_choice.h"

@@ -11,6 +11,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
+#include "layout/path/base_path.h"
 #include "text/line_label_predicates.h"
 
 namespace pondra {

@@ -3,6 +3,7 @@
 #include "engine/paths/working_paths.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
+#include "layout/path/base_path.h"
 #include "model/labels/raw_label.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/line/curved/curved_positions.h"

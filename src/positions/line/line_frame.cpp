@@ -8,6 +8,7 @@
 #include "layout/label_geometry.h"
 #include "layout/measures/label_size.h"
 #include "layout/measures/line_anchor.h"
+#include "layout/path/base_path.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/strategy_fallback.h"

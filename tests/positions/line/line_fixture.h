@@ -5,6 +5,7 @@
 #include "engine/paths/working_paths.h"
 #include "engine/run/quality_settings.h"
 #include "layout/label_work_record.h"
+#include "layout/path/base_path.h"
 #include "positions/line/line_dispatch.h"
 #include "support/layout_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
+#include "layout/path/base_path.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/style/area_placement_properties.h"
 #include "positions/area/area_generator.h"

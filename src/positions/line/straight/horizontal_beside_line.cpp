@@ -14,6 +14,7 @@
 #include "geometry/path/polyline.h"
 #include "geometry/quad.h"
 #include "layout/measures/label_size.h"
+#include "layout/path/base_path.h"
 #include "layout/path/path_points.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/line_frame.h"

@@ -10,6 +10,7 @@
 #include "geometry/angle.h"
 #include "geometry/path/polyline.h"
 #include "layout/measures/label_size.h"
+#include "layout/path/base_path.h"
 #include "model/style/placement_properties.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/percent_placement.h"

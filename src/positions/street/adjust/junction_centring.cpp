@@ -13,6 +13,7 @@
 #include "engine/store/position_accessors.h"
 #include "features/connection/connection_records.h"
 #include "features/connection/junction_sides.h"
+#include "layout/path/base_path.h"
 #include "layout/words/part_angle_state.h"
 #include "layout/words/part_angles.h"
 #include "layout/words/word_spans.h"

@@ -14,6 +14,7 @@
 #include "features/connection/connection_records.h"
 #include "features/connection/junction_members.h"
 #include "geometry/point.h"
+#include "layout/path/base_path.h"
 #include "model/style/feature_symbols.h"
 #include "raster/features/feature_raster.h"
 #include "raster/features/raster_weights.h"

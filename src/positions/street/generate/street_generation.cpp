@@ -8,6 +8,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "engine/store/position_accessors.h"
+#include "layout/path/base_path.h"
 #include "model/labels/raw_label.h"
 #include "model/style/placement_properties.h"
 #include "positions/street/generate/along_line.h"

@@ -1,7 +1,7 @@
 #include "positions/area/outside/boundary_positions.h"
 
-#include "engine/paths/working_paths.h"
 #include "layout/label_work_record.h"
+#include "layout/path/base_path.h"
 #include "support/layout_fixture.h"
 #include "text/measure/current_label.h"
 

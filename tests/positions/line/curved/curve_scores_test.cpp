@@ -1,5 +1,5 @@
-#include "engine/paths/working_paths.h"
 #include "engine/records/layout_state.h"
+#include "layout/path/base_path.h"
 #include "layout/path/curve_fit_state.h"
 #include "positions/line/curved/curve_ranking.h"
 #include "positions/line/curved/curved_positions.h"

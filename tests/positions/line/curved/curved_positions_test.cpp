@@ -2,6 +2,7 @@
 
 #include "engine/paths/working_paths.h"
 #include "layout/label_work_record.h"
+#include "layout/path/base_path.h"
 #include "positions/line/curved/ranked_curves.h"
 #include "support/layout_fixture.h"
 

@@ -4,6 +4,7 @@
 #include "engine/paths/working_paths.h"
 #include "engine/records/street_step_state.h"
 #include "layout/label_work_record.h"
+#include "layout/path/base_path.h"
 #include "layout/words/part_angle_state.h"
 #include "layout/words/part_angles.h"
 #include "positions/common/part_distances.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/paths/working_paths.h"
 #include "engine/store/position_accessors.h"
 #include "features/connection/street_map.h"
+#include "layout/path/base_path.h"
 
 namespace pondra {
 namespace {

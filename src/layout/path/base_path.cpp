@@ -1,4 +1,4 @@
-// The path in slot 1: the label's stretch of its feature, or the graticule under one of its positions.
+#include "layout/path/base_path.h"
 
 #include <algorithm>
 #include <bit>
