@@ -1,6 +1,6 @@
 // Cubic curves, and the members of Path that draw and flatten them.
 
-#include "geometry/bezier.h"
+#include "geometry/path/bezier.h"
 
 #include "geometry/path/path.h"
 
