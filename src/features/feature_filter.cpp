@@ -7,9 +7,9 @@
 #include "engine/run/process_timer.h"
 #include "engine/run/run_state.h"
 #include "engine/run/stages/stage_opening.h"
-#include "engine/run/stages/stage_services.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_registration.h"
+#include "features/feature_coincidence.h"
 #include "model/features/area/area_feature.h"
 #include "model/labels/raw_label.h"
 

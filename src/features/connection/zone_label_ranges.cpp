@@ -1,6 +1,7 @@
+#include "features/connection/zone_label_ranges.h"
+
 #include "engine/records/connection_state.h"
 #include "engine/run/run_state.h"
-#include "engine/run/stages/stage_services.h"
 #include "engine/store/label_parameters.h"
 #include "engine/store/label_store.h"
 #include "features/connection/label_ranges.h"

@@ -1,5 +1,6 @@
+#include "features/feature_coincidence.h"
+
 #include "engine/run/quality_settings.h"
-#include "engine/run/stages/stage_services.h"
 #include "engine/store/store_fixture.h"
 
 namespace pondra {

@@ -1,10 +1,11 @@
+#include "features/feature_coincidence.h"
+
 #include <algorithm>
 #include <compare>
 #include <tuple>
 #include <vector>
 
 #include "engine/run/quality_settings.h"
-#include "engine/run/stages/stage_services.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/label_parameters.h"
