@@ -1,3 +1,5 @@
+#include "run/working_state_reset.h"
+
 #include "engine/run/working_state.h"
 
 #include "engine/eng.h"

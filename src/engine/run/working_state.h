@@ -11,8 +11,4 @@ void ForgetMeasuredLabel(Eng& eng);
 /// Every step of a run does so at both of its ends.
 void ResetWorkingState(Eng& eng);
 
-/// The same for the brackets of a stage, which also put back the scales, holds and undo lists that a step may keep for
-/// the next one.
-void ResetBracketWorkingState(Eng& eng);
-
 }  // namespace pondra
