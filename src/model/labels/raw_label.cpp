@@ -3,6 +3,7 @@
 #include "geometry/map_transform.h"
 #include "model/features/feature.h"
 #include "model/labels/label_metrics.h"
+#include "model/style/box_properties.h"
 #include "model/style/font.h"
 #include "model/style/label_class.h"
 #include "model/style/line_placement_properties.h"
@@ -100,6 +101,11 @@ bool IsLineLabelPlacementCode2or3(const RawLabel& label) {
   const LabelPlacementProperties* properties = label.properties();
   const LineLabelPlacementProperties* line = properties ? properties->AsLine() : nullptr;
   return line && (line->code() == LinePlacementCode::Straight || line->code() == LinePlacementCode::Curved);
+}
+
+bool RawLabel::LeadsToFeatureAt(double offset) const {
+  const BoxProperties* const box = labelClass() ? labelClass()->boxProperties() : nullptr;
+  return box && box->LeadsAt(offset);
 }
 
 }  // namespace pondra

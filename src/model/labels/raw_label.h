@@ -133,6 +133,10 @@ class RawLabel : public Object, public TrialPositionOwner, public SplHelper, pub
   double angle() const { return m_given.angle; }  ///< Radians.
   int32_t referenceLine() const { return m_given.referenceLine; }
 
+  /// Whether the box of its class, standing `offset` from the feature, is led to the feature: false without a class
+  /// or a box.
+  bool LeadsToFeatureAt(double offset) const;
+
   /// Whether the label has a class with properties and a font. The engine accepts no other.
   bool IsComplete() const { return properties() != nullptr && font() != nullptr; }
 

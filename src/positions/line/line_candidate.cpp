@@ -7,8 +7,6 @@
 #include "layout/label_geometry.h"
 #include "layout/measures/label_distances.h"
 #include "layout/measures/label_size.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "support/scoped_restore.h"
 #include "text/upright_text.h"
 
@@ -43,9 +41,7 @@ bool LineCandidate::CoversLineEnd() {
 }
 
 void LineCandidate::AnchorLeader() {
-  const BoxProperties* const box = m_label.labelClass()->boxProperties();
-  const bool hasLeader = box && box->LeadsAt(m_eng.currentLabel().block.minOffset);
-  SetPositionFtrAnchor(m_eng, m_ilab, m_ipos, hasLeader);
+  SetPositionFtrAnchor(m_eng, m_ilab, m_ipos, m_label.LeadsToFeatureAt(m_eng.currentLabel().block.minOffset));
 }
 
 void LineCandidate::StoreBounds() {

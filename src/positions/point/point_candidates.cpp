@@ -5,8 +5,6 @@
 #include "geometry/angle.h"
 #include "layout/label_work_record.h"
 #include "layout/measures/label_size.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "positions/point/point_feature_grid.h"
 #include "positions/point/position_classes.h"
@@ -84,9 +82,7 @@ void PointCandidates::Orient(double angle, Point2D nudge) {
 }
 
 void PointCandidates::RecordOffset() {
-  const BoxProperties* box = m_label.labelClass()->boxProperties();
-  const bool hasLeader = box && box->LeadsAt(m_offset);
-  SetPositionFtrAnchor(m_eng, m_ilab, m_label.PositionCount(), hasLeader);
+  SetPositionFtrAnchor(m_eng, m_ilab, m_label.PositionCount(), m_label.LeadsToFeatureAt(m_offset));
   if (m_mode == RegenerationMode::Stepped) last().stepPct = static_cast<float>(m_eng.generation().m_positionPercent);
 }
 

@@ -21,8 +21,6 @@
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"
 #include "positions/point/position_numbers.h"
@@ -70,11 +68,6 @@ double GenerationOffset(Eng& eng, int ilab, int iftr) {
   return offset;
 }
 
-bool AnchorsLeader(const Eng& eng, int ilab, double offset) {
-  const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->LeadsAt(offset);
-}
-
 /// Replaces the area by the ring at `offset` round it, so that a label clear of the ring keeps its gap.
 void KeepOffsetFromArea(Eng& eng, int iftr, double offset, OffsetRingMemo* rings) {
   if (offset == 0.0) return;
@@ -115,7 +108,7 @@ AreaPointFrame::AreaPointFrame(Eng& eng, int ilab, int iftr, OffsetRingMemo* rin
   }
 
   offset = GenerationOffset(eng, ilab, iftr);
-  anchorsLeader = AnchorsLeader(eng, ilab, offset);
+  anchorsLeader = LabelObject(eng, ilab).LeadsToFeatureAt(offset);
   KeepOffsetFromArea(eng, iftr, offset, rings);
   canShrink = CanCompressOrReduceLabel(eng, ilab);
   SetupLabelWorkTable(eng, ilab);

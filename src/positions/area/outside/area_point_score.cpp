@@ -17,8 +17,6 @@
 #include "layout/box_rectangle.h"
 #include "layout/label_geometry.h"
 #include "model/style/area_placement_properties.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "model/style/label_leader.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/area_run.h"
@@ -111,8 +109,7 @@ void RegenerateAreaPointGrid(Eng& eng, int ilab, int iftr, ReevaluationLevel lev
   const double growth = iprm_rb_lab_box(LabelObject(eng, ilab)) != 0 ? c_boxedGrowth : c_plainGrowth;
   const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfGrownExtent);
 
-  const BoxProperties* box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  const bool anchorsLeader = box && box->LeadsAt(0.0);
+  const bool anchorsLeader = LabelObject(eng, ilab).LeadsToFeatureAt(0.0);
   const int justification = GetPointPositionClassLimit(eng, ilab);
   const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);
 

@@ -8,8 +8,6 @@
 #include "engine/store/position_accessors.h"
 #include "engine/store/position_forms.h"
 #include "layout/measures/label_measures.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "positions/area/area_run.h"
 #include "positions/area/outside/area_grid_anchors.h"
 #include "positions/area/rank_scores.h"
@@ -40,8 +38,7 @@ void GenerateAreaReevaluationGrid(Eng& eng, int ilab, int iftr, ReevaluationLeve
   const double growth = iprm_rb_lab_box(label) != 0 ? c_boxedGrowth : c_plainGrowth;
   const AreaGridAnchors anchors(eng, ilab, iftr, growth, AnchorRatio::OfAreaExtent);
 
-  const BoxProperties* box = label.labelClass()->boxProperties();
-  const bool anchorsLeader = box && box->LeadsAt(0.0);
+  const bool anchorsLeader = label.LeadsToFeatureAt(0.0);
   const int justification = GetPointPositionClassLimit(eng, ilab);
   const bool hasSplit = label.TestSplitSeparator().hasSplit;
   const std::vector<AreaGridForm> forms = AreaGridForms(eng, ilab, justification);

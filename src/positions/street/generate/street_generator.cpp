@@ -30,8 +30,6 @@
 #include "layout/words/street_pieces.h"
 #include "layout/words/word_measures.h"
 #include "model/positions/trial_position.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "model/style/line_placement_properties.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/part_distances.h"
@@ -727,9 +725,7 @@ void StreetGeneration::GenerateBeside(bool& recorded) {
   const FeatureRasterOutGuard streetOut(m_eng, m_iftr, FeatureRasterMode::EraseInFull);
 
   LoadPositionSequenceScript(m_eng);
-  const LabelClass* const labelClass = m_label.labelClass();
-  const BoxProperties* const box = labelClass ? labelClass->boxProperties() : nullptr;
-  m_anchored = box && box->LeadsAt(m_eng.currentLabel().block.minOffset);
+  m_anchored = m_label.LeadsToFeatureAt(m_eng.currentLabel().block.minOffset);
 
   const TextHoldRelease textRelease(m_eng, m_ilab);
   for (const int side : {c_leftOfLine, c_rightOfLine}) {

@@ -11,8 +11,6 @@
 #include "layout/path/path_points.h"
 #include "layout/shape_cache.h"
 #include "layout/words/word_measures.h"
-#include "model/style/box_properties.h"
-#include "model/style/label_class.h"
 #include "positions/line/line_candidate.h"
 #include "positions/line/line_regeneration.h"
 #include "positions/point/position_classes.h"
@@ -44,12 +42,6 @@ std::vector<GridForm> GridForms(const Eng& eng, int ilab) {
   return forms;
 }
 
-/// A label whose box may stand right on its street is led there from the nearest point.
-bool HasAnchoredLeader(const Eng& eng, int ilab) {
-  const BoxProperties* const box = LabelObject(eng, ilab).labelClass()->boxProperties();
-  return box && box->LeadsAt(0.0);
-}
-
 class StreetGrid {
  public:
   StreetGrid(Eng& eng, int ilab, ReevaluationLevel level)
@@ -60,7 +52,7 @@ class StreetGrid {
         m_rows(GridLinesFromCentre(level == ReevaluationLevel::Untested ? 1 : eng.quality().iqlt_sgr_2)),
         m_forms(GridForms(eng, ilab)),
         m_followsGraticule(iprm_rb_lab_gtl(eng, ilab)),
-        m_anchored(HasAnchoredLeader(eng, ilab)) {}
+        m_anchored(LabelObject(eng, ilab).LeadsToFeatureAt(0.0)) {}
 
   void AppendAround(Point2D anchor, int32_t placeScore) const {
     for (const GridLine& column : m_columns) {
