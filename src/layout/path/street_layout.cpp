@@ -100,6 +100,18 @@ struct VertexExtent {
 
 int PieceOfSlot(int slot) { return slot <= 2 ? 0 : slot <= 4 ? 1 : 2; }
 
+/// The order in which the characters of a word are laid: from its first to its last, or back from its last to its
+/// first for a word that runs against its path.
+struct LayingOrder {
+  int from;
+  int to;
+  int step;
+};
+
+LayingOrder OrderOfLaying(int first, int last, bool forward) {
+  return forward ? LayingOrder{first, last, 1} : LayingOrder{last, first, -1};
+}
+
 /// Reverses the points of a slot in place for as long as it lives.
 class SlotReversal {
  public:
@@ -305,9 +317,7 @@ bool StreetLayoutPass::LayWordOnPath(int word, int slot, double startPercent, do
   const CurrentLabel& current = m_eng.currentLabel();
   const double percentPerUnit = length > 0.0 ? 100.0 / length : 0.0;
   double start = startPercent;
-  const int step = forward ? 1 : -1;
-  const int from = forward ? first : last;
-  const int to = forward ? last : first;
+  const auto [from, to, step] = OrderOfLaying(first, last, forward);
   for (int cell = from;; cell += step) {
     const int index = cell - m_text.first;
     const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
@@ -550,9 +560,7 @@ void StreetLayoutPass::LayWordAsChord(int word, int slot, double startPercent, i
   bool firstLaid = true;
   const ChordDirection direction = slot % 2 == 0 ? ChordDirection::Backward : ChordDirection::Forward;
   double position = 0.0;
-  const int step = forward ? 1 : -1;
-  const int from = forward ? first : last;
-  const int to = forward ? last : first;
+  const auto [from, to, step] = OrderOfLaying(first, last, forward);
   for (int cell = from;; cell += step) {
     const int index = cell - m_text.first;
     const LabelCharRecord& record = current.chars[static_cast<size_t>(index)];
