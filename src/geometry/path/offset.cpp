@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
@@ -140,15 +142,25 @@ Point2D BearingDirection(double bearing) {
   return bearing <= 1.0 ? Point2D{1.0 - bearing, bearing} : Point2D{1.0 - bearing, 2.0 - bearing};
 }
 
-/// A segment's bearing, where the line through its start along that bearing passes the origin (`Cross` of the
-/// bearing's direction and the start), and where it starts in the line.
-struct SegmentBearing {
-  double bearing;
-  double passage;
-  int start;
+/// Bearings fall into bands of the width 1 / this, wider than the range of bearings that may run alongside a step, so
+/// that such a range meets at most two bands. The edges of the bands are exact, and so are their directions.
+constexpr double c_bearingBandsPerUnit = 0x1p30;
 
-  friend bool operator<(const SegmentBearing& a, const SegmentBearing& b) {
-    return a.bearing < b.bearing || (a.bearing == b.bearing && a.passage < b.passage);
+/// The band of a bearing, from 0; `c_noBearing` has a band of its own, below all others.
+int64_t BearingBand(double bearing) { return static_cast<int64_t>(std::floor(bearing * c_bearingBandsPerUnit)); }
+
+/// The bearing at the low edge of a band.
+double BandEdge(int64_t band) { return static_cast<double>(band) / c_bearingBandsPerUnit; }
+
+/// A segment's band of bearings, where the line through its start along the low edge of that band passes the origin
+/// (`Cross` of the edge's direction and the start; 0 without a bearing), and where it starts in the line.
+struct BandedSegment {
+  int64_t band;
+  double passage;
+  int32_t start;
+
+  friend bool operator<(const BandedSegment& a, const BandedSegment& b) {
+    return a.band < b.band || (a.band == b.band && a.passage < b.passage);
   }
 };
 
@@ -166,34 +178,36 @@ double PassageTolerance(const Envelope& a, const Envelope& b) {
   return c_shareOfSides * sides + c_shareOfCoordinates * largest + c_least;
 }
 
-/// The boxes of runs of segments of a line that grows and is cut back at its end, in runs of three lengths, each a
-/// multiple of the one before. A run of length L holds the segments that start at points r x L .. (r + 1) x L - 1, and
-/// its box their points, as long as the line holds them all.
+/// The boxes of runs of segments of a line that grows and is cut back at its end: runs of 16, 256 and 4096 segments,
+/// each sixteen of the length before, and above them runs of twice the length before, as many as the line fills. A run
+/// of length L holds the segments that start at points r x L .. (r + 1) x L - 1, and its box their points, as long as
+/// the line holds them all. So a search from the end meets at most one run of each doubled length before it meets a
+/// shorter one, however long the line: a segment far along it is not tested against every run of 4096 behind it.
 class RunBoxes {
  public:
-  static constexpr int c_runsPerRun = 16;
-  static constexpr std::array<int, 3> c_runLengths{16, 16 * 16, 16 * 16 * 16};
-
   /// After a point was appended to `line`.
   void Appended(const Polyline& line) {
     const int last = line.Size() - 1;
     if (last > 0) m_bearings.push_back(LineBearing(line[last] - line[last - 1]));
-    for (size_t level = 0; level < c_runLengths.size(); ++level) {
-      const int length = c_runLengths[level];
-      std::vector<RunBox>& boxes = m_boxes[level];
-      if (last == 0 || last % length != 0 || std::ssize(boxes) + 1 != last / length) return;
+    for (size_t level = 0; last > 0; ++level) {
+      const int64_t length = RunLength(level);
+      if (last % length != 0) return;
+      if (level == m_levels.size()) m_levels.push_back({.length = length, .boxes = {}, .byBand = {}});
+      std::vector<RunBox>& boxes = m_levels[level].boxes;
+      if (std::ssize(boxes) + 1 != last / length) return;
       Envelope box = c_emptyEnvelope;
       if (level == 0) {
         const std::span<const Point2D> points(line.points());
         box = ExpandEnvelopeByPoints(c_emptyEnvelope, points.subspan(last - length, length + 1));
       } else {
-        const std::vector<RunBox>& parts = m_boxes[level - 1];
-        for (size_t part = parts.size() - c_runsPerRun; part < parts.size(); ++part)
+        const std::vector<RunBox>& parts = m_levels[level - 1].boxes;
+        const size_t partsPerRun = static_cast<size_t>(length / RunLength(level - 1));
+        for (size_t part = parts.size() - partsPerRun; part < parts.size(); ++part)
           box = UnionEnvelope(box, parts[part].box);
       }
       boxes.push_back({box, CentredBoxOf(box)});
-      m_sortedBearings[level].emplace_back();
-      if (level + 1 == c_runLengths.size()) {
+      m_levels[level].byBand.emplace_back();
+      if (length == c_leadingRunLength) {
         const Envelope before = m_leadingBoxes.empty() ? c_emptyEnvelope : m_leadingBoxes.back().box;
         const Envelope leading = UnionEnvelope(before, box);
         m_leadingBoxes.push_back({leading, CentredBoxOf(leading)});
@@ -203,12 +217,12 @@ class RunBoxes {
   /// After `line` was cut back to `count` points.
   void Truncated(int count) {
     m_bearings.resize(static_cast<size_t>(std::max(count - 1, 0)));
-    for (size_t level = 0; level < c_runLengths.size(); ++level) {
-      const size_t whole = count > 0 ? static_cast<size_t>((count - 1) / c_runLengths[level]) : 0;
-      if (m_boxes[level].size() > whole) {
-        m_boxes[level].resize(whole);
-        m_sortedBearings[level].resize(whole);
-        if (level + 1 == c_runLengths.size()) m_leadingBoxes.resize(whole);
+    for (Level& runs : m_levels) {
+      const size_t whole = count > 0 ? static_cast<size_t>((count - 1) / runs.length) : 0;
+      if (runs.boxes.size() > whole) {
+        runs.boxes.resize(whole);
+        runs.byBand.resize(whole);
+        if (runs.length == c_leadingRunLength) m_leadingBoxes.resize(whole);
       }
     }
   }
@@ -219,20 +233,21 @@ class RunBoxes {
   /// its line. `line` is the line whose runs these are.
   int SkipRunsBeside(int vertex, const Segment& step, const StepBox& near, const Polyline& line) {
     // Most vertices end no run, and this is asked for each of them.
-    while (vertex >= 0 && (vertex + 1) % c_runLengths[0] == 0) {
-      // All the longest runs up to here at once, when they lie clearly to one side together.
-      const int longest = c_runLengths.back();
-      if ((vertex + 1) % longest == 0) {
-        const size_t run = static_cast<size_t>(vertex / longest);
+    while (vertex >= 0 && (vertex + 1) % c_shortestRunLength == 0) {
+      // All the runs up to here at once, when they lie clearly to one side together.
+      if ((vertex + 1) % c_leadingRunLength == 0) {
+        const size_t run = static_cast<size_t>(vertex / c_leadingRunLength);
         if (run < m_leadingBoxes.size() && LiesClearlyToOneSide(m_leadingBoxes[run].centred, step)) return -1;
       }
+      // The longest run that ends here first.
+      size_t ending = 0;
+      while (ending + 1 < m_levels.size() && (vertex + 1) % m_levels[ending + 1].length == 0) ++ending;
       const int before = vertex;
-      for (size_t level = c_runLengths.size(); level-- > 0;) {
-        const int length = c_runLengths[level];
-        if ((vertex + 1) % length != 0) continue;
+      for (size_t level = ending + 1; level-- > 0;) {
+        const int64_t length = m_levels[level].length;
         const size_t run = static_cast<size_t>(vertex / length);
-        if (run < m_boxes[level].size() && IsRunPassedOver(level, run, step, near, line)) {
-          vertex -= length;
+        if (run < m_levels[level].boxes.size() && IsRunPassedOver(level, run, step, near, line)) {
+          vertex -= static_cast<int>(length);
           break;
         }
       }
@@ -242,18 +257,34 @@ class RunBoxes {
   }
 
  private:
+  static constexpr int c_shortestRunLength = 16;
+  /// Each of the first lengths is 2 to this power times the one before.
+  static constexpr int c_runsPerRunShift = 4;
+  /// The box of the line up to the end of each run of this length is kept; longer runs double in length.
+  static constexpr int c_leadingRunLength = 16 * 16 * 16;
+  static constexpr size_t c_leadingLevel = 2;
+
+  /// The number of segments in a run of `level`.
+  static int64_t RunLength(size_t level) {
+    return level <= c_leadingLevel ? int64_t{c_shortestRunLength} << (c_runsPerRunShift * level)
+                                   : int64_t{c_leadingRunLength} << (level - c_leadingLevel);
+  }
+
   bool IsRunPassedOver(size_t level, size_t run, const Segment& step, const StepBox& near, const Polyline& line) {
-    const RunBox& box = m_boxes[level][run];
-    if (!near.passable || !AreBoxesApart(box.box, near.box)) return LiesClearlyToOneSide(box.centred, step);
-    return LiesClearlyToOneSide(box.centred, step) || HoldsNoSegmentAlongside(level, run, step, near, line);
+    const RunBox& box = m_levels[level].boxes[run];
+    if (LiesClearlyToOneSide(box.centred, step)) return true;
+    if (!near.passable || !AreBoxesApart(box.box, near.box)) return false;
+    return HoldsNoSegmentAlongside(level, run, step, near, line);
   }
 
   /// Far from the step, only a segment that runs alongside it, within an angle that the bearings tell apart, can pass
   /// both side tests by rounding; a segment without a bearing is taken as alongside. The shortest runs are read in
-  /// order, the longer ones by their bearings sorted.
+  /// order. Of a longer run only the segments in the bands of bearings that the range meets, and whose lines at the
+  /// edge of their band pass near the step's start, are looked at: a search through a run sorted by bearing would find
+  /// no other, and in a zigzag the segments of nearly one bearing are many.
   bool HoldsNoSegmentAlongside(size_t level, size_t run, const Segment& step, const StepBox& near,
                                const Polyline& line) {
-    const int length = c_runLengths[level];
+    const int length = static_cast<int>(m_levels[level].length);
     const int first = static_cast<int>(run) * length;
     const auto straddles = [&](int start) { return Straddles({line[start], line[start + 1]}, step); };
     if (level == 0) {
@@ -262,45 +293,78 @@ class RunBoxes {
       }
       return true;
     }
-    std::vector<SegmentBearing>& sorted = m_sortedBearings[level][run];
-    if (sorted.empty()) {
-      sorted.reserve(static_cast<size_t>(length));
-      for (int start = first; start < first + length; ++start) {
-        const double bearing = m_bearings[static_cast<size_t>(start)];
-        const double passage = bearing < 0.0 ? 0.0 : Cross(BearingDirection(bearing), line[start]);
-        sorted.push_back({bearing, passage, start});
+    const std::vector<BandedSegment>& sorted = ByBand(level, run, line);
+    const Envelope& box = m_levels[level].boxes[run].box;
+    const double tolerance = PassageTolerance(box, near.box);
+    // A segment's passage at the edge of its band less the step's there differs from the same at its own bearing by
+    // less than the width of a band times the distance between their starts, which lie in the two boxes, and by a few
+    // roundings of the coordinates; both are far below this.
+    const double largest = std::max({std::abs(box.xmin), std::abs(box.xmax), std::abs(box.ymin), std::abs(box.ymax),
+                                     std::abs(step.start.x), std::abs(step.start.y)});
+    const double reach = 2.0 * tolerance + 8.0 * largest / c_bearingBandsPerUnit;
+    const auto before = [](const BandedSegment& entry, int64_t band, double passage) {
+      return entry.band < band || (entry.band == band && entry.passage < passage);
+    };
+    // The segments without a bearing, each of which is taken as alongside.
+    const auto straddlesWithoutBearing = [&] {
+      const int64_t band = BearingBand(c_noBearing);
+      auto found = std::partition_point(sorted.begin(), sorted.end(),
+                                        [band](const BandedSegment& entry) { return entry.band < band; });
+      for (; found != sorted.end() && found->band == band; ++found) {
+        if (straddles(found->start)) return true;
       }
-      std::sort(sorted.begin(), sorted.end());
-    }
-    const double tolerance = PassageTolerance(m_boxes[level][run].box, near.box);
-    const auto byBearing = [](const SegmentBearing& entry, double bearing) { return entry.bearing < bearing; };
-    const auto byPassage = [](const SegmentBearing& entry, double passage) { return entry.passage < passage; };
-    // Among the segments of each bearing in the range, those whose lines pass by the step's start.
+      return false;
+    };
+    // Among the segments with a bearing in the range, those whose lines pass by the step's start.
     const auto straddlesAny = [&](double low, double high) {
-      auto group = std::lower_bound(sorted.begin(), sorted.end(), low, byBearing);
-      while (group != sorted.end() && group->bearing <= high) {
-        const double bearing = group->bearing;
-        const auto groupEnd = std::partition_point(
-            group, sorted.end(), [bearing](const SegmentBearing& entry) { return entry.bearing <= bearing; });
-        auto found = group;
-        double highest = std::numeric_limits<double>::infinity();
-        if (bearing >= 0.0) {
-          const double passage = Cross(BearingDirection(bearing), step.start);
-          found = std::lower_bound(group, groupEnd, passage - tolerance, byPassage);
-          highest = passage + tolerance;
-        }
-        for (; found != groupEnd && found->passage <= highest; ++found) {
+      for (int64_t band = BearingBand(low); band <= BearingBand(high); ++band) {
+        const double edgePassage = Cross(BearingDirection(BandEdge(band)), step.start);
+        auto found = std::partition_point(sorted.begin(), sorted.end(), [&](const BandedSegment& entry) {
+          return before(entry, band, edgePassage - reach);
+        });
+        for (; found != sorted.end() && found->band == band && found->passage <= edgePassage + reach; ++found) {
+          const double bearing = m_bearings[static_cast<size_t>(found->start)];
+          if (bearing < low || bearing > high) continue;
+          // As a search among the segments of one bearing would find it.
+          const double passage = Cross(BearingDirection(bearing), line[found->start]);
+          const double stepPassage = Cross(BearingDirection(bearing), step.start);
+          if (passage < stepPassage - tolerance || passage > stepPassage + tolerance) continue;
           if (straddles(found->start)) return true;
         }
-        group = groupEnd;
       }
       return false;
     };
     const double low = near.bearing - c_nearBearing;
     const double high = near.bearing + c_nearBearing;
-    return !(straddlesAny(c_noBearing, c_noBearing) || straddlesAny(low, high) ||
+    return !(straddlesWithoutBearing() || straddlesAny(low, high) ||
              (low < 0.0 && straddlesAny(low + c_halfTurn, c_halfTurn)) ||
              (high >= c_halfTurn && straddlesAny(0.0, high - c_halfTurn)));
+  }
+
+  BandedSegment BandedOf(int32_t start, const Polyline& line) const {
+    const int64_t band = BearingBand(m_bearings[static_cast<size_t>(start)]);
+    const double passage = band < 0 ? 0.0 : Cross(BearingDirection(BandEdge(band)), line[start]);
+    return {band, passage, start};
+  }
+
+  /// The segments of a run by band of bearings and then by passage; sorted when first asked for, and for a run of a
+  /// doubled length merged from its halves.
+  const std::vector<BandedSegment>& ByBand(size_t level, size_t run, const Polyline& line) {
+    std::vector<BandedSegment>& sorted = m_levels[level].byBand[run];
+    if (!sorted.empty()) return sorted;
+    const int64_t length = m_levels[level].length;
+    sorted.reserve(static_cast<size_t>(length));
+    if (level > c_leadingLevel) {
+      const std::vector<BandedSegment>& first = ByBand(level - 1, 2 * run, line);
+      const std::vector<BandedSegment>& second = ByBand(level - 1, 2 * run + 1, line);
+      std::merge(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(sorted));
+      return sorted;
+    }
+    const int64_t start = static_cast<int64_t>(run) * length;
+    for (int64_t segment = start; segment < start + length; ++segment)
+      sorted.push_back(BandedOf(static_cast<int32_t>(segment), line));
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
   }
 
   /// A run's box, the same as a centred box.
@@ -308,12 +372,18 @@ class RunBoxes {
     Envelope box;
     CentredBox centred;
   };
+  /// The runs of one length.
+  struct Level {
+    int64_t length;  ///< Of each run, in segments.
+    std::vector<RunBox> boxes;
+    /// The segments of each run in the order of `ByBand`, once the run was asked for them; not for the shortest
+    /// runs, which are read in order.
+    std::vector<std::vector<BandedSegment>> byBand;
+  };
 
-  std::array<std::vector<RunBox>, c_runLengths.size()> m_boxes;
-  /// The bearings of each run's segments, in order, once a run was asked for them.
-  std::array<std::vector<std::vector<SegmentBearing>>, c_runLengths.size()> m_sortedBearings;
+  std::vector<Level> m_levels;     ///< From the shortest runs.
   std::vector<double> m_bearings;  ///< Of each segment of the line, by `LineBearing`.
-  /// For each run of the longest length, the box of it and of every run before it: of the line up to its end.
+  /// For each run of the leading length, the box of it and of every run before it: of the line up to its end.
   std::vector<RunBox> m_leadingBoxes;
 };
 

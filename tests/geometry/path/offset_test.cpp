@@ -50,28 +50,55 @@ TEST(OffsetPolyline, TellsWhereEachPointCameFrom) {
 }
 
 TEST(OffsetPolyline, CutsALoopThatClosesFarBehindItsEnd) {
-  // Along 600 steps of 1, up, back and down across the start: the parallel on the right crosses itself at (48, -2),
-  // and the loop that it closes there is longer than the rest, which runs from (0, -2) to (48, -20).
-  constexpr int c_steps = 600;
-  Points source;
-  for (int x = 0; x <= c_steps; ++x) source.push_back({static_cast<double>(x), 0});
-  source.insert(source.end(), {{c_steps, 20}, {50, 20}, {50, -20}});
-  const Polyline loop = OffsetPolyline(Polyline(source), -2);
+  // Along many steps of 1, up, back and down across the start: the parallel on the right crosses itself at (48, -2),
+  // and the loop that it closes there is longer than the rest, which runs from (0, -2) to (48, -20). Behind 600 steps
+  // the crossing lies in the first runs; behind 40 000, also under runs of every doubled length, whose boxes must hold
+  // all their points.
+  for (const int count : {600, 40000}) {
+    SCOPED_TRACE(count);
+    const double steps = count;
+    Points source;
+    for (int x = 0; x <= count; ++x) source.push_back({static_cast<double>(x), 0});
+    source.insert(source.end(), {{steps, 20}, {50, 20}, {50, -20}});
+    const Polyline loop = OffsetPolyline(Polyline(source), -2);
 
-  ASSERT_EQ(loop.Size(), 1 + (c_steps - 48) + 9);
-  EXPECT_THAT(loop.First(), IsAt({48, -2}));
-  EXPECT_THAT(loop.Last(), IsAt({48, -2}));
-  EXPECT_THAT(loop[1], IsAt({49, -2}));
-  EXPECT_THAT(loop[c_steps - 48], IsAt({c_steps, -2}));
-  const Points rest(loop.points().end() - 9, loop.points().end() - 1);
-  EXPECT_THAT(rest, AreAt({{c_steps + c_root2, -c_root2},
-                           {c_steps + 2, 0},
-                           {c_steps + 2, 20},
-                           {c_steps + c_root2, 20 + c_root2},
-                           {c_steps, 22},
-                           {50, 22},
-                           {50 - c_root2, 20 + c_root2},
-                           {48, 20}}));
+    ASSERT_EQ(loop.Size(), 1 + (count - 48) + 9);
+    EXPECT_THAT(loop.First(), IsAt({48, -2}));
+    EXPECT_THAT(loop.Last(), IsAt({48, -2}));
+    EXPECT_THAT(loop[1], IsAt({49, -2}));
+    EXPECT_THAT(loop[count - 48], IsAt({steps, -2}));
+    const Points rest(loop.points().end() - 9, loop.points().end() - 1);
+    EXPECT_THAT(rest, AreAt({{steps + c_root2, -c_root2},
+                             {steps + 2, 0},
+                             {steps + 2, 20},
+                             {steps + c_root2, 20 + c_root2},
+                             {steps, 22},
+                             {50, 22},
+                             {50 - c_root2, 20 + c_root2},
+                             {48, 20}}));
+  }
+}
+
+TEST(OffsetPolyline, StopsAtASegmentOnItsOwnLineFarBehindInALongRun) {
+  // Out along y = 0, round and up x = 40 in steps of 1/25, past a jog to x = 48, and up x = 48 across the way out. On
+  // the right the last parallel, on x = 50, first meets the jog's parallel on its own line, 250 below: that ends the
+  // search, and the loop across the way out stays. The jog lies in a run of 16 384 segments far from the last step,
+  // among segments of the same bearing whose lines pass 8 to the side. In the other forms the jog and the last segment
+  // lean alike, so that their bearing lies inside a band of bearings and not at its edge; there the plain search, which
+  // tests every segment, says where the search ends.
+  for (const double lean : {0.0, 1.0 / 1024, -3.0 / 1024}) {
+    SCOPED_TRACE(lean);
+    Points source;
+    for (int x = 0; x <= 100; ++x) source.push_back({static_cast<double>(x), 0});
+    source.insert(source.end(), {{100, -1500}, {40, -1500}});
+    for (int i = 1; i <= 26000; ++i) source.push_back({40, -1500 + i * 0.04});
+    source.insert(source.end(), {{48 - 255 * lean, -455}, {48 - 254 * lean, -454}});
+    for (int i = 0; i <= 7500; ++i) source.push_back({40, -450 + i * 0.02});
+    source.insert(source.end(), {{20, -300}, {20, -200}, {48, -200}, {48 + 300 * lean, 100}});
+    const Polyline parallel = OffsetPolyline(Polyline(source), -2);
+    EXPECT_THAT(parallel.First(), IsAt({0, -2}));
+    EXPECT_EQ(parallel.points(), OffsetPolyline(Polyline(source), -2, Shortcuts::Bypass).points());
+  }
 }
 
 TEST(OffsetPolyline, DropsTheTipOfASpike) {
