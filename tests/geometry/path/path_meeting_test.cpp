@@ -1,0 +1,114 @@
+#include "geometry/path/path_meeting.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "geometry/index/ordered_box_tree.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
+#include "support/point_matchers.h"
+#include "support/random.h"
+
+namespace pondra {
+namespace {
+
+/// The meeting found with the path's runs must be the one that testing every segment in order finds, bit for bit: a
+/// point that is no number is compared by its bits.
+void ExpectSameMeeting(const Polyline& line, const Path& path, const std::string& name) {
+  const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
+  const std::optional<Point2D> fast = PolylineMeetsPath(line, path, PathSegmentRuns(path.coords()));
+  ASSERT_EQ(plain.has_value(), fast.has_value()) << name;
+  if (!plain) return;
+  const auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+  EXPECT_EQ(bits(plain->x), bits(fast->x)) << name;
+  EXPECT_EQ(bits(plain->y), bits(fast->y)) << name;
+}
+
+/// For a line along the x axis from 0 to 10: a path whose segments fall in two groups, the `first` in the first and the
+/// `rest` in the second, whose box reaches nearer to the line's start, so that the second is searched first.
+std::vector<Point2D> WithDetourNearTheStart(std::vector<Point2D> first, std::vector<Point2D> rest) {
+  std::vector<Point2D> points = std::move(first);
+  while (points.size() < OrderedBoxTree::c_groupSize + 1) points.push_back(points.back());
+  // Below and above the line near its start, joined beyond its end, so that the group's box straddles the line there.
+  for (const Point2D detour : {Point2D{1, -2}, Point2D{12, -2}, Point2D{12, 2}, Point2D{1, 2}})
+    points.push_back(detour);
+  points.insert(points.end(), rest.begin(), rest.end());
+  return points;
+}
+
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::vector<Point2D> line, path;
+  } cases[] = {
+      // Two vertices as near, one on each side within the tolerance: the one of the first segment is kept, though the
+      // group of the other is nearer to the start.
+      {"a tie of vertices",
+       {{0, 0}, {10, 0}},
+       WithDetourNearTheStart({{4, -0.0005}, {4, -3}}, {{3.5, 3}, {4, 0.0005}, {4, 3}})},
+      // A vertex within the tolerance of the line, the rest of the path beyond it on one side.
+      {"a vertex just beside the line", {{0, 0}, {10, 0}}, {{5, 0.0005}, {5, 3}, {8, 3}}},
+      {"just beyond the tolerance", {{0, 0}, {10, 0}}, {{5, 0.0011}, {5, 3}, {8, 3}}},
+      {"a tie at a bend of the line", {{0, 0}, {0, 4}, {4, 0}}, {{4, 0}, {5, 5}, {0, 4}}},
+      {"the start on the path", {{4, 0}, {10, 0}}, WithDetourNearTheStart({{4, -1}, {4, 1}}, {{6, -1}, {6, 1}})},
+      {"repeated vertices", {{0, 0}, {10, 0}}, {{6, -1}, {6, -1}, {6, 1}, {6, 1}, {2, 1}, {2, 1}, {2, -1}}},
+      {"a line of no length", {{3, 0}, {3, 0}}, {{3, -1}, {3, 1}, {5, 1}}},
+      {"a path of no length", {{0, 0}, {10, 0}}, {{3, 0}, {3, 0}, {3, 0}}},
+      {"no number", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{nan, 1}, {6, -1}, {6, 1}}, {{4, -1}, {4, 1}})},
+      {"no number in the line", {{0, 0}, {nan, 0}, {10, 0}}, {{6, -1}, {6, 1}, {2, 1}, {2, -1}}},
+      {"infinite", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{inf, 1}, {6, -1}, {6, 1}}, {{4, -1}, {4, 1}})},
+      {"huge", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{6, -1}, {6, 1}}, {{0x1p500, 1}, {4, -1}, {4, 1}})},
+      {"huge line", {{-0x1p500, 0}, {0x1p500, 0}}, {{6, -1}, {6, 1}, {2, 1}, {2, -1}}},
+      {"tiny", {{0, 0}, {0x1p-500, 0}}, WithDetourNearTheStart({{0x1p-501, -1}, {0x1p-501, 1}}, {{0x1p-502, -1}})},
+      {"far from the origin",
+       {{1e12, 0}, {1e12 + 10, 0}},
+       {{1e12 + 6, -1}, {1e12 + 6, 1}, {1e12 + 2, 1}, {1e12 + 2, -1}}},
+  };
+  for (const auto& [name, points, path] : cases) ExpectSameMeeting(Polyline(points), PathThrough(path), name);
+  const Polyline line({{0, 0}, {10, 0}});
+  EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[0].path)), Point2D(4, -0.0005));
+  EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[1].path)), Point2D(5, 0.0005));
+}
+
+/// A receiver's track: a walk that stands still now and then, steps back onto points it has been at, and crosses itself
+/// again and again, as the lines that cross it do.
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsOnATangledTrack) {
+  Random random(7);
+  std::vector<Point2D> track{{0, 0}};
+  for (int step = 0; step < 3000; ++step) {
+    const double choice = RandomUniform(random);
+    if (choice < 0.1) {
+      track.push_back(track.back());
+    } else if (choice < 0.2) {
+      track.push_back(track[static_cast<size_t>(RandomUniform(random) * static_cast<double>(track.size() - 1))]);
+    } else {
+      track.push_back(track.back() + Point2D{RandomUniform(random) * 4 - 2, RandomUniform(random) * 4 - 2.1});
+    }
+  }
+  const Path path = PathThrough(track);
+  const PathSegmentRuns runs(path.coords());
+  const Envelope box = path.Envelope();
+  const auto somewhere = [&] {
+    return Point2D{box.xmin + RandomUniform(random) * (box.xmax - box.xmin),
+                   box.ymin + RandomUniform(random) * (box.ymax - box.ymin)};
+  };
+  int met = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<Point2D> points{trial % 4 == 0 ? track[static_cast<size_t>(trial)] : somewhere()};
+    for (int bend = 0; bend <= trial % 3; ++bend)
+      points.push_back(bend == 0 && trial % 5 == 0 ? track[1] : somewhere());
+    const Polyline line(points);
+    const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
+    EXPECT_EQ(PolylineMeetsPath(line, path, runs), plain) << trial;
+    met += plain.has_value();
+  }
+  EXPECT_GT(met, 300);
+}
+
+}  // namespace
+}  // namespace pondra
