@@ -175,6 +175,27 @@ std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArray
   return nearest->point;
 }
 
+/// Whether NearestMeetingOfSegments finds any meeting: the segments of the path are taken in their order, those that
+/// the line's segment cannot meet passed over, until one meets it.
+bool MeetsAnywhere(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
+  bool met = false;
+  for (int lineSegment = 0; !met && lineSegment + 1 < line.Size(); ++lineSegment) {
+    const Point2D lineStart = line[lineSegment];
+    const Point2D lineEnd = line[lineSegment + 1];
+    const Envelope reach = ReachOfSegment(lineStart, lineEnd);
+    const SidesOfSegment sides(lineStart, lineEnd, runs.Magnitude());
+    const auto passOver = [&](const Envelope& box) {
+      return met || EnvelopesDisjointStrict(reach, box) || sides.Beside(box);
+    };
+    runs.Tree().ForEachInOrder(passOver, [&](size_t index) {
+      const int pathSegment = static_cast<int>(index);
+      if (passOver(runs.SegmentReach(pathSegment))) return;
+      MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&met](Point2D) { met = true; });
+    });
+  }
+  return met;
+}
+
 std::optional<Point2D> MeetPath(const Polyline& line, const Path& path, const PathSegmentRuns* runs) {
   if (line.Empty() || path.Empty()) return std::nullopt;
   if (path.count() == 1) return PointMeetsLine(path.First(), line);
@@ -202,6 +223,14 @@ PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) 
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs) {
   assert(runs.vertexCount() == path.count());
   return MeetPath(line, path, &runs);
+}
+
+bool PolylineMeetsPathAnywhere(const Polyline& line, const Path& path, const PathSegmentRuns& runs) {
+  assert(runs.vertexCount() == path.count());
+  if (line.Size() < 2 || path.count() < 2 || !runs.HasOrderedCoordinates() || !HasOrderedCoordinates(line)) {
+    return MeetPath(line, path, nullptr).has_value();
+  }
+  return MeetsAnywhere(line, path.coords(), runs);
 }
 
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path) {

@@ -54,4 +54,8 @@ class PathSegmentRuns {
 /// sizes at which that holds, it tests every segment in order.
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
+/// Whether the above finds a place at all. It stops at the first place that it finds, and passes over the segments that
+/// no segment of the line comes near or that lie wholly to one side of it.
+bool PolylineMeetsPathAnywhere(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
+
 }  // namespace pondra

@@ -16,10 +16,12 @@ namespace pondra {
 namespace {
 
 /// The meeting found with the path's runs must be the one that testing every segment in order finds, bit for bit: a
-/// point that is no number is compared by its bits.
+/// point that is no number is compared by its bits. Whether there is one at all must be found alike.
 void ExpectSameMeeting(const Polyline& line, const Path& path, const std::string& name) {
   const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
-  const std::optional<Point2D> fast = PolylineMeetsPath(line, path, PathSegmentRuns(path.coords()));
+  const PathSegmentRuns runs(path.coords());
+  const std::optional<Point2D> fast = PolylineMeetsPath(line, path, runs);
+  EXPECT_EQ(PolylineMeetsPathAnywhere(line, path, runs), plain.has_value()) << name;
   ASSERT_EQ(plain.has_value(), fast.has_value()) << name;
   if (!plain) return;
   const auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
@@ -52,7 +54,7 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
        {{0, 0}, {10, 0}},
        WithDetourNearTheStart({{4, -0.0005}, {4, -3}}, {{3.5, 3}, {4, 0.0005}, {4, 3}})},
       // A vertex within the tolerance of the line, the rest of the path beyond it on one side.
-      {"a vertex just beside the line", {{0, 0}, {10, 0}}, {{5, 0.0005}, {5, 3}, {8, 3}}},
+      {"a vertex just beside the line", {{0, 0}, {10, 0}}, {{5, 0.0008}, {5, 3}, {8, 3}}},
       {"just beyond the tolerance", {{0, 0}, {10, 0}}, {{5, 0.0011}, {5, 3}, {8, 3}}},
       {"a tie at a bend of the line", {{0, 0}, {0, 4}, {4, 0}}, {{4, 0}, {5, 5}, {0, 4}}},
       {"the start on the path", {{4, 0}, {10, 0}}, WithDetourNearTheStart({{4, -1}, {4, 1}}, {{6, -1}, {6, 1}})},
@@ -60,6 +62,10 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
       {"a line of no length", {{3, 0}, {3, 0}}, {{3, -1}, {3, 1}, {5, 1}}},
       {"a path of no length", {{0, 0}, {10, 0}}, {{3, 0}, {3, 0}, {3, 0}}},
       {"no number", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{nan, 1}, {6, -1}, {6, 1}}, {{4, -1}, {4, 1}})},
+      // A test with a coordinate that is no number meets anything.
+      {"no number, apart",
+       {{0, 0}, {10, 0}},
+       {{0, 50}, {1, 50}, {2, 50}, {3, 50}, {4, 50}, {5, 50}, {6, 50}, {7, 50}, {8, 50}, {nan, 50}, {9, 50}}},
       {"no number in the line", {{0, 0}, {nan, 0}, {10, 0}}, {{6, -1}, {6, 1}, {2, 1}, {2, -1}}},
       {"infinite", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{inf, 1}, {6, -1}, {6, 1}}, {{4, -1}, {4, 1}})},
       {"huge", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{6, -1}, {6, 1}}, {{0x1p500, 1}, {4, -1}, {4, 1}})},
@@ -85,7 +91,7 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
   for (const auto& [name, points, path] : cases) ExpectSameMeeting(Polyline(points), PathThrough(path), name);
   const Polyline line({{0, 0}, {10, 0}});
   EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[0].path)), Point2D(4, -0.0005));
-  EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[1].path)), Point2D(5, 0.0005));
+  EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[1].path)), Point2D(5, 0.0008));
 }
 
 /// A receiver's track: a walk that stands still now and then, steps back onto points it has been at, and crosses itself
@@ -118,6 +124,7 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsOnATangledTrack
     const Polyline line(points);
     const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
     EXPECT_EQ(PolylineMeetsPath(line, path, runs), plain) << trial;
+    EXPECT_EQ(PolylineMeetsPathAnywhere(line, path, runs), plain.has_value()) << trial;
     met += plain.has_value();
   }
   EXPECT_GT(met, 300);
