@@ -1,8 +1,11 @@
 #include "geometry/path/path_meeting.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "geometry/path/path.h"
 #include "geometry/path/polyline.h"
@@ -30,61 +33,177 @@ std::optional<Point2D> PointMeetsLine(Point2D point, const Line& line) {
 
 constexpr double c_roundingShare = 1e-7;  ///< Of the largest coordinate.
 
+/// How far a point worked out on a segment may lie beyond it by rounding, with much room to spare.
+double RoundingOfSegment(Point2D start, Point2D end) {
+  return c_roundingShare * (1.0 + std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}));
+}
+
 /// How far beyond the box of a segment a point may lie that PointOnSegment takes to be on it: a point within the span
 /// of x may lie off the segment by the tolerance over the span of x, and likewise for y. Twice that is kept, and a
 /// little more for the rounding of the crossings, which grows with the coordinates.
 Envelope ReachOfSegment(Point2D start, Point2D end) {
   const auto across = [](double span) { return span == 0.0 ? 0.0 : 2.0 * c_hundredthTolerance / std::abs(span); };
-  const double rounding =
-      c_roundingShare * (1.0 + std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}));
+  const double rounding = RoundingOfSegment(start, end);
   const Envelope box = UnionEnvelope(EnvelopeFromPoint(start), end);
   return GrowEnvelope(box, across(end.y - start.y) + rounding, across(end.x - start.x) + rounding);
 }
 
-/// Calls `meet` for each segment of the path, in their order, that the reach of the line's segment from `lineStart` to
-/// `lineEnd` overlaps.
-template <class Meet>
-void ForSegmentsNear(CoordArrays path, const PathSegmentRuns* runs, Point2D lineStart, Point2D lineEnd, Meet meet) {
-  if (!runs) {
-    for (int pathSegment = 0; pathSegment + 1 < path.Size(); ++pathSegment) meet(pathSegment);
-    return;
-  }
-  const Envelope reach = ReachOfSegment(lineStart, lineEnd);
-  // A segment whose box lies within a run's, or a group's, that the reach misses is missed too.
-  runs->Tree().ForEachInOrder(
-      [&](const Envelope& box) { return EnvelopesDisjointStrict(reach, box); },
-      [&](size_t pathSegment) {
-        if (!EnvelopesDisjointStrict(reach, runs->SegmentReach(static_cast<int>(pathSegment)))) {
-          meet(static_cast<int>(pathSegment));
-        }
-      });
+/// The largest and the smallest size of a coordinate, other than 0, for which the meetings are taken nearest first.
+/// Within these no product or quotient of the tests overflows or vanishes, so that every distance is a number and a
+/// meeting lies where its reach says.
+constexpr double c_largestOrderedCoordinate = 0x1p150;
+constexpr double c_smallestOrderedCoordinate = 0x1p-150;
+
+bool IsOrderedCoordinate(double coordinate) {
+  const double size = std::abs(coordinate);
+  return coordinate == 0.0 || (size >= c_smallestOrderedCoordinate && size <= c_largestOrderedCoordinate);
 }
 
-std::optional<Point2D> NearestMeetingOfSegments(const Polyline& line, CoordArrays path, const PathSegmentRuns* runs) {
+template <class Points>
+bool HasOrderedCoordinates(const Points& points) {
+  return std::ranges::all_of(
+      points, [](Point2D point) { return IsOrderedCoordinate(point.x) && IsOrderedCoordinate(point.y); });
+}
+
+/// Calls `meet(meeting)` for each place where the line's segment from `lineStart` to `lineEnd` meets the path's
+/// segment, in the order in which they are taken.
+template <class Meet>
+void MeetSegments(Point2D lineStart, Point2D lineEnd, Point2D pathStart, Point2D pathEnd, Meet meet) {
+  if (TouchesSegment(lineStart, pathStart, pathEnd)) meet(lineStart);
+  if (TouchesSegment(pathStart, lineStart, lineEnd)) meet(pathStart);
+  if (const auto crossing = SegmentsMeet(lineStart, lineEnd, pathStart, pathEnd)) meet(*crossing);
+}
+
+/// Every segment of the line against every segment of the path, in their order: a nearer meeting replaces the one in
+/// hand, an equally near one does not.
+std::optional<Point2D> NearestMeetingOfSegments(const Polyline& line, CoordArrays path) {
   std::optional<Point2D> nearest;
   const auto consider = [&nearest, origin = line.First()](Point2D meeting) {
     if (!nearest || PointDistanceSquared(origin, meeting) < PointDistanceSquared(origin, *nearest)) nearest = meeting;
   };
+  for (int lineSegment = 0; lineSegment + 1 < line.Size(); ++lineSegment) {
+    for (int pathSegment = 0; pathSegment + 1 < path.Size(); ++pathSegment) {
+      MeetSegments(line[lineSegment], line[lineSegment + 1], path[pathSegment], path[pathSegment + 1], consider);
+    }
+  }
+  return nearest;
+}
 
+/// The square of a distance from `origin` that no point within the box, nor one worked out up to `slack` beyond it, is
+/// nearer than, as PointDistanceSquared works it out. The distance of a coordinate grows as it moves away, rounding and
+/// all, so the box's nearest coordinates give it.
+double NearestPossibleSquared(Point2D origin, const Envelope& box, double slack) {
+  const double dx = std::max({box.xmin - origin.x, origin.x - box.xmax, 0.0});
+  const double dy = std::max({box.ymin - origin.y, origin.y - box.ymax, 0.0});
+  const double nearX = std::max(dx - slack, 0.0);
+  const double nearY = std::max(dy - slack, 0.0);
+  return nearX * nearX + nearY * nearY;
+}
+
+constexpr double c_sideRoundingShare = 1e-9;  ///< Of the size of a cross product of the coordinates.
+
+/// The line through a segment of the line, and how far to one side of it, as CrossOfDifferences measures, a point of
+/// the path must lie to meet the segment in none of the ways that MeetSegments takes. A vertex meets it only within
+/// the tolerance of PointOnSegment, and a crossing only where the path's segment has a point on each side, which its
+/// test tells right at such a distance however it rounds. The measure, as rounded, grows or falls steadily with each
+/// coordinate of the point, so that a box all of whose corners lie beyond the margin on one side holds only such
+/// points, and so does a box within it. `magnitude` is at least the size of every coordinate of the path.
+struct SidesOfSegment {
+  SidesOfSegment(Point2D lineStart, Point2D lineEnd, double magnitude)
+      : start(lineStart),
+        end(lineEnd),
+        margin(c_hundredthTolerance + c_sideRoundingShare *
+                                          (std::abs(lineEnd.x - lineStart.x) + std::abs(lineEnd.y - lineStart.y)) *
+                                          (1.0 + std::max({magnitude, std::abs(lineStart.x), std::abs(lineStart.y),
+                                                           std::abs(lineEnd.x), std::abs(lineEnd.y)}))) {}
+
+  bool Beside(const Envelope& box) const {
+    const std::array corners{LowerLeft(box), LowerRight(box), UpperLeft(box), UpperRight(box)};
+    const auto sideOf = [&](Point2D corner) { return CrossOfDifferences(start, end, corner); };
+    return std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) > margin; }) ||
+           std::ranges::all_of(corners, [&](Point2D corner) { return sideOf(corner) < -margin; });
+  }
+
+  Point2D start;
+  Point2D end;
+  double margin;
+};
+
+/// A meeting with what decides between equally near ones: the first segment of the line, then of the path.
+struct RankedMeeting {
+  Point2D point;
+  double distanceSquared = 0.0;
+  int lineSegment = 0;
+  int pathSegment = 0;
+
+  bool Precedes(const RankedMeeting& other) const {
+    if (distanceSquared != other.distanceSquared) return distanceSquared < other.distanceSquared;
+    return std::pair(lineSegment, pathSegment) < std::pair(other.lineSegment, other.pathSegment);
+  }
+};
+
+/// The same meeting as NearestMeetingOfSegments, found by taking, for each segment of the line, the segments of the
+/// path whose reach it meets nearest to the line's first point first, and none whose reach lies farther than the
+/// meeting in hand. Every distance is a number here, so that the one taken in order is the nearest, and of equally near
+/// ones the one of the first segments, and of one pair of segments the first place that they give.
+std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
+  const Point2D origin = line.First();
+  std::optional<RankedMeeting> nearest;
+  const auto limit = [&nearest] {
+    return nearest ? nearest->distanceSquared : std::numeric_limits<double>::infinity();
+  };
   for (int lineSegment = 0; lineSegment + 1 < line.Size(); ++lineSegment) {
     const Point2D lineStart = line[lineSegment];
     const Point2D lineEnd = line[lineSegment + 1];
-    ForSegmentsNear(path, runs, lineStart, lineEnd, [&](int pathSegment) {
-      const Point2D pathStart = path[pathSegment];
-      const Point2D pathEnd = path[pathSegment + 1];
-      if (TouchesSegment(lineStart, pathStart, pathEnd)) consider(lineStart);
-      if (TouchesSegment(pathStart, lineStart, lineEnd)) consider(pathStart);
-      if (const auto crossing = SegmentsMeet(lineStart, lineEnd, pathStart, pathEnd)) consider(*crossing);
+    const Envelope reach = ReachOfSegment(lineStart, lineEnd);
+    // A crossing is worked out along the line's segment, and its rounding grows with the line's coordinates too.
+    const double slack = RoundingOfSegment(lineStart, lineEnd);
+    const SidesOfSegment sides(lineStart, lineEnd, runs.Magnitude());
+    const auto passOver = [&](const Envelope& box) { return EnvelopesDisjointStrict(reach, box) || sides.Beside(box); };
+    const auto bound = [&](const Envelope& box) { return NearestPossibleSquared(origin, box, slack); };
+    runs.Tree().ForEachNearestFirst(bound, limit, passOver, [&](size_t index) {
+      const int pathSegment = static_cast<int>(index);
+      const Envelope& segmentReach = runs.SegmentReach(pathSegment);
+      if (passOver(segmentReach) || bound(segmentReach) > limit()) return;
+      MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&](Point2D meeting) {
+        const RankedMeeting ranked{meeting, PointDistanceSquared(origin, meeting), lineSegment, pathSegment};
+        if (!nearest || ranked.Precedes(*nearest)) nearest = ranked;
+      });
     });
   }
-  return nearest;
+  if (!nearest) return std::nullopt;
+  return nearest->point;
+}
+
+/// Whether NearestMeetingOfSegments finds any meeting: the segments of the path are taken in their order, those that
+/// the line's segment cannot meet passed over, until one meets it.
+bool MeetsAnywhere(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
+  bool met = false;
+  for (int lineSegment = 0; !met && lineSegment + 1 < line.Size(); ++lineSegment) {
+    const Point2D lineStart = line[lineSegment];
+    const Point2D lineEnd = line[lineSegment + 1];
+    const Envelope reach = ReachOfSegment(lineStart, lineEnd);
+    const SidesOfSegment sides(lineStart, lineEnd, runs.Magnitude());
+    const auto passOver = [&](const Envelope& box) {
+      return met || EnvelopesDisjointStrict(reach, box) || sides.Beside(box);
+    };
+    runs.Tree().ForEachInOrder(passOver, [&](size_t index) {
+      const int pathSegment = static_cast<int>(index);
+      if (passOver(runs.SegmentReach(pathSegment))) return;
+      MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&met](Point2D) { met = true; });
+    });
+  }
+  return met;
 }
 
 std::optional<Point2D> MeetPath(const Polyline& line, const Path& path, const PathSegmentRuns* runs) {
   if (line.Empty() || path.Empty()) return std::nullopt;
   if (path.count() == 1) return PointMeetsLine(path.First(), line);
   if (line.Size() == 1) return PointMeetsLine(line.First(), path.coords());
-  return NearestMeetingOfSegments(line, path.coords(), runs);
+  if (runs && runs->HasOrderedCoordinates() && HasOrderedCoordinates(line)) {
+    return NearestMeetingByDistance(line, path.coords(), *runs);
+  }
+  return NearestMeetingOfSegments(line, path.coords());
 }
 
 }  // namespace
@@ -93,12 +212,25 @@ PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) 
   for (int segment = 0; segment + 1 < path.Size(); ++segment) {
     m_segmentReaches.push_back(ReachOfSegment(path[segment], path[segment + 1]));
   }
+  for (int vertex = 0; vertex < path.Size(); ++vertex) {
+    m_magnitude = std::max({m_magnitude, std::abs(path.x[vertex]), std::abs(path.y[vertex])});
+  }
+  m_hasOrderedCoordinates =
+      std::ranges::all_of(path.x, IsOrderedCoordinate) && std::ranges::all_of(path.y, IsOrderedCoordinate);
   m_tree = OrderedBoxTree(m_segmentReaches);
 }
 
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs) {
   assert(runs.vertexCount() == path.count());
   return MeetPath(line, path, &runs);
+}
+
+bool PolylineMeetsPathAnywhere(const Polyline& line, const Path& path, const PathSegmentRuns& runs) {
+  assert(runs.vertexCount() == path.count());
+  if (line.Size() < 2 || path.count() < 2 || !runs.HasOrderedCoordinates() || !HasOrderedCoordinates(line)) {
+    return MeetPath(line, path, nullptr).has_value();
+  }
+  return MeetsAnywhere(line, path.coords(), runs);
 }
 
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path) {

@@ -20,12 +20,19 @@ std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path)
 /// A path's segments, each with a box that holds every point at which anything may meet it: the box of its points,
 /// widened by what PointOnSegment allows across a segment and a little more for rounding. The boxes are grouped in runs
 /// of a few consecutive segments, the runs in groups, and so on, so that a line is tested only against the segments
-/// that it comes near, in their order along the path.
+/// that it comes near, the nearest to its first point first.
 class PathSegmentRuns {
  public:
   explicit PathSegmentRuns(CoordArrays path);
 
   int vertexCount() const { return m_vertexCount; }
+
+  /// Whether every coordinate of the path is 0 or of a size at which the meetings can be taken nearest first: none is
+  /// so large or so small that a test of segments overflows or vanishes, and none is infinite or no number.
+  bool HasOrderedCoordinates() const { return m_hasOrderedCoordinates; }
+
+  /// The largest size of a coordinate of the path; 0 for none.
+  double Magnitude() const { return m_magnitude; }
 
   /// Such a box of one segment alone, counted from 0.
   const Envelope& SegmentReach(int segment) const { return m_segmentReaches[static_cast<size_t>(segment)]; }
@@ -37,10 +44,18 @@ class PathSegmentRuns {
   std::vector<Envelope> m_segmentReaches;
   OrderedBoxTree m_tree;
   int m_vertexCount = 0;
+  bool m_hasOrderedCoordinates = false;
+  double m_magnitude = 0.0;
 };
 
-/// The same as the above for the path whose runs these are. It finds the same place, as it passes over only the runs
-/// and the segments that no segment of the line comes near.
+/// The same as the above for the path whose runs these are. It finds the same place, as it takes the segments whose
+/// reach a segment of the line meets, nearest first, and stops where the rest lie farther than the meeting found; of
+/// equally near meetings it keeps the one that a search in order keeps. Where a coordinate of either lies beyond the
+/// sizes at which that holds, it tests every segment in order.
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
+
+/// Whether the above finds a place at all. It stops at the first place that it finds, and passes over the segments that
+/// no segment of the line comes near or that lie wholly to one side of it.
+bool PolylineMeetsPathAnywhere(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
 }  // namespace pondra

@@ -15,14 +15,30 @@ constexpr double c_sightLineStart = 0.01;  ///< Of the way to the point.
 
 }  // namespace
 
+namespace {
+
+/// The segment runs of contour `iftr` while they are kept; none in a plain run, which tests every segment.
+const PathSegmentRuns* ContourRuns(const Eng& eng, int iftr) {
+  const std::vector<std::optional<PathSegmentRuns>>& runs = eng.contourSlopes().m_contourRuns;
+  const auto index = static_cast<size_t>(iftr);
+  if (IsPlainRun(eng) || index >= runs.size() || !runs[index]) return nullptr;
+  return &*runs[index];
+}
+
+}  // namespace
+
 std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder& ladder) {
   const Polyline line({ladder.inner, ladder.outer});
   const Path& contour = FeatureCoordArrays(eng, iftr);
-  const std::vector<std::optional<PathSegmentRuns>>& runs = eng.contourSlopes().m_contourRuns;
-  const auto index = static_cast<size_t>(iftr);
-  // A plain run tests every segment of the contour.
-  if (!IsPlainRun(eng) && index < runs.size() && runs[index]) return PolylineMeetsPath(line, contour, *runs[index]);
+  if (const PathSegmentRuns* runs = ContourRuns(eng, iftr)) return PolylineMeetsPath(line, contour, *runs);
   return PolylineMeetsPath(line, contour);
+}
+
+bool LadderMeetsContourAnywhere(const Eng& eng, int iftr, const Ladder& ladder) {
+  const Polyline line({ladder.inner, ladder.outer});
+  const Path& contour = FeatureCoordArrays(eng, iftr);
+  if (const PathSegmentRuns* runs = ContourRuns(eng, iftr)) return PolylineMeetsPathAnywhere(line, contour, *runs);
+  return PolylineMeetsPath(line, contour).has_value();
 }
 
 ContourRunsScope::ContourRunsScope(Eng& eng) : m_runs(eng.contourSlopes().m_contourRuns) {
@@ -65,7 +81,7 @@ std::optional<Point2D> NearestPointOnContour(Eng& eng, Point2D point, int iftr, 
   const Polyline contour = ContourPolyline(eng, iftr);
   const auto isObstructed = [&](Point2D target) {
     return visibility == Visibility::Unobstructed &&
-           LadderMeetsContour(eng, iftr, {PointBetween(point, target, c_sightLineStart), target});
+           LadderMeetsContourAnywhere(eng, iftr, {PointBetween(point, target, c_sightLineStart), target});
   };
 
   Point2D nearest = ContourPointAtPercent(eng, contour, 0.0);

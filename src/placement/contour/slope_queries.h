@@ -19,6 +19,9 @@ struct Ladder {
 /// Where the ladder touches or crosses contour `iftr`: of several places, the one nearest to its inner end.
 std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder& ladder);
 
+/// Whether the ladder touches or crosses contour `iftr` at all.
+bool LadderMeetsContourAnywhere(const Eng& eng, int iftr, const Ladder& ladder);
+
 /// Keeps the segment runs of the slopes' contours while it lasts, so that a ladder or a line of sight is tested only
 /// against the parts of a contour near it. A contour's line does not change while its labels are placed.
 class [[nodiscard]] ContourRunsScope {

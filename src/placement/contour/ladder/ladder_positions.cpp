@@ -176,7 +176,7 @@ int ClipLadderToSlope(const Eng& eng, const Slope& slope, const std::vector<Shar
   int count = TrimWideGaps(eng, slope, ladder);
   for (const SharedTail& tail : SelectSlopesNearLadder(eng, tails, ladder)) {
     if (count < 2) break;
-    if (tail.m_tailStart + 1 < count && LadderMeetsContour(eng, PartingContour(tail), ladder)) {
+    if (tail.m_tailStart + 1 < count && LadderMeetsContourAnywhere(eng, PartingContour(tail), ladder)) {
       count = tail.m_tailStart + 1;
     }
   }

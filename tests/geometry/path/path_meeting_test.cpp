@@ -1,0 +1,134 @@
+#include "geometry/path/path_meeting.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "geometry/index/ordered_box_tree.h"
+#include "geometry/path/path.h"
+#include "geometry/path/polyline.h"
+#include "support/point_matchers.h"
+#include "support/random.h"
+
+namespace pondra {
+namespace {
+
+/// The meeting found with the path's runs must be the one that testing every segment in order finds, bit for bit: a
+/// point that is no number is compared by its bits. Whether there is one at all must be found alike.
+void ExpectSameMeeting(const Polyline& line, const Path& path, const std::string& name) {
+  const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
+  const PathSegmentRuns runs(path.coords());
+  const std::optional<Point2D> fast = PolylineMeetsPath(line, path, runs);
+  EXPECT_EQ(PolylineMeetsPathAnywhere(line, path, runs), plain.has_value()) << name;
+  ASSERT_EQ(plain.has_value(), fast.has_value()) << name;
+  if (!plain) return;
+  const auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+  EXPECT_EQ(bits(plain->x), bits(fast->x)) << name;
+  EXPECT_EQ(bits(plain->y), bits(fast->y)) << name;
+}
+
+/// For a line along the x axis from 0 to 10: a path whose segments fall in two groups, the `first` in the first and the
+/// `rest` in the second, whose box reaches nearer to the line's start, so that the second is searched first.
+std::vector<Point2D> WithDetourNearTheStart(std::vector<Point2D> first, std::vector<Point2D> rest) {
+  std::vector<Point2D> points = std::move(first);
+  while (points.size() < OrderedBoxTree::c_groupSize + 1) points.push_back(points.back());
+  // Below and above the line near its start, joined beyond its end, so that the group's box straddles the line there.
+  for (const Point2D detour : {Point2D{1, -2}, Point2D{12, -2}, Point2D{12, 2}, Point2D{1, 2}})
+    points.push_back(detour);
+  points.insert(points.end(), rest.begin(), rest.end());
+  return points;
+}
+
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::vector<Point2D> line, path;
+  } cases[] = {
+      // Two vertices as near, one on each side within the tolerance: the one of the first segment is kept, though the
+      // group of the other is nearer to the start.
+      {"a tie of vertices",
+       {{0, 0}, {10, 0}},
+       WithDetourNearTheStart({{4, -0.0005}, {4, -3}}, {{3.5, 3}, {4, 0.0005}, {4, 3}})},
+      // A vertex within the tolerance of the line, the rest of the path beyond it on one side.
+      {"a vertex just beside the line", {{0, 0}, {10, 0}}, {{5, 0.0008}, {5, 3}, {8, 3}}},
+      {"just beyond the tolerance", {{0, 0}, {10, 0}}, {{5, 0.0011}, {5, 3}, {8, 3}}},
+      {"a tie at a bend of the line", {{0, 0}, {0, 4}, {4, 0}}, {{4, 0}, {5, 5}, {0, 4}}},
+      {"the start on the path", {{4, 0}, {10, 0}}, WithDetourNearTheStart({{4, -1}, {4, 1}}, {{6, -1}, {6, 1}})},
+      {"repeated vertices", {{0, 0}, {10, 0}}, {{6, -1}, {6, -1}, {6, 1}, {6, 1}, {2, 1}, {2, 1}, {2, -1}}},
+      {"a line of no length", {{3, 0}, {3, 0}}, {{3, -1}, {3, 1}, {5, 1}}},
+      {"a path of no length", {{0, 0}, {10, 0}}, {{3, 0}, {3, 0}, {3, 0}}},
+      {"no number", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{nan, 1}, {6, -1}, {6, 1}}, {{4, -1}, {4, 1}})},
+      // A test with a coordinate that is no number meets anything.
+      {"no number, apart",
+       {{0, 0}, {10, 0}},
+       {{0, 50}, {1, 50}, {2, 50}, {3, 50}, {4, 50}, {5, 50}, {6, 50}, {7, 50}, {8, 50}, {nan, 50}, {9, 50}}},
+      {"no number in the line", {{0, 0}, {nan, 0}, {10, 0}}, {{6, -1}, {6, 1}, {2, 1}, {2, -1}}},
+      {"infinite", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{inf, 1}, {6, -1}, {6, 1}}, {{4, -1}, {4, 1}})},
+      {"huge", {{0, 0}, {10, 0}}, WithDetourNearTheStart({{6, -1}, {6, 1}}, {{0x1p500, 1}, {4, -1}, {4, 1}})},
+      {"huge line", {{-0x1p500, 0}, {0x1p500, 0}}, {{6, -1}, {6, 1}, {2, 1}, {2, -1}}},
+      {"tiny", {{0, 0}, {0x1p-500, 0}}, WithDetourNearTheStart({{0x1p-501, -1}, {0x1p-501, 1}}, {{0x1p-502, -1}})},
+      // Its crossings are worked out to a few hundredths, beyond the reach of the path's small segments.
+      {"a line far larger than the path",
+       {{-0x1.5c9bf824f1043p+49, -0x1.7c78836d73cb3p+36}, {0x1.5c9bf824f1043p+49, 0x1.7c78836d73cb3p+36}},
+       {{-0x1.88556c0900066p-1, -0x1.7530884a59237p+8},
+        {-0x1.8fc8845963d88p-1, 0x1.f6b98d1d7ea08p+11},
+        {-0x1.41757b6302b1p-2, -0x1.99210d6877197p+12},
+        {-0x1.53d8a4049c082p-1, 0x1.2f1b61b5f0254p+13},
+        {-0x1.fa7348e6d553cp-3, 0x1.43d3819383014p+12},
+        {0x1.ca3211e5afc74p-2, -0x1.6da40b3d7316bp+12},
+        {-0x1.1c1f3f41dec24p-1, 0x1.b903cf2593384p+9},
+        {-0x1.9085c7456e865p-1, -0x1.b55214bcf17bep+12},
+        {-0x1.f822241fef4cdp-1, 0x1.ec393076e1b73p+11},
+        {0x1.6804050612f2p-3, -0x1.0e8a66d534564p+13}}},
+      {"far from the origin",
+       {{1e12, 0}, {1e12 + 10, 0}},
+       {{1e12 + 6, -1}, {1e12 + 6, 1}, {1e12 + 2, 1}, {1e12 + 2, -1}}},
+  };
+  for (const auto& [name, points, path] : cases) ExpectSameMeeting(Polyline(points), PathThrough(path), name);
+  const Polyline line({{0, 0}, {10, 0}});
+  EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[0].path)), Point2D(4, -0.0005));
+  EXPECT_EQ(PolylineMeetsPath(line, PathThrough(cases[1].path)), Point2D(5, 0.0008));
+}
+
+/// A receiver's track: a walk that stands still now and then, steps back onto points it has been at, and crosses itself
+/// again and again, as the lines that cross it do.
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsOnATangledTrack) {
+  Random random(7);
+  std::vector<Point2D> track{{0, 0}};
+  for (int step = 0; step < 3000; ++step) {
+    const double choice = RandomUniform(random);
+    if (choice < 0.1) {
+      track.push_back(track.back());
+    } else if (choice < 0.2) {
+      track.push_back(track[static_cast<size_t>(RandomUniform(random) * static_cast<double>(track.size() - 1))]);
+    } else {
+      track.push_back(track.back() + Point2D{RandomUniform(random) * 4 - 2, RandomUniform(random) * 4 - 2.1});
+    }
+  }
+  const Path path = PathThrough(track);
+  const PathSegmentRuns runs(path.coords());
+  const Envelope box = path.Envelope();
+  const auto somewhere = [&] {
+    return Point2D{box.xmin + RandomUniform(random) * (box.xmax - box.xmin),
+                   box.ymin + RandomUniform(random) * (box.ymax - box.ymin)};
+  };
+  int met = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<Point2D> points{trial % 4 == 0 ? track[static_cast<size_t>(trial)] : somewhere()};
+    for (int bend = 0; bend <= trial % 3; ++bend)
+      points.push_back(bend == 0 && trial % 5 == 0 ? track[1] : somewhere());
+    const Polyline line(points);
+    const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
+    EXPECT_EQ(PolylineMeetsPath(line, path, runs), plain) << trial;
+    EXPECT_EQ(PolylineMeetsPathAnywhere(line, path, runs), plain.has_value()) << trial;
+    met += plain.has_value();
+  }
+  EXPECT_GT(met, 300);
+}
+
+}  // namespace
+}  // namespace pondra
