@@ -107,13 +107,22 @@ double DistanceBound(const Chord& chord, const VertexParallelogram& parallelogra
   const double dotAcross = Dot(c, side);
   const double crossAtOrigin = Cross(c, offset);
   const double alongAtOrigin = Dot(offset, c);
-  double most = 0.0;
-  for (const double a : {parallelogram.along.low, parallelogram.along.high}) {
-    for (const double b : {parallelogram.across.low, parallelogram.across.high}) {
-      const double across = std::abs(crossAtOrigin + (crossAlong * a + crossAcross * b)) / chord.length;
-      const double along = alongAtOrigin + (dotAlong * a + dotAcross * b);
-      const double beyond = std::max({0.0, -along, along - chord.squared}) / chord.length;
-      most = std::max(most, beyond == 0.0 ? across : std::sqrt(across * across + beyond * beyond));
+  // The ends of the intervals are the values at corners, so where no corner lies beyond an end of the chord, the
+  // largest cross product over the corners is the larger end of its interval.
+  const Interval cross =
+      crossAtOrigin + (Scaled(crossAlong, parallelogram.along) + Scaled(crossAcross, parallelogram.across));
+  const Interval along =
+      alongAtOrigin + (Scaled(dotAlong, parallelogram.along) + Scaled(dotAcross, parallelogram.across));
+  double most = Magnitude(cross) / chord.length;
+  if (along.low < 0.0 || along.high > chord.squared) {
+    most = 0.0;
+    for (const double a : {parallelogram.along.low, parallelogram.along.high}) {
+      for (const double b : {parallelogram.across.low, parallelogram.across.high}) {
+        const double across = std::abs(crossAtOrigin + (crossAlong * a + crossAcross * b)) / chord.length;
+        const double at = alongAtOrigin + (dotAlong * a + dotAcross * b);
+        const double beyond = std::max({0.0, -at, at - chord.squared}) / chord.length;
+        most = std::max(most, beyond == 0.0 ? across : std::sqrt(across * across + beyond * beyond));
+      }
     }
   }
   const double magnitude = (std::abs(crossAtOrigin) + std::abs(alongAtOrigin) +
@@ -144,40 +153,58 @@ FarthestVertexSearch::FarthestVertexSearch(std::span<const Point2D> points, Shor
 
 namespace {
 
-// The first vertex is the origin, so the sides start from 0. A vertex's place is found by Cramer's rule, whose
-// rounding grows as the sides near parallel; `c_leastSideSine` keeps it within a few times that of a rectangle.
-VertexParallelogram ParallelogramOf(std::span<const Point2D> run, Point2D direction, Point2D side) {
-  const Point2D origin = run.front();
-  const double scale = 1.0 / Cross(direction, side);
+/// The run's places along `direction` and along `side` from its first vertex.
+struct Places {
   Interval along;
   Interval across;
-  double reach = 0.0;
-  for (const Point2D point : run) {
-    const Point2D offset = point - origin;
-    const double a = Cross(offset, side) * scale;
-    const double b = Cross(direction, offset) * scale;
-    along = Joined(along, {a, a});
-    across = Joined(across, {b, b});
-    reach = std::max(reach, Magnitude(offset));
-  }
-  const double slack = reach * c_sideMargin + c_sideFloor;
+};
+
+Places PlacesOf(Point2D offset, Point2D direction, Point2D side, double scale) {
+  const double a = Cross(offset, side) * scale;
+  const double b = Cross(direction, offset) * scale;
+  return {{a, a}, {b, b}};
+}
+
+VertexParallelogram Parallelogram(Point2D origin, Point2D direction, Point2D side, Places places, double slack) {
   return {.origin = origin,
           .direction = direction,
           .side = side,
-          .along = Widened(along, slack),
-          .across = Widened(across, slack)};
+          .along = Widened(places.along, slack),
+          .across = Widened(places.across, slack)};
 }
 
 }  // namespace
 
+// The first vertex is the origin, so the sides start from 0. A vertex's place is found by Cramer's rule, whose
+// rounding grows as the sides near parallel; `c_leastSideSine` keeps it within a few times that of a rectangle. Both
+// forms are measured in one pass over the run, the slanted one only where its sides are far enough apart.
 VertexParallelogram VertexParallelogramOf(std::span<const Point2D> run) {
+  const Point2D origin = run.front();
   const Point2D direction = RunDirection(run);
-  const VertexParallelogram rectangle = ParallelogramOf(run, direction, LeftNormal(direction));
-  if (run.size() < 2) return rectangle;
-  const std::optional<Point2D> firstSegment = ScaledDirection(run[1] - run[0]);
-  if (!firstSegment || !SidesFarEnoughApart(direction, *firstSegment)) return rectangle;
-  const VertexParallelogram slanted = ParallelogramOf(run, direction, *firstSegment);
-  return Area(slanted) < Area(rectangle) ? slanted : rectangle;
+  const Point2D normal = LeftNormal(direction);
+  std::optional<Point2D> firstSegment = run.size() >= 2 ? ScaledDirection(run[1] - run[0]) : std::nullopt;
+  if (firstSegment && !SidesFarEnoughApart(direction, *firstSegment)) firstSegment.reset();
+  const Point2D side = firstSegment.value_or(normal);
+  const double rectangleScale = 1.0 / Cross(direction, normal);
+  const double slantedScale = 1.0 / Cross(direction, side);
+  Places rectangle;
+  Places slanted;
+  double reach = 0.0;
+  for (const Point2D point : run) {
+    const Point2D offset = point - origin;
+    const Places inRectangle = PlacesOf(offset, direction, normal, rectangleScale);
+    rectangle = {Joined(rectangle.along, inRectangle.along), Joined(rectangle.across, inRectangle.across)};
+    if (firstSegment) {
+      const Places inSlanted = PlacesOf(offset, direction, side, slantedScale);
+      slanted = {Joined(slanted.along, inSlanted.along), Joined(slanted.across, inSlanted.across)};
+    }
+    reach = std::max(reach, Magnitude(offset));
+  }
+  const double slack = reach * c_sideMargin + c_sideFloor;
+  const VertexParallelogram held = Parallelogram(origin, direction, normal, rectangle, slack);
+  if (!firstSegment) return held;
+  const VertexParallelogram slantedHeld = Parallelogram(origin, direction, side, slanted, slack);
+  return Area(slantedHeld) < Area(held) ? slantedHeld : held;
 }
 
 namespace {
