@@ -48,26 +48,35 @@ struct Interval {
   double high = 0.0;
 };
 
-/// A rectangle that holds a run of vertices: the points origin + a * direction + b * LeftNormal(direction) with a in
-/// `along` and b in `across`. It follows the way the run goes, so a run along a slanting line is held closely.
-struct VertexRectangle {
+/// A parallelogram that holds a run of vertices: the points origin + a * direction + b * side with a in `along` and b
+/// in `across`. It follows the way the run goes, so a run along a slanting line is held closely. Most are rectangles,
+/// with `side` the left normal of `direction`; a zigzag whose teeth slant to the way it goes has its sides along the
+/// teeth, since a rectangle around it would reach well beyond its first and last teeth.
+struct VertexParallelogram {
   Point2D origin;
   Point2D direction{1.0, 0.0};  ///< Its larger coordinate is 1 to 2 in size.
+  Point2D side{0.0, 1.0};       ///< Likewise, and at least `c_leastSideSine` of a right angle away from `direction`.
   Interval along;
   Interval across;
 };
 
-/// A rectangle that holds every vertex of the run, and that is of a size that `DistanceBound` can work with when the
-/// run's coordinates are at most `c_largestBoundedCoordinate` in size.
-VertexRectangle VertexRectangleOf(std::span<const Point2D> run);
+/// Sides nearer to parallel would turn the rounding of a vertex's place in the parallelogram into a sizeable error.
+inline constexpr double c_leastSideSine = 0.25;
 
-/// A rectangle along `direction`, which must have a larger coordinate of 1 to 2 in size, that holds both.
-VertexRectangle EnclosingRectangle(const VertexRectangle& first, const VertexRectangle& second, Point2D direction);
+/// A parallelogram that holds every vertex of the run, and that is of a size that `DistanceBound` can work with when
+/// the run's coordinates are at most `c_largestBoundedCoordinate` in size: the rectangle along the run, or the
+/// parallelogram with sides along the run and along its first segment where that is smaller.
+VertexParallelogram VertexParallelogramOf(std::span<const Point2D> run);
 
-/// At least what `DistanceFromChord` gives, as computed, for any point of the rectangle. Meant for rectangles of points
-/// whose coordinates are at most `c_largestBoundedCoordinate` in size, and for chords that are degenerate or at least
-/// `c_shortestBoundedChord` long; for others it may fall short.
-double DistanceBound(const Chord& chord, const VertexRectangle& rectangle);
+/// A parallelogram along `direction`, which must have a larger coordinate of 1 to 2 in size, that holds both: the
+/// rectangle, or the one whose other sides go the way of those of `first`, where that is smaller.
+VertexParallelogram EnclosingParallelogram(const VertexParallelogram& first, const VertexParallelogram& second,
+                                           Point2D direction);
+
+/// At least what `DistanceFromChord` gives, as computed, for any point of the parallelogram. Meant for parallelograms
+/// of points whose coordinates are at most `c_largestBoundedCoordinate` in size, and for chords that are degenerate or
+/// at least `c_shortestBoundedChord` long; for others it may fall short.
+double DistanceBound(const Chord& chord, const VertexParallelogram& parallelogram);
 
 /// Coordinates up to this size square and multiply without overflow.
 inline constexpr double c_largestBoundedCoordinate = 0x1p500;
@@ -75,9 +84,9 @@ inline constexpr double c_largestBoundedCoordinate = 0x1p500;
 inline constexpr double c_shortestBoundedChord = 0x1p-400;
 
 /// Searches the spans of one line, which must outlive it. With `Shortcuts::Take` a long line whose spans have cost a
-/// few scans of it gets a balanced tree of rectangles that hold runs of its vertices, and a long span's search passes
-/// over the runs that cannot be strictly farther than the farthest found before them; with `Bypass` every vertex is
-/// measured. Either way the result is the same.
+/// few scans of it gets a balanced tree of parallelograms that hold runs of its vertices, and a long span's search
+/// passes over the runs that can neither be strictly farther than the farthest found before them nor as far as the
+/// farthest of the span's last vertices; with `Bypass` every vertex is measured. Either way the result is the same.
 class FarthestVertexSearch {
  public:
   FarthestVertexSearch(std::span<const Point2D> points, Shortcuts shortcuts);
@@ -89,18 +98,18 @@ class FarthestVertexSearch {
  private:
   struct Farthest;
   struct Query;
-  void MakeRectangles();
-  void MakeRectangle(int node, int firstLeaf, int endLeaf);
+  void MakeParallelograms();
+  void MakeParallelogram(int node, int firstLeaf, int endLeaf);
   void Scan(const Query& query, int from, int to, Farthest& farthest) const;
   void Search(const Query& query, Farthest& farthest) const;
   void VisitNode(int node, const Query& query, Farthest& farthest) const;
 
   std::span<const Point2D> m_points;
-  bool m_rectanglesWanted = false;
+  bool m_parallelogramsWanted = false;
   int64_t m_scanned = 0;  ///< Vertices measured by scans of whole spans so far.
-  int m_leaves = 0;       ///< A power of two, at least the number of runs of vertices; 0 without rectangles.
+  int m_leaves = 0;       ///< A power of two, at least the number of runs of vertices; 0 without parallelograms.
   /// In heap order: node k holds nodes 2k and 2k + 1, and leaf i is node `m_leaves` + i. Node 0 is not used.
-  std::vector<VertexRectangle> m_rectangles;
+  std::vector<VertexParallelogram> m_parallelograms;
 };
 
 }  // namespace pondra
