@@ -346,4 +346,69 @@ class RecentBudgetEntries {
   size_t m_units = 0;
 };
 
+/// One entry for each number, which is the hash of its key, such as a label's: a new entry of a number takes the place
+/// of the one kept under it. Together they hold at most `Budget` units, as `Weigh` counts those of a key and its
+/// value; a new entry that does not fit is refused (`Admits`), and the one its number had stays, so that the first
+/// entries kept are never crowded out by later ones.
+template <class EntryType, class Weigh, int64_t Budget>
+class NumberedBudgetEntries {
+ public:
+  using Entry = EntryType;
+
+  /// The entry of number `hash`, if `matches` holds for it; null otherwise.
+  template <class Matches>
+  Entry* Find(uint64_t hash, Matches matches) {
+    Held* const held = HeldAt(hash);
+    return held && held->kept && matches(held->entry) ? &held->entry : nullptr;
+  }
+
+  /// Whether an entry of `key` and `value` fits in place of the one that its number has.
+  template <class Key, class Value>
+  bool Admits(uint64_t hash, const Key& key, const Value& value) const {
+    const Held* const held = hash < m_held.size() ? &m_held[hash] : nullptr;
+    return Weigh{}(key, value) <= Budget - (m_units - (held ? held->units : 0));
+  }
+
+  /// The place of the entry of number `hash`, which the caller writes whole and then hands to `Kept`.
+  Entry& Make(uint64_t hash) {
+    if (hash >= m_held.size()) m_held.resize(hash + 1);
+    return m_held[hash].entry;
+  }
+
+  /// Counts the units of `entry` as written.
+  void Kept(const Entry& entry) {
+    Held& held = m_held[entry.hash];
+    const int64_t units = Weigh{}(entry.key, entry.value);
+    m_units += units - held.units;
+    held.units = units;
+    held.kept = true;
+  }
+
+  /// The entry kept under number `hash`, whatever its key; null when there is none.
+  const Entry* Numbered(uint64_t hash) const {
+    return hash < m_held.size() && m_held[hash].kept ? &m_held[hash].entry : nullptr;
+  }
+
+  size_t size() const {
+    return static_cast<size_t>(std::ranges::count_if(m_held, [](const Held& held) { return held.kept; }));
+  }
+  int64_t units() const { return m_units; }
+  void Clear() {
+    m_held.clear();
+    m_units = 0;
+  }
+
+ private:
+  struct Held {
+    Entry entry;
+    int64_t units = 0;
+    bool kept = false;
+  };
+
+  Held* HeldAt(uint64_t hash) { return hash < m_held.size() ? &m_held[hash] : nullptr; }
+
+  std::vector<Held> m_held;
+  int64_t m_units = 0;
+};
+
 }  // namespace pondra
