@@ -59,7 +59,7 @@ class KeyedMemo {
   }
 
   /// Keeps `value` under `key`, in place of what was kept under it, and gives back where; null, keeping nothing, when
-  /// the shortcuts are bypassed or the policy refuses it (`NumberedBudgetEntries`).
+  /// the shortcuts are bypassed or the policy refuses it (`NumberedEntries`).
   Value* Keep(Key key, Value value, Shortcuts shortcuts) {
     if (shortcuts == Shortcuts::Bypass) return nullptr;
     const uint64_t hash = Hash{}(key);

@@ -217,8 +217,8 @@ struct TextAndValueUnits {
 
 // Each number holds its one entry; an entry that would overrun the budget is refused, and the entry that its number
 // had stays, while the entries kept first are never let go for it.
-TEST(NumberedBudgetEntries, RefuseWhatTheBudgetCannotHold) {
-  KeyedMemo<NumberedKey, int, NumberedBudgetEntries<MemoEntry<int, NumberedKey>, TextAndValueUnits, 10>, NumberOf> memo;
+TEST(NumberedEntries, RefuseWhatTheBudgetCannotHold) {
+  KeyedMemo<NumberedKey, int, NumberedEntries<MemoEntry<int, NumberedKey>, TextAndValueUnits, 10>, NumberOf> memo;
   const auto find = [&memo](uint64_t number, std::string text) {
     const int* const found = memo.Find(NumberedKey{number, std::move(text)}, Shortcuts::Take);
     return found ? *found : -1;

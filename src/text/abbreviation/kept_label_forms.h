@@ -77,7 +77,7 @@ inline constexpr int64_t c_mostKeptFormCharacters = int64_t{1} << 23;
 class KeptFormsMemo final
     : public KeyedMemo<
           LabelFormsKey, KeptLabelForms,
-          NumberedBudgetEntries<MemoEntry<KeptLabelForms, LabelFormsKey>, KeptFormCharacters, c_mostKeptFormCharacters>,
+          NumberedEntries<MemoEntry<KeptLabelForms, LabelFormsKey>, KeptFormCharacters, c_mostKeptFormCharacters>,
           LabelNumberHash> {};
 
 }  // namespace pondra
