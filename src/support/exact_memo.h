@@ -59,10 +59,13 @@ class KeyedMemo {
   }
 
   /// Keeps `value` under `key`, in place of what was kept under it, and gives back where; null, keeping nothing, when
-  /// the shortcuts are bypassed.
+  /// the shortcuts are bypassed or the policy refuses it (`NumberedEntries`).
   Value* Keep(Key key, Value value, Shortcuts shortcuts) {
     if (shortcuts == Shortcuts::Bypass) return nullptr;
     const uint64_t hash = Hash{}(key);
+    if constexpr (requires { m_entries.Admits(hash, key, value); }) {
+      if (!m_entries.Admits(hash, key, value)) return nullptr;
+    }
     Entry* entry = FindEntry(hash, key);
     if (!entry) {
       if constexpr (requires { m_entries.Make(hash); }) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -344,6 +345,71 @@ class RecentBudgetEntries {
   std::list<Held> m_order;  ///< Used longest ago first.
   std::unordered_multimap<uint64_t, Place> m_places;
   size_t m_units = 0;
+};
+
+/// Counts no units, for entries kept without a budget.
+struct NoUnits {
+  template <class Key, class Value>
+  int64_t operator()(const Key&, const Value&) const {
+    return 0;
+  }
+};
+
+/// One entry for each number, which is the hash of its key, such as a label's: a new entry of a number takes the place
+/// of the one kept under it. Together they hold at most `Budget` units, as `Weigh` counts those of a key and its
+/// value; a new entry that does not fit is refused (`Admits`), and the one its number had stays, so that the first
+/// entries kept are never crowded out by later ones. An entry stays where it is until its number is kept again.
+template <class EntryType, class Weigh = NoUnits, int64_t Budget = std::numeric_limits<int64_t>::max()>
+class NumberedEntries {
+ public:
+  using Entry = EntryType;
+
+  /// The entry of number `hash`, if `matches` holds for it; null otherwise.
+  template <class Matches>
+  Entry* Find(uint64_t hash, Matches matches) {
+    const auto found = m_held.find(hash);
+    return found != m_held.end() && matches(found->second.entry) ? &found->second.entry : nullptr;
+  }
+
+  /// Whether an entry of `key` and `value` fits in place of the one that its number has.
+  template <class Key, class Value>
+  bool Admits(uint64_t hash, const Key& key, const Value& value) const {
+    const auto found = m_held.find(hash);
+    return Weigh{}(key, value) <= Budget - (m_units - (found != m_held.end() ? found->second.units : 0));
+  }
+
+  /// The place of the entry of number `hash`, which the caller writes whole and then hands to `Kept`.
+  Entry& Make(uint64_t hash) { return m_held[hash].entry; }
+
+  /// Counts the units of `entry` as written.
+  void Kept(const Entry& entry) {
+    Held& held = m_held.at(entry.hash);
+    const int64_t units = Weigh{}(entry.key, entry.value);
+    m_units += units - held.units;
+    held.units = units;
+  }
+
+  /// The entry kept under number `hash`, whatever its key; null when there is none.
+  const Entry* Numbered(uint64_t hash) const {
+    const auto found = m_held.find(hash);
+    return found != m_held.end() ? &found->second.entry : nullptr;
+  }
+
+  size_t size() const { return m_held.size(); }
+  int64_t units() const { return m_units; }
+  void Clear() {
+    m_held.clear();
+    m_units = 0;
+  }
+
+ private:
+  struct Held {
+    Entry entry;
+    int64_t units = 0;
+  };
+
+  std::map<uint64_t, Held> m_held;
+  int64_t m_units = 0;
 };
 
 }  // namespace pondra

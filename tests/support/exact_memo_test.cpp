@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pondra {
@@ -198,6 +200,46 @@ TEST(KeyedMemo, FindsByTheSamenessOfItsKey) {
   ASSERT_NE(memo.Find(first, Shortcuts::Take), nullptr);
   EXPECT_EQ(*memo.Find(first, Shortcuts::Take), 1);
   EXPECT_EQ(memo.Find(first, Shortcuts::Bypass), nullptr);
+}
+
+/// A key numbered by its user, as a label's forms are: the number is its hash, the text what it was made from.
+struct NumberedKey {
+  uint64_t number = 0;
+  std::string text;
+  friend bool operator==(const NumberedKey&, const NumberedKey&) = default;
+};
+struct NumberOf {
+  uint64_t operator()(const NumberedKey& key) const { return key.number; }
+};
+struct TextAndValueUnits {
+  int64_t operator()(const NumberedKey& key, int value) const { return std::ssize(key.text) + value; }
+};
+
+// Each number holds its one entry; an entry that would overrun the budget is refused, and the entry that its number
+// had stays, while the entries kept first are never let go for it.
+TEST(NumberedEntries, RefuseWhatTheBudgetCannotHold) {
+  KeyedMemo<NumberedKey, int, NumberedEntries<MemoEntry<int, NumberedKey>, TextAndValueUnits, 10>, NumberOf> memo;
+  const auto find = [&memo](uint64_t number, std::string text) {
+    const int* const found = memo.Find(NumberedKey{number, std::move(text)}, Shortcuts::Take);
+    return found ? *found : -1;
+  };
+  ASSERT_NE(memo.Keep({2, "ab"}, 3, Shortcuts::Take), nullptr);       // 5 units
+  ASSERT_NE(memo.Keep({4, "a"}, 2, Shortcuts::Take), nullptr);        // 8
+  EXPECT_EQ(memo.Keep({5, "abc"}, 0, Shortcuts::Take), nullptr);      // 11: refused
+  EXPECT_EQ(memo.Keep({2, "abcdefg"}, 1, Shortcuts::Take), nullptr);  // 3 + 8 in place of 5: refused
+  EXPECT_EQ(find(2, "ab"), 3);
+  EXPECT_EQ(find(5, "abc"), -1);
+  ASSERT_NE(memo.Keep({2, "abcd"}, 3, Shortcuts::Take), nullptr);  // 3 + 7 in place of 5: fits
+  EXPECT_EQ(find(2, "ab"), -1);
+  EXPECT_EQ(find(2, "abcd"), 3);
+  EXPECT_EQ(find(4, "abcd"), -1);  // another number's key
+  EXPECT_EQ(memo.entries().units(), 10);
+  EXPECT_EQ(memo.size(), 2u);
+  ASSERT_NE(memo.entries().Numbered(4), nullptr);
+  EXPECT_EQ(memo.entries().Numbered(4)->key.text, "a");
+  EXPECT_EQ(memo.entries().Numbered(3), nullptr);
+  EXPECT_EQ(memo.Keep({6, ""}, 0, Shortcuts::Bypass), nullptr);
+  EXPECT_EQ(memo.entries().Numbered(6), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "geometry/point.h"
 #include "model/positions/trial_position.h"
 #include "placement/contour/contour_lines.h"
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
 
 // Laying a contour label on a chord of its contour, and turning it along that, depends on nothing but the label and the
 // place. A search that generates the positions of the same labels around place after place keeps what the steps that
@@ -56,45 +58,66 @@ struct LaidPositions {
   Envelope boundsAfter;
 };
 
-/// What one label gave with a text of `width`.
+/// What one label gave with a text of one width.
 struct LabelLayouts {
-  double width = 0.0;
   std::array<std::optional<LaidAtPercent>, c_wholeContourPercent + 1> atPercent;
   std::array<std::optional<bool>, c_wholeContourPercent + 1> offPathAt;  ///< Whether it leaves its contour there.
   std::map<std::pair<int, int>, std::vector<LaidAtOffset>> offsets;      ///< By percentage and number of offsets.
   std::map<PositionsPlan, LaidPositions> laid;
 };
 
+/// A label with the width of its text, as the layouts that it gave are kept under. The widths are compared as numbers.
+struct LabelAtWidth {
+  int ilab = 0;
+  double width = 0.0;
+
+  friend bool operator==(const LabelAtWidth&, const LabelAtWidth&) = default;
+};
+
+/// A label or a feature, which is all that what is kept for it depends on while it is kept.
+struct NumberKey {
+  int number = 0;
+
+  friend bool operator==(const NumberKey&, const NumberKey&) = default;
+};
+
+/// The hash of a key that holds one number for each entry: that number.
+struct KeyNumber {
+  uint64_t operator()(const LabelAtWidth& key) const { return static_cast<uint64_t>(key.ilab); }
+  uint64_t operator()(const NumberKey& key) const { return static_cast<uint64_t>(key.number); }
+};
+
+/// A memo of one entry for each label or feature.
+template <class Key, class Value>
+using NumberedMemo = KeyedMemo<Key, Value, NumberedEntries<MemoEntry<Value, Key>>, KeyNumber>;
+
+/// Keeps nothing in a plain run, whose callers then lay and choose everything afresh.
 class ContourLayoutMemo {
  public:
-  /// A plain memo keeps nothing for its callers to reuse: they lay and choose everything afresh.
-  explicit ContourLayoutMemo(bool plain = false) : m_plain(plain) {}
-
-  bool IsPlain() const { return m_plain; }
-
   /// What label `ilab` gave with a text of `width`: emptied when its text had another width, and all labels' are
-  /// forgotten once the fitting strategies may have changed any label.
+  /// forgotten once the fitting strategies may have changed any label. In a plain run, empty at every call.
   LabelLayouts& Of(const Eng& eng, int ilab, double width);
 
-  /// Contour `iftr` as its labels are laid on it, once it has been taken from the feature: none before. Its lengths
+  /// Contour `iftr` as its labels are laid on it, once it has been kept: null before, and in a plain run. Its lengths
   /// are worked out already. A search changes no feature's line.
-  std::optional<Polyline>& PathOf(int iftr) { return m_paths[iftr]; }
+  const Polyline* FindPath(const Eng& eng, int iftr);
+  void KeepPath(const Eng& eng, int iftr, const Polyline& path);
 
   /// A number for new positions laid by a plan, which no other laying in the memo's life gets.
   uint64_t NewLaying() { return ++m_layings; }
 
   /// The laying that gave label `ilab` the positions that it has now; 0 when they are not all and only those of one
-  /// laying. Two labels with the same laying have the same positions. Always 0 in a plain memo.
-  uint64_t LatestLaying(int ilab) const;
-  void NoteLaying(int ilab, uint64_t laying) { m_latestLayings[ilab] = laying; }
+  /// laying. Two labels with the same laying have the same positions. Always 0 in a plain run.
+  uint64_t LatestLaying(const Eng& eng, int ilab);
+  void NoteLaying(const Eng& eng, int ilab, uint64_t laying);
 
  private:
-  bool m_plain = false;
-  std::map<int, LabelLayouts> m_labels;
-  std::map<int, std::optional<Polyline>> m_paths;
+  NumberedMemo<LabelAtWidth, LabelLayouts> m_labels;
+  LabelLayouts m_unkept;  ///< What a plain run lays into, afresh at each call.
+  NumberedMemo<NumberKey, Polyline> m_paths;
   uint64_t m_labelChanges = 0;  ///< The run's count when those were kept.
   uint64_t m_layings = 0;
-  std::map<int, uint64_t> m_latestLayings;
+  NumberedMemo<NumberKey, uint64_t> m_latestLayings;
 };
 
 }  // namespace pondra

@@ -174,7 +174,7 @@ class Candidate {
     double best = 0.0;
     double bestDistance = PointDistanceSquared(ReferencePoint(), target);
     std::vector<LaidAtOffset>& offsets = memo.Of(m_eng, m_ilab, Width()).offsets[{m_percent, window}];
-    if (offsets.empty() || memo.IsPlain()) offsets = LayAtOffsets(window);
+    if (offsets.empty()) offsets = LayAtOffsets(window);
     for (const LaidAtOffset& laid : offsets) {
       if (laid.offPath) m_offPath = true;
       if (const double distance = PointDistanceSquared(laid.reference, target); distance < bestDistance) {
@@ -307,7 +307,7 @@ std::optional<NearestPercent> FindNearestPercent(Eng& eng, int ilab, Point2D tar
   double nearestDistance = 0.0;
   LabelLayouts* layouts = nullptr;
   VisitFromMiddle(StretchNear(WorkingPath(eng, c_basePathSlot), target), [&](int percent) {
-    if (!layouts || !layouts->atPercent[percent] || memo.IsPlain()) {
+    if (!layouts || !layouts->atPercent[percent]) {
       Candidate candidate(eng, ilab, percent, textWidth);
       const LaidAtPercent laid = LayAtPercent(candidate, percent);
       if (!layouts) layouts = &memo.Of(eng, ilab, candidate.Width());
@@ -340,7 +340,7 @@ void LayPlannedNeighbours(Eng& eng, int ilab, const PositionsPlan& plan, LabelLa
     // Laid at its own percentage only to learn whether it leaves its contour there, which the memo may know.
     std::optional<bool>& offPathAtPercent = layouts.offPathAt[percent];
     std::optional<Candidate> candidate;
-    if (offPathAtPercent && !textWidth.IsPlain()) {
+    if (offPathAtPercent) {
       candidate.emplace(eng, ilab, percent, textWidth, *offPathAtPercent);
     } else {
       candidate.emplace(eng, ilab, percent, textWidth);
@@ -361,13 +361,13 @@ void TakeLaidPositions(RawLabel& label, const LaidPositions& laid) {
 /// The positions of a plan are kept only for a label that starts without any, and whose text has one width in all of
 /// them.
 void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int window, ContourLayoutMemo& memo) {
-  memo.NoteLaying(ilab, 0);
-  TextWidth textWidth(memo.IsPlain());
+  memo.NoteLaying(eng, ilab, 0);
+  TextWidth textWidth(IsPlainRun(eng));
   const std::optional<NearestPercent> nearest = FindNearestPercent(eng, ilab, target, memo, textWidth);
   if (!nearest) return;
 
   RawLabel& label = LabelObject(eng, ilab);
-  const bool keepsPlans = !memo.IsPlain() && !label.HasPositions() && !label.IsPartMode();
+  const bool keepsPlans = !label.HasPositions() && !label.IsPartMode();
   const Envelope boundsBefore = label.TrlPsnsBnds;
   PositionsPlan plan;
   LabelLayouts* layouts = nullptr;
@@ -379,7 +379,7 @@ void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int w
       const auto found = layouts->laid.find(plan);
       if (found != layouts->laid.end() && found->second.boundsBefore == boundsBefore) {
         candidate.Drop();
-        memo.NoteLaying(ilab, found->second.laying);
+        memo.NoteLaying(eng, ilab, found->second.laying);
         return TakeLaidPositions(label, found->second);
       }
     }
@@ -391,7 +391,7 @@ void GenerateContourPositionsNearPoint(Eng& eng, int ilab, Point2D target, int w
       .laying = memo.NewLaying(), .positions = {}, .boundsBefore = boundsBefore, .boundsAfter = label.TrlPsnsBnds};
   laid.positions.reserve(label.Positions().size());
   for (const TrialPositionHandle& position : label.Positions()) laid.positions.push_back(*position);
-  memo.NoteLaying(ilab, laid.laying);
+  memo.NoteLaying(eng, ilab, laid.laying);
   layouts->laid.emplace(plan, std::move(laid));
 }
 
@@ -417,24 +417,22 @@ bool CanCarryLabel(const Eng& eng, int iftr, int ilab) {
 /// Makes slot 1 the label's contour as digitised, from the memo where it has one.
 void ExtractContourPath(Eng& eng, int ilab, ContourLayoutMemo* memo) {
   // The stretch of a label that shares its line with another is its own.
-  if (!memo || memo->IsPlain() || PairedLabel(eng, ilab) != 0)
-    return ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
-  std::optional<Polyline>& kept = memo->PathOf(LabelFeatureIndex(eng, ilab));
-  if (kept) {
+  if (!memo || PairedLabel(eng, ilab) != 0) return ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
+  const int iftr = LabelFeatureIndex(eng, ilab);
+  if (const Polyline* const kept = memo->FindPath(eng, iftr)) {
     eng.workingPaths().ResetWorkingLabelState();
     eng.workingPaths().slots[c_basePathSlot] = *kept;
     return;
   }
   ExtractFeatureSubPath(eng, ilab, SubPathForm::AsDigitised);
-  kept = WorkingPath(eng, c_basePathSlot);
-  kept->CumulativeLengths();
+  memo->KeepPath(eng, iftr, WorkingPath(eng, c_basePathSlot));
 }
 
 template <class Generate>
 int Regenerate(Eng& eng, int ilab, ContourLayoutMemo* memo, Generate generate) {
   RawLabel& label = LabelObject(eng, ilab);
   label.ClearTrialPositions();
-  if (memo) memo->NoteLaying(ilab, 0);
+  if (memo) memo->NoteLaying(eng, ilab, 0);
   const int iftr = LabelFeatureIndex(eng, ilab);
   if (CanCarryLabel(eng, iftr, ilab)) {
     SetupMapExtent(eng, iftr);
@@ -443,7 +441,7 @@ int Regenerate(Eng& eng, int ilab, ContourLayoutMemo* memo, Generate generate) {
     RunContourPositionGeneration(eng, ilab, generate);
     const int laid = label.PositionCount();
     LimitTrialPositions(label);
-    if (memo && label.PositionCount() != laid) memo->NoteLaying(ilab, 0);
+    if (memo && label.PositionCount() != laid) memo->NoteLaying(eng, ilab, 0);
     eng.fitScale().Reset();
     MeasureLabel(eng, ilab);
   }

@@ -89,12 +89,7 @@ bool IsLabelWithinOverrun(Eng& eng, int ilab, double distance) {
   const int iftr = LabelFeatureIndex(eng, ilab);
   SwapFeatureGeometry(eng, iftr);
   bool isWithin = false;
-  if (IsPlainRun(eng)) {
-    // The indexes are those of the area itself: the test reads the offset ring.
-    const ScopedRestore keepIndexes(eng.preparedAreas().m_preparedAreaFtrs);
-    eng.preparedAreas().m_preparedAreaFtrs = {};
-    isWithin = IsLabelInsideOwnArea(eng, ilab);
-  } else {
+  {
     // The indexes are those of the area itself. They are set aside for one of the offset ring, which a sweep tests
     // every position against.
     const LentAreaIndex index(eng, iftr);

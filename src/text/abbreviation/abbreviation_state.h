@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace pondra {
 
 class Eng;
+class KeptFormsMemo;
 
 /// How many shorter forms a label's text has. Levels count through the dictionary forms, then the further ones.
 struct AbbreviationLevels {
@@ -18,35 +20,6 @@ struct AbbreviationLevels {
   int32_t hyphenations = 0;  ///< The forms that were searched for a hyphen point; the full text may be one of them.
 
   int32_t Highest() const { return dictionary + further; }
-};
-
-/// How one form of a label's text differs from the one before it, the first from the full text: it keeps `prefix`
-/// characters at the start and `suffix` at the end of that one, and has `middleLength` characters of `changedText` from
-/// `middleStart` between them.
-struct FormChange {
-  int32_t prefix = 0;
-  int32_t suffix = 0;
-  int32_t middleStart = 0;
-  int32_t middleLength = 0;
-};
-
-/// The forms of a label as they were built, and all that they were built from: its full text, the text that it was
-/// given, its class and its way of abbreviating. The same inputs give the same forms, so a pass that comes back to each
-/// label again and again takes them from here rather than abbreviating a long text word by word every time. Each form
-/// of a long text differs from the one before in a letter or a word, so only that change is kept.
-struct KeptLabelForms {
-  bool built = false;
-  std::u16string fullText;
-  std::u16string givenText;
-  const void* properties = nullptr;
-  int32_t abbreviation = 0;
-  AbbreviationLevels levels;
-  std::vector<int32_t> hyphenPoints;  ///< As `g_hyphenPointByLevel`.
-  std::vector<FormChange> changes;    ///< By form, from level 1.
-  std::u16string changedText;
-
-  /// The characters that it holds.
-  int64_t Size() const;
 };
 
 /// Whether a form that has a hyphen point is written with a hyphen and a space there.
@@ -69,10 +42,12 @@ struct AbbreviationState {
   int32_t m_wordCountLabel = 0;  ///< The label whose largest word count was found last, and that count.
   int32_t m_wordCount = 0;
 
-  /// By label. Kept for a stage: a label may change its class between stages.
-  std::vector<KeptLabelForms> keptForms;
-  int64_t m_keptFormCharacters = 0;  ///< What they hold together.
-  int32_t m_formCount = 0;           ///< The forms of the current label; those beyond `forms` are still in `keptForms`.
+  /// By label, made when the first are kept. Kept for a stage: a label may change its class between stages.
+  std::unique_ptr<KeptFormsMemo> keptForms;
+  int32_t m_formCount = 0;  ///< The forms of the current label; those beyond `forms` are still in `keptForms`.
+
+  AbbreviationState();
+  ~AbbreviationState();
 
   void NoteFullText() {
     m_abbCurrentLevel = 0;
@@ -86,16 +61,7 @@ struct AbbreviationState {
   }
 
   /// Forgets the label and its forms.
-  void Reset() {
-    NoteFullText();
-    m_abbCurrentLabel = 0;
-    g_abbLevels = {};
-    g_textHoldLabel = 0;
-    m_wordCountLabel = 0;
-    keptForms.clear();
-    m_keptFormCharacters = 0;
-    m_formCount = 0;
-  }
+  void Reset();
 };
 
 // The forms.

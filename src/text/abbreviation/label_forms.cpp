@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/style/placement_properties.h"
 #include "text/abbreviation/abbreviation_state.h"
 #include "text/abbreviation/further_forms.h"
+#include "text/abbreviation/kept_label_forms.h"
 #include "text/abbreviation/separated_words.h"
 #include "text/abbreviation/word_abbreviation.h"
 #include "text/measure/label_flags.h"
@@ -22,10 +24,6 @@ namespace {
 
 /// Only this many forms, the first ones, can be hyphenated.
 constexpr size_t c_maxHyphenatedForms = 50;
-
-/// The most characters that the kept forms of all labels may hold together; the forms of labels beyond are built
-/// afresh each time.
-constexpr int64_t c_mostKeptFormCharacters = int64_t{1} << 23;
 
 std::u16string StoredText(const Eng& eng, TextSpan cells) {
   std::u16string text;
@@ -86,13 +84,6 @@ void BuildLevels(Eng& eng, int ilab, const std::u16string& fullText) {
   state.g_hyphenPointByLevel.resize(state.forms.size() + 1);
 }
 
-bool IsBuiltFrom(const KeptLabelForms& kept, const Eng& eng, int ilab, const std::u16string& fullText) {
-  const RawLabel& label = LabelObject(eng, ilab);
-  return kept.built && kept.properties == label.properties() &&
-         kept.abbreviation == static_cast<int32_t>(iprm_rb_lab_abb(eng, ilab)) && kept.fullText == fullText &&
-         kept.givenText == label.CurrentText();
-}
-
 FormChange ChangeBetween(std::u16string_view before, std::u16string_view after, std::u16string& changedText) {
   const size_t shorter = std::min(before.size(), after.size());
   size_t prefix = 0;
@@ -118,43 +109,46 @@ std::u16string ApplyChange(std::u16string_view before, const FormChange& change,
   return after;
 }
 
+/// What the forms of the label would be built from now, with its full text.
+LabelFormsProbe ProbeOf(const Eng& eng, int ilab, const std::u16string& fullText) {
+  const RawLabel& label = LabelObject(eng, ilab);
+  return {.ilab = ilab,
+          .fullText = fullText,
+          .givenText = label.CurrentText(),
+          .properties = label.properties(),
+          .abbreviation = static_cast<int32_t>(iprm_rb_lab_abb(eng, ilab))};
+}
+
 /// Brings the kept forms of the label into use; false when it has none built from the present inputs.
-bool TakeKeptForms(Eng& eng, int ilab, const std::u16string& fullText) {
+bool TakeKeptForms(Eng& eng, int ilab, const std::u16string& fullText, Shortcuts shortcuts) {
   AbbreviationState& state = eng.abbreviation();
-  if (std::ssize(state.keptForms) <= ilab) return false;
-  const KeptLabelForms& kept = state.keptForms[static_cast<size_t>(ilab)];
-  if (!IsBuiltFrom(kept, eng, ilab, fullText)) return false;
-  state.g_abbLevels = kept.levels;
-  state.g_hyphenPointByLevel = kept.hyphenPoints;
+  if (!state.keptForms) return false;
+  const KeptLabelForms* const kept = state.keptForms->Find(ProbeOf(eng, ilab, fullText), shortcuts);
+  if (!kept) return false;
+  state.g_abbLevels = kept->levels;
+  state.g_hyphenPointByLevel = kept->hyphenPoints;
   // Most of the labels that a pass comes back to want one form, so they are written out as they are asked for.
-  state.m_formCount = static_cast<int32_t>(kept.changes.size());
+  state.m_formCount = static_cast<int32_t>(kept->changes.size());
   return true;
 }
 
 /// Keeps the forms just built, while there is room for them.
-void KeepBuiltForms(Eng& eng, int ilab, std::u16string fullText) {
+void KeepBuiltForms(Eng& eng, int ilab, const std::u16string& fullText, Shortcuts shortcuts) {
   AbbreviationState& state = eng.abbreviation();
-  const RawLabel& label = LabelObject(eng, ilab);
-  KeptLabelForms built{.built = true,
-                       .fullText = std::move(fullText),
-                       .givenText = label.CurrentText(),
-                       .properties = label.properties(),
-                       .abbreviation = static_cast<int32_t>(iprm_rb_lab_abb(eng, ilab)),
-                       .levels = state.g_abbLevels,
-                       .hyphenPoints = state.g_hyphenPointByLevel,
-                       .changes = {},
-                       .changedText = {}};
+  KeptLabelForms built{
+      .levels = state.g_abbLevels, .hyphenPoints = state.g_hyphenPointByLevel, .changes = {}, .changedText = {}};
   for (size_t form = 0; form < state.forms.size(); ++form) {
-    const std::u16string& before = form == 0 ? built.fullText : state.forms[form - 1];
+    const std::u16string& before = form == 0 ? fullText : state.forms[form - 1];
     built.changes.push_back(ChangeBetween(before, state.forms[form], built.changedText));
   }
-
-  if (std::ssize(state.keptForms) <= ilab) state.keptForms.resize(static_cast<size_t>(LabelCount(eng)) + 1);
-  KeptLabelForms& kept = state.keptForms[static_cast<size_t>(ilab)];
-  const int64_t room = c_mostKeptFormCharacters - (state.m_keptFormCharacters - kept.Size());
-  if (built.Size() > room) return;
-  state.m_keptFormCharacters += built.Size() - kept.Size();
-  kept = std::move(built);
+  const LabelFormsProbe probe = ProbeOf(eng, ilab, fullText);
+  LabelFormsKey key{.ilab = ilab,
+                    .fullText = fullText,
+                    .givenText = std::u16string(probe.givenText),
+                    .properties = probe.properties,
+                    .abbreviation = probe.abbreviation};
+  if (!state.keptForms) state.keptForms = std::make_unique<KeptFormsMemo>();
+  state.keptForms->Keep(std::move(key), std::move(built), shortcuts);
 }
 
 }  // namespace
@@ -164,19 +158,33 @@ const std::u16string* CurrentLabelForm(Eng& eng, int level) {
   if (level < 1 || level > state.g_abbLevels.Highest() || level > state.m_formCount) return nullptr;
   std::vector<std::u16string>& forms = state.forms;
   if (level > std::ssize(forms)) {
-    const KeptLabelForms& kept = state.keptForms[static_cast<size_t>(state.m_abbCurrentLabel)];
+    // Taken from the kept entry of the current label, which stays in place while the label is current.
+    const auto& kept = *state.keptForms->entries().Numbered(static_cast<uint64_t>(state.m_abbCurrentLabel));
     while (std::ssize(forms) < level) {
-      const std::u16string& before = forms.empty() ? kept.fullText : forms.back();
-      forms.push_back(ApplyChange(before, kept.changes[forms.size()], kept.changedText));
+      const std::u16string& before = forms.empty() ? kept.key.fullText : forms.back();
+      forms.push_back(ApplyChange(before, kept.value.changes[forms.size()], kept.value.changedText));
     }
   }
   return &forms[static_cast<size_t>(level) - 1];
 }
 
-int64_t KeptLabelForms::Size() const {
+int64_t KeptFormCharacters::operator()(const LabelFormsKey& key, const KeptLabelForms& forms) const {
   const int64_t changeSize = sizeof(FormChange) / sizeof(char16_t);
-  return std::ssize(fullText) + std::ssize(givenText) + std::ssize(hyphenPoints) * 2 +
-         std::ssize(changes) * changeSize + std::ssize(changedText);
+  return std::ssize(key.fullText) + std::ssize(key.givenText) + std::ssize(forms.hyphenPoints) * 2 +
+         std::ssize(forms.changes) * changeSize + std::ssize(forms.changedText);
+}
+
+AbbreviationState::AbbreviationState() = default;
+AbbreviationState::~AbbreviationState() = default;
+
+void AbbreviationState::Reset() {
+  NoteFullText();
+  m_abbCurrentLabel = 0;
+  g_abbLevels = {};
+  g_textHoldLabel = 0;
+  m_wordCountLabel = 0;
+  keptForms.reset();
+  m_formCount = 0;
 }
 
 void RebuildLabelWords(Eng& eng, int ilab) {
@@ -190,11 +198,11 @@ void RebuildLabelWords(Eng& eng, int ilab) {
   state.g_hyphenPointByLevel.assign(1, 0);
   if (state.m_abbActive && IsLabelNumber(eng, ilab) && HasTextEndMarker(eng, ilab)) {
     std::u16string fullText = StoredText(eng, ScanTextEndMarkers(eng, ilab)->saved);
-    const bool plain = IsPlainRun(eng);  // A plain run builds the forms every time.
-    if (!plain && TakeKeptForms(eng, ilab, fullText)) return;
+    const Shortcuts shortcuts = RunShortcuts(eng);
+    if (TakeKeptForms(eng, ilab, fullText, shortcuts)) return;
     BuildLevels(eng, ilab, fullText);
     state.m_formCount = static_cast<int32_t>(state.forms.size());
-    if (!plain) KeepBuiltForms(eng, ilab, std::move(fullText));
+    KeepBuiltForms(eng, ilab, fullText, shortcuts);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/run/run_state.h"
 #include "feature_fixture.h"
 #include "geometry/map_transform.h"
 #include "geometry/ring.h"
@@ -148,6 +149,16 @@ TEST_F(Areas, ALentIndexAnswersAsTheRingsDoAndLeavesTheSlotsAsTheyWere) {
   }
   EXPECT_EQ(eng.preparedAreas().m_preparedAreaFtrs, (std::array<int, 2>{2, 0}));
   EXPECT_TRUE(IsPointInAreaFeature(eng, 2, {65, 15}));
+
+  // A plain run is never lent an index, not even one kept before: its tests read the rings.
+  eng.runState().m_plain = true;
+  for (int lending = 0; lending < 2; ++lending) {
+    const LentAreaIndex lent(eng, 1);
+    EXPECT_EQ(eng.preparedAreas().m_preparedAreaFtrs, (std::array<int, 2>{0, 0}));
+    for (size_t i = 0; i < points.size(); ++i)
+      EXPECT_EQ(IsPointInAreaFeatureOnBoundary(eng, points[i], 1), unprepared[i]);
+  }
+  eng.runState().m_plain = false;
 
   // Other rings, of as many points, are tested as they are; and a flat ring, which the index would take to contain
   // nothing, is never lent one.

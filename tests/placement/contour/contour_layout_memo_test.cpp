@@ -4,6 +4,7 @@
 
 #include "engine/eng.h"
 #include "engine/records/generation_state.h"
+#include "engine/run/run_state.h"
 #include "support/test_map.h"
 
 namespace pondra {
@@ -44,6 +45,23 @@ TEST_F(ContourLayouts, AreForgottenForAnotherWidthOrOnceALabelMayHaveChanged) {
   ++eng.generation().m_labelChanges;
   EXPECT_FALSE(memo.Of(eng, 1, 30.0).atPercent[40].has_value());
   EXPECT_FALSE(memo.Of(eng, 2, 20.0).atPercent[60].has_value());
+}
+
+TEST_F(ContourLayouts, AreKeptForNothingInAPlainRun) {
+  Keep(1, 30.0, 40);
+  memo.NoteLaying(eng, 1, 7);
+  memo.KeepPath(eng, 3, Polyline());
+  EXPECT_EQ(memo.LatestLaying(eng, 1), 7u);
+  EXPECT_NE(memo.FindPath(eng, 3), nullptr);
+
+  eng.runState().m_plain = true;
+  EXPECT_FALSE(memo.Of(eng, 1, 30.0).atPercent[40].has_value());
+  EXPECT_FALSE(Keep(2, 20.0, 60).atPercent[40].has_value());
+  EXPECT_FALSE(memo.Of(eng, 2, 20.0).atPercent[60].has_value());
+  memo.NoteLaying(eng, 2, 8);
+  EXPECT_EQ(memo.LatestLaying(eng, 1), 0u);
+  EXPECT_EQ(memo.LatestLaying(eng, 2), 0u);
+  EXPECT_EQ(memo.FindPath(eng, 3), nullptr);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ class ContourPositions : public testing::Test {
   /// The positions that the label gets around `target`, and the laying that the memo says they are.
   std::pair<std::vector<Laid>, uint64_t> Generate(Point2D target, ContourLayoutMemo& memo) {
     EXPECT_GT(RegenerateContourLabelPositions(eng, ilab, target, c_count, memo), 0);
-    return {PositionsOf(eng, ilab), memo.LatestLaying(ilab)};
+    return {PositionsOf(eng, ilab), memo.LatestLaying(eng, ilab)};
   }
 
   static constexpr Point2D c_centre{250, 250};

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/run/run_state.h"
 #include "engine/store/chosen_position.h"
 #include "engine/store/position_accessors.h"
 #include "support/stored_text.h"
 #include "support/test_map.h"
 #include "text/abbreviation/abbreviation_room.h"
+#include "text/abbreviation/kept_label_forms.h"
 #include "text/abbreviation/label_text_guards.h"
 
 namespace pondra {
@@ -81,6 +83,14 @@ TEST_F(AbbreviationLevel, ALabelComingBackHasTheFormsItWasBuiltWith) {
   for (int level = highest; level >= 0; --level) again[level] = TextAt(street, level, Hyphenation::On);
   EXPECT_EQ(again, built);
   EXPECT_EQ(TextAt(street, highest + 1), "Nord Hauptstrasse");
+  EXPECT_EQ(eng.abbreviation().keptForms->size(), 2u);
+
+  // A plain run keeps none and builds the same forms each time it comes back.
+  eng.abbreviation().Reset();
+  eng.runState().m_plain = true;
+  for (const int label : {mall, street, mall, street}) RebuildLabelWords(eng, label);
+  for (int level = 0; level <= highest; ++level) EXPECT_EQ(TextAt(street, level, Hyphenation::On), built[level]);
+  EXPECT_TRUE(!eng.abbreviation().keptForms || eng.abbreviation().keptForms->empty());
 }
 
 TEST_F(AbbreviationLevel, NoFormLeavesItsRoomOrEmptiesTheLabel) {

@@ -66,25 +66,23 @@ LentAreaIndex::LentAreaIndex(Eng& eng, int iftr)
     : m_prepared(eng.preparedAreas()), m_savedFtrs(m_prepared.m_preparedAreaFtrs) {
   m_prepared.m_preparedAreaFtrs = {};
   const Feature& area = FeatureObject(eng, iftr);
-  if (!IsIndexExactFor(area) || IsPlainRun(eng)) return;  // A plain run's tests read the rings themselves.
-  using enum PreparedAreas::LentState;
-  if (m_prepared.m_lentState == None || !m_prepared.m_lentRings.Match(area)) {
-    m_prepared.m_lentRings = KeptRings(area);
-    m_prepared.m_lentState = Seen;
+  if (!IsIndexExactFor(area)) return;
+  // The first ask keeps the rings alone, so that rings tested only once cost no index.
+  const Shortcuts shortcuts = RunShortcuts(eng);
+  std::optional<AreaStripIndex>* lent = m_prepared.m_lentIndexes.Find(AreaRingsProbe{&area}, shortcuts);
+  if (!lent) {
+    m_prepared.m_lentIndexes.Keep(KeptRings(area), std::nullopt, shortcuts);
     return;
   }
-  if (m_prepared.m_lentState == Seen) {
-    m_prepared.m_lentIndex.Build(area.geometry(), area.holes(), FeatureEnvelope(area), IsPlainRun(eng));
-    m_prepared.m_lentState = Built;
-  }
+  if (!*lent) lent->emplace().Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+  m_lent = &**lent;
   const int slot = m_prepared.m_areaRotated;
-  std::swap(m_prepared.m_indexes[slot], m_prepared.m_lentIndex);
+  std::swap(m_prepared.m_indexes[slot], *m_lent);
   m_prepared.m_preparedAreaFtrs[slot] = iftr;
-  m_lent = true;
 }
 
 LentAreaIndex::~LentAreaIndex() {
-  if (m_lent) std::swap(m_prepared.m_indexes[m_prepared.m_areaRotated], m_prepared.m_lentIndex);
+  if (m_lent) std::swap(m_prepared.m_indexes[m_prepared.m_areaRotated], *m_lent);
   m_prepared.m_preparedAreaFtrs = m_savedFtrs;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "geometry/index/area_strip_index.h"
@@ -15,6 +16,7 @@
 namespace pondra {
 
 class Eng;
+class Feature;
 
 /// What tells areas apart at a glance: the sizes of their rings and their extent.
 using AreaGlanceKey = RingsKey<5>;
@@ -28,6 +30,16 @@ struct KeptAreaIndexBytes {
 inline constexpr size_t c_keptAreaIndexBytes = size_t{16} << 20;
 using AreaIndexMemo = KeyedMemo<AreaGlanceKey, AreaStripIndex,
                                 BudgetEntries<KeptAreaIndex, KeptAreaIndexBytes, c_keptAreaIndexBytes>, RingsHash>;
+
+/// An area whose rings are asked for, to be matched with a copy of rings to the bit of every coordinate.
+struct AreaRingsProbe {
+  const Feature* area = nullptr;
+
+  friend bool operator==(const KeptRings& rings, const AreaRingsProbe& probe) { return rings.Match(*probe.area); }
+};
+/// The index of the rings asked for last, none until they are asked for again.
+using LentIndex = MemoEntry<std::optional<AreaStripIndex>, KeptRings>;
+using LentIndexMemo = KeyedMemo<KeptRings, std::optional<AreaStripIndex>, LastEntries<LentIndex, 1>, NoHash>;
 
 /// The areas made ready for point tests. There are two slots, so that a stage can work with an area as it lies (slot 0)
 /// and as it was turned (slot 1).
@@ -45,11 +57,9 @@ struct PreparedAreas {
   /// The offset ring that `SwapFeatureGeometry` exchanges with a feature's geometry.
   CountedPtr<Path> m_spareFtrGeometry;
 
-  /// What `LentAreaIndex` knows of the rings it was last asked for: nothing, the rings, or the rings and their index.
-  enum class LentState : uint8_t { None, Seen, Built };
-  LentState m_lentState = LentState::None;
-  KeptRings m_lentRings;
-  AreaStripIndex m_lentIndex;
+  /// What `LentAreaIndex` knows of the rings it was last asked for: the rings, and their index once they are asked
+  /// for a second time in a row.
+  LentIndexMemo m_lentIndexes;
 
   /// Empties both slots and makes slot 0 the current one. Due whenever the geometry of a prepared area changes.
   void ReleaseSlots() {
@@ -77,7 +87,7 @@ class LentAreaIndex {
  private:
   PreparedAreas& m_prepared;
   std::array<int, PreparedAreas::c_numSlots> m_savedFtrs;
-  bool m_lent = false;
+  AreaStripIndex* m_lent = nullptr;  ///< The kept index, which holds the current slot's own while it is lent.
 };
 
 /// Makes the ring at `distance` around feature `iftr` the spare geometry; nothing when the distance is 0. The feature

@@ -113,8 +113,8 @@ struct RungClearance {
 };
 
 /// Chooses the label's position with none of the slope's labels in the label raster.
-RungClearance ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& layouts, RungChoices& choices) {
-  const uint64_t laying = layouts.LatestLaying(ilab);
+RungClearance ChooseRungPosition(Eng& eng, int ilab, ContourLayoutMemo& layouts, RungChoices& choices) {
+  const uint64_t laying = layouts.LatestLaying(eng, ilab);
   if (laying != 0) {
     if (const auto found = choices.find({ilab, laying}); found != choices.end()) {
       TakeRungChoice(eng, ilab, found->second);
@@ -125,7 +125,7 @@ RungClearance ChooseRungPosition(Eng& eng, int ilab, const ContourLayoutMemo& la
       SelectScoredLinePositionByTwoScores(eng, StopMode::AtFirstRank, ilab, c_worstValidRank, 1);
   SetChosenPosition(eng, ilab, chosen.ipos);
   // The choice scored its position against the label raster as the test finds it.
-  const bool covers = chosen.plainCost && !layouts.IsPlain()
+  const bool covers = chosen.plainCost && !IsPlainRun(eng)
                           ? CoversLabelsAsKnown(eng, ilab, chosen.ipos, *chosen.plainCost)
                           : CoversOtherLabels(eng, ilab);
   if (laying != 0) {
@@ -198,8 +198,8 @@ int GenerateLadderLabelPositions(Eng& eng, const Slope& slope, int count, const 
   return valid;
 }
 
-std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count,
-                                                    const ContourLayoutMemo& layouts, RungChoices& choices) {
+std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, ContourLayoutMemo& layouts,
+                                                    RungChoices& choices) {
   std::vector<int> testedClear;
   for (const auto [k, ilab] : ActiveRungs(eng, slope, count)) {
     const RungClearance clearance = ChooseRungPosition(eng, ilab, layouts, choices);
@@ -213,7 +213,7 @@ std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope
   // raster as it is stays clear unless a footprint written since reaches the cells that its test reads.
   std::vector<WrittenRung> written;
   const auto staysClear = [&](int ilab, const std::optional<CellRect>& cells) {
-    return !layouts.IsPlain() && cells && std::ranges::find(testedClear, ilab) != testedClear.end() &&
+    return !IsPlainRun(eng) && cells && std::ranges::find(testedClear, ilab) != testedClear.end() &&
            std::ranges::all_of(
                written, [&](const WrittenRung& other) { return IsWrittenFootprintClearOf(eng, other.ilab, *cells); });
   };

@@ -59,8 +59,8 @@ struct WrittenRung {
 /// Puts each at its best position and into the label raster, or deletes it when it overlaps another there. A label
 /// whose positions are a laying that it has chosen among before chooses as it did then. Returns those written, in
 /// their order.
-std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count,
-                                                    const ContourLayoutMemo& layouts, RungChoices& choices);
+std::vector<WrittenRung> ChooseLadderLabelPositions(Eng& eng, const Slope& slope, int count, ContourLayoutMemo& layouts,
+                                                    RungChoices& choices);
 
 /// Whether the label written at `index` is still clear of all labels in the raster: nothing has been written since
 /// it but those after it, and none of those that are still placed reaches the cells that its test reads.

@@ -56,8 +56,7 @@ class LadderSearch {
         m_numLadders(numLadders),
         m_tails(FindSharedSlopeTails(eng, slope)),
         m_inner(ContourPolyline(eng, slope.Contour(0))),
-        m_outer(ContourPolyline(eng, slope.Contour(slope.Last()))),
-        m_layouts(IsPlainRun(eng)) {}
+        m_outer(ContourPolyline(eng, slope.Contour(slope.Last()))) {}
 
   void Run() {
     FindBest();
