@@ -101,6 +101,33 @@ TEST(OffsetPolyline, StopsAtASegmentOnItsOwnLineFarBehindInALongRun) {
   }
 }
 
+TEST(OffsetPolyline, StopsAtASegmentOnItsOwnLineInARunThatWasCutBackAndRegrown) {
+  // The same way up beside a jog twice: first at 40, as above, then at 2, after the way down at 30 has crossed the way
+  // out and cut the parallel back to it. Both jogs lie in the same runs of 8192 and 16 384 segments, and the first
+  // search through them sorted their segments; the second must find its own jog on the line of its last parallel, on
+  // x = 12, and not the first, which is gone: so the loop across the way out stays.
+  for (const double lean : {0.0, 1.0 / 1024, -3.0 / 1024}) {
+    SCOPED_TRACE(lean);
+    Points source;
+    for (int x = 0; x <= 100; ++x) source.push_back({static_cast<double>(x), 0});
+    source.push_back({100, -1500});
+    for (const double up : {40.0, 2.0}) {
+      source.push_back({up, -1500});
+      for (int i = 1; i <= 26000; ++i) source.push_back({up, -1500 + i * 0.04});
+      source.insert(source.end(), {{up + 8 - 255 * lean, -455}, {up + 8 - 254 * lean, -454}});
+      for (int i = 0; i <= 7500; ++i) source.push_back({up, -450 + i * 0.02});
+      source.insert(source.end(), {{up - 20, -300}, {up - 20, -200}, {up + 8, -200}, {up + 8 + 300 * lean, 100}});
+      if (up == 40.0) source.insert(source.end(), {{30, 100}, {30, -1500}});
+    }
+    const Polyline parallel = OffsetPolyline(Polyline(source), -2);
+    EXPECT_THAT(parallel.First(), IsAt({0, -2}));
+    if (lean == 0.0) {
+      EXPECT_THAT(parallel.Last(), IsAt({12, 100}));
+    }
+    EXPECT_EQ(parallel.points(), OffsetPolyline(Polyline(source), -2, Shortcuts::Bypass).points());
+  }
+}
+
 TEST(OffsetPolyline, DropsTheTipOfASpike) {
   // Inside the slight bend the parallel steps back from (37, 34), the end of its first segment.
   const Polyline parallel = OffsetPolyline(Polyline({{0, 0}, {40, 30}, {70, 60}}), 5);
