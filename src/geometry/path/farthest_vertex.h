@@ -85,8 +85,9 @@ inline constexpr double c_shortestBoundedChord = 0x1p-400;
 
 /// Searches the spans of one line, which must outlive it. With `Shortcuts::Take` a long line whose spans have cost a
 /// few scans of it gets a balanced tree of parallelograms that hold runs of its vertices, and a long span's search
-/// passes over the runs that can neither be strictly farther than the farthest found before them nor as far as the
-/// farthest of the span's last vertices; with `Bypass` every vertex is measured. Either way the result is the same.
+/// passes over each run that cannot be strictly farther than the farthest found before it, and each that cannot be as
+/// far as the farthest of the span's last vertices; with `Bypass` every vertex is measured. Either way the result is
+/// the same.
 class FarthestVertexSearch {
  public:
   FarthestVertexSearch(std::span<const Point2D> points, Shortcuts shortcuts);

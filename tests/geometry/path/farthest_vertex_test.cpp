@@ -107,7 +107,7 @@ TEST(DistanceBound, IsTheFarthestCornerOfAZigzagWithSlantingTeeth) {
 std::vector<Points> AwkwardLines() {
   std::mt19937 draw(3);
   std::uniform_real_distribution<double> jag(-30.0, 30.0);
-  std::vector<Points> lines(10);
+  std::vector<Points> lines(11);
   for (int i = 0; i < 2000; ++i) {
     const double t = i / 1999.0;
     const double curve = 1500.0 * std::sin(3 * M_PI * t);
@@ -123,9 +123,11 @@ std::vector<Points> AwkwardLines() {
     // and exactly equally far on a straight line.
     lines[6].push_back({0.02 * i, 30.0 * std::sin(2 * M_PI * t) + (i % 2 == 0 ? 0.0 : 3.6)});
     lines[7].push_back({static_cast<double>(i), static_cast<double>(i + (i % 2 == 0 ? 0 : 2))});
-    // Not a number in the middle, and a coordinate too large to bound.
+    // Not a number in the middle, a coordinate too large to bound, and one so large that its distances overflow, so
+    // that the line must be scanned.
     lines[8].push_back(i == 1000 ? Point2D{std::nan(""), 0.0} : lines[6].back());
     lines[9].push_back(i == 1500 ? Point2D{0x1p501, 1.0} : lines[7].back());
+    lines[10].push_back(i == 700 ? Point2D{0x1p1023, -0x1p1023} : lines[7].back());
   }
   lines[4].back() = lines[4].front();
   return lines;
