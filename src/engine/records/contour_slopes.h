@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/path/path_meeting.h"
+#include "geometry/path/polyline.h"
 #include "geometry/point.h"
 
 namespace pondra {
@@ -30,13 +31,18 @@ struct Slope {
   std::vector<LadderPoint> points;
 };
 
+/// What is kept of a contour of a slope while its labels are placed: its line, which does not change meanwhile.
+struct KeptContour {
+  Polyline line;
+  PathSegmentRuns runs;  ///< Of its segments, so that a ladder is tested only against the parts of it near it.
+};
+
 /// The slopes of the map.
 struct ContourSlopes {
   std::vector<Slope> m_slopes;
 
-  /// While ladders are sought, the segment runs of the contours of the slopes, by feature number, so that a ladder
-  /// is tested only against the parts of a contour near it. Empty otherwise.
-  std::vector<std::optional<PathSegmentRuns>> m_contourRuns;
+  /// While the contours are labelled, those of the slopes, by feature number. Empty otherwise.
+  std::vector<std::optional<KeptContour>> m_keptContours;
 };
 
 }  // namespace pondra

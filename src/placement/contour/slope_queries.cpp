@@ -1,5 +1,7 @@
 #include "placement/contour/slope_queries.h"
 
+#include <optional>
+
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "geometry/path/path.h"
@@ -17,12 +19,18 @@ constexpr double c_sightLineStart = 0.01;  ///< Of the way to the point.
 
 namespace {
 
-/// The segment runs of contour `iftr` while they are kept; none in a plain run, which tests every segment.
-const PathSegmentRuns* ContourRuns(const Eng& eng, int iftr) {
-  const std::vector<std::optional<PathSegmentRuns>>& runs = eng.contourSlopes().m_contourRuns;
+/// What is kept of contour `iftr` while it is kept; nothing in a plain run, which tests every segment and copies the
+/// line for each question.
+const KeptContour* Kept(const Eng& eng, int iftr) {
+  const std::vector<std::optional<KeptContour>>& kept = eng.contourSlopes().m_keptContours;
   const auto index = static_cast<size_t>(iftr);
-  if (IsPlainRun(eng) || index >= runs.size() || !runs[index]) return nullptr;
-  return &*runs[index];
+  if (IsPlainRun(eng) || index >= kept.size() || !kept[index]) return nullptr;
+  return &*kept[index];
+}
+
+const PathSegmentRuns* ContourRuns(const Eng& eng, int iftr) {
+  const KeptContour* kept = Kept(eng, iftr);
+  return kept ? &kept->runs : nullptr;
 }
 
 }  // namespace
@@ -41,18 +49,21 @@ bool LadderMeetsContourAnywhere(const Eng& eng, int iftr, const Ladder& ladder) 
   return PolylineMeetsPath(line, contour).has_value();
 }
 
-ContourRunsScope::ContourRunsScope(Eng& eng) : m_runs(eng.contourSlopes().m_contourRuns) {
-  m_runs.assign(static_cast<size_t>(FeatureCount(eng)) + 1, std::nullopt);
+ContourRunsScope::ContourRunsScope(Eng& eng) : m_kept(eng.contourSlopes().m_keptContours) {
+  m_kept.assign(static_cast<size_t>(FeatureCount(eng)) + 1, std::nullopt);
   if (IsPlainRun(eng)) return;  // A ladder is tested against every segment of a contour.
   for (const Slope& slope : eng.contourSlopes().m_slopes) {
     for (const LadderPoint& point : slope.points) {
-      std::optional<PathSegmentRuns>& runs = m_runs.at(static_cast<size_t>(point.m_ftrId));
-      if (!runs) runs.emplace(FeatureCoordArrays(eng, point.m_ftrId).coords());
+      std::optional<KeptContour>& kept = m_kept.at(static_cast<size_t>(point.m_ftrId));
+      if (!kept) {
+        kept.emplace(ContourPolyline(eng, point.m_ftrId),
+                     PathSegmentRuns(FeatureCoordArrays(eng, point.m_ftrId).coords()));
+      }
     }
   }
 }
 
-ContourRunsScope::~ContourRunsScope() { m_runs.clear(); }
+ContourRunsScope::~ContourRunsScope() { m_kept.clear(); }
 
 std::optional<Point2D> LadderCrossing(const Eng& eng, const Slope& slope, int k, const Ladder& ladder) {
   if (k == 0) return ladder.inner;
@@ -78,7 +89,10 @@ std::optional<Point2D> CheckLadderEndOnContour(const Eng& eng, const Slope& slop
 
 std::optional<Point2D> NearestPointOnContour(Eng& eng, Point2D point, int iftr, Visibility visibility) {
   if (FeatureLabelCount(eng, iftr) == 0) return std::nullopt;
-  const Polyline contour = ContourPolyline(eng, iftr);
+  // A copy of a long contour and the lengths along it would cost more than the look at its hundred places.
+  const KeptContour* kept = Kept(eng, iftr);
+  const std::optional<Polyline> copy = kept ? std::nullopt : std::optional(ContourPolyline(eng, iftr));
+  const Polyline& contour = kept ? kept->line : *copy;
   const auto isObstructed = [&](Point2D target) {
     return visibility == Visibility::Unobstructed &&
            LadderMeetsContourAnywhere(eng, iftr, {PointBetween(point, target, c_sightLineStart), target});

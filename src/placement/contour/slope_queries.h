@@ -22,8 +22,9 @@ std::optional<Point2D> LadderMeetsContour(const Eng& eng, int iftr, const Ladder
 /// Whether the ladder touches or crosses contour `iftr` at all.
 bool LadderMeetsContourAnywhere(const Eng& eng, int iftr, const Ladder& ladder);
 
-/// Keeps the segment runs of the slopes' contours while it lasts, so that a ladder or a line of sight is tested only
-/// against the parts of a contour near it. A contour's line does not change while its labels are placed.
+/// Keeps the lines of the slopes' contours and their segment runs while it lasts, so that a ladder or a line of sight
+/// is tested only against the parts of a contour near it, and a contour is not copied for each label. A contour's line
+/// does not change while its labels are placed. A plain run keeps nothing.
 class [[nodiscard]] ContourRunsScope {
  public:
   explicit ContourRunsScope(Eng& eng);
@@ -32,7 +33,7 @@ class [[nodiscard]] ContourRunsScope {
   ~ContourRunsScope();
 
  private:
-  std::vector<std::optional<PathSegmentRuns>>& m_runs;
+  std::vector<std::optional<KeptContour>>& m_kept;
 };
 
 /// Where the ladder crosses contour `k` of its slope. For the first and the last contour that is its end.
