@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "geometry/index/ordered_box_tree.h"
@@ -152,6 +153,44 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsOnATangledTrack
     met += plain.has_value();
   }
   EXPECT_GT(met, 300);
+}
+
+/// A line crossed near its far end by a segment that runs within 1e-9 to 1e-16 radians of it, and nearer its start by
+/// one square to it that turns away beside the line to reach the first: the crossing of the first two, as worked out,
+/// may lie far along them from where they cross, so that the search nearest first finds the square one first.
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsWhereSegmentsRunAlmostAlike) {
+  Random random(11);
+  const auto uniform = [&random] { return RandomUniform(random); };
+  const auto rotated = [](Point2D vector, double angle) {
+    return Point2D{vector.x * std::cos(angle) - vector.y * std::sin(angle),
+                   vector.x * std::sin(angle) + vector.y * std::cos(angle)};
+  };
+  for (int trial = 0; trial < 1000; ++trial) {
+    const Point2D along = rotated({1, 0}, uniform() * 2 * std::numbers::pi);
+    const Point2D start{(uniform() * 2 - 1) * 1e6, (uniform() * 2 - 1) * 1e6};
+    const double length = std::pow(10.0, 1 + uniform() * 6);
+    const double at = 0.3 + 0.6 * uniform();
+    const Point2D crossing = start + along * (length * at);
+    const Point2D tilted = rotated(along, std::pow(10.0, -9 - uniform() * 7) * (uniform() < 0.5 ? -1 : 1));
+    const double piece = std::pow(10.0, -2 + uniform() * 3);
+    const double share = uniform();
+    Point2D left = crossing - tilted * (piece * share);
+    Point2D right = crossing + tilted * (piece * (1 - share));
+    if (CrossOfDifferences(start, crossing, left) < 0) std::swap(left, right);
+    // Moves away from the start along an axis, to the left of the line, so that no box of the detour reaches nearer
+    // to the start than the nearly parallel segment does.
+    const Point2D away{along.x < 0 ? -1.0 : 1.0, along.y < 0 ? -1.0 : 1.0};
+    const Point2D aside = Cross(along, {away.x, 0}) > 0 ? Point2D{away.x, 0} : Point2D{0, away.y};
+    const double detour = std::max(piece, length * 0.01);
+    const Point2D square = crossing - along * (piece * std::pow(10.0, uniform() * 1));
+    const Point2D leftOfLine{-along.y, along.x};
+    std::vector<Point2D> points{square - leftOfLine * (detour / 2), square + leftOfLine * (detour / 2),
+                                square + leftOfLine * (detour * 3)};
+    const Point2D beforeLeft = left + aside * detour;
+    points.resize(OrderedBoxTree::c_groupSize + 4, beforeLeft + away * (detour * 2));
+    points.insert(points.end(), {beforeLeft, left, right});
+    ExpectSameMeeting(Polyline({start, start + along * length}), PathThrough(points), std::to_string(trial));
+  }
 }
 
 }  // namespace
