@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "geometry/path/path.h"
@@ -40,7 +41,8 @@ double RoundingOfSegment(Point2D start, Point2D end) {
 
 /// How far beyond the box of a segment a point may lie that PointOnSegment takes to be on it: a point within the span
 /// of x may lie off the segment by the tolerance over the span of x, and likewise for y. Twice that is kept, and a
-/// little more for the rounding of the crossings, which grows with the coordinates.
+/// little more for the rounding of the crossings, which grows with the coordinates; but not enough for a crossing with
+/// a segment that runs almost as it does (c_nearlyParallelAngle).
 Envelope ReachOfSegment(Point2D start, Point2D end) {
   const auto across = [](double span) { return span == 0.0 ? 0.0 : 2.0 * c_hundredthTolerance / std::abs(span); };
   const double rounding = RoundingOfSegment(start, end);
@@ -129,6 +131,43 @@ struct SidesOfSegment {
   double margin;
 };
 
+/// The direction of the line through two points as an angle in [0, pi); either way along it gives the same.
+double DirectionOfLine(Point2D start, Point2D end) {
+  double angle = std::atan2(end.y - start.y, end.x - start.x);
+  if (angle < 0.0) angle += std::numbers::pi;
+  if (angle >= std::numbers::pi) angle -= std::numbers::pi;
+  return angle;
+}
+
+/// Two segments whose directions differ by less than this, in radians, are taken to run almost alike. Their crossing
+/// is worked out from the small difference of two large products, and may lie far along them from where they cross:
+/// beyond their reaches by a share of the coordinates that grows as the angle shrinks, and at an angle of 1e-8 is still
+/// a hundredth of what the reaches and the slack allow.
+constexpr double c_nearlyParallelAngle = 1e-6;
+
+/// Calls `meet(pathSegment)` for each segment of the path of some length that runs within c_nearlyParallelAngle of the
+/// line's segment from `lineStart` to `lineEnd`. A segment of no length, of the line or the path, crosses nothing:
+/// it meets another only at an end that they share, which lies in the reach of both.
+template <class Meet>
+void ForEachNearlyParallel(const PathSegmentRuns& runs, Point2D lineStart, Point2D lineEnd, Meet meet) {
+  if (lineStart == lineEnd) return;
+  using Direction = PathSegmentRuns::SegmentDirection;
+  const std::span<const Direction> directions = runs.SegmentsByDirection();
+  const auto visitBetween = [&](double low, double high) {
+    auto it = std::ranges::lower_bound(directions, low, {}, &Direction::angle);
+    for (; it != directions.end() && it->angle <= high; ++it) meet(it->segment);
+  };
+  const double direction = DirectionOfLine(lineStart, lineEnd);
+  visitBetween(direction - c_nearlyParallelAngle, direction + c_nearlyParallelAngle);
+  // The directions of lines wrap round at pi.
+  if (direction < c_nearlyParallelAngle) {
+    visitBetween(direction - c_nearlyParallelAngle + std::numbers::pi, std::numbers::pi);
+  }
+  if (direction + c_nearlyParallelAngle >= std::numbers::pi) {
+    visitBetween(0.0, direction + c_nearlyParallelAngle - std::numbers::pi);
+  }
+}
+
 /// A meeting with what decides between equally near ones: the first segment of the line, then of the path.
 struct RankedMeeting {
   Point2D point;
@@ -143,9 +182,10 @@ struct RankedMeeting {
 };
 
 /// The same meeting as NearestMeetingOfSegments, found by taking, for each segment of the line, the segments of the
-/// path whose reach it meets nearest to the line's first point first, and none whose reach lies farther than the
-/// meeting in hand. Every distance is a number here, so that the one taken in order is the nearest, and of equally near
-/// ones the one of the first segments, and of one pair of segments the first place that they give.
+/// path that run almost as it does, and then those whose reach it meets nearest to the line's first point first, and
+/// none whose reach lies farther than the meeting in hand. Every distance is a number here, so that the one taken in
+/// order is the nearest, and of equally near ones the one of the first segments, and of one pair of segments the first
+/// place that they give; a pair taken twice gives nothing new.
 std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
   const Point2D origin = line.First();
   std::optional<RankedMeeting> nearest;
@@ -161,22 +201,26 @@ std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArray
     const SidesOfSegment sides(lineStart, lineEnd, runs.Magnitude());
     const auto passOver = [&](const Envelope& box) { return EnvelopesDisjointStrict(reach, box) || sides.Beside(box); };
     const auto bound = [&](const Envelope& box) { return NearestPossibleSquared(origin, box, slack); };
-    runs.Tree().ForEachNearestFirst(bound, limit, passOver, [&](size_t index) {
-      const int pathSegment = static_cast<int>(index);
-      const Envelope& segmentReach = runs.SegmentReach(pathSegment);
-      if (passOver(segmentReach) || bound(segmentReach) > limit()) return;
+    const auto meetSegment = [&](int pathSegment) {
       MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&](Point2D meeting) {
         const RankedMeeting ranked{meeting, PointDistanceSquared(origin, meeting), lineSegment, pathSegment};
         if (!nearest || ranked.Precedes(*nearest)) nearest = ranked;
       });
+    };
+    ForEachNearlyParallel(runs, lineStart, lineEnd, meetSegment);
+    runs.Tree().ForEachNearestFirst(bound, limit, passOver, [&](size_t index) {
+      const int pathSegment = static_cast<int>(index);
+      const Envelope& segmentReach = runs.SegmentReach(pathSegment);
+      if (passOver(segmentReach) || bound(segmentReach) > limit()) return;
+      meetSegment(pathSegment);
     });
   }
   if (!nearest) return std::nullopt;
   return nearest->point;
 }
 
-/// Whether NearestMeetingOfSegments finds any meeting: the segments of the path are taken in their order, those that
-/// the line's segment cannot meet passed over, until one meets it.
+/// Whether NearestMeetingOfSegments finds any meeting: the segments of the path that run almost as the line's segment
+/// does, then the rest in their order, those that the line's segment cannot meet passed over, until one meets it.
 bool MeetsAnywhere(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
   bool met = false;
   for (int lineSegment = 0; !met && lineSegment + 1 < line.Size(); ++lineSegment) {
@@ -187,10 +231,15 @@ bool MeetsAnywhere(const Polyline& line, CoordArrays path, const PathSegmentRuns
     const auto passOver = [&](const Envelope& box) {
       return met || EnvelopesDisjointStrict(reach, box) || sides.Beside(box);
     };
+    const auto meetSegment = [&](int pathSegment) {
+      if (met) return;
+      MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&met](Point2D) { met = true; });
+    };
+    ForEachNearlyParallel(runs, lineStart, lineEnd, meetSegment);
     runs.Tree().ForEachInOrder(passOver, [&](size_t index) {
       const int pathSegment = static_cast<int>(index);
       if (passOver(runs.SegmentReach(pathSegment))) return;
-      MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&met](Point2D) { met = true; });
+      meetSegment(pathSegment);
     });
   }
   return met;
@@ -218,6 +267,13 @@ PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) 
   m_hasOrderedCoordinates =
       std::ranges::all_of(path.x, IsOrderedCoordinate) && std::ranges::all_of(path.y, IsOrderedCoordinate);
   m_tree = OrderedBoxTree(m_segmentReaches);
+  if (!m_hasOrderedCoordinates) return;  // Every segment is tested in order.
+  for (int segment = 0; segment + 1 < path.Size(); ++segment) {
+    if (path[segment] != path[segment + 1]) {
+      m_segmentsByDirection.push_back({DirectionOfLine(path[segment], path[segment + 1]), segment});
+    }
+  }
+  std::ranges::stable_sort(m_segmentsByDirection, {}, &SegmentDirection::angle);
 }
 
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "geometry/envelope.h"
@@ -40,8 +41,20 @@ class PathSegmentRuns {
   /// The boxes of the segments under those of their runs.
   const OrderedBoxTree& Tree() const { return m_tree; }
 
+  /// A segment, counted from 0, and the direction of its line: an angle in radians in [0, pi).
+  struct SegmentDirection {
+    double angle = 0.0;
+    int segment = 0;
+  };
+
+  /// The segments of some length in the order of their directions, those of one direction in their order. Where two
+  /// segments run almost alike, the place at which they cross, as worked out, may lie far beyond the reach of either;
+  /// so those near a line's direction are found here and tested whatever their reach.
+  std::span<const SegmentDirection> SegmentsByDirection() const { return m_segmentsByDirection; }
+
  private:
   std::vector<Envelope> m_segmentReaches;
+  std::vector<SegmentDirection> m_segmentsByDirection;
   OrderedBoxTree m_tree;
   int m_vertexCount = 0;
   bool m_hasOrderedCoordinates = false;
@@ -50,12 +63,13 @@ class PathSegmentRuns {
 
 /// The same as the above for the path whose runs these are. It finds the same place, as it takes the segments whose
 /// reach a segment of the line meets, nearest first, and stops where the rest lie farther than the meeting found; of
-/// equally near meetings it keeps the one that a search in order keeps. Where a coordinate of either lies beyond the
-/// sizes at which that holds, it tests every segment in order.
+/// equally near meetings it keeps the one that a search in order keeps. The segments that run almost as the line's
+/// segment does are tested whatever their reach. Where a coordinate of either lies beyond the sizes at which that
+/// holds, it tests every segment in order.
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
 /// Whether the above finds a place at all. It stops at the first place that it finds, and passes over the segments that
-/// no segment of the line comes near or that lie wholly to one side of it.
+/// no segment of the line comes near or that lie wholly to one side of it, unless they run almost as it does.
 bool PolylineMeetsPathAnywhere(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
 }  // namespace pondra

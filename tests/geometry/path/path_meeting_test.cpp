@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "geometry/index/ordered_box_tree.h"
@@ -84,6 +85,30 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
         {-0x1.9085c7456e865p-1, -0x1.b55214bcf17bep+12},
         {-0x1.f822241fef4cdp-1, 0x1.ec393076e1b73p+11},
         {0x1.6804050612f2p-3, -0x1.0e8a66d534564p+13}}},
+      // The last segment of the path runs at 1.3e-10 radians to the line, and their crossing, as worked out, lies
+      // half a unit short of where they cross: nearer to the line's start than the crossing with the first segment,
+      // whose box is nearer.
+      {"nearly parallel",
+       {{-0x1.3f5ee6a551602p+11, -0x1.985ca86e17ecbp+10}, {-0x1.1fb100208021dp+19, -0x1.aaf65dbcef3eep+19}},
+       {{-0x1.ef2700eb0fa9dp+18, -0x1.6aad6b03d008cp+19},
+        {-0x1.e6a10a35c44cbp+18, -0x1.6d8ab6ddfdbep+19},
+        {-0x1.cd0f2615e2352p+18, -0x1.76229a6c86ddep+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.ff6e77b34939p+18, -0x1.7b83e5f9c5ba5p+19},
+        {-0x1.eae4626ddcb9fp+18, -0x1.713edb570f7adp+19},
+        {-0x1.eae4626ddcb9fp+18, -0x1.6c1c5605b45b1p+19},
+        {-0x1.eae411223bfbp+18, -0x1.6c1c198c2abd9p+19}}},
+      // On one straight line, the path's segment a unit beyond the line's end: as worked out, they cross.
+      {"in line, apart",
+       {{0x1.33b573b2188f3p+9, 0x1.8be63c02beaf2p+8}, {0x1.5507eceaeae38p+9, 0x1.c159838b7a3d2p+8}},
+       {{0x1.5a3991ef77376p+9, 0x1.c9ae537c832cbp+8}, {0x1.77620ad5ea495p+9, 0x1.f873b086fdcafp+8}}},
       {"far from the origin",
        {{1e12, 0}, {1e12 + 10, 0}},
        {{1e12 + 6, -1}, {1e12 + 6, 1}, {1e12 + 2, 1}, {1e12 + 2, -1}}},
@@ -128,6 +153,44 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsOnATangledTrack
     met += plain.has_value();
   }
   EXPECT_GT(met, 300);
+}
+
+/// A line crossed near its far end by a segment that runs within 1e-9 to 1e-16 radians of it, and nearer its start by
+/// one square to it that turns away beside the line to reach the first: the crossing of the first two, as worked out,
+/// may lie far along them from where they cross, so that the search nearest first finds the square one first.
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsWhereSegmentsRunAlmostAlike) {
+  Random random(11);
+  const auto uniform = [&random] { return RandomUniform(random); };
+  const auto rotated = [](Point2D vector, double angle) {
+    return Point2D{vector.x * std::cos(angle) - vector.y * std::sin(angle),
+                   vector.x * std::sin(angle) + vector.y * std::cos(angle)};
+  };
+  for (int trial = 0; trial < 1000; ++trial) {
+    const Point2D along = rotated({1, 0}, uniform() * 2 * std::numbers::pi);
+    const Point2D start{(uniform() * 2 - 1) * 1e6, (uniform() * 2 - 1) * 1e6};
+    const double length = std::pow(10.0, 1 + uniform() * 6);
+    const double at = 0.3 + 0.6 * uniform();
+    const Point2D crossing = start + along * (length * at);
+    const Point2D tilted = rotated(along, std::pow(10.0, -9 - uniform() * 7) * (uniform() < 0.5 ? -1 : 1));
+    const double piece = std::pow(10.0, -2 + uniform() * 3);
+    const double share = uniform();
+    Point2D left = crossing - tilted * (piece * share);
+    Point2D right = crossing + tilted * (piece * (1 - share));
+    if (CrossOfDifferences(start, crossing, left) < 0) std::swap(left, right);
+    // Moves away from the start along an axis, to the left of the line, so that no box of the detour reaches nearer
+    // to the start than the nearly parallel segment does.
+    const Point2D away{along.x < 0 ? -1.0 : 1.0, along.y < 0 ? -1.0 : 1.0};
+    const Point2D aside = Cross(along, {away.x, 0}) > 0 ? Point2D{away.x, 0} : Point2D{0, away.y};
+    const double detour = std::max(piece, length * 0.01);
+    const Point2D square = crossing - along * (piece * std::pow(10.0, uniform() * 1));
+    const Point2D leftOfLine{-along.y, along.x};
+    std::vector<Point2D> points{square - leftOfLine * (detour / 2), square + leftOfLine * (detour / 2),
+                                square + leftOfLine * (detour * 3)};
+    const Point2D beforeLeft = left + aside * detour;
+    points.resize(OrderedBoxTree::c_groupSize + 4, beforeLeft + away * (detour * 2));
+    points.insert(points.end(), {beforeLeft, left, right});
+    ExpectSameMeeting(Polyline({start, start + along * length}), PathThrough(points), std::to_string(trial));
+  }
 }
 
 }  // namespace
