@@ -14,6 +14,7 @@
 #include "engine/run/stages/stage_opening.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
+#include "engine/store/features/unusable_geometry.h"
 #include "engine/store/label_parameters.h"
 #include "features/shared_boundaries.h"
 #include "geometry/path/polyline_measures.h"

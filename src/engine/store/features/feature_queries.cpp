@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/store/features/feature_store.h"
+#include "engine/store/features/unusable_geometry.h"
 #include "geometry/angle.h"
 #include "geometry/path/path.h"
 #include "geometry/ring.h"

@@ -9,6 +9,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_rotation.h"
 #include "engine/store/features/feature_store.h"
+#include "engine/store/part_mask_memo.h"
 #include "geometry/angle.h"
 #include "layout/label_work_record.h"
 #include "layout/measures/label_measures.h"
