@@ -11,6 +11,7 @@
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_registration.h"
 #include "model/features/area/area_feature.h"
+#include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 
 namespace pondra {

@@ -18,6 +18,7 @@
 #include "engine/store/label_parameters.h"
 #include "features/shared_boundaries.h"
 #include "geometry/path/polyline_measures.h"
+#include "model/features/feature_tables.h"
 #include "model/style/placement_properties.h"
 #include "text/measure/alignment.h"
 #include "text/measure/current_label.h"

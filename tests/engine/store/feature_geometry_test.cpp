@@ -11,6 +11,7 @@
 #include "engine/store/features/unusable_geometry.h"
 #include "engine/store/store_fixture.h"
 #include "geometry/angle.h"
+#include "model/features/feature_tables.h"
 #include "positions/path/line_exit.h"
 
 namespace pondra {

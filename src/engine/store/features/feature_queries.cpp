@@ -10,6 +10,7 @@
 #include "geometry/ring.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/feature_order.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

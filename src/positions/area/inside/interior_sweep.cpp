@@ -16,6 +16,7 @@
 #include "layout/shape_cache.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/area_search.h"
 #include "positions/area/area_size_checks.h"
