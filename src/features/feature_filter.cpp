@@ -11,6 +11,7 @@
 #include "engine/store/label_registration.h"
 #include "features/feature_coincidence.h"
 #include "model/features/area/area_feature.h"
+#include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 
 namespace pondra {

@@ -14,6 +14,7 @@
 #include "model/features/area/area_queries.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature_order.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

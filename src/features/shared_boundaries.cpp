@@ -15,6 +15,7 @@
 #include "geometry/path/path_walk.h"
 #include "geometry/tolerance.h"
 #include "layout/path/base_path.h"
+#include "model/features/feature_tables.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/symbol_properties.h"
 #include "support/numeric.h"

@@ -49,6 +49,10 @@ void PadRowsForLineEnds(Eng& eng) {
 
 }  // namespace
 
+int GetPositionOffsetSide(const Eng& eng, int ilab, int ipos) {
+  return TrlPsn_Off(eng, ilab, ipos) > 0.0 ? c_leftOfLine : c_rightOfLine;
+}
+
 void PrepareOffsetPaths(Eng& eng, int ilab, int iftr) {
   WorkingPaths& paths = eng.workingPaths();
   if (paths.m_offsetPathLabel == ilab) return;

@@ -19,11 +19,24 @@
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
 #include "support/bit_key.h"
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
 #include "text/measure/alignment.h"
 #include "text/measure/dimension_tables.h"
 #include "text/measure/label_flags.h"
 
 namespace pondra {
+
+struct SpreadShapes
+    : KeyedMemo<SpreadShapeKey, SpreadShape,
+                LastEntries<MemoEntry<SpreadShape, SpreadShapeKey>, SpreadShapeMemo::c_maxShapes>, NoHash> {};
+
+SpreadShapeMemo::SpreadShapeMemo() = default;
+SpreadShapeMemo::SpreadShapeMemo(const SpreadShapeMemo&) = default;
+SpreadShapeMemo::SpreadShapeMemo(SpreadShapeMemo&&) = default;
+SpreadShapeMemo& SpreadShapeMemo::operator=(const SpreadShapeMemo&) = default;
+SpreadShapeMemo& SpreadShapeMemo::operator=(SpreadShapeMemo&&) = default;
+SpreadShapeMemo::~SpreadShapeMemo() = default;
 namespace {
 
 constexpr int c_maxLabelsOfCachedFeature = 8;
@@ -156,7 +169,7 @@ void BuildLabelGeometryFromCache(Eng& eng, const CachedShape& shape, int ilab, i
 SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache().spread) {
   if (m_memo.open) {
     // The shapes hold for the whole of the outer scope, the answers of a grid's tests only for that grid.
-    for (auto& kept : m_memo.shapes.entries().entries()) kept.value.passes.reset();
+    for (auto& kept : m_memo.shapes->entries().entries()) kept.value.passes.reset();
     return;
   }
   // A plain run lays out every spread shape afresh.
@@ -164,7 +177,7 @@ SpreadShapesScope::SpreadShapesScope(Eng& eng, int ilab) : m_memo(eng.shapeCache
   m_owns = true;
   m_memo.open = true;
   m_memo.ilab = ilab;
-  m_memo.shapes.Clear();
+  m_memo.shapes->Clear();
   m_memo.lastShape = nullptr;
   m_memo.pendingPosition = m_memo.keyPosition = 0;
 }
@@ -173,7 +186,7 @@ SpreadShapesScope::~SpreadShapesScope() {
   if (!m_owns) return;
   m_memo.open = false;
   m_memo.ilab = m_memo.pendingPosition = m_memo.keyPosition = 0;
-  m_memo.shapes.Clear();
+  m_memo.shapes->Clear();
   m_memo.lastShape = nullptr;
 }
 
@@ -186,7 +199,7 @@ bool TakeSpreadShape(Eng& eng, int ilab, OutlineCase mode, int ipos, int variant
 
   const TextBlock spread = ComputeStretchedSpacing(eng, ilab, ipos);
   const SpreadShapeKey key = KeyOfSpreadShape(eng, ilab, mode, ipos, variant, spread);
-  if (SpreadShape* const kept = memo.shapes.Find(key, RunShortcuts(eng))) {
+  if (SpreadShape* const kept = memo.shapes->Find(key, RunShortcuts(eng))) {
     eng.corners() = kept->corners;
     memo.lastShape = kept;
     return true;
@@ -206,7 +219,7 @@ void KeepSpreadShape(Eng& eng, int ilab, int ipos) {
   // Once all are in use, the new shape takes the place of the one laid longest ago.
   SpreadShape shape;
   shape.corners = eng.corners();
-  memo.lastShape = memo.shapes.Keep(memo.pendingKey, std::move(shape), RunShortcuts(eng));
+  memo.lastShape = memo.shapes->Keep(memo.pendingKey, std::move(shape), RunShortcuts(eng));
 }
 
 std::optional<TextBlock> TakePendingSpread(Eng& eng, int ilab, int ipos) {

@@ -7,8 +7,7 @@
 
 #include "engine/records/corner_state.h"
 #include "layout/stretched_spacing.h"
-#include "support/exact_memo.h"
-#include "support/recent_entries.h"
+#include "support/held_apart.h"
 
 namespace pondra {
 
@@ -35,16 +34,24 @@ struct SpreadShape {
   int32_t rasterBlocked = 0;
 };
 
+/// The spread shapes kept of one label, under the key of their layout; see `SpreadShapeMemo`.
+struct SpreadShapes;
+
 /// The spread shapes of one label laid out at one size over a grid of anchors. Spreading moves each anchor of a
 /// row to the middle of the room that the area has there, so most anchors of a row come to a layout made before.
 struct SpreadShapeMemo {
+  SpreadShapeMemo();
+  SpreadShapeMemo(const SpreadShapeMemo&);
+  SpreadShapeMemo(SpreadShapeMemo&&);
+  SpreadShapeMemo& operator=(const SpreadShapeMemo&);
+  SpreadShapeMemo& operator=(SpreadShapeMemo&&);
+  ~SpreadShapeMemo();
+
   static constexpr int c_maxShapes = 128;  ///< Beyond that, a new shape replaces the one laid longest ago.
-  using Shapes =
-      KeyedMemo<SpreadShapeKey, SpreadShape, LastEntries<MemoEntry<SpreadShape, SpreadShapeKey>, c_maxShapes>, NoHash>;
 
   bool open = false;
   int32_t ilab = 0;
-  Shapes shapes;
+  HeldApart<SpreadShapes> shapes;
   SpreadShape* lastShape = nullptr;  ///< The shape that the last layout made or took, until the next is kept.
 
   /// The spread worked out for position `pendingPosition` ahead of its layout, which takes it instead of working it

@@ -3,6 +3,7 @@
 #include "engine/run/working_state.h"
 
 #include "engine/eng.h"
+#include "engine/paths/working_path_memos.h"
 #include "engine/paths/working_path_state.h"
 #include "engine/records/current_label_state.h"
 #include "engine/records/fit_scale_state.h"
@@ -11,6 +12,7 @@
 #include "engine/records/work_record_state.h"
 #include "engine/run/change_tracking.h"
 #include "layout/shape_cache_state.h"
+#include "layout/words/measured_lines.h"
 #include "layout/words/part_angle_state.h"
 #include "model/features/area/prepared_areas.h"
 #include "raster/area/local_area_grid_state.h"
@@ -32,14 +34,14 @@ void ResetWorkingState(Eng& eng) {
   eng.preparedAreas().ReleaseSlots();
   eng.localAreaGrid().g_areaRasterReady = false;
   eng.workingPaths().m_offsetPathLabel = 0;
-  eng.workingPaths().parallels.Clear();
-  eng.workingPaths().readingWays.Clear();
-  eng.workingPaths().streetPaths.Clear();
-  eng.workingPaths().wholeLines.Clear();
-  eng.workingPaths().segmentBoxes.Clear();
-  eng.workingPaths().reversedLines.Clear();
+  eng.workingPaths().memos->parallels.Clear();
+  eng.workingPaths().memos->readingWays.Clear();
+  eng.workingPaths().memos->streetPaths.Clear();
+  eng.workingPaths().memos->wholeLines.Clear();
+  eng.workingPaths().memos->segmentBoxes.Clear();
+  eng.workingPaths().memos->reversedLines.Clear();
   eng.workingPaths().ResetWorkingLabelState();
-  eng.partAngles().measuredLines.Clear();
+  eng.partAngles().measuredLines->Clear();
 }
 
 void ResetBracketWorkingState(Eng& eng) {

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <ranges>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Memos are exact: an entry is given again only for inputs that are those it was made from, to the last bit. So its
@@ -20,19 +20,27 @@ namespace pondra {
 inline uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 inline uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
 
+/// A run of values that lie side by side in memory: a vector, an array or a span.
+template <class Run>
+concept ContiguousRun = requires(const Run& run) {
+  std::data(run);
+  std::size(run);
+};
+
 /// Whether two runs of values hold the same bits, and as many. The values are records of numbers without padding.
-template <std::ranges::contiguous_range First, std::ranges::contiguous_range Second>
-requires std::is_same_v<std::ranges::range_value_t<First>, std::ranges::range_value_t<Second>>
+template <ContiguousRun First, ContiguousRun Second>
+requires std::is_same_v<std::remove_cvref_t<decltype(*std::data(std::declval<const First&>()))>,
+                        std::remove_cvref_t<decltype(*std::data(std::declval<const Second&>()))>>
 bool SameBits(const First& first, const Second& second) {
-  using Value = std::ranges::range_value_t<First>;
+  using Value = std::remove_cvref_t<decltype(*std::data(first))>;
   static_assert(std::is_trivially_copyable_v<Value>);
-  const size_t size = std::ranges::size(first);
-  return size == std::ranges::size(second) &&
-         (size == 0 || std::memcmp(std::ranges::data(first), std::ranges::data(second), size * sizeof(Value)) == 0);
+  const size_t size = std::size(first);
+  return size == std::size(second) &&
+         (size == 0 || std::memcmp(std::data(first), std::data(second), size * sizeof(Value)) == 0);
 }
 /// Whether two values hold the same bits.
 template <class T>
-requires(!std::ranges::range<T>) bool SameBits(const T& first, const T& second) {
+requires(!ContiguousRun<T>) bool SameBits(const T& first, const T& second) {
   static_assert(std::is_trivially_copyable_v<T>);
   return std::memcmp(&first, &second, sizeof(T)) == 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
 #include "features/related_features.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

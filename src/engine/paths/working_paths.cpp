@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/paths/chord_cursor.h"
+#include "engine/paths/working_path_memos.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
 #include "engine/store/label_parameters.h"
@@ -18,6 +19,14 @@
 #include "support/percent.h"
 
 namespace pondra {
+
+WorkingPaths::WorkingPaths() = default;
+WorkingPaths::WorkingPaths(const WorkingPaths&) = default;
+WorkingPaths::WorkingPaths(WorkingPaths&&) = default;
+WorkingPaths& WorkingPaths::operator=(const WorkingPaths&) = default;
+WorkingPaths& WorkingPaths::operator=(WorkingPaths&&) = default;
+WorkingPaths::~WorkingPaths() = default;
+
 namespace {
 
 /// Whether a parallel is wanted with the points of its line that it was made from.
@@ -108,7 +117,7 @@ void ReverseWorkingPath(Eng& eng, int source, int destination) {
     AssignReversedPath(line, paths.slots[destination]);
     return;
   }
-  ReversedLineMemo& memo = paths.reversedLines;
+  ReversedLineMemo& memo = paths.memos->reversedLines;
   const Shortcuts shortcuts = RunShortcuts(eng);
   if (const Polyline* const kept = memo.Find(line, shortcuts)) {
     paths.slots[destination] = *kept;
@@ -135,7 +144,7 @@ void SimplifyWorkingPath(Eng& eng, int slot, int ilab) {
     SimplifyPolyline(path, tolerance, shortcuts);
     return;
   }
-  SimplifiedLineMemo& memo = eng.workingPaths().simplifiedLines;
+  SimplifiedLineMemo& memo = eng.workingPaths().memos->simplifiedLines;
   BitKey key;
   key.AddRun(std::span<const Point2D>(path.points())).Add(tolerance);
   if (const Polyline* const kept = memo.Find(key, shortcuts)) {
@@ -152,7 +161,7 @@ void OffsetWorkingPath(Eng& eng, int destination, int source, int ilab, double d
   Polyline& parallel = paths.slots[destination];
   const double tolerance = SimplifyTolerance(eng, ilab);
   const Shortcuts shortcuts = RunShortcuts(eng);
-  Parallel* const kept = ParallelOf(paths.parallels, paths.slots[source], distance,
+  Parallel* const kept = ParallelOf(paths.memos->parallels, paths.slots[source], distance,
                                     tableRow == 0 ? Origins::Unwanted : Origins::Wanted, shortcuts);
   if (!kept) {
     Polyline made;

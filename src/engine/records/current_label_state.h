@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/exact_memo.h"
-#include "support/recent_entries.h"
+#include "support/held_apart.h"
 
 namespace pondra {
 
@@ -84,60 +83,23 @@ struct LabelCharRecord {
   double halfSpacingAfter = 0.0;  ///< The same with half the character spacing.
 };
 
-/// The last measuring of one label, with all that it read and all that it wrote, kept while a sweep of its positions
-/// measures it again and again with the same inputs. Only for a label that was current already, and that is not laid
-/// along a street.
-struct KeptMeasures {
-  /// What the measuring reads.
-  struct Inputs {
-    int ilab = 0;
-    double widthPercent = 0.0;
-    double heightPercent = 0.0;
-    bool canShrink = false;
-    std::array<bool, 3> switches{};  ///< The stage switches of the diagonal, the buffer and the offsets.
-    int32_t textFirst = 0;
-    int32_t textLast = 0;
-    bool stacked = false;
-    const LabelPlacementProperties* properties = nullptr;
-    double wordSpacing = 0.0;
-    double fontHeight = 0.0;
-    std::vector<char16_t> text;
-    CurrentLabelBlock block;
-    std::vector<LabelCharRecord> chars;
-
-    /// The same bits of every number, the same class and the same text, block and characters.
-    friend bool operator==(const Inputs& kept, const Inputs& other);
-  };
-  /// What label `ilab` reads now, for a measuring of it.
-  struct Present {
-    const Eng* eng = nullptr;
-    int ilab = 0;
-
-    friend bool operator==(const Inputs& kept, const Present& present);
-  };
-  /// What it writes: the label's first measure columns, its split, and its block and characters.
-  struct Outputs {
-    std::array<double, 5> widths{};
-    std::array<double, 13> heights{};
-    int32_t splitIndex = 0;
-    CurrentLabelBlock block;
-    std::vector<LabelCharRecord> chars;
-    bool charsAsFound = false;  ///< The characters are those it read.
-  };
-
-  using Memo = KeyedMemo<Inputs, Outputs, LastEntries<MemoEntry<Outputs, Inputs>, 1>, NoHash>;
-
-  bool open = false;  ///< While a sweep keeps them.
-  int ilab = 0;       ///< The label that they are kept for.
-  Memo measured;      ///< The last measuring, under what it read.
-};
+/// The last measuring of a label, kept while a sweep of its positions measures it again and again; its memo lives
+/// beside the measuring.
+struct KeptMeasures;
 
 /// The label that is being measured or laid out.
 struct CurrentLabel {
+  CurrentLabel();
+  CurrentLabel(const CurrentLabel&);
+  CurrentLabel(CurrentLabel&&);
+  CurrentLabel& operator=(const CurrentLabel&);
+  CurrentLabel& operator=(CurrentLabel&&);
+  ~CurrentLabel();
+
   int32_t m_currentLabel = 0;  ///< 0 for none, which makes the next selection load its label afresh.
   CurrentLabelBlock block;
   std::vector<LabelCharRecord> chars;  ///< From the label's first character; may be longer than its text.
-  KeptMeasures keptMeasures;
+  HeldApart<KeptMeasures> keptMeasures;
 
   double g_labelBoxExtent = 0.0;  ///< What the label's background box adds on each side.
   double bufferExtent = 0.0;      ///< What its buffer adds.

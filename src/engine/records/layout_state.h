@@ -2,34 +2,27 @@
 
 #include <cstdint>
 
-#include "engine/paths/chord_cursor.h"
 #include "engine/records/outline_case.h"
 #include "geometry/path/polyline.h"
-#include "geometry/quad.h"
-#include "support/exact_memo.h"
+#include "support/held_apart.h"
 
 namespace pondra {
 
 /// Where a character stands in its word. A cell at a word's end is shrunk on its outer side only.
 enum class CellSide : int8_t { Inner = 0, WordStart = 1, WordEnd = 2 };
 
-/// A character moved on along its path until clear of its neighbour, with all that the search left behind. A label is
-/// laid at the same position again and again, and on a dense line each search lays the character many times.
-struct ShiftedCharacter {
-  Polyline path;       ///< A copy that shares the points, so that nobody writes them in place while they are kept.
-  double start = 0.0;  ///< Where the character starts now, in percent of the path.
-  Quad cell;
-  PathPlace chordStart;
-  PathPlace chordEnd;
-  int32_t searchHint = 0;
-  bool failed = false;
-  double overrun = 0.0;  ///< The largest that its layings measured; minus infinity for none.
-};
-/// Kept under all that the search reads, the path by the identity of its shared points.
-using ShiftedCharacterMemo = RecentMemo<ShiftedCharacter, 16>;
+/// The characters lately moved along their paths until clear of their neighbours; see shifted_characters.h.
+struct ShiftedCharacterMemo;
 
 /// What steers a layout, and what it found.
 struct LayoutControl {
+  LayoutControl();
+  LayoutControl(const LayoutControl&);
+  LayoutControl(LayoutControl&&);
+  LayoutControl& operator=(const LayoutControl&);
+  LayoutControl& operator=(LayoutControl&&);
+  ~LayoutControl();
+
   OutlineCase geometryMode = OutlineCase::Placing;  ///< That of the layout in progress, or of the last one.
 
   bool g_recordGeometryFailure = false;  ///< A text that leaves its path is a failure.
@@ -47,7 +40,7 @@ struct LayoutControl {
   bool leavesArea = false;           ///< It found one outside.
 
   Polyline boxOutline;  ///< Kept for its storage: the outline of the last box, about the origin.
-  ShiftedCharacterMemo shiftedCharacters;
+  HeldApart<ShiftedCharacterMemo> shiftedCharacters;
 
   /// Back to cells of full size.
   void ResetCellScale() {

@@ -12,6 +12,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/label_store.h"
 #include "geometry/angle.h"
+#include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/box_properties.h"

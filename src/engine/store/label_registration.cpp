@@ -6,6 +6,7 @@
 #include "engine/engine_objects.h"
 #include "engine/store/label_char_array.h"
 #include "engine/store/label_parameters.h"
+#include "model/features/feature_tables.h"
 #include "model/features/line_feature.h"
 #include "model/labels/raw_label.h"
 #include "model/style/line_placement_properties.h"

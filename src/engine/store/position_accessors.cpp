@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/paths/working_path_state.h"
+#include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 #include "support/numeric.h"
 
 namespace pondra {

@@ -6,6 +6,7 @@
 #include "engine/records/current_label_state.h"
 #include "engine/records/generation_state.h"
 #include "engine/records/work_record_state.h"
+#include "engine/store/part_mask_memo.h"
 #include "engine/store/position_accessors.h"
 #include "model/labels/split_candidates.h"
 

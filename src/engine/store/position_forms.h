@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "support/exact_memo.h"
-
 namespace pondra {
 
 class Eng;
@@ -19,11 +17,8 @@ int LoadPositionOffset(Eng& eng, int ilab, int ipos);
 /// in `m_partMaskAll`. Nothing for a label that is not in part mode, or that has no split `splitId` (any more).
 void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId);
 
-/// The breaks of a position that `SetPositionPartMasks` worked out last, from the optional breaks of a split of a
-/// label. A sweep gives one split to many positions in a row, and the breaks follow from the split and the label's
-/// text alone: so it holds while the label's text stays as it is.
-/// They are kept under the label and the optional breaks.
-using PartMaskMemo = LastMemo<uint64_t, 1>;
+/// The breaks that `SetPositionPartMasks` worked out last; see part_mask_memo.h.
+struct PartMaskMemo;
 
 /// The same, taking the breaks from `memo` where they were worked out for the same label and optional breaks.
 void SetPositionPartMasks(Eng& eng, int ilab, int ipos, int splitId, PartMaskMemo& memo);

@@ -10,6 +10,7 @@
 #include "features/connection/junction_filters.h"
 #include "features/connection/street_likeness.h"
 #include "features/feature_filter.h"
+#include "model/features/placement_table.h"
 
 namespace pondra {
 namespace {

@@ -15,6 +15,7 @@
 #include "features/obstacles/obstacle_groups.h"
 #include "features/obstacles/positions_extent.h"
 #include "model/features/area/area_queries.h"
+#include "model/features/feature_tables.h"
 #include "model/features/point_symbol_outline.h"
 #include "model/features/symbol_outline.h"
 #include "text/measure/alignment.h"

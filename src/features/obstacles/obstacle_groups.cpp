@@ -8,6 +8,8 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/features/feature_queries.h"
+#include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

@@ -9,6 +9,7 @@
 #include "layout/corner_arrays.h"
 #include "layout/label_geometry.h"
 #include "layout/shape_cache.h"
+#include "model/features/feature_tables.h"
 #include "text/fitting/label_predicates.h"
 #include "text/measure/alignment.h"
 #include "text/measure/derived_parameters.h"

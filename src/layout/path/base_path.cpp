@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/labels/label_pairs.h"
+#include "engine/paths/working_path_memos.h"
 #include "engine/paths/working_paths.h"
 #include "engine/run/callbacks.h"
 #include "engine/run/run_state.h"
@@ -79,7 +80,7 @@ bool IsHeldMostlyUpright(Eng& eng, int ilab, const Polyline& path) {
   BitKey key;
   key.AddRun(std::span<const Point2D>(path.points())).Add(properties->keepUpright).Add(properties->isCJK);
   key.Add(GetInvertedLabelTolerance(eng));
-  ReadingWayMemo& memo = eng.workingPaths().readingWays;
+  ReadingWayMemo& memo = eng.workingPaths().memos->readingWays;
   if (const bool* const kept = memo.Find(key, shortcuts)) return *kept;
   const bool mostlyUpright = IsMostlyUpright(eng, ilab, path);
   memo.Keep(std::move(key), mostlyUpright, shortcuts);
@@ -133,7 +134,7 @@ std::optional<BitKey> KeptStreetPathsKey(Eng& eng, int ilab, SubPathForm form) {
 
 /// Fills slots 0 to 3 as they were made from the same line and settings, if they were made lately.
 bool TakeKeptStreetPaths(Eng& eng, const BitKey& key) {
-  const std::array<Polyline, 4>* const kept = eng.workingPaths().streetPaths.Find(key, RunShortcuts(eng));
+  const std::array<Polyline, 4>* const kept = eng.workingPaths().memos->streetPaths.Find(key, RunShortcuts(eng));
   if (kept) std::ranges::copy(*kept, eng.workingPaths().slots.begin());
   return kept != nullptr;
 }
@@ -141,7 +142,7 @@ bool TakeKeptStreetPaths(Eng& eng, const BitKey& key) {
 void KeepStreetPaths(Eng& eng, BitKey key) {
   std::array<Polyline, 4> slots;
   std::copy_n(eng.workingPaths().slots.begin(), slots.size(), slots.begin());
-  eng.workingPaths().streetPaths.Keep(std::move(key), std::move(slots), RunShortcuts(eng));
+  eng.workingPaths().memos->streetPaths.Keep(std::move(key), std::move(slots), RunShortcuts(eng));
 }
 
 /// A parallel of more points on each side would only come from a text far longer than any map, or a word spacing too
@@ -179,7 +180,7 @@ Polyline WholeFeatureLine(Eng& eng, int iftr) {
   const Shortcuts shortcuts = RunShortcuts(eng);
   BitKey key;
   key.Add(iftr).Add(line.ContentStamp());
-  WholeLineMemo& memo = eng.workingPaths().wholeLines;
+  WholeLineMemo& memo = eng.workingPaths().memos->wholeLines;
   if (const Polyline* const kept = memo.Find(key, shortcuts)) return *kept;
   Polyline whole;
   AppendPathToPolyline(whole, line);

@@ -17,6 +17,7 @@
 #include "engine/records/corner_state.h"
 #include "engine/records/current_label_state.h"
 #include "engine/records/layout_state.h"
+#include "engine/records/shifted_characters.h"
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/label_parameters.h"
@@ -31,6 +32,13 @@
 #include "text/measure/characters/character_slots.h"
 
 namespace pondra {
+
+LayoutControl::LayoutControl() = default;
+LayoutControl::LayoutControl(const LayoutControl&) = default;
+LayoutControl::LayoutControl(LayoutControl&&) = default;
+LayoutControl& LayoutControl::operator=(const LayoutControl&) = default;
+LayoutControl& LayoutControl::operator=(LayoutControl&&) = default;
+LayoutControl::~LayoutControl() = default;
 namespace {
 
 /// On the street a glyph counts in full up to this share of the street's width, and by half beyond.
@@ -268,7 +276,7 @@ double MoveOnAsBefore(Eng& eng, const Polyline& path, const PathCharacter& chara
   LayoutControl& layout = eng.layout();
   ChordCursor& cursor = eng.chordCursor();
   const double overrunBefore = layout.g_measuredOverrun;
-  if (const ShiftedCharacter* kept = layout.shiftedCharacters.Find(key, shortcuts)) {
+  if (const ShiftedCharacter* kept = layout.shiftedCharacters->Find(key, shortcuts)) {
     eng.corners().SetCellAt(character.cornerOffset, kept->cell);
     cursor = {.g_chordStart = kept->chordStart, .g_chordEnd = kept->chordEnd, .searchHint = kept->searchHint};
     layout.g_geometryFailed = kept->failed;
@@ -286,7 +294,7 @@ double MoveOnAsBefore(Eng& eng, const Polyline& path, const PathCharacter& chara
                         .failed = layout.g_geometryFailed,
                         .overrun = layout.g_measuredOverrun};
   layout.g_measuredOverrun = std::max(overrunBefore, made.overrun);
-  layout.shiftedCharacters.Keep(std::move(key), std::move(made), shortcuts);
+  layout.shiftedCharacters->Keep(std::move(key), std::move(made), shortcuts);
   return start;
 }
 

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "geometry/path/polyline.h"
-#include "geometry/path/polyline_measures.h"
-#include "support/exact_memo.h"
-#include "support/recent_entries.h"
+#include "support/held_apart.h"
 
 namespace pondra {
 
@@ -18,21 +13,21 @@ struct WordAngles {
   double overlapTurn = 0.0;  ///< 90 for a word whose characters run into each other.
 };
 
-/// A line on which words were measured lately. Each trial of a street label's place measures its words again, and on a
-/// dense line a word covers hundreds of vertices.
-/// It is kept under a copy that shares the points measured: a write to the working path leaves them to that copy.
-struct MeasuredLine {
-  int64_t numMeasured = 0;         ///< Points measured one by one on it so far.
-  std::optional<LineTurns> turns;  ///< Made once the points measured outnumber the line's.
-};
-using MeasuredLineMemo =
-    KeyedMemo<SharedPointsKey, MeasuredLine, RecentEntries<MemoEntry<MeasuredLine, SharedPointsKey>, 4>, NoHash>;
+/// The lines on which words were measured lately; see measured_lines.h.
+struct MeasuredLineMemo;
 
 /// The bends of the position that was measured last.
 struct PartAngles {
+  PartAngles();
+  PartAngles(const PartAngles&);
+  PartAngles(PartAngles&&);
+  PartAngles& operator=(const PartAngles&);
+  PartAngles& operator=(PartAngles&&);
+  ~PartAngles();
+
   std::vector<WordAngles> g_partAngles;  ///< Entry 0 holds the largest of each angle, entry k those of word k.
   double g_maxBendAngle = 0.0;
-  MeasuredLineMemo measuredLines;
+  HeldApart<MeasuredLineMemo> measuredLines;
 };
 
 }  // namespace pondra

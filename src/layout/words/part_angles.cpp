@@ -13,10 +13,19 @@
 #include "geometry/path/polyline_measures.h"
 #include "layout/path/character_overlap.h"
 #include "layout/path/chord_cells.h"
+#include "layout/words/measured_lines.h"
 #include "layout/words/part_angle_state.h"
 #include "layout/words/word_spans.h"
 
 namespace pondra {
+
+PartAngles::PartAngles() = default;
+PartAngles::PartAngles(const PartAngles&) = default;
+PartAngles::PartAngles(PartAngles&&) = default;
+PartAngles& PartAngles::operator=(const PartAngles&) = default;
+PartAngles& PartAngles::operator=(PartAngles&&) = default;
+PartAngles::~PartAngles() = default;
+
 namespace {
 
 /// The bend given to a part whose text reads backwards, or whose characters run into each other.
@@ -59,7 +68,7 @@ constexpr int c_leastPointsOfKeptTurns = 64;
 double SharpestTurnOfRun(Eng& eng, const Polyline& path, int first, int last) {
   const std::span<const Point2D> run = std::span(path.points()).subspan(first, last - first + 1);
   if (path.Size() < c_leastPointsOfKeptTurns) return MaxTurnAngle(run);
-  MeasuredLineMemo& memo = eng.partAngles().measuredLines;
+  MeasuredLineMemo& memo = *eng.partAngles().measuredLines;
   const Shortcuts shortcuts = RunShortcuts(eng);
   MeasuredLine* measured = memo.Find(path, shortcuts);
   if (!measured) measured = memo.Keep({path}, MeasuredLine{}, shortcuts);

@@ -14,6 +14,8 @@
 #include "model/features/area/area_feature.h"
 #include "model/features/area/area_feature_impl.h"
 #include "model/features/area/area_pieces.h"
+#include "model/features/feature_tables.h"
+#include "model/features/placement_table.h"
 #include "model/labels/raw_label.h"
 #include "model/style/label_class.h"
 #include "model/style/placement_properties.h"

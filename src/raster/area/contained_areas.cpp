@@ -7,6 +7,7 @@
 #include "engine/store/features/feature_rotation.h"
 #include "engine/store/features/feature_store.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
 #include "raster/area/area_drawing.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_grid_queries.h"

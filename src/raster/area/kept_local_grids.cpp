@@ -11,12 +11,55 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
+#include "model/features/area/kept_rings.h"
 #include "model/features/feature_tables.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/raster_window.h"
 #include "support/bit_key.h"
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
 
 namespace pondra {
+
+/// A local grid as a build left it.
+struct KeptLocalGrid {
+  Envelope ftrWindow;
+  CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
+  CellRect window;
+  Point2D origin;
+  double cellWidth = 1.0;
+  double cellHeight = 1.0;
+  double cellRatio = 1.0;
+  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column. The
+  // first two hold costs and depths of a grid of at most 100 cells a side, and are kept in 16 bits.
+  std::vector<int16_t> work;
+  std::vector<int16_t> layers;
+  std::vector<int32_t> centreDistance;
+  AreaPeeling peeling;
+  Point2D centre;
+  GridCell seedCell;
+};
+
+/// A kept grid, under the key of its build and the rings of its area.
+using KeptLocalGridEntry = MemoEntry<KeptLocalGrid, RingsKey<std::tuple_size_v<LocalGridKeyBits>>>;
+/// The bytes of a kept grid and of the copy of its rings.
+struct KeptLocalGridBytes {
+  size_t operator()(const KeptLocalGridEntry& kept) const;
+};
+/// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
+/// again in turn. A new grid takes the place of the oldest.
+inline constexpr size_t c_keptLocalGridBytes = size_t{32} << 20;
+struct LocalGridMemo
+    : KeyedMemo<KeptLocalGridEntry::Key, KeptLocalGrid,
+                BudgetEntries<KeptLocalGridEntry, KeptLocalGridBytes, c_keptLocalGridBytes>, RingsHash> {};
+
+LocalAreaGrid::LocalAreaGrid() = default;
+LocalAreaGrid::LocalAreaGrid(const LocalAreaGrid&) = default;
+LocalAreaGrid::LocalAreaGrid(LocalAreaGrid&&) = default;
+LocalAreaGrid& LocalAreaGrid::operator=(const LocalAreaGrid&) = default;
+LocalAreaGrid& LocalAreaGrid::operator=(LocalAreaGrid&&) = default;
+LocalAreaGrid::~LocalAreaGrid() = default;
+
 namespace {
 
 size_t CellCount(const CellRect& cells) {
@@ -87,8 +130,8 @@ LocalGridKey KeyOfLocalGrid(const Eng& eng, int iftr, LocalGridBuild build, Area
 
 bool RestoreKeptLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  if (grid.keptGrids.empty()) return false;
-  const KeptLocalGrid* const found = grid.keptGrids.Find(ProbeOf(eng, key), RunShortcuts(eng));
+  if (grid.keptGrids->empty()) return false;
+  const KeptLocalGrid* const found = grid.keptGrids->Find(ProbeOf(eng, key), RunShortcuts(eng));
   if (!found) return false;
   const KeptLocalGrid& kept = *found;
   eng.featureStore().m_ftrWindow = kept.ftrWindow;
@@ -112,7 +155,7 @@ void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   LocalAreaGrid& grid = eng.localAreaGrid();
   const Shortcuts shortcuts = RunShortcuts(eng);
   const GridProbe probe = ProbeOf(eng, key);
-  if (!grid.keptGrids.AskedBefore(probe, shortcuts)) return;
+  if (!grid.keptGrids->AskedBefore(probe, shortcuts)) return;
   KeptLocalGrid kept;
   kept.ftrWindow = eng.featureStore().m_ftrWindow;
   kept.laid = LaidCells(eng);
@@ -130,12 +173,12 @@ void KeepLocalGrid(Eng& eng, const LocalGridKey& key) {
   kept.peeling = grid.peeling;
   kept.centre = grid.g_areaCentre;
   kept.seedCell = grid.seedCell;
-  grid.keptGrids.Keep({.glance = key.bits, .rings = KeptRings(*probe.area)}, std::move(kept), shortcuts);
+  grid.keptGrids->Keep({.glance = key.bits, .rings = KeptRings(*probe.area)}, std::move(kept), shortcuts);
 }
 
 void ForgetKeptLocalGrids(Eng& eng) {
   LocalAreaGrid& grid = eng.localAreaGrid();
-  grid.keptGrids.Clear();
+  grid.keptGrids->Clear();
 }
 
 }  // namespace pondra

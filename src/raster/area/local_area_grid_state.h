@@ -9,12 +9,10 @@
 #include "geometry/cell_rect.h"
 #include "geometry/envelope.h"
 #include "geometry/point.h"
-#include "model/features/area/kept_rings.h"
 #include "raster/area/area_grid.h"
-#include "support/exact_memo.h"
+#include "support/held_apart.h"
 #include "support/numeric.h"
 #include "support/random.h"
-#include "support/recent_entries.h"
 
 namespace pondra {
 
@@ -63,36 +61,8 @@ struct SavedAreaGrid {
 /// What tells the builds of local grids apart at a glance: see `KeyOfLocalGrid`.
 using LocalGridKeyBits = std::array<uint64_t, 8>;
 
-/// A local grid as a build left it.
-struct KeptLocalGrid {
-  Envelope ftrWindow;
-  CellRect laid;  ///< The grid as it was first laid over the area, with its margin: the cells that the build cleared.
-  CellRect window;
-  Point2D origin;
-  double cellWidth = 1.0;
-  double cellHeight = 1.0;
-  double cellRatio = 1.0;
-  // The cells of `laid` of the work grid and the layers, and those of `window` of the distances, column by column. The
-  // first two hold costs and depths of a grid of at most 100 cells a side, and are kept in 16 bits.
-  std::vector<int16_t> work;
-  std::vector<int16_t> layers;
-  std::vector<int32_t> centreDistance;
-  AreaPeeling peeling;
-  Point2D centre;
-  GridCell seedCell;
-};
-
-/// A kept grid, under the key of its build and the rings of its area.
-using KeptLocalGridEntry = MemoEntry<KeptLocalGrid, RingsKey<std::tuple_size_v<LocalGridKeyBits>>>;
-/// The bytes of a kept grid and of the copy of its rings.
-struct KeptLocalGridBytes {
-  size_t operator()(const KeptLocalGridEntry& kept) const;
-};
-/// The grids kept take no more bytes than this: enough for the grids of hundreds of areas that a stage labels again and
-/// again in turn. A new grid takes the place of the oldest.
-inline constexpr size_t c_keptLocalGridBytes = size_t{32} << 20;
-using LocalGridMemo = KeyedMemo<KeptLocalGridEntry::Key, KeptLocalGrid,
-                                BudgetEntries<KeptLocalGridEntry, KeptLocalGridBytes, c_keptLocalGridBytes>, RingsHash>;
+/// The grids kept of the areas built more than once alike; see kept_local_grids.h.
+struct LocalGridMemo;
 
 /// The search modes of the local grid, as `g_areaGenMode` holds them: what a footprint makes of a cell outside the
 /// area.
@@ -103,6 +73,13 @@ inline constexpr int32_t c_areaSearchOutside = 3;      ///< Only its distance co
 
 /// A small raster of the one area that is being labelled.
 struct LocalAreaGrid {
+  LocalAreaGrid();
+  LocalAreaGrid(const LocalAreaGrid&);
+  LocalAreaGrid(LocalAreaGrid&&);
+  LocalAreaGrid& operator=(const LocalAreaGrid&);
+  LocalAreaGrid& operator=(LocalAreaGrid&&);
+  ~LocalAreaGrid();
+
   /// The column or row of a coordinate, which may lie outside the window. The quotient is truncated, so whatever is
   /// less than a cell before the origin still belongs to the first.
   int32_t ColumnOf(double x) const { return SaturatingAdd(TruncateToInt((x - origin.x) / cellWidth), 1); }
@@ -147,7 +124,7 @@ struct LocalAreaGrid {
   std::vector<std::optional<Random>> m_seededRandoms;
   /// The grids of the areas built more than once alike, under the key of their build, as many as their budget holds.
   /// Filled on demand.
-  LocalGridMemo keptGrids;
+  HeldApart<LocalGridMemo> keptGrids;
 };
 
 }  // namespace pondra

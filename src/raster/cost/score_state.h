@@ -5,7 +5,7 @@
 
 #include "geometry/envelope.h"
 #include "raster/cost/known_quad_sums.h"
-#include "raster/cost/outside_band_cells.h"
+#include "support/held_apart.h"
 
 namespace pondra {
 
@@ -17,8 +17,18 @@ struct RememberedStreetExtent {
   bool known = false;
 };
 
+/// The counts of cells outside the window kept of the quadrilaterals scored; see outside_band_cells.h.
+struct OutsideBandCells;
+
 /// The sums of the footprint that was scored last, and the weights they are combined with.
 struct ScoreState {
+  ScoreState();
+  ScoreState(const ScoreState&);
+  ScoreState(ScoreState&&);
+  ScoreState& operator=(const ScoreState&);
+  ScoreState& operator=(ScoreState&&);
+  ~ScoreState();
+
   int32_t g_overlapScore = 0;  ///< The sum over the feature raster.
   int32_t g_overlapCount = 0;  ///< The sum over the label raster: a sum of weights, not a number of cells.
 
@@ -43,7 +53,7 @@ struct ScoreState {
   int32_t m_numFreeCells = 0;
   int32_t m_numCoveredCells = 0;
 
-  OutsideBandCells outsideBandCells;  ///< Of the quadrilaterals scored in this stage.
+  HeldApart<OutsideBandCells> outsideBandCells;  ///< Of the quadrilaterals scored in this stage.
   KnownQuadSums knownQuadSums;
 
   /// The label and position whose plain footprint the corner arrays hold while `g_expandedFootprint` is set.

@@ -8,12 +8,21 @@
 #include "raster/area/local_area_grid_state.h"
 #include "raster/cost/area_costs.h"
 #include "raster/cost/cell_sums.h"
+#include "raster/cost/outside_band_cells.h"
 #include "raster/cost/overlap_count.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/labels/label_raster_state.h"
 
 namespace pondra {
+
+ScoreState::ScoreState() = default;
+ScoreState::ScoreState(const ScoreState&) = default;
+ScoreState::ScoreState(ScoreState&&) = default;
+ScoreState& ScoreState::operator=(const ScoreState&) = default;
+ScoreState& ScoreState::operator=(ScoreState&&) = default;
+ScoreState::~ScoreState() = default;
+
 namespace {
 
 /// A shape of up to this many columns is summed exactly, also outside the window.
@@ -255,7 +264,7 @@ void SpanCosts::AddOutsideBandCost(const Quad& quad, const QuadColumns& shape, C
   // A full feature sum gains nothing from the border weight, and the cells need not be counted. The characters of a
   // label far larger than the map each have thousands of columns out there.
   if (m_featureSum >= c_maxScore) return AddFeatureCost(0);
-  OutsideBandCells& kept = m_eng.scoreState().outsideBandCells;
+  OutsideBandCells& kept = *m_eng.scoreState().outsideBandCells;
   const Shortcuts shortcuts = RunShortcuts(m_eng);
   BitKey key = OutsideBandKey(quad, m_window);
   const int64_t* const found = kept.Find(key, shortcuts);

@@ -6,6 +6,7 @@
 #include "engine/store/features/feature_store.h"
 #include "model/features/area/area_queries.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/features/segment_sweep.h"
 

@@ -10,6 +10,7 @@
 #include "engine/store/label_parameters.h"
 #include "engine/store/position_accessors.h"
 #include "features/obstacles/positions_extent.h"
+#include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 #include "raster/cost/score_state.h"
 #include "raster/positions_near_cells.h"

@@ -19,6 +19,8 @@
 #include "engine/store/run_statistics.h"
 #include "model/labels/raw_label.h"
 #include "support/bit_key.h"
+#include "support/exact_memo.h"
+#include "support/recent_entries.h"
 #include "support/scoped_restore.h"
 #include "text/fitting/fit_scale.h"
 #include "text/measure/characters/character_measures.h"
@@ -28,6 +30,61 @@
 #include "text/measure/stacking.h"
 
 namespace pondra {
+
+/// The last measuring of one label, with all that it read and all that it wrote, kept while a sweep of its positions
+/// measures it again and again with the same inputs. Only for a label that was current already, and that is not laid
+/// along a street.
+struct KeptMeasures {
+  /// What the measuring reads.
+  struct Inputs {
+    int ilab = 0;
+    double widthPercent = 0.0;
+    double heightPercent = 0.0;
+    bool canShrink = false;
+    std::array<bool, 3> switches{};  ///< The stage switches of the diagonal, the buffer and the offsets.
+    int32_t textFirst = 0;
+    int32_t textLast = 0;
+    bool stacked = false;
+    const LabelPlacementProperties* properties = nullptr;
+    double wordSpacing = 0.0;
+    double fontHeight = 0.0;
+    std::vector<char16_t> text;
+    CurrentLabelBlock block;
+    std::vector<LabelCharRecord> chars;
+
+    /// The same bits of every number, the same class and the same text, block and characters.
+    friend bool operator==(const Inputs& kept, const Inputs& other);
+  };
+  /// What label `ilab` reads now, for a measuring of it.
+  struct Present {
+    const Eng* eng = nullptr;
+    int ilab = 0;
+
+    friend bool operator==(const Inputs& kept, const Present& present);
+  };
+  /// What it writes: the label's first measure columns, its split, and its block and characters.
+  struct Outputs {
+    std::array<double, 5> widths{};
+    std::array<double, 13> heights{};
+    int32_t splitIndex = 0;
+    CurrentLabelBlock block;
+    std::vector<LabelCharRecord> chars;
+    bool charsAsFound = false;  ///< The characters are those it read.
+  };
+
+  using Memo = KeyedMemo<Inputs, Outputs, LastEntries<MemoEntry<Outputs, Inputs>, 1>, NoHash>;
+
+  bool open = false;  ///< While a sweep keeps them.
+  int ilab = 0;       ///< The label that they are kept for.
+  Memo measured;      ///< The last measuring, under what it read.
+};
+
+CurrentLabel::CurrentLabel() = default;
+CurrentLabel::CurrentLabel(const CurrentLabel&) = default;
+CurrentLabel::CurrentLabel(CurrentLabel&&) = default;
+CurrentLabel& CurrentLabel::operator=(const CurrentLabel&) = default;
+CurrentLabel& CurrentLabel::operator=(CurrentLabel&&) = default;
+CurrentLabel::~CurrentLabel() = default;
 namespace {
 
 constexpr int c_passSlot = 1;
@@ -162,7 +219,7 @@ void MeasureLabelAfresh(Eng& eng, int ilab) {
 
 /// Only the label of the sweep, while it is current, and with all the columns that it writes being cleared first.
 bool MayKeepMeasures(const Eng& eng, int ilab) {
-  const KeptMeasures& kept = eng.currentLabel().keptMeasures;
+  const KeptMeasures& kept = *eng.currentLabel().keptMeasures;
   return kept.open && kept.ilab == ilab && eng.currentLabel().m_currentLabel == ilab && !IsLaidAlongStreet(eng, ilab);
 }
 
@@ -295,7 +352,7 @@ void LABEL_DIMENSIONS(Eng& eng) {
 
 void MeasureLabel(Eng& eng, int ilab) {
   CheckHalt(eng);
-  KeptMeasures& kept = eng.currentLabel().keptMeasures;
+  KeptMeasures& kept = *eng.currentLabel().keptMeasures;
   if (!MayKeepMeasures(eng, ilab)) return MeasureLabelAfresh(eng, ilab);
   const Shortcuts shortcuts = RunShortcuts(eng);
   if (const KeptMeasures::Outputs* const outputs = kept.measured.Find(KeptMeasures::Present{&eng, ilab}, shortcuts)) {
@@ -319,7 +376,7 @@ void MeasureLabel(Eng& eng, int ilab) {
 }
 
 KeptLabelMeasuresScope::KeptLabelMeasuresScope(Eng& eng, int ilab) : m_eng(eng) {
-  KeptMeasures& kept = eng.currentLabel().keptMeasures;
+  KeptMeasures& kept = *eng.currentLabel().keptMeasures;
   if (kept.open || ilab == 0) return;
   m_owns = true;
   kept.open = true;
@@ -329,7 +386,7 @@ KeptLabelMeasuresScope::KeptLabelMeasuresScope(Eng& eng, int ilab) : m_eng(eng) 
 
 KeptLabelMeasuresScope::~KeptLabelMeasuresScope() {
   if (!m_owns) return;
-  KeptMeasures& kept = m_eng.currentLabel().keptMeasures;
+  KeptMeasures& kept = *m_eng.currentLabel().keptMeasures;
   kept.open = false;
   kept.measured.Clear();
 }

@@ -9,6 +9,7 @@
 #include "engine/labels/label_status_counts.h"
 #include "engine/store/label_registration.h"
 #include "engine/store/store_fixture.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

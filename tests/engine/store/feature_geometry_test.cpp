@@ -8,8 +8,10 @@
 #include "engine/store/features/feature_neighbours.h"
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_rotation.h"
+#include "engine/store/features/unusable_geometry.h"
 #include "engine/store/store_fixture.h"
 #include "geometry/angle.h"
+#include "model/features/feature_tables.h"
 #include "positions/path/line_exit.h"
 
 namespace pondra {

@@ -8,6 +8,7 @@
 #include "engine/store/store_fixture.h"
 #include "geometry/angle.h"
 #include "model/api/callbacks.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

@@ -10,6 +10,8 @@
 #include "features/network/route_drawing.h"
 #include "features/network/route_map.h"
 #include "geometry/map_transform.h"
+#include "geometry/path/polyline.h"
+#include "model/features/feature_tables.h"
 #include "run/load.h"
 #include "support/log_capture.h"
 #include "support/printers.h"

@@ -11,6 +11,7 @@
 #include "engine/records/current_label_state.h"
 #include "engine/records/laid_words.h"
 #include "engine/records/layout_state.h"
+#include "engine/records/shifted_characters.h"
 #include "engine/run/run_state.h"
 #include "layout/path/chord_cells.h"
 #include "support/curved_text_fixture.h"
@@ -169,7 +170,7 @@ TEST_F(CharacterOverlap, AKeptShiftLeavesWhatThePlainSearchLeaves) {
   Polyline& path = eng.workingPaths().slots[1];
   const auto numKept = [&] {
     int count = 0;
-    eng.layout().shiftedCharacters.entries().Find([&](const auto&) { return ++count < 0; });
+    eng.layout().shiftedCharacters->entries().Find([&](const auto&) { return ++count < 0; });
     return count;
   };
   for (const Case& test : cases) {

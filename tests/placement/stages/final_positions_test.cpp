@@ -1,4 +1,5 @@
 #include "placement/stages/final_positions.h"
+#include "model/features/feature_tables.h"
 
 #include "engine/store/features/feature_queries.h"
 #include "features/obstacles/obstacle_groups.h"

@@ -6,6 +6,7 @@
 
 #include "engine/run/quality_settings.h"
 #include "engine/store/store_fixture.h"
+#include "model/features/feature_tables.h"
 #include "raster/area/local_area_grid.h"
 #include "raster/area/local_area_grid_state.h"
 #include "raster/area/local_window_scope.h"

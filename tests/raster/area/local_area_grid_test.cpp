@@ -1,4 +1,5 @@
 #include "raster/area/local_area_grid.h"
+#include "model/features/feature_tables.h"
 
 #include <cmath>
 

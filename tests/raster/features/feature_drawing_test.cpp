@@ -1,4 +1,5 @@
 #include "raster/features/feature_drawing.h"
+#include "model/features/feature_tables.h"
 
 #include "geometry/ring.h"
 #include "geometry/segment.h"

@@ -1,5 +1,6 @@
 #include "engine/run/callbacks.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
 #include "raster/features/feature_drawing.h"
 #include "raster/features/raster_fixture.h"
 #include "raster/features/raster_weights.h"

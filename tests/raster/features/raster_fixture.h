@@ -7,6 +7,7 @@
 
 #include "engine/run/run_state.h"
 #include "engine/store/store_fixture.h"
+#include "model/features/feature_tables.h"
 #include "raster/features/feature_raster.h"
 #include "raster/features/feature_raster_state.h"
 #include "raster/raster_window.h"

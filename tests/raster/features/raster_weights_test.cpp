@@ -1,4 +1,5 @@
 #include "raster/features/raster_weights.h"
+#include "model/features/feature_tables.h"
 
 #include "engine/engine_options.h"
 #include "raster/features/raster_fixture.h"

@@ -9,6 +9,7 @@
 #include "engine/store/features/feature_queries.h"
 #include "engine/store/features/feature_store.h"
 #include "geometry/tolerance.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

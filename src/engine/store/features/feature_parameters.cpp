@@ -6,6 +6,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_store.h"
 #include "engine/store/label_parameters.h"
+#include "model/features/feature_tables.h"
 #include "model/features/point_feature.h"
 #include "model/style/feature_symbols.h"
 #include "model/style/line_placement_properties.h"

@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "engine/store/features/feature_store.h"
+#include "engine/store/features/unusable_geometry.h"
 #include "geometry/angle.h"
 #include "geometry/path/path.h"
 #include "geometry/ring.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/feature_order.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

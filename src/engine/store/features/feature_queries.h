@@ -5,9 +5,7 @@
 #include "geometry/envelope.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
-#include "support/exact_memo.h"
 #include "support/per_item_vector.h"
-#include "support/plain_mode.h"
 
 // Small questions about the current geometry of a feature, by its number. Vertices count from 1, and segment k runs
 // from vertex k to vertex k + 1. Points are "equal" when they are so exactly, and "coincide" within 0.01.
@@ -108,18 +106,5 @@ int32_t CountRepeatedFeaturePoints(const Eng& eng, int iftr);
 
 /// Whether the feature cannot carry a label: it repeats a vertex, has too few for its kind, or is no proper ring.
 bool HasUnusableGeometry(const Eng& eng, int iftr);
-
-/// `HasUnusableGeometry` for a pass over the labels, in which the many labels of a long line would each read all its
-/// vertices again: whether the last feature asked about repeats a vertex is kept under the stamp of its vertices. With
-/// `Shortcuts::Bypass` every feature is read afresh.
-class UnusableGeometryTest {
- public:
-  explicit UnusableGeometryTest(Shortcuts shortcuts) : m_shortcuts(shortcuts) {}
-  bool operator()(const Eng& eng, int iftr);
-
- private:
-  Shortcuts m_shortcuts;
-  LastMemo<bool, 1> m_repeats;  ///< Whether a vertex repeats, under the feature and the stamp of its vertices.
-};
 
 }  // namespace pondra

@@ -9,6 +9,7 @@
 #include "engine/store/features/feature_store.h"
 #include "geometry/angle.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
 #include "support/numeric.h"
 
 namespace pondra {

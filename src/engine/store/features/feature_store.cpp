@@ -4,6 +4,7 @@
 #include "engine/store/capacity_table.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/position_accessors.h"
+#include "model/features/feature_tables.h"
 #include "raster/cost/score_state.h"
 #include "raster/features/cached_scores.h"
 

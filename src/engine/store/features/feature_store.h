@@ -8,7 +8,6 @@
 #include "engine/store/status_word.h"
 #include "geometry/envelope.h"
 #include "geometry/point.h"
-#include "model/features/feature_tables.h"
 #include "support/per_item_vector.h"
 
 namespace pondra {

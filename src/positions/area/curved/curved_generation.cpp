@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "geometry/path/polyline.h"
 #include "layout/path/label_path.h"
 #include "positions/area/area_generation_state.h"
 #include "positions/area/area_run.h"

@@ -7,6 +7,7 @@
 #include "engine/paths/working_paths.h"
 #include "engine/run/quality_settings.h"
 #include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 #include "positions/area/area_candidate.h"
 #include "positions/area/area_size_checks.h"
 #include "positions/area/curved/centre_line.h"

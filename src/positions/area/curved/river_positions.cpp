@@ -18,6 +18,7 @@
 #include "layout/path/label_path.h"
 #include "model/features/area/prepared_areas.h"
 #include "model/features/feature.h"
+#include "model/features/feature_tables.h"
 #include "model/style/font.h"
 #include "model/style/placement_properties.h"
 #include "model/style/symbol_properties.h"

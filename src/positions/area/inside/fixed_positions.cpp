@@ -6,6 +6,7 @@
 #include "layout/shape_cache.h"
 #include "model/features/area/area_feature.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
 #include "model/style/area_placement_properties.h"
 #include "model/style/stacking_properties.h"
 #include "positions/area/area_candidate.h"

@@ -1,6 +1,7 @@
 #include "positions/area/inside/text_forms.h"
 
 #include "engine/records/generation_state.h"
+#include "engine/store/part_mask_memo.h"
 #include "engine/store/position_forms.h"
 #include "positions/area/area_search.h"
 #include "positions/area/area_size_checks.h"

@@ -13,6 +13,7 @@
 #include "engine/store/position_forms.h"
 #include "layout/label_geometry.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature_tables.h"
 #include "model/labels/raw_label.h"
 #include "positions/area/area_search.h"
 #include "positions/filter/feature_contact.h"

@@ -18,6 +18,7 @@
 #include "layout/measures/label_size.h"
 #include "layout/path/path_points.h"
 #include "model/features/area/prepared_areas.h"
+#include "model/features/feature.h"
 #include "positions/area/area_run.h"
 #include "positions/common/label_generation.h"
 #include "positions/common/scan_ranges.h"

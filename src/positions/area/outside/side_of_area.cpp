@@ -19,6 +19,7 @@
 #include "layout/measures/label_measures.h"
 #include "layout/shape_cache_state.h"
 #include "model/features/area/area_queries.h"
+#include "model/features/feature_tables.h"
 #include "model/style/placement_settings.h"
 #include "positions/area/inside/area_filters.h"
 #include "positions/area/outside/area_point_frame.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/paths/working_path_memos.h"
 #include "engine/paths/working_paths.h"
 #include "engine/records/corner_state.h"
 #include "engine/run/run_state.h"
@@ -35,7 +36,7 @@ constexpr int c_leastSegmentsInRuns = 256;
 /// line and in a plain run.
 const OrderedBoxTree* SegmentBoxesOf(Eng& eng, const Polyline& line) {
   if (line.Size() - 1 < c_leastSegmentsInRuns) return nullptr;
-  SegmentBoxesMemo& memo = eng.workingPaths().segmentBoxes;
+  SegmentBoxesMemo& memo = eng.workingPaths().memos->segmentBoxes;
   const Shortcuts shortcuts = RunShortcuts(eng);
   if (const OrderedBoxTree* const kept = memo.Find(line, shortcuts)) return kept;
   // A group that starts at a coordinate that is no number has that for a bound, which a union of the groups drops, and

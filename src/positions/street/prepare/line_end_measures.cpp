@@ -15,6 +15,7 @@
 #include "engine/store/label_parameters.h"
 #include "features/connection/connection_search.h"
 #include "features/connection/junction_members.h"
+#include "geometry/path/path.h"
 #include "layout/path/base_path.h"
 #include "raster/raster_window.h"
 #include "text/measure/current_label.h"

@@ -3,6 +3,7 @@
 #include "engine/run/run_state.h"
 #include "engine/store/features/feature_parameters.h"
 #include "engine/store/store_fixture.h"
+#include "model/features/feature_tables.h"
 
 namespace pondra {
 namespace {

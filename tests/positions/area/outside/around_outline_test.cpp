@@ -1,4 +1,5 @@
 #include "positions/area/outside/around_outline.h"
+#include "model/features/feature_tables.h"
 
 #include <algorithm>
 #include <cmath>
