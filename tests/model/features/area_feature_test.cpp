@@ -195,6 +195,8 @@ TEST_F(Areas, ALentIndexAnswersAsTheRingsDoOnAwkwardRings) {
       {"touching hole", BoxRing({10, 10, 50, 50}), {{{10, 10}, {30, 20}, {20, 30}, {10, 10}}}},
       {"huge", {{0, 0}, {0, huge}, {huge, huge}, {huge / 2, huge / 4}, {huge, 0}, {0, 0}}, {}},
       {"tiny", {{0, 0}, {0, 4 * tiny}, {4 * tiny, 4 * tiny}, {2 * tiny, tiny}, {4 * tiny, 0}, {0, 0}}, {}},
+      {"nan", {{10, 10}, {10, 50}, {NAN, 50}, {50, 50}, {50, 10}, {10, 10}}, {}},
+      {"inf", {{10, 10}, {10, 50}, {INFINITY, 30}, {50, 10}, {10, 10}}, {}},
   };
   AreaFeature& area = AddArea(BoxRing({0, 0, 1, 1}));
   Load();
