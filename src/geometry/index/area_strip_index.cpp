@@ -45,7 +45,9 @@ void AreaStripIndex::ForEachEdge(const Path& outerRing, std::span<const Polyline
   }
 }
 
-void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent, bool plain) {
+void AreaStripIndex::Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent, bool plain,
+                           EdgePoints edgePoints) {
+  m_edgePoints = edgePoints;
   m_edges.clear();
   m_strips.clear();
   m_cells.numColumns = 0;
@@ -256,10 +258,12 @@ bool AreaStripIndex::StripsContainPoint(Point2D point) const {
   const AreaStrip& strip = m_strips[stripIndex];
   if (!InClosedRange(point.y, strip.ylo, strip.yhi)) return false;
 
-  // The point lies in the area when it lies on an edge, or below an odd number of them.
-  bool inside = false;
   const std::span<const Edge> edges(m_edges.begin() + strip.firstEdge,
                                     m_edges.begin() + m_strips[stripIndex + 1].firstEdge);
+  if (m_edgePoints == EdgePoints::AsRingTest) return RingTestContainsPoint(point, edges);
+
+  // The point lies in the area when it lies on an edge, or below an odd number of them.
+  bool inside = false;
   for (const Edge& edge : edges) {
     // Only an edge whose span of x holds the point's can touch the point or pass above it.
     const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
@@ -273,6 +277,23 @@ bool AreaStripIndex::StripsContainPoint(Point2D point) const {
     }
   }
   return inside;
+}
+
+// The strip holds every edge whose span of x holds the point's, which are all that can end at the point or cross
+// either ray.
+bool AreaStripIndex::RingTestContainsPoint(Point2D point, std::span<const Edge> edges) {
+  bool oddAbove = false;
+  bool oddBelow = false;
+  for (const Edge& edge : edges) {
+    const auto [left, right] = std::minmax(edge.from.x, edge.to.x);
+    if (point.x < left || point.x > right) continue;
+    if (edge.from == point || edge.to == point) return true;
+    oddAbove ^= EdgePassesAbove(edge.from, edge.to, point);
+    // The ray down, as the rings' test casts it: the ray up in the plane turned half a turn.
+    oddBelow ^= EdgePassesAbove(-edge.from, -edge.to, -point);
+  }
+  // The rays agree inside and outside, and disagree on an edge.
+  return oddAbove || oddBelow;
 }
 
 size_t AreaStripIndex::StripOfX(double x) const {

@@ -15,6 +15,16 @@ namespace pondra {
 class Path;
 class Polyline;
 
+/// Which points of the edges an index counts as in its area.
+enum class EdgePoints : bool {
+  /// Every point of an edge, and every vertex.
+  All,
+  /// Those that the rings' own test (`LocatePointInRing`) counts: a vertex, and a point from which a ray up or a ray
+  /// down crosses an odd number of edges. The rays pass on either side of a vertex, so they disagree on one edge; where
+  /// two edges run together, as along a spur that goes out and comes back, they agree and the point is outside.
+  AsRingTest,
+};
+
 /// One area, prepared for many point tests. Its width is cut into vertical strips, each of which lists the edges that
 /// pass through it, so that a test casts its ray against one strip only. Over that lies a grid of cells, each known to
 /// be inside or outside where no edge comes near it, which answers most tests at once. The index keeps its own copy of
@@ -24,9 +34,11 @@ class AreaStripIndex {
   /// Starts afresh with an area's outer ring, its holes and its extent. An area without width or height contains no
   /// point. A `plain` index has one strip that holds every edge and no grid, and tells no box clear of the edges, so
   /// that each test casts its ray against all the edges.
-  void Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent, bool plain = false);
+  void Build(const Path& outerRing, std::span<const Polyline> holes, const Envelope& extent, bool plain = false,
+             EdgePoints edgePoints = EdgePoints::All);
 
-  /// Whether the point lies in the area; the edges of the outer ring and of the holes belong to it.
+  /// Whether the point lies in the area; the points of the edges of the outer ring and of the holes that `edgePoints`
+  /// of `Build` names belong to it.
   bool ContainsPoint(Point2D point) const {
     if (m_strips.empty() || !EnvelopeContainsPoint(m_envelope, point)) return false;
     if (m_cells.numColumns > 0) {
@@ -86,6 +98,8 @@ class AreaStripIndex {
 
   /// The test by the strips alone.
   bool StripsContainPoint(Point2D point) const;
+  /// The rings' own test of a point, by the edges of its strip that span its x.
+  static bool RingTestContainsPoint(Point2D point, std::span<const Edge> edges);
 
   /// The strip that holds `x`, or the nearest one. There must be strips.
   size_t StripOfX(double x) const;
@@ -104,6 +118,7 @@ class AreaStripIndex {
   CellGrid m_cells;
   Envelope m_envelope;
   double m_stripsPerUnit = 0.0;  ///< Strips per unit of x.
+  EdgePoints m_edgePoints = EdgePoints::All;
   /// Whether every ring closes, with finite coordinates small enough that `IsBoxClearOfEdges` can tell.
   bool m_edgesBounded = false;
   double m_edgeMagnitude = 0.0;  ///< The largest size of a coordinate of the rings or the extent.

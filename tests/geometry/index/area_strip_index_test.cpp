@@ -16,10 +16,11 @@
 namespace pondra {
 namespace {
 
-AreaStripIndex IndexOf(const std::vector<Point2D>& ring, const std::vector<Polyline>& holes = {}, bool plain = false) {
+AreaStripIndex IndexOf(const std::vector<Point2D>& ring, const std::vector<Polyline>& holes = {}, bool plain = false,
+                       EdgePoints edgePoints = EdgePoints::All) {
   const Path path = Path::FromPointVector(ring);
   AreaStripIndex index;
-  index.Build(path, holes, path.Envelope(), plain);
+  index.Build(path, holes, path.Envelope(), plain, edgePoints);
   return index;
 }
 
@@ -84,6 +85,33 @@ TEST(AreaStripIndex, AgreesWithTheRingTestsOnRandomRings) {
       ASSERT_TRUE(onBoundary || PointInCoordRing(point, path) == inside) << numVertices;
     }
   }
+}
+
+// Random rings on a grid cross themselves and run along themselves. An index that counts the points of the edges as
+// the rings' own test does answers as that test, at every scale: also where the coordinates are so small that the
+// products of the test lose all their digits, and where they are huge.
+TEST(AreaStripIndex, CountsTheEdgesAsTheRingTestWhenAskedTo) {
+  std::mt19937 random(2);
+  for (const double scale : {1.0, std::ldexp(1.0, -1070), std::ldexp(1.0, 500)}) {
+    for (int numVertices = 4; numVertices < 130; numVertices += 3) {
+      std::vector<Point2D> ring = RandomGridRing(random, numVertices, 0, 20);
+      std::vector<Point2D> points = RandomGridRing(random, 200, -1, 21);
+      for (Point2D& point : ring) point = point * scale;
+      for (Point2D& point : points) point = point * scale;
+      const AreaStripIndex index = IndexOf(ring, {}, false, EdgePoints::AsRingTest);
+      for (const Point2D point : points) {
+        ASSERT_EQ(index.ContainsPoint(point), LocatePointInRing(point, ring) != RingLocation::Outside)
+            << scale << " " << numVertices << testing::PrintToString(point);
+      }
+    }
+  }
+  // Along a spur that goes out and comes back the rays agree, and the point is outside; at its tip it is a vertex.
+  const AreaStripIndex spur = IndexOf({{0, 0}, {0, 10}, {10, 10}, {10, 5}, {20, 5}, {10, 5}, {10, 0}, {0, 0}}, {},
+                                      false, EdgePoints::AsRingTest);
+  EXPECT_FALSE(spur.ContainsPoint({15, 5}));
+  EXPECT_TRUE(spur.ContainsPoint({20, 5}));
+  EXPECT_TRUE(spur.ContainsPoint({10, 7}));
+  EXPECT_TRUE(IndexOf({{0, 0}, {0, 10}, {10, 10}, {10, 5}, {20, 5}, {10, 5}, {10, 0}, {0, 0}}).ContainsPoint({15, 5}));
 }
 
 /// A ring that winds in and out around `centre`, far from the origin as map coordinates are.

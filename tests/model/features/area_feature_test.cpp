@@ -179,6 +179,59 @@ TEST_F(Areas, ALentIndexAnswersAsTheRingsDoAndLeavesTheSlotsAsTheyWere) {
   }
 }
 
+// A lent index must answer as the rings do for rings that a sweep meets in the wild: repeated vertices and edges of
+// no length, a spur that doubles back, a hole that touches its outline, and coordinates near the ends of the range.
+TEST_F(Areas, ALentIndexAnswersAsTheRingsDoOnAwkwardRings) {
+  const double huge = std::ldexp(1.0, 500);
+  const double tiny = std::ldexp(1.0, -1060);
+  struct Case {
+    const char* name;
+    Points ring;
+    std::vector<Points> holes;
+  };
+  const std::vector<Case> cases{
+      {"repeated vertices", {{10, 10}, {10, 10}, {10, 50}, {30, 50}, {30, 50}, {50, 50}, {50, 10}, {10, 10}}, {}},
+      {"spur", {{10, 10}, {10, 50}, {50, 50}, {50, 30}, {70, 30}, {50, 30}, {50, 10}, {10, 10}}, {}},
+      {"touching hole", BoxRing({10, 10, 50, 50}), {{{10, 10}, {30, 20}, {20, 30}, {10, 10}}}},
+      {"huge", {{0, 0}, {0, huge}, {huge, huge}, {huge / 2, huge / 4}, {huge, 0}, {0, 0}}, {}},
+      {"tiny", {{0, 0}, {0, 4 * tiny}, {4 * tiny, 4 * tiny}, {2 * tiny, tiny}, {4 * tiny, 0}, {0, 0}}, {}},
+      {"nan", {{10, 10}, {10, 50}, {NAN, 50}, {50, 50}, {50, 10}, {10, 10}}, {}},
+      {"inf", {{10, 10}, {10, 50}, {INFINITY, 30}, {50, 10}, {10, 10}}, {}},
+  };
+  AreaFeature& area = AddArea(BoxRing({0, 0, 1, 1}));
+  Load();
+  for (const Case& test : cases) {
+    area.SetGeometry(Path::FromPointVector(test.ring, Closure::Closed));
+    area.holes().clear();
+    for (const Points& hole : test.holes) area.holes().emplace_back().MutablePoints() = hole;
+    // The vertices, the middles of the edges, and a grid over the extent that takes in its sides.
+    const Envelope extent = FeatureEnvelope(area);
+    Points points;
+    for (const Points& ring : {test.ring, test.holes.empty() ? Points{} : test.holes[0]}) {
+      for (size_t i = 0; i + 1 < ring.size(); ++i) {
+        points.push_back(ring[i]);
+        points.push_back({ring[i].x / 2 + ring[i + 1].x / 2, ring[i].y / 2 + ring[i + 1].y / 2});
+      }
+    }
+    for (int i = 0; i <= 8; ++i) {
+      for (int j = 0; j <= 8; ++j) {
+        points.push_back(
+            {extent.xmin + (extent.xmax - extent.xmin) / 8 * i, extent.ymin + (extent.ymax - extent.ymin) / 8 * j});
+      }
+    }
+    std::vector<bool> unprepared;
+    for (const Point2D point : points) unprepared.push_back(IsPointInAreaFeatureOnBoundary(eng, point, 1));
+    for (int lending = 0; lending < 3; ++lending) {
+      const LentAreaIndex lent(eng, 1);
+      EXPECT_EQ(eng.preparedAreas().m_preparedAreaFtrs[0], lending == 0 ? 0 : 1) << test.name;
+      for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(IsPointInAreaFeatureOnBoundary(eng, points[i], 1), unprepared[i])
+            << test.name << " at (" << points[i].x << ", " << points[i].y << ")";
+      }
+    }
+  }
+}
+
 TEST_F(Areas, AnOffsetRingBecomesACircleWhenTheDistanceExceedsBothSides) {
   const AreaFeature area(eng, BoxRing({0, 0, 10, 2}));
   EXPECT_NEAR(BuildOffsetFeatureRing(area, 5.0).Envelope().ymin, -5.0, 1e-9);

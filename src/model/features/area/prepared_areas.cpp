@@ -74,7 +74,9 @@ LentAreaIndex::LentAreaIndex(Eng& eng, int iftr)
     m_prepared.m_lentIndexes.Keep(KeptRings(area), std::nullopt, shortcuts);
     return;
   }
-  if (!*lent) lent->emplace().Build(area.geometry(), area.holes(), FeatureEnvelope(area));
+  // Its tests stand for those of the rings themselves, and so count the points of the edges as those do.
+  if (!*lent)
+    lent->emplace().Build(area.geometry(), area.holes(), FeatureEnvelope(area), false, EdgePoints::AsRingTest);
   m_lent = &**lent;
   const int slot = m_prepared.m_areaRotated;
   std::swap(m_prepared.m_indexes[slot], *m_lent);
