@@ -60,11 +60,12 @@ Envelope ReachOfSegment(Point2D start, Point2D end) {
   return GrowEnvelope(box, TouchWidthAcross(end.y - start.y) + rounding, TouchWidthAcross(end.x - start.x) + rounding);
 }
 
-/// The two parts of the reach that PointOnSegment can take points in: the span of x with the width across it, and the
-/// span of y with its width. PointOnSegment asks a point to lie strictly within one span or the other, compared
-/// exactly, and within the tolerance of the line there: with the cross product as it is rounded, a point within the
-/// span of x lies within 0.01 (1 + 4u) / |dx| + 7u |dy| of the segment's box in y (u = 2^-53; the differences of the
-/// coordinates are taken as they are rounded), which the width across and the rounding hold.
+/// The two parts of the reach that PointOnSegment can take points in, in the order of PathSegmentRuns::Span: the span
+/// of x with the width across it, and the span of y with its width. PointOnSegment asks a point to lie strictly within
+/// one span or the other, compared exactly, and within the tolerance of the line there: with the cross product as it is
+/// rounded, a point within the span of x lies within 0.01 (1 + 4u) / |dx| + 7u |dy| of the segment's box in y (u =
+/// 2^-53; the differences of the coordinates are taken as they are rounded), which the width across and the rounding
+/// hold.
 std::array<Envelope, 2> TouchZonesOfSegment(Point2D start, Point2D end) {
   const double rounding = RoundingOfSegment(start, end);
   const Envelope box = UnionEnvelope(EnvelopeFromPoint(start), end);
@@ -208,9 +209,6 @@ struct RankedMeeting {
   }
 };
 
-/// The path's segment of a touch zone.
-int SegmentOfZone(size_t zone) { return static_cast<int>(zone / 2); }
-
 /// The same meeting as NearestMeetingOfSegments, found by taking, for each segment of the line, the segments of the
 /// path that run almost as it does, then those whose touch zones hold its start, and then those whose box its reach
 /// meets, nearest to the line's first point first, and none whose zone or box lies farther than the meeting in hand.
@@ -243,11 +241,14 @@ std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArray
       });
     };
     ForEachNearlyParallel(runs, lineStart, lineEnd, meetSegment);
-    runs.TouchTree().ForEachNearestFirst(bound, limit, missesStart, [&](size_t zone) {
-      const Envelope& box = runs.TouchZone(static_cast<int>(zone));
-      if (missesStart(box) || bound(box) > limit()) return;
-      meetSegment(SegmentOfZone(zone));
-    });
+    for (const PathSegmentRuns::Span span : PathSegmentRuns::c_spans) {
+      runs.TouchTree(span).ForEachNearestFirst(bound, limit, missesStart, [&](size_t index) {
+        const int pathSegment = static_cast<int>(index);
+        const Envelope& zone = runs.TouchZone(span, pathSegment);
+        if (missesStart(zone) || bound(zone) > limit()) return;
+        meetSegment(pathSegment);
+      });
+    }
     runs.Tree().ForEachNearestFirst(bound, limit, passOver, [&](size_t index) {
       const int pathSegment = static_cast<int>(index);
       const Envelope& box = runs.SegmentBox(pathSegment);
@@ -279,10 +280,13 @@ bool MeetsAnywhere(const Polyline& line, CoordArrays path, const PathSegmentRuns
       MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&met](Point2D) { met = true; });
     };
     ForEachNearlyParallel(runs, lineStart, lineEnd, meetSegment);
-    runs.TouchTree().ForEachInOrder(missesStart, [&](size_t zone) {
-      if (missesStart(runs.TouchZone(static_cast<int>(zone)))) return;
-      meetSegment(SegmentOfZone(zone));
-    });
+    for (const PathSegmentRuns::Span span : PathSegmentRuns::c_spans) {
+      runs.TouchTree(span).ForEachInOrder(missesStart, [&](size_t index) {
+        const int pathSegment = static_cast<int>(index);
+        if (missesStart(runs.TouchZone(span, pathSegment))) return;
+        meetSegment(pathSegment);
+      });
+    }
     runs.Tree().ForEachInOrder(passOver, [&](size_t index) {
       const int pathSegment = static_cast<int>(index);
       if (passOver(runs.SegmentBox(pathSegment))) return;
@@ -307,7 +311,10 @@ std::optional<Point2D> MeetPath(const Polyline& line, const Path& path, const Pa
 PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) {
   for (int segment = 0; segment + 1 < path.Size(); ++segment) {
     m_segmentBoxes.push_back(BoxOfSegment(path[segment], path[segment + 1]));
-    for (const Envelope& zone : TouchZonesOfSegment(path[segment], path[segment + 1])) m_touchZones.push_back(zone);
+    const std::array zones = TouchZonesOfSegment(path[segment], path[segment + 1]);
+    for (const Span span : c_spans) {
+      m_touchZones[static_cast<size_t>(span)].push_back(zones[static_cast<size_t>(span)]);
+    }
   }
   for (int vertex = 0; vertex < path.Size(); ++vertex) {
     m_magnitude = std::max({m_magnitude, std::abs(path.x[vertex]), std::abs(path.y[vertex])});
@@ -315,7 +322,9 @@ PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) 
   m_hasOrderedCoordinates =
       std::ranges::all_of(path.x, IsOrderedCoordinate) && std::ranges::all_of(path.y, IsOrderedCoordinate);
   m_tree = OrderedBoxTree(m_segmentBoxes);
-  m_touchTree = OrderedBoxTree(m_touchZones);
+  for (const Span span : c_spans) {
+    m_touchTrees[static_cast<size_t>(span)] = OrderedBoxTree(m_touchZones[static_cast<size_t>(span)]);
+  }
   if (!m_hasOrderedCoordinates) return;  // Every segment is tested in order.
   for (int segment = 0; segment + 1 < path.Size(); ++segment) {
     if (path[segment] != path[segment + 1]) {

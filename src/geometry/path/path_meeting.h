@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,14 +43,21 @@ class PathSegmentRuns {
   /// The boxes of the segments under those of their runs.
   const OrderedBoxTree& Tree() const { return m_tree; }
 
-  /// Two boxes of each segment, `2 * segment` and the next, that hold every point that PointOnSegment takes to be on
-  /// it, and its start: the first those within its span of x, the second those within its span of y. A short segment
-  /// that runs almost along an axis counts points far beyond its ends along its line as on it, but only within the
-  /// thin span across it; so a point is tested only against the segments whose zone can hold it.
-  const Envelope& TouchZone(int zone) const { return m_touchZones[static_cast<size_t>(zone)]; }
+  /// The span of a segment along one axis, strictly within which PointOnSegment takes points to be on it.
+  enum class Span : int8_t { X = 0, Y = 1 };
+  static constexpr std::array c_spans{Span::X, Span::Y};
 
-  /// The touch zones under those of their runs.
-  const OrderedBoxTree& TouchTree() const { return m_touchTree; }
+  /// A box of a segment, counted from 0, that holds its start and every point within its span of x (or of y) that
+  /// PointOnSegment takes to be on it. A short segment that runs almost along the x axis counts points far beyond its
+  /// ends along its line as on it, but only within its thin span of y; so a point is tested only against the segments
+  /// whose zone can hold it.
+  const Envelope& TouchZone(Span span, int segment) const {
+    return m_touchZones[static_cast<size_t>(span)][static_cast<size_t>(segment)];
+  }
+
+  /// The touch zones of one span under those of their runs: kept apart, so that the box of a run is widened across
+  /// one span only.
+  const OrderedBoxTree& TouchTree(Span span) const { return m_touchTrees[static_cast<size_t>(span)]; }
 
   /// A segment, counted from 0, and the direction of its line: an angle in radians in [0, pi).
   struct SegmentDirection {
@@ -63,10 +72,10 @@ class PathSegmentRuns {
 
  private:
   std::vector<Envelope> m_segmentBoxes;
-  std::vector<Envelope> m_touchZones;
+  std::array<std::vector<Envelope>, 2> m_touchZones;
   std::vector<SegmentDirection> m_segmentsByDirection;
   OrderedBoxTree m_tree;
-  OrderedBoxTree m_touchTree;
+  std::array<OrderedBoxTree, 2> m_touchTrees;
   int m_vertexCount = 0;
   bool m_hasOrderedCoordinates = false;
   double m_magnitude = 0.0;
@@ -80,7 +89,7 @@ class PathSegmentRuns {
 std::optional<Point2D> PolylineMeetsPath(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
 /// Whether the above finds a place at all. It stops at the first place that it finds, and passes over the segments that
-/// no segment of the line comes near, whose touch zones do not hold its start, or that lie wholly to one side of it,
+/// no segment of the line comes near and whose touch zones do not hold its start, or that lie wholly to one side of it,
 /// unless they run almost as it does.
 bool PolylineMeetsPathAnywhere(const Polyline& line, const Path& path, const PathSegmentRuns& runs);
 
