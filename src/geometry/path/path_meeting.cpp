@@ -169,7 +169,7 @@ double DirectionOfLine(Point2D start, Point2D end) {
 /// 2.0001 u |v| |w| of its vectors, the denominator is |A| |B| sin(theta), so the fraction along either segment is off
 /// by at most 2.001 u (|gap| + |segment|) / (|segment| sin(theta)), and the point, which lies on the line's segment,
 /// lies within 23 u M / sin(theta) + 10 u M of the path's segment. The directions are worked out to a few u, so that
-/// sin(theta) >= 6.4e-7 beyond this angle, and the point lies within 4e-9 M of the path's box, where the roundings of
+/// sin(theta) > 9.9e-7 beyond this angle, and the point lies within 4e-9 M of the path's box, where the roundings of
 /// the two segments allow 1e-7 (1 + M) between them.
 constexpr double c_nearlyParallelAngle = 1e-6;
 
