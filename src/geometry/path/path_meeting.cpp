@@ -39,15 +39,38 @@ double RoundingOfSegment(Point2D start, Point2D end) {
   return c_roundingShare * (1.0 + std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}));
 }
 
+/// How far across a segment a point within its span of x may lie that PointOnSegment takes to be on it: the tolerance
+/// over the span of x. Twice that is kept, for the rounding of the cross product; and likewise for the span of y.
+double TouchWidthAcross(double span) { return span == 0.0 ? 0.0 : 2.0 * c_hundredthTolerance / std::abs(span); }
+
+/// The box of a segment widened by what a point worked out on it may stray by rounding, which grows with the
+/// coordinates.
+Envelope BoxOfSegment(Point2D start, Point2D end) {
+  const double rounding = RoundingOfSegment(start, end);
+  return GrowEnvelope(UnionEnvelope(EnvelopeFromPoint(start), end), rounding, rounding);
+}
+
 /// How far beyond the box of a segment a point may lie that PointOnSegment takes to be on it: a point within the span
-/// of x may lie off the segment by the tolerance over the span of x, and likewise for y. Twice that is kept, and a
-/// little more for the rounding of the crossings, which grows with the coordinates; but not enough for a crossing with
-/// a segment that runs almost as it does (c_nearlyParallelAngle).
+/// of x may lie off the segment by the tolerance over the span of x, and likewise for y; and a little more for the
+/// rounding of the crossings. It holds every point at which anything may meet the segment, but for a crossing with a
+/// segment that runs almost as it does (c_nearlyParallelAngle).
 Envelope ReachOfSegment(Point2D start, Point2D end) {
-  const auto across = [](double span) { return span == 0.0 ? 0.0 : 2.0 * c_hundredthTolerance / std::abs(span); };
   const double rounding = RoundingOfSegment(start, end);
   const Envelope box = UnionEnvelope(EnvelopeFromPoint(start), end);
-  return GrowEnvelope(box, across(end.y - start.y) + rounding, across(end.x - start.x) + rounding);
+  return GrowEnvelope(box, TouchWidthAcross(end.y - start.y) + rounding, TouchWidthAcross(end.x - start.x) + rounding);
+}
+
+/// The two parts of the reach that PointOnSegment can take points in, in the order of PathSegmentRuns::Span: the span
+/// of x with the width across it, and the span of y with its width. PointOnSegment asks a point to lie strictly within
+/// one span or the other, compared exactly, and within the tolerance of the line there: with the cross product as it is
+/// rounded, a point within the span of x lies within 0.01 (1 + 4u) / |dx| + 7u |dy| of the segment's box in y (u =
+/// 2^-53; the differences of the coordinates are taken as they are rounded), which the width across and the rounding
+/// hold.
+std::array<Envelope, 2> TouchZonesOfSegment(Point2D start, Point2D end) {
+  const double rounding = RoundingOfSegment(start, end);
+  const Envelope box = UnionEnvelope(EnvelopeFromPoint(start), end);
+  return {GrowEnvelope(box, rounding, TouchWidthAcross(end.x - start.x) + rounding),
+          GrowEnvelope(box, TouchWidthAcross(end.y - start.y) + rounding, rounding)};
 }
 
 /// The largest and the smallest size of a coordinate, other than 0, for which the meetings are taken nearest first.
@@ -140,9 +163,14 @@ double DirectionOfLine(Point2D start, Point2D end) {
 }
 
 /// Two segments whose directions differ by less than this, in radians, are taken to run almost alike. Their crossing
-/// is worked out from the small difference of two large products, and may lie far along them from where they cross:
-/// beyond their reaches by a share of the coordinates that grows as the angle shrinks, and at an angle of 1e-8 is still
-/// a hundredth of what the reaches and the slack allow.
+/// is worked out from the small difference of two large products, and may lie far along them from where they cross.
+/// At a wider angle theta it lies within their boxes and their rounding: with u = 2^-53, the differences taken as they
+/// are rounded and M the largest coordinate of the two segments, each cross product of SegmentsMeet is off by at most
+/// 2.0001 u |v| |w| of its vectors, the denominator is |A| |B| sin(theta), so the fraction along either segment is off
+/// by at most 2.001 u (|gap| + |segment|) / (|segment| sin(theta)), and the point, which lies on the line's segment,
+/// lies within 23 u M / sin(theta) + 10 u M of the path's segment. The directions are worked out to a few u, so that
+/// sin(theta) > 9.9e-7 beyond this angle, and the point lies within 4e-9 M of the path's box, where the roundings of
+/// the two segments allow 1e-7 (1 + M) between them.
 constexpr double c_nearlyParallelAngle = 1e-6;
 
 /// Calls `meet(pathSegment)` for each segment of the path of some length that runs within c_nearlyParallelAngle of the
@@ -182,10 +210,13 @@ struct RankedMeeting {
 };
 
 /// The same meeting as NearestMeetingOfSegments, found by taking, for each segment of the line, the segments of the
-/// path that run almost as it does, and then those whose reach it meets nearest to the line's first point first, and
-/// none whose reach lies farther than the meeting in hand. Every distance is a number here, so that the one taken in
-/// order is the nearest, and of equally near ones the one of the first segments, and of one pair of segments the first
-/// place that they give; a pair taken twice gives nothing new.
+/// path that run almost as it does, then those whose touch zones hold its start, and then those whose box its reach
+/// meets, nearest to the line's first point first, and none whose zone or box lies farther than the meeting in hand.
+/// Its start touches a segment only within the segment's zones; a vertex of the path touches it only within its reach,
+/// and a crossing lies on it and, but where they run almost alike, within the path segment's box and the roundings of
+/// both. Every distance is a number here, so that the one taken in order is the nearest, and of equally near ones the
+/// one of the first segments, and of one pair of segments the first place that they give; a pair taken twice gives
+/// nothing new.
 std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
   const Point2D origin = line.First();
   std::optional<RankedMeeting> nearest;
@@ -196,10 +227,12 @@ std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArray
     const Point2D lineStart = line[lineSegment];
     const Point2D lineEnd = line[lineSegment + 1];
     const Envelope reach = ReachOfSegment(lineStart, lineEnd);
+    const Envelope startBox = EnvelopeFromPoint(lineStart);
     // A crossing is worked out along the line's segment, and its rounding grows with the line's coordinates too.
     const double slack = RoundingOfSegment(lineStart, lineEnd);
     const SidesOfSegment sides(lineStart, lineEnd, runs.Magnitude());
     const auto passOver = [&](const Envelope& box) { return EnvelopesDisjointStrict(reach, box) || sides.Beside(box); };
+    const auto missesStart = [&](const Envelope& zone) { return EnvelopesDisjointStrict(startBox, zone); };
     const auto bound = [&](const Envelope& box) { return NearestPossibleSquared(origin, box, slack); };
     const auto meetSegment = [&](int pathSegment) {
       MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&](Point2D meeting) {
@@ -208,10 +241,18 @@ std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArray
       });
     };
     ForEachNearlyParallel(runs, lineStart, lineEnd, meetSegment);
+    for (const PathSegmentRuns::Span span : PathSegmentRuns::c_spans) {
+      runs.TouchTree(span).ForEachNearestFirst(bound, limit, missesStart, [&](size_t index) {
+        const int pathSegment = static_cast<int>(index);
+        const Envelope& zone = runs.TouchZone(span, pathSegment);
+        if (missesStart(zone) || bound(zone) > limit()) return;
+        meetSegment(pathSegment);
+      });
+    }
     runs.Tree().ForEachNearestFirst(bound, limit, passOver, [&](size_t index) {
       const int pathSegment = static_cast<int>(index);
-      const Envelope& segmentReach = runs.SegmentReach(pathSegment);
-      if (passOver(segmentReach) || bound(segmentReach) > limit()) return;
+      const Envelope& box = runs.SegmentBox(pathSegment);
+      if (passOver(box) || bound(box) > limit()) return;
       meetSegment(pathSegment);
     });
   }
@@ -220,25 +261,35 @@ std::optional<Point2D> NearestMeetingByDistance(const Polyline& line, CoordArray
 }
 
 /// Whether NearestMeetingOfSegments finds any meeting: the segments of the path that run almost as the line's segment
-/// does, then the rest in their order, those that the line's segment cannot meet passed over, until one meets it.
+/// does, then those whose touch zones hold its start, then the rest in their order, those that the line's segment
+/// cannot meet passed over, until one meets it.
 bool MeetsAnywhere(const Polyline& line, CoordArrays path, const PathSegmentRuns& runs) {
   bool met = false;
   for (int lineSegment = 0; !met && lineSegment + 1 < line.Size(); ++lineSegment) {
     const Point2D lineStart = line[lineSegment];
     const Point2D lineEnd = line[lineSegment + 1];
     const Envelope reach = ReachOfSegment(lineStart, lineEnd);
+    const Envelope startBox = EnvelopeFromPoint(lineStart);
     const SidesOfSegment sides(lineStart, lineEnd, runs.Magnitude());
     const auto passOver = [&](const Envelope& box) {
       return met || EnvelopesDisjointStrict(reach, box) || sides.Beside(box);
     };
+    const auto missesStart = [&](const Envelope& zone) { return met || EnvelopesDisjointStrict(startBox, zone); };
     const auto meetSegment = [&](int pathSegment) {
       if (met) return;
       MeetSegments(lineStart, lineEnd, path[pathSegment], path[pathSegment + 1], [&met](Point2D) { met = true; });
     };
     ForEachNearlyParallel(runs, lineStart, lineEnd, meetSegment);
+    for (const PathSegmentRuns::Span span : PathSegmentRuns::c_spans) {
+      runs.TouchTree(span).ForEachInOrder(missesStart, [&](size_t index) {
+        const int pathSegment = static_cast<int>(index);
+        if (missesStart(runs.TouchZone(span, pathSegment))) return;
+        meetSegment(pathSegment);
+      });
+    }
     runs.Tree().ForEachInOrder(passOver, [&](size_t index) {
       const int pathSegment = static_cast<int>(index);
-      if (passOver(runs.SegmentReach(pathSegment))) return;
+      if (passOver(runs.SegmentBox(pathSegment))) return;
       meetSegment(pathSegment);
     });
   }
@@ -259,14 +310,21 @@ std::optional<Point2D> MeetPath(const Polyline& line, const Path& path, const Pa
 
 PathSegmentRuns::PathSegmentRuns(CoordArrays path) : m_vertexCount(path.Size()) {
   for (int segment = 0; segment + 1 < path.Size(); ++segment) {
-    m_segmentReaches.push_back(ReachOfSegment(path[segment], path[segment + 1]));
+    m_segmentBoxes.push_back(BoxOfSegment(path[segment], path[segment + 1]));
+    const std::array zones = TouchZonesOfSegment(path[segment], path[segment + 1]);
+    for (const Span span : c_spans) {
+      m_touchZones[static_cast<size_t>(span)].push_back(zones[static_cast<size_t>(span)]);
+    }
   }
   for (int vertex = 0; vertex < path.Size(); ++vertex) {
     m_magnitude = std::max({m_magnitude, std::abs(path.x[vertex]), std::abs(path.y[vertex])});
   }
   m_hasOrderedCoordinates =
       std::ranges::all_of(path.x, IsOrderedCoordinate) && std::ranges::all_of(path.y, IsOrderedCoordinate);
-  m_tree = OrderedBoxTree(m_segmentReaches);
+  m_tree = OrderedBoxTree(m_segmentBoxes);
+  for (const Span span : c_spans) {
+    m_touchTrees[static_cast<size_t>(span)] = OrderedBoxTree(m_touchZones[static_cast<size_t>(span)]);
+  }
   if (!m_hasOrderedCoordinates) return;  // Every segment is tested in order.
   for (int segment = 0; segment + 1 < path.Size(); ++segment) {
     if (path[segment] != path[segment + 1]) {

@@ -109,6 +109,19 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFinds) {
       {"in line, apart",
        {{0x1.33b573b2188f3p+9, 0x1.8be63c02beaf2p+8}, {0x1.5507eceaeae38p+9, 0x1.c159838b7a3d2p+8}},
        {{0x1.5a3991ef77376p+9, 0x1.c9ae537c832cbp+8}, {0x1.77620ad5ea495p+9, 0x1.f873b086fdcafp+8}}},
+      // The start of the line lies 0.73 beyond the end of a short segment that runs almost along the x axis, but within
+      // its span of y, where PointOnSegment still takes it to be on it; the line then turns away, or crosses the path
+      // farther on. Likewise along the y axis, with repeated vertices.
+      {"beyond a short segment along x", {{1.1, 0.005}, {1.1, 5}}, {{0, 0}, {0.37, 0.01}, {0.37, 3}}},
+      {"beyond a short segment along x, crossing later",
+       {{1.1, 0.005}, {1.1, 5}},
+       {{0, 0}, {0.37, 0.01}, {0.37, 3}, {2, 3}}},
+      {"beyond a short segment along y, repeated",
+       {{-0.005, -1.1}, {-5, -1.1}},
+       {{0, 0}, {0, 0}, {-0.01, -0.37}, {-0.01, -0.37}, {-3, -0.37}, {-3, -2}}},
+      {"short segments along x, some of no length",
+       {{0.99, 0.004}, {0.99, -4}},
+       WithDetourNearTheStart({{5, 0}, {5, -3}}, {{0, 0}, {0, 0}, {0.2, 0.01}, {0.2, 0.01}, {0.2, 0}})},
       {"far from the origin",
        {{1e12, 0}, {1e12 + 10, 0}},
        {{1e12 + 6, -1}, {1e12 + 6, 1}, {1e12 + 2, 1}, {1e12 + 2, -1}}},
@@ -153,6 +166,41 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsOnATangledTrack
     met += plain.has_value();
   }
   EXPECT_GT(met, 300);
+}
+
+/// A contour traced with its coordinates rounded to a centimetre: its short segments that run almost along an axis take
+/// points well beyond their ends along their lines to be on them. Lines start near its vertices, a little off them
+/// along each axis, and run across it or away from it.
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsBeyondTheEndsOfShortSegments) {
+  Random random(5);
+  const auto uniform = [&random] { return RandomUniform(random); };
+  const auto centimetres = [](Point2D point) {
+    return Point2D{std::round(point.x * 100) / 100, std::round(point.y * 100) / 100};
+  };
+  std::vector<Point2D> trace{{0, 0}};
+  for (int step = 0; step < 2000; ++step) {
+    const double heading = uniform() < 0.5 ? (uniform() - 0.5) * 0.1 : std::numbers::pi / 2 + (uniform() - 0.5) * 0.1;
+    const double length = (uniform() < 0.1 ? 0.0 : 0.05 + uniform() * 0.4) * (uniform() < 0.5 ? -1 : 1);
+    trace.push_back(centimetres(trace.back() + Point2D{std::cos(heading), std::sin(heading)} * length));
+  }
+  const Path path = PathThrough(trace);
+  const PathSegmentRuns runs(path.coords());
+  int met = 0;
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Point2D near = trace[static_cast<size_t>(uniform() * static_cast<double>(trace.size() - 1))];
+    const bool alongX = uniform() < 0.5;
+    const Point2D off = alongX ? Point2D{(uniform() - 0.5) * 3, (uniform() - 0.5) * 0.02}
+                               : Point2D{(uniform() - 0.5) * 0.02, (uniform() - 0.5) * 3};
+    const Point2D start = centimetres(near + off);
+    const double reach = trial % 3 == 0 ? 30.0 : 0.5;
+    const Point2D end = start + Point2D{(uniform() - 0.5) * reach, (uniform() - 0.5) * reach};
+    const Polyline line({start, end});
+    const std::optional<Point2D> plain = PolylineMeetsPath(line, path);
+    EXPECT_EQ(PolylineMeetsPath(line, path, runs), plain) << trial;
+    EXPECT_EQ(PolylineMeetsPathAnywhere(line, path, runs), plain.has_value()) << trial;
+    met += plain == start;
+  }
+  EXPECT_GT(met, 200);
 }
 
 /// A line crossed near its far end by a segment that runs within 1e-9 to 1e-16 radians of it, and nearer its start by
