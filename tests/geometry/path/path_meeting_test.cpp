@@ -1,5 +1,6 @@
 #include "geometry/path/path_meeting.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "geometry/index/ordered_box_tree.h"
 #include "geometry/path/path.h"
 #include "geometry/path/polyline.h"
+#include "geometry/segment.h"
+#include "geometry/tolerance.h"
 #include "support/point_matchers.h"
 #include "support/random.h"
 
@@ -239,6 +242,86 @@ TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsWhereSegmentsRu
     points.insert(points.end(), {beforeLeft, left, right});
     ExpectSameMeeting(Polyline({start, start + along * length}), PathThrough(points), std::to_string(trial));
   }
+}
+
+/// Short segments that run almost along an axis, at scales from a thousandth to 2^140, and lines that start within a
+/// millionth of the edge of the tolerance across one of them, inside it or just beyond: the touch zones must hold
+/// every start that PointOnSegment takes to be on a segment, and no less.
+TEST(PolylineMeetsPath, FindsWithRunsWhatATestOfEverySegmentFindsAtTheEdgeOfTheTolerance) {
+  Random random(123);
+  const auto uniform = [&random] { return RandomUniform(random); };
+  const auto signedUnit = [&uniform] { return uniform() - 0.5; };
+  constexpr std::array c_scales{1e-3, 1.0, 1e3, 1e6, 1e12, 0x1p140};
+  int metAtStart = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const double scale = c_scales[static_cast<size_t>(uniform() * c_scales.size())];
+    Point2D vertex{signedUnit() * scale + signedUnit() * 10, signedUnit() * scale + signedUnit() * 10};
+    std::vector<Point2D> trace{vertex};
+    for (int step = 2 + static_cast<int>(uniform() * 30); step > 0; --step) {
+      const double kind = uniform();
+      if (kind < 0.3) {  // Along x, a unit in the last place across.
+        vertex = {vertex.x + signedUnit() * 2, std::nextafter(vertex.y, uniform() < 0.5 ? -INFINITY : INFINITY)};
+      } else if (kind < 0.5) {  // Along y, a tenth of a millimetre across.
+        vertex = {vertex.x + signedUnit() * 1e-4, vertex.y + signedUnit() * 2};
+      } else if (kind < 0.6) {  // Of no length.
+      } else if (kind < 0.7) {  // Nearly of no length.
+        vertex = {std::nextafter(vertex.x, INFINITY), vertex.y + signedUnit() * 1e-3};
+      } else {
+        vertex = vertex + Point2D{signedUnit() * 4, signedUnit() * 4};
+      }
+      trace.push_back(vertex);
+    }
+    const size_t segment = static_cast<size_t>(uniform() * static_cast<double>(trace.size() - 1));
+    const Point2D from = trace[segment];
+    const Point2D along = trace[segment + 1] - from;
+    const double edge = 1 + signedUnit() * 1e-6;
+    const double side = uniform() < 0.5 ? -1 : 1;
+    const double mode = uniform();
+    Point2D start = from + Point2D{signedUnit() * 5, signedUnit() * 5};
+    if (mode < 0.4 && along.x != 0) {
+      const double share = uniform();
+      start = from + along * share + Point2D{0, side * edge * c_hundredthTolerance / std::abs(along.x)};
+    } else if (mode < 0.8 && along.y != 0) {
+      const double share = uniform();
+      start = from + along * share + Point2D{side * edge * c_hundredthTolerance / std::abs(along.y), 0};
+    }
+    const double heading = uniform() * 2 * std::numbers::pi;
+    std::vector<Point2D> points{start,
+                                start + Point2D{std::cos(heading), std::sin(heading)} * (uniform() < 0.5 ? 0.3 : 20)};
+    if (uniform() < 0.3) points.push_back(points.back() + Point2D{signedUnit() * 10, signedUnit() * 10});
+    const Polyline line(points);
+    ExpectSameMeeting(line, PathThrough(trace), std::to_string(trial));
+    metAtStart += PolylineMeetsPath(line, PathThrough(trace)) == start;
+  }
+  EXPECT_GT(metAtStart, 5000);
+}
+
+/// A line from near the origin and a long segment of a path whose coordinates are ten million times larger, which it
+/// crosses at 1e-5 radians a thousandth of a unit from the segment's near end: the crossing, as worked out, lies short
+/// of that end by more than the line's own rounding, and only the rounding of the path segment's box holds it. A
+/// square crossing a little farther along the line, in a group of segments whose box is nearer, is found first.
+TEST(PolylineMeetsPath, FindsACrossingWorkedOutShortOfTheEndOfAFarLargerSegment) {
+  constexpr double c_length = 1e12;
+  constexpr double c_angle = 1e-5;
+  const Point2D lineEnd{4e5, 4e5};
+  int shortOfTheEnd = 0;
+  for (double corner = 2e5; corner < 2.1e5 && shortOfTheEnd < 3; corner += 137.1) {
+    const Point2D nearEnd{corner + 1e-3 * c_angle, corner - 1e-3 * c_angle};
+    const double heading = std::numbers::pi / 4 + c_angle;
+    const Point2D farEnd = nearEnd + Point2D{std::cos(heading), std::sin(heading)} * c_length;
+    const std::optional<Point2D> crossing = SegmentsMeet({0, 0}, lineEnd, farEnd, nearEnd);
+    if (!crossing || crossing->x >= corner - 0.1) continue;
+    ++shortOfTheEnd;
+    // Between the crossing and what the box of the far segment, widened by the line's rounding alone, lets be near.
+    const double square = (crossing->x + corner - 0.05) / 2;
+    std::vector<Point2D> path{{square - 1, square + 1}, {square + 1, square - 1}};
+    while (path.size() < OrderedBoxTree::c_groupSize + 1) path.push_back(path.back());
+    for (const Point2D next : {Point2D{corner + c_length, square - 1}, farEnd, nearEnd}) path.push_back(next);
+    const Polyline line({{0, 0}, lineEnd});
+    ExpectSameMeeting(line, PathThrough(path), std::to_string(corner));
+    EXPECT_EQ(PolylineMeetsPath(line, PathThrough(path)), crossing);
+  }
+  EXPECT_GT(shortOfTheEnd, 0);
 }
 
 }  // namespace
